@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+// Globals of the current data set, shared by the document, the screens and
+// the workers. The document creates and frees the shared model objects.
+class RadioSetup;
+class OptionState;
+class RadioTypeCode;
+class ChannelTable;
+
+extern RadioSetup* TheRadioSetup;
+extern OptionState* TheOptionState;
+extern RadioTypeCode* TheRadioTypeCode;
+extern ChannelTable* TheChannelTable;
+
+// Band and sub-band limits in 10 Hz units, and the automatic TX offset (MHz).
+extern int BandLowLimit;
+extern int BandHighLimit;
+extern int SubBandLowLimit;
+extern int SubBandHighLimit;
+extern double AutoTxOffset;
+
+// Set by every edit; cleared by a save, a new model and a confirmed upload.
+extern int DataModified;
+// Set by the Option and signalling-type screens when the option unit changed.
+extern int OptionUnitChanged;
+
+// Start-up modes (command-line switches and access codes).
+extern int DeveloperMode;
+extern int EditionK;
+extern int EditionF;
+extern int SerialNumberMode;
+extern int ExtendedMdcMode;

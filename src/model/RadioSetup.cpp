@@ -1,0 +1,3 @@
+#include "model/RadioSetup.h"
+
+RadioSetup::RadioSetup() = default;

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Button sets and icons of a message box, with the values callers pass.
+enum : unsigned {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONSTOP = 0x10,
+  MB_ICONHAND = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONEXCLAMATION = 0x30,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+  MB_ICONASTERISK = 0x40,
+  MB_TYPEMASK = 0x0F,
+  MB_ICONMASK = 0xF0,
+};
+
+// Buttons a message box returns.
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Shows a message box through the running host; returns the button pressed.
+int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0);
+
+// The host installs how message boxes are shown (Qt dialog, test script).
+using MessageBoxHandler = std::function<int(const std::string& text, unsigned flags,
+                                            unsigned helpContext)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
