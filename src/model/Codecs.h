@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <string>
 
-// Radio character codes of the PC characters 0x80-0xFF (0xFF: none); filled
-// at start-up from the settings file.
+// Radio character codes of the PC characters 0x80-0xFF (0xFF: none); holds
+// the defaults until the start-up fills it from the settings file.
 extern std::uint8_t CharConvTable[128];
 // The defaults of the table, as the eight "UPPER8".."UPPERF" texts.
 extern const char* const CharConvDefaults[8];
-// Fills CharConvTable entries 16k..16k+15 from a text of 32 hex digits.
+// Fills CharConvTable entries 16k..16k+15 from a text of 32 hex digits;
+// missing digits read as 0, a row k outside 0-7 is ignored.
 void SetCharConvRow(int k, const std::string& hex32);
 void ResetCharConvTable();
 
@@ -29,12 +30,16 @@ char Code49ToChar(unsigned v);
 unsigned CharToCode49(char ch);
 
 // Counted digit string: count in the high nibble of the first byte, then
-// the digits, high nibble first.
+// the digits, high nibble first. At most 15 digits are stored.
 std::string GetCountedDigits(const std::uint8_t* p);
 void SetCountedDigits(std::uint8_t* p, const std::string& digits);
 
+// nbytes of packed BCD digits read as a decimal number (0x01 0x43 -> 143).
+unsigned GetBcdNumber(const std::uint8_t* p, int nbytes);
+
 double RoundHalfAway(double x, int decimals);
 double RoundToDecimals(double x, int k);
+// MHz to 10 Hz units, halves away from zero; clamped to the int range.
 int FreqTextToUnits(const std::string& text);
 int FreqToUnits(double mhz);
 

@@ -1,0 +1,16 @@
+#include "model/Codecs.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+
+int MessageById(unsigned id, unsigned buttons, unsigned icon) {
+  return ShowMessageBox(LoadStr(id), buttons | icon, id);
+}
+
+int MessageById1(unsigned id, unsigned buttons, unsigned icon, const std::string& text1) {
+  return ShowMessageBox(FormatInserts(LoadStr(id), text1), buttons | icon);
+}
+
+int MessageById2(unsigned id, unsigned buttons, unsigned icon, const std::string& text1,
+                 const std::string& text2) {
+  return ShowMessageBox(FormatInserts(LoadStr(id), text1, text2), buttons | icon);
+}
