@@ -14,6 +14,9 @@ double AutoTxOffset = 0.0;
 int DataModified = 0;
 int OptionUnitChanged = 0;
 
+int ItemVisible[kItemGroupCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 int DeveloperMode = 0;
 int EditionK = 0;
 int EditionF = 0;

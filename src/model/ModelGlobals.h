@@ -25,6 +25,12 @@ extern int DataModified;
 // Set by the Option and signalling-type screens when the option unit changed.
 extern int OptionUnitChanged;
 
+// Visibility of the channel grid's column groups (1 shown), kept in the
+// settings file.
+constexpr int kItemGroupCount = 25;
+constexpr int kItemPwrSave = 5;  // the "Pwr Save" RX and TX columns
+extern int ItemVisible[kItemGroupCount];
+
 // Start-up modes (command-line switches and access codes).
 extern int DeveloperMode;
 extern int EditionK;

@@ -18,7 +18,8 @@ class RadioSetup {
   // The same limits without changing the object.
   void GetBandLimits(int band, double& autoTxOffset, int& lowLimit, int& highLimit, int& subLow,
                      int& subHigh) const;
-  // Snaps mhz to the channel-step grid; returns the grid kind 0-3.
+  // Clamps mhz into the band (subBand 0) or the sub band and snaps it to the
+  // channel-step grid; returns the grid kind 0-3.
   int SnapFrequency(double& mhz, int subBand) const;
 
   std::uint8_t squelchDelay = 5;
