@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/ImageField.h"
+#include "model/LayoutGuard.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
-
-namespace {
-struct LayoutGuard {
-  RadioSetup setup;
-  RadioSetup* saved = TheRadioSetup;
-  explicit LayoutGuard(int pt) {
-    setup.productType = static_cast<std::uint8_t>(pt);
-    TheRadioSetup = &setup;
-  }
-  ~LayoutGuard() { TheRadioSetup = saved; }
-};
-}  // namespace
 
 TEST(RadioImage, ProductTypeSelectsLayout) {
   const struct {
@@ -28,6 +17,7 @@ TEST(RadioImage, ProductTypeSelectsLayout) {
     int otar = FieldOffset(Area::StatusAlign, 31360);
     EXPECT_EQ(otar, c.expected ? 33664 : 31360) << c.productType;
     EXPECT_EQ(FieldOffset(Area::Eeprom, 156), 156);
+    EXPECT_EQ(FieldOffset(Area::Eeprom, 157), 157);
     EXPECT_EQ(FieldOffset(Area::SharedTone, 32432), 32432);
   }
 }
