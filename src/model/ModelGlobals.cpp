@@ -17,6 +17,9 @@ int OptionUnitChanged = 0;
 int ItemVisible[kItemGroupCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
+std::uint8_t UseDefaultFile = 0;
+std::uint8_t ImageFromRadio = 0;
+
 int DeveloperMode = 0;
 int EditionK = 0;
 int EditionF = 0;

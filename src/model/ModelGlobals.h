@@ -31,6 +31,11 @@ constexpr int kItemGroupCount = 25;
 constexpr int kItemPwrSave = 5;  // the "Pwr Save" RX and TX columns
 extern int ItemVisible[kItemGroupCount];
 
+// Where the current image came from: a data file (default or reopened) or a
+// radio upload. A built-in default image has neither set.
+extern std::uint8_t UseDefaultFile;
+extern std::uint8_t ImageFromRadio;
+
 // Start-up modes (command-line switches and access codes).
 extern int DeveloperMode;
 extern int EditionK;

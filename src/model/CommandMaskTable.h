@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// Command-enable bits of the menu commands: seven words, word k standing for
+// the commands from kCommandMaskFirstId[k] on (bit b = first id + b), in four
+// variants by signalling family and radio kind. The frame copies one variant
+// and adjusts it.
+constexpr int kCommandMaskWords = 7;
+using CommandMaskWords = std::array<std::uint32_t, kCommandMaskWords>;
+
+constexpr std::array<int, kCommandMaskWords> kCommandMaskFirstId = {32891, 32772, 32791, 32851,
+                                                                     32861, 32821, 32881};
+
+// Variants in the order 2-tone mobile, 2-tone handheld, 5-tone mobile,
+// 5-tone handheld.
+constexpr std::array<CommandMaskWords, 4> CommandMaskTable = {{
+    {0xF, 0x5FFF, 0x20FFF, 0x3F, 5, 0x17FFFDF, 3},
+    {0xF, 0x73FF, 0x20FFF, 0x3F, 5, 0x1EFFFFF, 3},
+    {0xF, 0x5FFF, 0x3F87F, 0x3F, 5, 0x17FFFDF, 3},
+    {0xF, 0x73FF, 0x3F87F, 0x3F, 5, 0x1EFFFFF, 3},
+}};
+
+// Variant of a signalling family (1 2-tone, else 5-tone) and radio kind.
+constexpr int CommandMaskVariant(int signallingFamily, bool handheld) {
+  return (signallingFamily == 1 ? 0 : 2) + (handheld ? 1 : 0);
+}

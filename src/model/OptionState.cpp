@@ -1,0 +1,24 @@
+#include "model/OptionState.h"
+
+#include "model/OptionUnitAccessors.h"
+
+namespace {
+// Owned by the 2-tone common parameters; written as 2-tone here.
+constexpr ImageField kSignallingFamily{Area::Settings, 668, 4, 1};
+}  // namespace
+
+OptionState::OptionState() = default;
+
+void OptionState::LoadFromImage(const std::uint8_t* img) {
+  unitCode = static_cast<std::uint8_t>(fgetUnitCode(img));
+  unitVariant = unitCode == 4 ? static_cast<std::uint8_t>(fgetUnitVariant(img)) : 0;
+  signallingFamily = 1;
+  p25Encryption = static_cast<std::uint8_t>(fgetP25Encryption(img));
+}
+
+void OptionState::StoreToImage(std::uint8_t* img) const {
+  fsetUnitCode(img, unitCode);
+  fsetUnitVariant(img, UnitHasVariant(unitCode) ? unitVariant : 0);
+  kSignallingFamily.Set(img, 1);
+  fsetP25Encryption(img, p25Encryption);
+}
