@@ -1,6 +1,7 @@
 #include "model/OptionBits.h"
 
-#include "model/ImageField.h"
+#include "model/OptionUnitAccessors.h"
+#include "model/SetupAccessors.h"
 
 namespace {
 struct BitCopy {
@@ -9,11 +10,11 @@ struct BitCopy {
 };
 // Raw on purpose: no mapping of unused product types, bands or unit codes.
 constexpr BitCopy kBits[] = {
-    {&OptionBits::modelVariant, {Area::Eeprom, 39, 2, 1}},
-    {&OptionBits::productType, {Area::Eeprom, 39, 3, 2}},
-    {&OptionBits::handheldLcdType, {Area::Eeprom, 39, 0, 2}},
-    {&OptionBits::mobileLcdType, {Area::Eeprom, 40, 3, 1}},
-    {&OptionBits::unitCode, {Area::Eeprom, 40, 0, 3}},
+    {&OptionBits::modelVariant, SetupField::ModelVariant},
+    {&OptionBits::productType, SetupField::ProductType},
+    {&OptionBits::handheldLcdType, SetupField::HandheldLcdType},
+    {&OptionBits::mobileLcdType, SetupField::MobileLcdType},
+    {&OptionBits::unitCode, option_unit_field::kUnitCode},
 };
 }  // namespace
 

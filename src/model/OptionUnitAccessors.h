@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "model/FieldAccessorPair.h"
+#include "model/SetupAccessors.h"
 
 // Option-unit fields: the shared option state in header bytes 40 and 49 and
 // the fields of OptionUnitData.
@@ -10,7 +11,6 @@ constexpr ImageField kUnitCode{Area::Eeprom, 40, 0, 3};
 constexpr ImageField kUnitVariant{Area::Eeprom, 40, 5, 3};
 constexpr ImageField kP25Encryption{Area::Eeprom, 49, 2, 2};
 constexpr ImageField kKeypadMic{Area::Eeprom, 41, 0, 1};
-constexpr ImageField kDtmfKeypad{Area::Eeprom, 39, 2, 1};
 constexpr ImageField kSqlLevelOffset{Area::Eeprom, 54, 0, 4};
 constexpr ImageField kLcdContrast{Area::Eeprom, 55, 4, 4};
 constexpr ImageField kDimmerLevel{Area::Eeprom, 57, 0, 2};
@@ -40,7 +40,7 @@ KM_FIELD_ACCESSORS(P25Encryption, option_unit_field::kP25Encryption)
 // 1 when the mobile keypad microphone is disabled.
 KM_FIELD_ACCESSORS(KeypadMic, option_unit_field::kKeypadMic)
 // DTMF 16 keypad installed; the same bit as the mobile TX power class.
-KM_FIELD_ACCESSORS(DtmfKeypad, option_unit_field::kDtmfKeypad)
+KM_FIELD_ACCESSORS(DtmfKeypad, SetupField::ModelVariant)
 // Squelch threshold offset 0-12; larger stored values read as 0.
 inline unsigned fgetSqlLevelOffset(const std::uint8_t* img) {
   unsigned v = option_unit_field::kSqlLevelOffset.Get(img);

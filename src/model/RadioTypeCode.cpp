@@ -2,14 +2,9 @@
 
 #include <cctype>
 
-#include "model/ImageField.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioTypeCodeAccessors.h"
-
-namespace {
-constexpr ImageField kRawProductType{Area::Eeprom, 39, 3, 2};
-constexpr ImageField kRawBand{Area::Eeprom, 39, 5, 3};
-}  // namespace
+#include "model/SetupAccessors.h"
 
 RadioTypeCode::RadioTypeCode() { SetDefaults(); }
 
@@ -41,9 +36,8 @@ std::string RadioTypeCode::FormatCode(int plain, const std::uint8_t* img) const 
 
 std::string GetTypeCodePrefix(const std::uint8_t* img) {
   if (!img) return "**";
-  unsigned productType = kRawProductType.Get(img);
-  unsigned band = kRawBand.Get(img);
-  if (band > 3) band = 0;  // bands 4-7 read as 0, as the set-up record does
+  unsigned productType = fgetProductType(img);
+  unsigned band = fgetFreqBand(img);
   struct Prefix {
     unsigned productType;
     const char* band0;

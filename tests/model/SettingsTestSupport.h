@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "LayoutGuard.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"
@@ -15,21 +16,15 @@ namespace settings_test {
 
 // Makes a local set-up record (and option state) current for one test.
 struct ModelScope {
-  RadioSetup setup;
+  LayoutGuard layout;
   OptionState options;
-  RadioSetup* savedSetup = TheRadioSetup;
   OptionState* savedOptions = TheOptionState;
-  explicit ModelScope(int productType, int lcdType = 1, int band = 0) {
-    setup.productType = static_cast<std::uint8_t>(productType);
-    setup.lcdType = static_cast<std::uint8_t>(lcdType);
-    setup.band = static_cast<std::uint8_t>(band);
-    TheRadioSetup = &setup;
+  explicit ModelScope(int productType, int lcdType = 1, int band = 0) : layout(productType) {
+    layout.setup.lcdType = static_cast<std::uint8_t>(lcdType);
+    layout.setup.band = static_cast<std::uint8_t>(band);
     TheOptionState = &options;
   }
-  ~ModelScope() {
-    TheRadioSetup = savedSetup;
-    TheOptionState = savedOptions;
-  }
+  ~ModelScope() { TheOptionState = savedOptions; }
 };
 
 inline ImageBytes PatternImage(unsigned seed) {
