@@ -31,6 +31,9 @@ constexpr int kItemGroupCount = 25;
 constexpr int kItemPwrSave = 5;  // the "Pwr Save" RX and TX columns
 extern int ItemVisible[kItemGroupCount];
 
+// Name of the help file; the start-up joins it to the program directory.
+inline constexpr const char* kHelpFileName = "KM31WIN.chm";
+
 // Where the current image came from: a data file (default or reopened) or a
 // radio upload. A built-in default image has neither set.
 extern std::uint8_t UseDefaultFile;
