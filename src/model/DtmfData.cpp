@@ -4,15 +4,13 @@
 
 #include "model/Codecs.h"
 #include "model/DtmfAccessors.h"
+#include "model/SetupAccessors.h"
 
 namespace {
 constexpr std::size_t kMaxDigits = 15;
 constexpr int kPagingCodes = 10;
 constexpr unsigned kPauseNoneCode = 13;
 constexpr unsigned kPagingBoth = 0x20;
-
-// The model-variant bit; the radio set-up owns the field.
-constexpr ImageField kModelVariantBit{Area::Eeprom, 39, 2, 1};
 
 std::string Cut(const std::string& digits) { return digits.substr(0, kMaxDigits); }
 
@@ -52,7 +50,7 @@ void DtmfData::LoadDtmfSetting(DtmfSetting& s, const std::uint8_t* img) const {
   s.callTimes = ToByte(fgetCallTimes(img));
   s.dtmfKeypad = ToByte(fgetDtmfKeypad(img));
   s.aniType = ToByte(fgetAniType(img));
-  s.modelVariant = ToByte(kModelVariantBit.Get(img));
+  s.modelVariant = ToByte(fgetModelVariant(img));
 }
 
 void DtmfData::StoreDtmfSetting(const DtmfSetting& s, std::uint8_t* img) const {
