@@ -30,7 +30,6 @@ KM_IMAGE_FIELD(EmgLedBright, Area::Settings, 756, 0, 1)
 
 // The emergency DTMF code: a counted digit string of up to 15 digits in 8 bytes.
 inline constexpr ImageField kEmgDtmfCode{Area::Settings, 778};
-constexpr int kEmgDtmfCodeBytes = 8;
 
 // LED blink mode: 0 off (bit 6 clear), else 1 + bits 4-5.
 inline unsigned fgetEmgLedBlinkMode(const std::uint8_t* img) {
