@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "model/ImageField.h"
+
+// Declares the descriptor kName of one image field and its accessor pair
+// fgetName(img) / fsetName(img, value). The setter masks a wider value.
+#define KM_IMAGE_FIELD(Name, ...)                                                    \
+  inline constexpr ImageField k##Name{__VA_ARGS__};                                  \
+  inline unsigned fget##Name(const std::uint8_t* img) { return k##Name.Get(img); }   \
+  inline void fset##Name(std::uint8_t* img, unsigned value) { k##Name.Set(img, value); }
+
+// The same for a repeated field: fgetName(img, index) / fsetName(img, index, value).
+#define KM_IMAGE_LIST_FIELD(Name, ...)                                                      \
+  inline constexpr ImageField k##Name{__VA_ARGS__};                                         \
+  inline unsigned fget##Name(const std::uint8_t* img, int index) {                          \
+    return k##Name.Get(img, index);                                                         \
+  }                                                                                         \
+  inline void fset##Name(std::uint8_t* img, int index, unsigned value) {                    \
+    k##Name.Set(img, index, value);                                                         \
+  }
+
+// Narrows an accessor's value to a byte field of a model.
+inline std::uint8_t ToByte(unsigned v) { return static_cast<std::uint8_t>(v); }
