@@ -3,12 +3,16 @@
 
 #include "model/ImageField.h"
 
-// Declares the descriptor kName of one image field and its accessor pair
-// fgetName(img) / fsetName(img, value). The setter masks a wider value.
-#define KM_IMAGE_FIELD(Name, ...)                                                    \
-  inline constexpr ImageField k##Name{__VA_ARGS__};                                  \
-  inline unsigned fget##Name(const std::uint8_t* img) { return k##Name.Get(img); }   \
-  inline void fset##Name(std::uint8_t* img, unsigned value) { k##Name.Set(img, value); }
+// One getter/setter pair fgetName(img) / fsetName(img, value) over an
+// existing descriptor. The setter masks a value wider than the field.
+#define KM_FIELD_ACCESSORS(Name, field)                                            \
+  inline unsigned fget##Name(const std::uint8_t* img) { return (field).Get(img); } \
+  inline void fset##Name(std::uint8_t* img, unsigned value) { (field).Set(img, value); }
+
+// Declares the descriptor kName of one image field and its accessor pair.
+#define KM_IMAGE_FIELD(Name, ...)                   \
+  inline constexpr ImageField k##Name{__VA_ARGS__}; \
+  KM_FIELD_ACCESSORS(Name, k##Name)
 
 // The same for a repeated field: fgetName(img, index) / fsetName(img, index, value).
 #define KM_IMAGE_LIST_FIELD(Name, ...)                                                      \

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/FieldAccessorPair.h"
+#include "model/ImageFieldAccessors.h"
 
 // Key assignments and front-panel fields. Keys are stored with image codes:
 // the screen codes 53-59 as 81-87, 60 as 54 and 61-64 as 88-91.

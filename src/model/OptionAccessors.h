@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/FieldAccessorPair.h"
+#include "model/ImageFieldAccessors.h"
 
 // Fields of OptionData: power saving, miscellaneous and power-on settings.
 namespace option_field {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/FieldAccessorPair.h"
+#include "model/ImageFieldAccessors.h"
 #include "model/SetupAccessors.h"
 
 // Option-unit fields: the shared option state in header bytes 40 and 49 and
