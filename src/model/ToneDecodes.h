@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/ToneDecode.h"
+
+// The decode table: entries 0-15 and the group entry 16 ("Grp").
+class ToneDecodes {
+ public:
+  static constexpr int kCount = 17;
+  static constexpr int kGroupEntry = 16;
+
+  ToneDecodes();
+  virtual ~ToneDecodes() = default;
+
+  void SetDefaults2Tone();
+  void SetDefaults5Tone();
+  void LoadFromImage(const std::uint8_t* img);
+  void format(std::uint8_t* img) const;
+  // Reads the records of an image in the layout sourceIsHandheld names.
+  void LoadFromOtherLayout(const std::uint8_t* sourceImage, bool sourceIsHandheld);
+
+  int GetCurrentEntry() const { return currentEntry; }
+  void CellAction(int entry, int column);
+  bool GetCellText(int entry, int column, std::string& text);
+  void SetCellText(int entry, int column, const std::string& text);
+  void SelectCell(int, int) {}
+
+  ToneDecode entries[kCount];
+  int currentRow = 1;
+  int currentEntry = 0;
+
+ private:
+  void SetDefaults(bool twoTone);
+  void LoadRecords(const std::uint8_t* img, bool handheld);
+};

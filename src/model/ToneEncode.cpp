@@ -1,0 +1,123 @@
+#include "model/ToneEncode.h"
+
+#include "model/Codecs.h"
+#include "model/ModelGlobals.h"
+#include "model/SignalPickers.h"
+#include "model/ToneAccessors.h"
+#include "model/ToneGlobals.h"
+
+namespace {
+constexpr RecField kNotSelected{0, 7, 1};
+constexpr RecField kMuteMode{0, 5, 2};
+constexpr RecField kFirstExtended{0, 4, 1};
+constexpr RecField kOverwrite{0, 3, 1};
+constexpr RecField kTranspondDecode{0, 2, 1};
+constexpr RecField kTranspondBeep{0, 1, 1};
+constexpr RecField kGroupDigit{0, 0, 1};
+constexpr int kInputDigitByte = 1;
+constexpr int kCodeByte = 2;
+constexpr int kTagByte = 6;
+
+int Toggle(int v) { return v ? 0 : 1; }
+}  // namespace
+
+ToneEncode::ToneEncode() { SetDefaults(false); }
+
+void ToneEncode::SetDefaults(bool twoTone) {
+  muteMode = 0;
+  selected = encodeNo == 0 ? 1 : 0;
+  overwrite = transpondDecode = transpondBeep = groupDigit = 1;
+  for (int& d : inputDigit) d = 1;
+  firstExtended = twoTone ? 0 : 1;
+  SetPaddedCode(code, encodeNo != 0 ? "" : (twoTone ? "01" : "12345"));
+}
+
+void ToneEncode::LoadFromRecord(const std::uint8_t* rec) {
+  firstExtended = kFirstExtended.Get(rec);
+  selected = kNotSelected.Get(rec) ? 0 : 1;
+  overwrite = kOverwrite.Get(rec);
+  transpondDecode = kTranspondDecode.Get(rec);
+  transpondBeep = kTranspondBeep.Get(rec);
+  groupDigit = kGroupDigit.Get(rec);
+  for (int k = 0; k < 8; ++k) inputDigit[k] = (rec[kInputDigitByte] >> k) & 1;
+  if (IsTwoToneFamily()) {
+    SetPaddedCode(code, "");
+    unsigned b = rec[kCodeByte];
+    if ((b >> 4) != 15) {
+      code[0] = HexCodeToChar(b >> 4);
+      if ((b & 0x0F) != 15) code[1] = HexCodeToChar(b & 0x0F);
+    }
+  } else {
+    ReadDigitCode(rec + kCodeByte, 8, code);
+  }
+  unsigned mm = kMuteMode.Get(rec);
+  muteMode = mm == 3 ? 0 : int(mm);
+  tag = GetNameText(rec + kTagByte, 12);
+  if (!HasDisplay()) {
+    groupDigit = 1;
+    for (int& d : inputDigit) d = 1;
+    overwrite = 1;
+  }
+}
+
+void ToneEncode::StoreToRecord(std::uint8_t* rec) {
+  kFirstExtended.Set(rec, firstExtended);
+  kNotSelected.Set(rec, selected ? 0 : 1);
+  kOverwrite.Set(rec, overwrite);
+  kTranspondDecode.Set(rec, transpondDecode);
+  kTranspondBeep.Set(rec, transpondBeep);
+  kGroupDigit.Set(rec, groupDigit);
+  std::uint8_t digits = 0;
+  for (int k = 0; k < 8; ++k) digits |= (inputDigit[k] & 1) << k;
+  rec[kInputDigitByte] = digits;
+  if (IsEmptyCode(code)) {
+    for (int i = 0; i < 4; ++i) rec[kCodeByte + i] = 0xFF;
+    kNotSelected.Set(rec, 1);
+    if (!IsTwoToneFamily()) selected = 0;
+  } else if (IsTwoToneFamily()) {
+    unsigned second = IsBlankDigit(code[1]) ? 0x0F : HexCharToCode(code[1]) & 0x0F;
+    rec[kCodeByte] = static_cast<std::uint8_t>((HexCharToCode(code[0]) & 0x0F) << 4 | second);
+    for (int i = 1; i < 4; ++i) rec[kCodeByte + i] = 0xFF;
+  } else {
+    WriteDigitCode(rec + kCodeByte, 4, code);
+  }
+  kMuteMode.Set(rec, muteMode == 0 ? 3 : muteMode);
+  SetNameText(rec + kTagByte, tag, 12);
+}
+
+void ToneEncode::GetIdText(std::string& text) {
+  PadCode(code);
+  text.assign(code, 8);
+}
+
+void ToneEncode::CellAction(int column) {
+  switch (column) {
+    case 3: muteMode = CycleValue(muteMode, 2); break;
+    case 4: selected = Toggle(selected); break;
+    case 5: firstExtended = Toggle(firstExtended); break;
+    case 7: transpondDecode = Toggle(transpondDecode); break;
+    case 8: transpondBeep = Toggle(transpondBeep); break;
+    case 6:
+      if (HasDisplay()) overwrite = Toggle(overwrite);
+      break;
+    case 9:
+      if (HasDisplay()) groupDigit = Toggle(groupDigit);
+      break;
+    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+      if (HasDisplay()) inputDigit[column - 10] = Toggle(inputDigit[column - 10]);
+      break;
+    case 102: case 103: {
+      const int i = column - 102;
+      if (i == 1 && IsBlankDigit(code[0])) break;
+      ListSelectRequest req{2, column,
+                            IsBlankDigit(code[i]) ? 0 : int(HexCharToCode(code[i])) + 1, encodeNo};
+      if (RunListSelect(req)) {
+        code[i] = req.selection > 0 ? HexCodeToChar(req.selection - 1) : ' ';
+        if (i == 0 && req.selection == 0) code[1] = ' ';
+      }
+      break;
+    }
+    default: break;
+  }
+  DataModified = 1;
+}

@@ -1,0 +1,169 @@
+#include "model/ToneSystem.h"
+
+#include "model/ModelGlobals.h"
+#include "model/SignalPickers.h"
+#include "model/ToneAccessors.h"
+#include "model/ToneDecodes.h"
+#include "model/ToneEncodes.h"
+#include "model/ToneGlobals.h"
+#include "model/ToneSystems.h"
+
+namespace {
+constexpr RecField kMonitorSwitch{0, 0, 2};
+constexpr RecField kStatusDigit{0, 2, 1};
+constexpr RecField kPttSwitch{0, 3, 1};
+constexpr RecField kRepeaterOff{0, 4, 1};
+constexpr RecField kStatusMode{0, 5, 2};
+constexpr RecField kAutoReset{0, 7, 1};
+constexpr RecField kCompare{1, 0, 1};
+constexpr RecField kDuty{1, 1, 1};
+constexpr RecField kAniTransmit{1, 2, 2};
+constexpr RecField kFlow{1, 4, 2};
+constexpr RecField kChannelSwitch{1, 6, 2};
+constexpr RecField kRepeaterTable{2, 0, 4};
+constexpr RecField kRepeaterTone{3, 0, 5};
+constexpr RecField kCallTable{4, 0, 4};
+constexpr RecField kCallTone{5, 0, 5};
+constexpr RecField kCallBack{5, 7, 1};
+constexpr RecField kIdTable{6, 0, 4};
+constexpr RecField kIdTone{7, 0, 5};
+constexpr int kDecodeOffByte = 8;
+constexpr int kTwoToneTable = 12;
+constexpr int kAniNone = 3;
+
+int Table(unsigned v) { return v > 11 ? 0 : int(v); }
+int Toggle(int v) { return v ? 0 : 1; }
+
+// An encode reference to an entry without a code becomes entry 0.
+void CheckEncodeRef(int& ref) {
+  if (ScratchToneEncodes && ref >= 0 && ref < ToneEncodes::kCount &&
+      IsEmptyCode(ScratchToneEncodes->entries[ref].code))
+    ref = 0;
+}
+}  // namespace
+
+ToneSystem::ToneSystem() { SetDefaults(false); }
+
+void ToneSystem::SetDefaults(bool twoTone) {
+  monitorSwitch = 3;
+  channelSwitch = 0;
+  pttSwitch = 1;
+  repeaterOff = 1;
+  repeaterTable = repeaterTone = callTone = 0;
+  callBack = 1;
+  idTable = idTone = 0;
+  flow = 0;
+  aniTransmit = kAniNone;
+  autoReset = compare = duty = 1;
+  for (int& d : decodeOff) d = 1;
+  statusMode = 0;
+  statusDigit = 1;
+  callTable = twoTone ? 0 : kTwoToneTable;
+}
+
+void ToneSystem::DropUnusedEncodeReferences() {
+  CheckEncodeRef(repeaterTone);
+  CheckEncodeRef(callTone);
+  CheckEncodeRef(idTone);
+}
+
+void ToneSystem::LoadFromRecord(const std::uint8_t* rec) {
+  monitorSwitch = kMonitorSwitch.Get(rec);
+  statusDigit = kStatusDigit.Get(rec);
+  pttSwitch = kPttSwitch.Get(rec);
+  repeaterOff = kRepeaterOff.Get(rec);
+  unsigned sm = kStatusMode.Get(rec);
+  statusMode = sm > 2 ? 0 : int(sm);
+  autoReset = kAutoReset.Get(rec);
+  compare = kCompare.Get(rec);
+  duty = kDuty.Get(rec);
+  unsigned cs = kChannelSwitch.Get(rec);
+  channelSwitch = cs == 3 ? 0 : int(cs);
+  repeaterTable = repeaterOff ? 0 : Table(kRepeaterTable.Get(rec));
+  repeaterTone = repeaterOff ? 0 : int(kRepeaterTone.Get(rec));
+  callTable = IsTwoToneFamily() ? kTwoToneTable : Table(kCallTable.Get(rec));
+  callTone = kCallTone.Get(rec);
+  callBack = kCallBack.Get(rec);
+  idTable = Table(kIdTable.Get(rec));
+  idTone = kIdTone.Get(rec);
+  for (int k = 0; k < 16; ++k) decodeOff[k] = (rec[kDecodeOffByte + k / 8] >> (k % 8)) & 1;
+  flow = 0;
+  aniTransmit = kAniNone;
+  DropUnusedEncodeReferences();
+  if (!HasDisplay()) statusMode = 0;
+}
+
+void ToneSystem::StoreToRecord(std::uint8_t* rec) {
+  DropUnusedEncodeReferences();
+  kMonitorSwitch.Set(rec, monitorSwitch);
+  kStatusDigit.Set(rec, statusDigit);
+  kPttSwitch.Set(rec, pttSwitch);
+  kRepeaterOff.Set(rec, repeaterOff);
+  kStatusMode.Set(rec, statusMode);
+  kAutoReset.Set(rec, autoReset);
+  kCompare.Set(rec, compare);
+  kDuty.Set(rec, duty);
+  // The radio takes the ANI and flow codes only as none and single.
+  kAniTransmit.Set(rec, kAniNone);
+  kFlow.Set(rec, 0);
+  kChannelSwitch.Set(rec, channelSwitch == 0 ? 3 : channelSwitch);
+  kRepeaterTable.Set(rec, repeaterTable);
+  kRepeaterTone.Set(rec, repeaterTone);
+  kCallTable.Set(rec, callTable);
+  kCallTone.Set(rec, callTone);
+  kCallBack.Set(rec, callBack);
+  kIdTable.Set(rec, idTable);
+  kIdTone.Set(rec, idTone);
+  for (int k = 0; k < 16; ++k) SetBits(rec, kDecodeOffByte + k / 8, k % 8, 1, decodeOff[k]);
+}
+
+bool ToneSystem::PickValue(int column, int& value) {
+  ListSelectRequest req{0, column, value, ActiveToneSystems ? ActiveToneSystems->currentEntry : 0};
+  if (!RunListSelect(req)) return false;
+  value = req.selection;
+  return true;
+}
+
+void ToneSystem::CellAction(int column) {
+  switch (column) {
+    case 1: monitorSwitch = CycleValue(monitorSwitch, 3); break;
+    case 2: channelSwitch = CycleValue(channelSwitch, 2); break;
+    case 3: pttSwitch = Toggle(pttSwitch); break;
+    case 4: repeaterOff = Toggle(repeaterOff); break;
+    case 9: callBack = Toggle(callBack); break;
+    case 13: autoReset = Toggle(autoReset); break;
+    case 14: compare = Toggle(compare); break;
+    case 15: duty = Toggle(duty); break;
+    case 17: statusDigit = Toggle(statusDigit); break;
+    case 5: case 6:
+      if (repeaterOff == 1) {
+        SignalBeep();
+        return;
+      }
+      PickValue(column, column == 5 ? repeaterTable : repeaterTone);
+      break;
+    case 7:
+      if (PickValue(7, callTable)) idTable = callTable;
+      break;
+    case 8: PickValue(8, callTone); break;
+    case 10: PickValue(10, idTone); break;
+    case 11: flow = (IsTwoToneFamily() || flow >= 2) ? 0 : flow + 1; break;
+    case 12:
+      if (ScratchToneEncodes && idTone >= 0 && idTone < ToneEncodes::kCount &&
+          ScratchToneEncodes->entries[idTone].selected == 0)
+        return;
+      aniTransmit = CycleValue(aniTransmit, 3);
+      break;
+    case 16:
+      if (HasDisplay()) statusMode = CycleValue(statusMode, 2);
+      break;
+    default:
+      if (column >= 18 && column <= 33) {
+        const int k = column - 18;
+        if (ScratchToneDecodes && IsEmptyCode(ScratchToneDecodes->entries[k].code)) return;
+        decodeOff[k] = Toggle(decodeOff[k]);
+      }
+      break;
+  }
+  DataModified = 1;
+}
