@@ -1,0 +1,75 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/ModelGlobals.h"
+#include "model/OptionState.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/SignalPickers.h"
+#include "model/ToneGlobals.h"
+
+// Shared state of the signalling model tests: a local set-up and option
+// state, a pseudo-random image as RadioImage, recording pickers. Every
+// global is restored afterwards.
+class SignalTest : public ::testing::Test {
+ protected:
+  SignalTest() {
+    std::uint32_t x = 0x12345678;
+    for (auto& b : image) {
+      x = x * 1664525u + 1013904223u;
+      b = static_cast<std::uint8_t>(x >> 24);
+    }
+    TheRadioSetup = &setup;
+    TheOptionState = &option;
+    RadioImage = image.data();
+    DataModified = 0;
+    SetLayout(0, 1, 0);
+    SetListSelectHandler([this](ListSelectRequest& r) {
+      requests.push_back(r);
+      if (!listAnswer) return false;
+      r.selection = *listAnswer;
+      return true;
+    });
+    SetBeepHandler([this] { ++beeps; });
+  }
+  ~SignalTest() override {
+    TheRadioSetup = savedSetup;
+    TheOptionState = savedOption;
+    RadioImage = savedImage;
+    DataModified = 0;
+    ActiveToneDecodes = nullptr;
+    ActiveToneEncodes = nullptr;
+    ActiveToneSystems = nullptr;
+    ActiveToneFreqTables = nullptr;
+    ActiveToneTiming = nullptr;
+    ActiveFormatTimings = nullptr;
+    SetListSelectHandler(nullptr);
+    SetTonePickHandler(nullptr);
+    SetBeepHandler(nullptr);
+  }
+
+  // productType, lcdType (display), family (1 2-tone, 0 5-tone).
+  void SetLayout(int productType, int lcd, int family) {
+    setup.productType = static_cast<std::uint8_t>(productType);
+    setup.lcdType = static_cast<std::uint8_t>(lcd);
+    option.signallingFamily = static_cast<std::uint8_t>(family);
+  }
+  std::uint8_t* img() { return image.data(); }
+  // Offset of a field at mobile offset m of area a in the current layout.
+  static int At(Area a, int m) { return FieldOffset(a, m); }
+
+  ImageBytes image{};
+  RadioSetup setup;
+  OptionState option;
+  std::vector<ListSelectRequest> requests;
+  const int* listAnswer = nullptr;  // nullptr: the dialog is cancelled
+  int beeps = 0;
+
+ private:
+  RadioSetup* savedSetup = TheRadioSetup;
+  OptionState* savedOption = TheOptionState;
+  std::uint8_t* savedImage = RadioImage;
+};
