@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SignalTestSupport.h"
+#include "model/DisplayTexts.h"
 #include "model/ToneAccessors.h"
 #include "model/ToneCommon2.h"
 #include "model/ToneDecodes.h"
@@ -640,5 +641,21 @@ TEST_F(SystemAction, ListSelectionsAndBeep) {
   e.statusMode = 1;
   systems.CellAction(4, 16);
   EXPECT_EQ(e.statusMode, 1);
+}
+}  // namespace
+
+namespace {
+TEST(SignalVocabularies, ValuesIndexTheirTexts) {
+  const struct {
+    VocabId vocab;
+    int value;
+    const char* text;
+  } cases[] = {
+      {VocabSigTranspond, 0, "---------"}, {VocabSigTranspond, 34, "ENC-32"},
+      {VocabSigBeepTone, 7, "-"},          {VocabSigAniTransmit, 0, " Both "},
+      {VocabSigToneTables, 13, "Tone#2"},  {VocabSigLedColor, 6, "White"},
+  };
+  for (auto c : cases) EXPECT_STREQ(VocabText(c.vocab, c.value), c.text);
+  EXPECT_EQ(VocabSize(VocabSigTranspond), 35);
 }
 }  // namespace
