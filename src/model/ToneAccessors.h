@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/ImageField.h"
@@ -29,6 +30,23 @@ struct RecField {
   unsigned Get(const std::uint8_t* rec) const { return GetBits(rec, byte, bit, bits); }
   void Set(std::uint8_t* rec, unsigned v) const { SetBits(rec, byte, bit, bits, v); }
 };
+
+// A list entry's int field that a record field holds as it is.
+template <class Entry>
+struct RecBinding {
+  int Entry::*member;
+  RecField field;
+};
+
+template <class Entry, std::size_t N>
+void LoadRecFields(Entry& e, const std::uint8_t* rec, const RecBinding<Entry> (&fields)[N]) {
+  for (const auto& f : fields) e.*f.member = static_cast<int>(f.field.Get(rec));
+}
+
+template <class Entry, std::size_t N>
+void StoreRecFields(const Entry& e, std::uint8_t* rec, const RecBinding<Entry> (&fields)[N]) {
+  for (const auto& f : fields) f.field.Set(rec, static_cast<unsigned>(e.*f.member));
+}
 
 // The emergency flag of a decode record.
 unsigned fgetDecEmergency(const std::uint8_t* rec);

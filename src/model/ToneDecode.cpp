@@ -10,17 +10,17 @@
 #include "model/ToneSystems.h"
 
 namespace {
-constexpr RecField kBeepTone{0, 0, 3};
 constexpr RecField kScan{0, 4, 2};
-constexpr RecField kStun{0, 6, 2};
 constexpr RecField kIdDisplay{1, 0, 2};
-constexpr RecField kCallDisplay{1, 2, 2};
 constexpr RecField kMuteMode{1, 4, 2};
 constexpr RecField kBeepMode{1, 6, 2};
-constexpr RecField kAutoTx{2, 7, 1};
-constexpr RecField kStatusRequest{3, 7, 1};
-constexpr RecField kEmergencyOff{3, 6, 1};
-constexpr RecField kPttInhibit{3, 5, 1};
+
+const RecBinding<ToneDecode> kPlainFields[] = {
+    {&ToneDecode::beepTone, {0, 0, 3}},     {&ToneDecode::stun, {0, 6, 2}},
+    {&ToneDecode::callDisplay, {1, 2, 2}},  {&ToneDecode::autoTx, {2, 7, 1}},
+    {&ToneDecode::statusRequest, {3, 7, 1}}, {&ToneDecode::emergencyOff, {3, 6, 1}},
+    {&ToneDecode::pttInhibit, {3, 5, 1}},
+};
 constexpr int kAccByte = 4;
 
 // 2-bit fields whose none value 0 is kept as the code 3.
@@ -82,29 +82,23 @@ void ToneDecode::extract(const std::uint8_t* record) { extract(record, IsHandhel
 void ToneDecode::format(std::uint8_t* record) const { format(record, IsHandheldLayout()); }
 
 void ToneDecode::extract(const std::uint8_t* rec, bool handheld) {
+  LoadRecFields(*this, rec, kPlainFields);
   unsigned id = kIdDisplay.Get(rec);
   idDisplay = id <= 2 ? int(id) : 0;
-  callDisplay = kCallDisplay.Get(rec);
   muteMode = NoneFrom3(kMuteMode.Get(rec));
   scan = NoneFrom3(kScan.Get(rec));
   emergency = fgetDecEmergency(rec);
-  beepTone = kBeepTone.Get(rec);
   unsigned bm = kBeepMode.Get(rec);
   beepMode = bm == 3 ? 1 : int(bm);
-  stun = kStun.Get(rec);
-  autoTx = kAutoTx.Get(rec);
   transpond = ReadTranspond(rec[2]);
   if (transpond == 0) autoTx = 1;
 
   ReadDigitCode(rec + (handheld ? 7 : 5), 8, code);
   tag = GetNameText(rec + (handheld ? 11 : 9), 12);
-  emergencyOff = kEmergencyOff.Get(rec);
-  pttInhibit = kPttInhibit.Get(rec);
   for (int k = 0; k < 4; ++k) {
     std::uint8_t b = rec[kAccByte];
     accControl[k] = (b >> (4 + k)) & 1 ? 0 : ((b >> k) & 1 ? 2 : 1);
   }
-  statusRequest = kStatusRequest.Get(rec);
 
   if (!HasDisplay()) {
     idDisplay = 0;
@@ -127,27 +121,21 @@ void ToneDecode::extract(const std::uint8_t* rec, bool handheld) {
 }
 
 void ToneDecode::format(std::uint8_t* rec, bool handheld) const {
+  StoreRecFields(*this, rec, kPlainFields);
   kIdDisplay.Set(rec, NoneTo3(idDisplay));
-  kCallDisplay.Set(rec, callDisplay);
   kMuteMode.Set(rec, NoneTo3(muteMode));
   kScan.Set(rec, NoneTo3(scan));
   fsetDecEmergency(rec, emergency);
-  kBeepTone.Set(rec, beepTone);
   kBeepMode.Set(rec, beepMode == 3 ? 1 : beepMode);
-  kStun.Set(rec, stun);
-  kAutoTx.Set(rec, autoTx);
   rec[2] = static_cast<std::uint8_t>((rec[2] & 0x80) | TranspondBits(transpond));
   WriteDigitCode(rec + (handheld ? 7 : 5), 4, code);
   SetNameText(rec + (handheld ? 11 : 9), tag, 12);
-  kEmergencyOff.Set(rec, emergencyOff);
-  kPttInhibit.Set(rec, pttInhibit);
   std::uint8_t acc = 0;
   for (int k = 0; k < 4; ++k) {
     if (accControl[k] == 0) acc |= 1 << (4 + k);
     if (accControl[k] == 2) acc |= 1 << k;
   }
   rec[kAccByte] = acc;
-  kStatusRequest.Set(rec, statusRequest);
   if (handheld) {
     std::uint8_t led = ledBlink ? static_cast<std::uint8_t>(0x40 | (((ledBlink - 1) & 3) << 4)) : 0;
     led |= (ledBlue & 1) << 3 | (ledGreen & 1) << 2 | (ledRed & 1) << 1 | (ledBright & 1);

@@ -47,13 +47,20 @@ void ToneDecodes::format(std::uint8_t* img) const {
   for (int i = 0; i < kCount; ++i) entries[i].format(img + base + i * RecordSize(handheld), handheld);
 }
 
-void ToneDecodes::CellAction(int entry, int column) { entries[entry].CellAction(column); }
+namespace {
+bool ValidEntry(int entry) { return entry >= 0 && entry < ToneDecodes::kCount; }
+}  // namespace
+
+void ToneDecodes::CellAction(int entry, int column) {
+  if (ValidEntry(entry)) entries[entry].CellAction(column);
+}
 
 bool ToneDecodes::GetCellText(int entry, int column, std::string& text) {
-  return entries[entry].GetCellText(column, text);
+  return ValidEntry(entry) && entries[entry].GetCellText(column, text);
 }
 
 void ToneDecodes::SetCellText(int entry, int column, const std::string& text) {
+  if (!ValidEntry(entry)) return;
   if (entry < kGroupEntry && column == 1 && (text.empty() || text[0] == ' ') && ActiveToneSystems)
     ActiveToneSystems->MarkDecodeUnused(entry);
   entries[entry].SetCellText(column, text);

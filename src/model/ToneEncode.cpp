@@ -9,11 +9,11 @@
 namespace {
 constexpr RecField kNotSelected{0, 7, 1};
 constexpr RecField kMuteMode{0, 5, 2};
-constexpr RecField kFirstExtended{0, 4, 1};
-constexpr RecField kOverwrite{0, 3, 1};
-constexpr RecField kTranspondDecode{0, 2, 1};
-constexpr RecField kTranspondBeep{0, 1, 1};
-constexpr RecField kGroupDigit{0, 0, 1};
+const RecBinding<ToneEncode> kFlags[] = {
+    {&ToneEncode::firstExtended, {0, 4, 1}},   {&ToneEncode::overwrite, {0, 3, 1}},
+    {&ToneEncode::transpondDecode, {0, 2, 1}}, {&ToneEncode::transpondBeep, {0, 1, 1}},
+    {&ToneEncode::groupDigit, {0, 0, 1}},
+};
 constexpr int kInputDigitByte = 1;
 constexpr int kCodeByte = 2;
 constexpr int kTagByte = 6;
@@ -33,12 +33,8 @@ void ToneEncode::SetDefaults(bool twoTone) {
 }
 
 void ToneEncode::LoadFromRecord(const std::uint8_t* rec) {
-  firstExtended = kFirstExtended.Get(rec);
+  LoadRecFields(*this, rec, kFlags);
   selected = kNotSelected.Get(rec) ? 0 : 1;
-  overwrite = kOverwrite.Get(rec);
-  transpondDecode = kTranspondDecode.Get(rec);
-  transpondBeep = kTranspondBeep.Get(rec);
-  groupDigit = kGroupDigit.Get(rec);
   for (int k = 0; k < 8; ++k) inputDigit[k] = (rec[kInputDigitByte] >> k) & 1;
   if (IsTwoToneFamily()) {
     SetPaddedCode(code, "");
@@ -61,12 +57,8 @@ void ToneEncode::LoadFromRecord(const std::uint8_t* rec) {
 }
 
 void ToneEncode::StoreToRecord(std::uint8_t* rec) {
-  kFirstExtended.Set(rec, firstExtended);
+  StoreRecFields(*this, rec, kFlags);
   kNotSelected.Set(rec, selected ? 0 : 1);
-  kOverwrite.Set(rec, overwrite);
-  kTranspondDecode.Set(rec, transpondDecode);
-  kTranspondBeep.Set(rec, transpondBeep);
-  kGroupDigit.Set(rec, groupDigit);
   std::uint8_t digits = 0;
   for (int k = 0; k < 8; ++k) digits |= (inputDigit[k] & 1) << k;
   rec[kInputDigitByte] = digits;

@@ -9,24 +9,22 @@
 #include "model/ToneSystems.h"
 
 namespace {
-constexpr RecField kMonitorSwitch{0, 0, 2};
-constexpr RecField kStatusDigit{0, 2, 1};
-constexpr RecField kPttSwitch{0, 3, 1};
-constexpr RecField kRepeaterOff{0, 4, 1};
 constexpr RecField kStatusMode{0, 5, 2};
-constexpr RecField kAutoReset{0, 7, 1};
-constexpr RecField kCompare{1, 0, 1};
-constexpr RecField kDuty{1, 1, 1};
 constexpr RecField kAniTransmit{1, 2, 2};
 constexpr RecField kFlow{1, 4, 2};
 constexpr RecField kChannelSwitch{1, 6, 2};
 constexpr RecField kRepeaterTable{2, 0, 4};
 constexpr RecField kRepeaterTone{3, 0, 5};
 constexpr RecField kCallTable{4, 0, 4};
-constexpr RecField kCallTone{5, 0, 5};
-constexpr RecField kCallBack{5, 7, 1};
 constexpr RecField kIdTable{6, 0, 4};
-constexpr RecField kIdTone{7, 0, 5};
+
+const RecBinding<ToneSystem> kPlainFields[] = {
+    {&ToneSystem::monitorSwitch, {0, 0, 2}}, {&ToneSystem::statusDigit, {0, 2, 1}},
+    {&ToneSystem::pttSwitch, {0, 3, 1}},     {&ToneSystem::repeaterOff, {0, 4, 1}},
+    {&ToneSystem::autoReset, {0, 7, 1}},     {&ToneSystem::compare, {1, 0, 1}},
+    {&ToneSystem::duty, {1, 1, 1}},          {&ToneSystem::callTone, {5, 0, 5}},
+    {&ToneSystem::callBack, {5, 7, 1}},      {&ToneSystem::idTone, {7, 0, 5}},
+};
 constexpr int kDecodeOffByte = 8;
 constexpr int kTwoToneTable = 12;
 constexpr int kAniNone = 3;
@@ -68,24 +66,15 @@ void ToneSystem::DropUnusedEncodeReferences() {
 }
 
 void ToneSystem::LoadFromRecord(const std::uint8_t* rec) {
-  monitorSwitch = kMonitorSwitch.Get(rec);
-  statusDigit = kStatusDigit.Get(rec);
-  pttSwitch = kPttSwitch.Get(rec);
-  repeaterOff = kRepeaterOff.Get(rec);
+  LoadRecFields(*this, rec, kPlainFields);
   unsigned sm = kStatusMode.Get(rec);
   statusMode = sm > 2 ? 0 : int(sm);
-  autoReset = kAutoReset.Get(rec);
-  compare = kCompare.Get(rec);
-  duty = kDuty.Get(rec);
   unsigned cs = kChannelSwitch.Get(rec);
   channelSwitch = cs == 3 ? 0 : int(cs);
   repeaterTable = repeaterOff ? 0 : Table(kRepeaterTable.Get(rec));
   repeaterTone = repeaterOff ? 0 : int(kRepeaterTone.Get(rec));
   callTable = IsTwoToneFamily() ? kTwoToneTable : Table(kCallTable.Get(rec));
-  callTone = kCallTone.Get(rec);
-  callBack = kCallBack.Get(rec);
   idTable = Table(kIdTable.Get(rec));
-  idTone = kIdTone.Get(rec);
   for (int k = 0; k < 16; ++k) decodeOff[k] = (rec[kDecodeOffByte + k / 8] >> (k % 8)) & 1;
   flow = 0;
   aniTransmit = kAniNone;
@@ -95,14 +84,8 @@ void ToneSystem::LoadFromRecord(const std::uint8_t* rec) {
 
 void ToneSystem::StoreToRecord(std::uint8_t* rec) {
   DropUnusedEncodeReferences();
-  kMonitorSwitch.Set(rec, monitorSwitch);
-  kStatusDigit.Set(rec, statusDigit);
-  kPttSwitch.Set(rec, pttSwitch);
-  kRepeaterOff.Set(rec, repeaterOff);
+  StoreRecFields(*this, rec, kPlainFields);
   kStatusMode.Set(rec, statusMode);
-  kAutoReset.Set(rec, autoReset);
-  kCompare.Set(rec, compare);
-  kDuty.Set(rec, duty);
   // The radio takes the ANI and flow codes only as none and single.
   kAniTransmit.Set(rec, kAniNone);
   kFlow.Set(rec, 0);
@@ -110,10 +93,7 @@ void ToneSystem::StoreToRecord(std::uint8_t* rec) {
   kRepeaterTable.Set(rec, repeaterTable);
   kRepeaterTone.Set(rec, repeaterTone);
   kCallTable.Set(rec, callTable);
-  kCallTone.Set(rec, callTone);
-  kCallBack.Set(rec, callBack);
   kIdTable.Set(rec, idTable);
-  kIdTone.Set(rec, idTone);
   for (int k = 0; k < 16; ++k) SetBits(rec, kDecodeOffByte + k / 8, k % 8, 1, decodeOff[k]);
 }
 
