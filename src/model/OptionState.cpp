@@ -1,11 +1,7 @@
 #include "model/OptionState.h"
 
 #include "model/OptionUnitAccessors.h"
-
-namespace {
-// Owned by the 2-tone common parameters; written as 2-tone here.
-constexpr ImageField kSignallingFamily{Area::Settings, 668, 4, 1};
-}  // namespace
+#include "model/ToneAccessors.h"
 
 OptionState::OptionState() = default;
 
@@ -19,6 +15,7 @@ void OptionState::LoadFromImage(const std::uint8_t* img) {
 void OptionState::StoreToImage(std::uint8_t* img) const {
   fsetUnitCode(img, unitCode);
   fsetUnitVariant(img, UnitHasVariant(unitCode) ? unitVariant : 0);
-  kSignallingFamily.Set(img, 1);
+  // The real family is written afterwards by the 2-tone common parameters.
+  fsetSignallingFamily(img, 1);
   fsetP25Encryption(img, p25Encryption);
 }
