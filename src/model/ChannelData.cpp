@@ -12,6 +12,7 @@
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/RadioSetup.h"
+#include "model/SubBandUnit.h"
 
 const int CtcssNacTable[53] = {
     670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035,
@@ -33,17 +34,6 @@ const int kDcsPartner[kStdDcs] = {
     98, 93, 59, 94, 3,  89, 91, 104, 80, 53, 88, 16, 69, 27, 46, 64, 95, 18};
 
 int RoundTo5(int units) { return units % 5 ? units + 1 : units; }
-
-// The option screen's view of the sub-band unit: a kind 0-2 on a type-2
-// handheld (2 only in band 0), else fitted or not.
-int OptionSubBandUnit(const std::uint8_t* img) {
-  if (!img) return 0;
-  if (GetProductType() == 2) {
-    int k = static_cast<int>(fgetSubBandUnitKind(img));
-    return (k > 1 && CurrentRadioSetup().band != 0) ? 1 : k;
-  }
-  return static_cast<int>(fgetSubBandUnit(img));
-}
 
 int OptionVariant(const std::uint8_t* img) {
   if (!img || fgetUnitCode(img) != 4) return 0;
@@ -176,6 +166,7 @@ void ChannelData::LoadFromBlock(const std::uint8_t* b, const std::uint8_t* img) 
   talkAround = fgetChTalkAround(b);
   txClockShift = fgetChTxClockShift(b);
   rxClockShift = fgetChRxClockShift(b);
+  lchk = fgetChLchk(b);
   tot = fgetChTot(b);
   lockOut = fgetChLockOut(b);
   if (lockOut == 3) lockOut = 0;
@@ -472,7 +463,7 @@ void ChannelData::SetRxFreqFromText(const std::string& text) {
   rxFreq = FreqTextToUnits(DecimalPoint(text));
   flags |= 1;
 
-  const int k = OptionSubBandUnit(RadioImage);
+  const int k = static_cast<int>(SubBandUnitKindOfBand(RadioImage, rs.band));
   const int f = rxFreq;
   if (k == 0)
     subBand = 0;

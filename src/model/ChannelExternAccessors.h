@@ -23,14 +23,6 @@ inline unsigned fgetLchkMode(const std::uint8_t* img) {
 inline unsigned fgetDtmfOption(const std::uint8_t* img) {
   return GetBits(img, FieldOffset(Area::Settings, 769), 2, 2);
 }
-inline unsigned fgetSubBandUnit(const std::uint8_t* img) {
-  return GetBits(img, FieldOffset(Area::Settings, 668), 2, 1);
-}
-inline unsigned fgetSubBandUnitKind(const std::uint8_t* img) {
-  unsigned kind = fgetSubBandUnit(img);
-  if (GetProductType() == 2 && GetBits(img, FieldOffset(Area::Settings, 763), 6, 2) == 1) ++kind;
-  return kind;
-}
 inline unsigned fgetSln(const std::uint8_t* img, int n) { return GetBE(img, 256 + 4 * n, 2); }
 
 // Reference lines of the alignment data: frequency (100 kHz units), value,
