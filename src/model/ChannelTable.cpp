@@ -406,6 +406,7 @@ void ChannelTable::UpdateGroupWindow() {
   if (currentGroup < 0 || currentGroup > kGroups - 1) currentGroup = 0;
   for (int tries = 0; tries < kGroups && groupCounts[currentGroup] == 0; ++tries)
     currentGroup = (currentGroup + 1) % kGroups;
+  if (groupCounts[currentGroup] == 0) currentGroup = 0;  // no group has channels
   groupWindowFirst = 1;
   for (int g = 0; g < currentGroup; ++g) groupWindowFirst += groupCounts[g];
   groupWindowLast = groupWindowFirst + groupCounts[currentGroup] - 1;
