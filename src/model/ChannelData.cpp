@@ -8,6 +8,9 @@
 
 #include "model/ChannelBlock.h"
 #include "model/ChannelExternAccessors.h"
+#include "model/KeyAccessors.h"
+#include "model/OptionAccessors.h"
+#include "model/OptionUnitAccessors.h"
 #include "model/ChannelPicker.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -194,7 +197,7 @@ void ChannelData::LoadFromBlock(const std::uint8_t* b, const std::uint8_t* img) 
   tone(fgetChTxTonePresent(b), fgetChTxToneDcs(b), fgetChTxToneIndex(b), txToneKind, txCtcss, txDcs);
   tone(fgetChRxTonePresent(b), fgetChRxToneDcs(b), fgetChRxToneIndex(b), rxToneKind, rxCtcss, rxDcs);
 
-  const int ani = img ? static_cast<int>(fgetAniType(img)) : 0;
+  const int ani = static_cast<int>(ChannelAniType(img));
   dtmfAni = fgetChDtmfAni(b);
   signalType = fgetChSignalType(b, ani);
   int n = fgetChSignalNumber(b);
@@ -332,7 +335,7 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img, const C
   fsetChRxToneDcs(b, isDcs);
   fsetChRxToneIndex(b, index);
 
-  const int ani = img ? static_cast<int>(fgetAniType(img)) : 0;
+  const int ani = static_cast<int>(ChannelAniType(img));
   if (signalType == 1) {
     int variant = OptionVariant(img);
     if (variant != 3 && variant != 4) signalType = signalNumber = 0;
@@ -646,7 +649,7 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
         lockOut = (lockOut + 1) % 3;
       return true;
     case 34: {
-      unsigned ani = img ? fgetAniType(img) : 0;
+      unsigned ani = ChannelAniType(img);
       if (signalType >= (ani == 1 ? 4 : 3))
         signalType = 0;
       else

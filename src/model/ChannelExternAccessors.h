@@ -1,29 +1,13 @@
 #pragma once
-// Single fields of other settings areas that the channel model reads. They
-// are owned by those areas' accessor headers; these inline copies stand in
-// until the owners provide them.
+// The alignment reference lines that the channel model reads. The alignment
+// data accessors own them; these inline copies stand in until they exist.
 #include <cstdint>
 
 #include "model/RadioImage.h"
 
-inline int HasP25EncryptionOption(const std::uint8_t* img) {
-  return img && GetBits(img, 3, 1, 1) ? 1 : 0;
-}
-inline unsigned fgetUnitCode(const std::uint8_t* img) {
-  unsigned v = GetBits(img, 40, 0, 3);
-  return v > 6 ? 0 : v;
-}
-inline unsigned fgetAniType(const std::uint8_t* img) {
-  return GetBits(img, FieldOffset(Area::Settings, 670), 5, 1);
-}
-inline unsigned fgetLchkMode(const std::uint8_t* img) {
-  unsigned v = GetBits(img, FieldOffset(Area::Settings, 666), 0, 2);
-  return v > 2 ? 0 : v;
-}
-inline unsigned fgetDtmfOption(const std::uint8_t* img) {
-  return GetBits(img, FieldOffset(Area::Settings, 769), 2, 2);
-}
-inline unsigned fgetSln(const std::uint8_t* img, int n) { return GetBE(img, 256 + 4 * n, 2); }
+// The ANI type (0 DTMF, 1 MDC1200) through the DTMF accessors, kept out of
+// line: their header cannot share a unit with the option-unit accessors.
+unsigned ChannelAniType(const std::uint8_t* img);
 
 // Reference lines of the alignment data: frequency (100 kHz units), value,
 // slope above (1) and slope below (2).

@@ -4,8 +4,14 @@
 
 #include "model/ChannelBlock.h"
 #include "model/ChannelExternAccessors.h"
+#include "model/KeyAccessors.h"
+#include "model/OptionUnitAccessors.h"
+#include "model/ChannelSwitchTable.h"
 #include "model/ChannelTableAccessors.h"
+#include "model/DirectChData.h"
 #include "model/RadioSetup.h"
+#include "model/ScanData.h"
+#include "model/SqcData.h"
 
 namespace F = ChannelTableFields;
 
@@ -265,65 +271,50 @@ void ChannelTable::StoreToImage(std::uint8_t* img) {
   StoreAlignTables(img);
 }
 
-int ChannelTable::ChannelOrdinal(int group, int channel) const {
-  int n = channel;
-  for (int g = 0; g < group - 1 && g < kGroups; ++g) n += groupCounts[g];
-  return n;
+ChannelGroups GroupsOfChannelTable(const ChannelTable& table) {
+  ChannelGroups g;
+  for (int i = 0; i < kGroups; ++i) g.counts[i] = table.groupCounts[i];
+  g.groupCount = table.groupCount;
+  g.maxPerGroup = table.maxPerGroup;
+  g.totalChannels = table.totalChannels;
+  return g;
 }
 
-int ChannelTable::ChannelWithinGroup(int ordinal) const {
-  int rest = ordinal;
-  for (int g = 0; g < kGroups && rest > groupCounts[g]; ++g) rest -= groupCounts[g];
-  return rest;
+bool ChannelTable::IsUsedInGroup(int group, int index) const {
+  return group >= 0 && group < kGroups && groupCounts[group] != 0 && IsUsed(index);
 }
 
 // Other settings keep channel references by group and position; a reference
 // to an unprogrammed channel or an empty group falls back to a safe one.
 void ChannelTable::CorrectChannelReferences(std::uint8_t* img) const {
-  // Home (priority-scan) channel: group bits 0-4 of byte 156, channel byte 157.
-  {
-    int g = static_cast<int>(GetBits(img, 156, 0, 5)) + 1;
-    int c = img[157] + 1;
-    if (g > groupCount)
-      g = c = 1;
-    else if (c > maxPerGroup)
-      c = 1;
-    int ordinal = ChannelOrdinal(g, c);
-    if (!IsUsed(ordinal - 1) || groupCounts[g - 1] == 0) g = ordinal = 1;
-    img[157] = static_cast<std::uint8_t>(ChannelWithinGroup(ordinal) - 1);
-    SetBits(img, 156, 0, 5, static_cast<unsigned>(g - 1));
+  const ChannelGroups groups = GroupsOfChannelTable(*this);
+
+  ScanData scan;
+  scan.LoadFromImage(img, groups);
+  if (!IsUsedInGroup(scan.homeGroup - 1, scan.homeChannel - 1)) {
+    scan.homeGroup = 1;
+    scan.homeChannel = 1;
   }
-  // Accessory channel switch table: group byte 683, 16 positions from 684.
-  {
-    const int groupOff = FieldOffset(Area::Settings, 683);
-    int group = img[groupOff] == 0xFF ? 0 : img[groupOff] + 1;
-    if (group > groupCount) group = 0;
-    int used = group ? group - 1 : static_cast<int>(fgetSelectedGroup(img));
-    if (used < 0 || used >= kGroups) used = 0;
-    const bool empty = groupCounts[used] == 0;
-    if (empty) group = 0;
-    img[groupOff] = group == 0 ? 0xFF : static_cast<std::uint8_t>(group - 1);
-    for (int i = 0; i < 16; ++i) {
-      std::uint8_t& b = img[FieldOffset(Area::Settings, 684 + i)];
-      int p = b == 0xFF ? 0 : b + 1;
-      if (p > groupCounts[used] || empty || (p && !IsUsed(GroupStart(used) + p - 1))) p = 0;
-      b = p == 0 ? 0xFF : static_cast<std::uint8_t>(p - 1);
-    }
-  }
-  // SQC position LED channel (715, 716) and the four direct channels
-  // (733 + 2i, 734 + 2i): a group index and a position within it.
-  auto fixPair = [&](int groupByte) {
-    std::uint8_t& gb = img[FieldOffset(Area::Settings, groupByte)];
-    std::uint8_t& cb = img[FieldOffset(Area::Settings, groupByte + 1)];
-    int g = gb < groupCount ? gb : 0;
-    int ch = cb + GroupStart(g);
-    if (ch >= totalChannels) g = ch = 0;
-    if (!IsUsed(ch) || groupCounts[g] == 0) g = ch = 0;
-    gb = static_cast<std::uint8_t>(g);
-    cb = static_cast<std::uint8_t>(ch - GroupStart(g));
-  };
-  fixPair(715);
-  for (int i = 0; i < 4; ++i) fixPair(733 + 2 * i);
+  scan.StoreToImage(img, groups);
+
+  ChannelSwitchTable sw;
+  sw.LoadFromImage(img, groups);
+  const bool emptyGroup = sw.groupIndex < 0 || sw.groupIndex >= kGroups || groupCounts[sw.groupIndex] == 0;
+  if (emptyGroup) sw.accGroup = sw.groupIndex = 0;
+  for (int& p : sw.positions)
+    if (emptyGroup || (p != 0 && !IsUsed(sw.firstChannel + p - 1))) p = 0;
+  sw.StoreToImage(img);
+
+  SqcData sqc;
+  sqc.LoadFromImage(img, groups);
+  if (!IsUsedInGroup(sqc.ledGroup, sqc.ledChannel)) sqc.ledGroup = sqc.ledChannel = 0;
+  sqc.StoreToImage(img, groups);
+
+  DirectChData direct;
+  direct.LoadFromImage(img, groups);
+  for (int i = 0; i < DirectChData::kEntries; ++i)
+    if (!IsUsedInGroup(direct.group[i], direct.channel[i])) direct.group[i] = direct.channel[i] = 0;
+  direct.StoreToImage(img, groups);
 }
 
 void ChannelTable::DecodeChannel(int j, const std::uint8_t* block, const std::uint8_t* img) {

@@ -4,6 +4,7 @@
 
 #include "model/AlignTableAccessors.h"
 #include "model/ChannelData.h"
+#include "model/ChannelGroups.h"
 
 class ChannelPicker;
 
@@ -114,6 +115,5 @@ class ChannelTable {
   void StoreBitmaps(std::uint8_t* img) const;
   void StoreGroups(std::uint8_t* img);
   void CorrectChannelReferences(std::uint8_t* img) const;
-  int ChannelOrdinal(int group, int channel) const;
-  int ChannelWithinGroup(int ordinal) const;
+  bool IsUsedInGroup(int group, int index) const;
 };
