@@ -1,0 +1,89 @@
+#pragma once
+#include <vector>
+
+#include "model/ChannelData.h"
+#include "model/ChannelPicker.h"
+#include "model/ChannelTable.h"
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+
+// A current data set for channel tests: a set-up of the given product type,
+// band and LCD type, the band's limits, a zero image and an empty channel
+// table as TheChannelTable. Restores the globals afterwards.
+struct ChannelEnv {
+  RadioSetup setup;
+  ImageBytes image{};
+  ChannelTable* table = nullptr;
+
+  RadioSetup* savedSetup = TheRadioSetup;
+  std::uint8_t* savedImage = RadioImage;
+  ChannelTable* savedTable = TheChannelTable;
+  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
+      subHigh = SubBandHighLimit, dev = DeveloperMode, modified = DataModified;
+  double offset = AutoTxOffset;
+
+  explicit ChannelEnv(int productType = 0, int band = 0, int lcd = 1, int spacing = -1) {
+    setup.productType = static_cast<std::uint8_t>(productType);
+    TheRadioSetup = &setup;
+    RadioImage = image.data();
+    setup.SetupBand(band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                    SubBandHighLimit);
+    setup.band = static_cast<std::uint8_t>(band);
+    setup.lcdType = static_cast<std::uint8_t>(lcd);
+    if (spacing >= 0) setup.spacing = static_cast<std::uint8_t>(spacing);
+    table = new ChannelTable;
+    TheChannelTable = table;
+  }
+  ~ChannelEnv() {
+    delete table;
+    TheRadioSetup = savedSetup;
+    RadioImage = savedImage;
+    TheChannelTable = savedTable;
+    BandLowLimit = low;
+    BandHighLimit = high;
+    SubBandLowLimit = subLow;
+    SubBandHighLimit = subHigh;
+    DeveloperMode = dev;
+    DataModified = modified;
+    AutoTxOffset = offset;
+  }
+  ChannelEnv(const ChannelEnv&) = delete;
+  ChannelEnv& operator=(const ChannelEnv&) = delete;
+};
+
+// Every field of a record, for whole-record comparisons.
+inline std::vector<int> Snapshot(const ChannelData& c) {
+  return {c.rxFreq,       c.txFreq,       c.txOff,         c.rxPowerSave,  c.txPowerSave,
+          c.txToneKind,   c.rxToneKind,   c.txCtcss,       c.rxCtcss,      c.txDcs,
+          c.rxDcs,        c.powerSelect,  c.lowPowerLevel, c.talkAround,   c.txClockShift,
+          c.rxClockShift, c.tot,          c.lockOut,       c.squelchLevel, c.encryption,
+          c.dtmfAni,      c.lchk,         c.signalNumber,  c.signalType,   c.flags,
+          c.autoScan,     c.bandwidth,    c.reservedFlag6, c.reservedFlag7, c.rxTune,
+          c.rxVcv,        c.txVcv,        c.txPowerHigh,   c.txPowerLow,   c.maxDeviation,
+          c.toneDeviation, c.modBalance,  c.rxCorrection,  c.txCorrection, c.rxStep,
+          c.txStep,       c.byte2Nibble,  c.emphasis,      c.compander,    c.flatAudio,
+          c.extMic,       c.subBand,      c.toneTable,     c.aniMonitor,   c.p25TxMode,
+          c.p25RxMode,    c.p25Priority,  c.p25Squelch,    c.txLcf,        c.statusSymbol,
+          c.p25Paging,    c.p25TestMode,  c.p25Monitor,    c.rxNac,        c.txNac,
+          c.tgid,         c.byte43Nibble, c.keySlot,       c.otarDisabled, c.encOption};
+}
+
+// A chooser that answers every list with a fixed value and records beeps.
+struct FakePicker : ChannelPicker {
+  int answer = 1;
+  bool ok = true;
+  int beeps = 0;
+  int lastKind = -1;
+  bool PickList(int kind, int& value, int, int) override {
+    lastKind = kind;
+    if (ok) value = answer;
+    return ok;
+  }
+  bool PickTone(int kind, int& value, int) override {
+    lastKind = kind;
+    if (ok) value = answer;
+    return ok;
+  }
+  void Beep() override { ++beeps; }
+};
