@@ -1,5 +1,7 @@
 #include "model/ChannelData.h"
 
+#include "model/DtmfAccessors.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +9,7 @@
 #include <type_traits>
 
 #include "model/ChannelBlock.h"
-#include "model/ChannelExternAccessors.h"
+#include "model/AlignLineAccessors.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionUnitAccessors.h"
@@ -197,7 +199,7 @@ void ChannelData::LoadFromBlock(const std::uint8_t* b, const std::uint8_t* img) 
   tone(fgetChTxTonePresent(b), fgetChTxToneDcs(b), fgetChTxToneIndex(b), txToneKind, txCtcss, txDcs);
   tone(fgetChRxTonePresent(b), fgetChRxToneDcs(b), fgetChRxToneIndex(b), rxToneKind, rxCtcss, rxDcs);
 
-  const int ani = static_cast<int>(ChannelAniType(img));
+  const int ani = static_cast<int>((img ? fgetAniType(img) : 0u));
   dtmfAni = fgetChDtmfAni(b);
   signalType = fgetChSignalType(b, ani);
   int n = fgetChSignalNumber(b);
@@ -335,7 +337,7 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img, const C
   fsetChRxToneDcs(b, isDcs);
   fsetChRxToneIndex(b, index);
 
-  const int ani = static_cast<int>(ChannelAniType(img));
+  const int ani = static_cast<int>((img ? fgetAniType(img) : 0u));
   if (signalType == 1) {
     int variant = OptionVariant(img);
     if (variant != 3 && variant != 4) signalType = signalNumber = 0;
@@ -649,7 +651,7 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
         lockOut = (lockOut + 1) % 3;
       return true;
     case 34: {
-      unsigned ani = ChannelAniType(img);
+      unsigned ani = (img ? fgetAniType(img) : 0u);
       if (signalType >= (ani == 1 ? 4 : 3))
         signalType = 0;
       else

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "model/ChannelBlock.h"
-#include "model/ChannelExternAccessors.h"
+#include "model/AlignLineAccessors.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionUnitAccessors.h"
 #include "model/ChannelSwitchTable.h"

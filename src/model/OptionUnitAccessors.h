@@ -39,8 +39,6 @@ KM_FIELD_ACCESSORS(UnitVariant, option_unit_field::kUnitVariant)
 KM_FIELD_ACCESSORS(P25Encryption, option_unit_field::kP25Encryption)
 // 1 when the mobile keypad microphone is disabled.
 KM_FIELD_ACCESSORS(KeypadMic, option_unit_field::kKeypadMic)
-// DTMF 16 keypad installed; the same bit as the mobile TX power class.
-KM_FIELD_ACCESSORS(DtmfKeypad, SetupField::ModelVariant)
 // Squelch threshold offset 0-12; larger stored values read as 0.
 inline unsigned fgetSqlLevelOffset(const std::uint8_t* img) {
   unsigned v = option_unit_field::kSqlLevelOffset.Get(img);

@@ -22,7 +22,8 @@ constexpr UnitField kFields[] = {
     {&OptionUnitData::lighting, fgetLighting, fsetLighting},
     {&OptionUnitData::beep, fgetBeep, fsetBeep},
     {&OptionUnitData::sqlLevelOffset, fgetSqlLevelOffset, fsetSqlLevelOffset},
-    {&OptionUnitData::dtmfKeypad, fgetDtmfKeypad, fsetDtmfKeypad},
+    // The DTMF 16 keypad shares the bit of the mobile TX power class.
+    {&OptionUnitData::dtmfKeypad, fgetModelVariant, fsetModelVariant},
     {&OptionUnitData::dtmfOption, fgetDtmfOption, fsetDtmfOption},
     {&OptionUnitData::lcdContrast, fgetLcdContrast, fsetLcdContrast},
     {&OptionUnitData::dimmerLevel, fgetDimmerLevel, fsetDimmerLevel},

@@ -1,13 +1,9 @@
 #pragma once
-// The alignment reference lines that the channel model reads. The alignment
-// data accessors own them; these inline copies stand in until they exist.
+// The alignment reference lines (RX sensitivity, sub-band RX sensitivity,
+// sub-band VCO) that the channel model interpolates from.
 #include <cstdint>
 
 #include "model/RadioImage.h"
-
-// The ANI type (0 DTMF, 1 MDC1200) through the DTMF accessors, kept out of
-// line: their header cannot share a unit with the option-unit accessors.
-unsigned ChannelAniType(const std::uint8_t* img);
 
 // Reference lines of the alignment data: frequency (100 kHz units), value,
 // slope above (1) and slope below (2).

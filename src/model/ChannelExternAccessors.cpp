@@ -1,5 +1,0 @@
-#include "model/ChannelExternAccessors.h"
-
-#include "model/DtmfAccessors.h"
-
-unsigned ChannelAniType(const std::uint8_t* img) { return img ? fgetAniType(img) : 0; }
