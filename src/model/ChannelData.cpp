@@ -1,7 +1,5 @@
 #include "model/ChannelData.h"
 
-#include "model/DtmfAccessors.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 
 #include "model/ChannelBlock.h"
 #include "model/AlignLineAccessors.h"
+#include "model/DtmfAccessors.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionUnitAccessors.h"
