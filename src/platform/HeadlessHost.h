@@ -1,0 +1,99 @@
+#pragma once
+// The host of tests: no display. Message boxes, file dialogs and modal
+// dialogs are answered from a script the test gives; what happened is
+// recorded. Anything unexpected (a message box or modal dialog without a
+// script entry, a modal dialog left open) is recorded in Errors() and
+// answered safely; a test asserts Errors() is empty (tests/support).
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+#include "platform/MessageBox.h"
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();  // installs itself; the previous host comes back on destruction
+  ~HeadlessHost() override;
+
+  // --- Script ---------------------------------------------------------------
+  // The next message box is answered with answer; when textPart is not
+  // empty the box's text must contain it.
+  void ExpectMessageBox(int answer, std::string textPart = {});
+  // Answers every message box with answer (no errors).
+  void AnswerAllMessageBoxes(int answer);
+  // The next file dialog returns path (empty = the user cancels).
+  void ExpectFileDialog(std::string path);
+  // The next modal dialog (templateId 0 = any) runs script, which drives it
+  // by control id and ends it (e.g. InputClick(IDOK)).
+  void ExpectModal(int templateId, std::function<void(Window&)> script);
+  // How long a modal loop waits for posted messages before giving up.
+  void SetModalTimeout(unsigned ms) { modalTimeoutMs_ = ms; }
+
+  // --- Records ----------------------------------------------------------------
+  struct BoxRecord {
+    std::string text;
+    unsigned flags = 0;
+    unsigned helpContext = 0;
+    int answer = 0;
+  };
+  const std::vector<BoxRecord>& MessageBoxes() const { return boxes_; }
+  const std::vector<unsigned>& HelpContexts() const { return help_; }
+  const std::vector<unsigned>& Beeps() const { return beeps_; }
+  const std::vector<std::string>& OpenedUrls() const { return urls_; }
+  const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  // Joined errors, "" when there are none (for one assertion).
+  std::string ErrorText() const;
+  void ClearRecords();
+  // Pages printed by the last Print call.
+  const std::vector<std::vector<std::string>>& PrintedPages() const { return printed_; }
+
+  // Delivers posted messages; waits up to timeoutMs until done() holds.
+  bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
+  int Pump();
+
+  // --- Host -------------------------------------------------------------------
+  void WindowCreated(Window&) override {}
+  void WindowDestroyed(Window&) override {}
+  void WindowChanged(Window&, int, Change) override {}
+  int RunModal(Window& w) override;
+  void UpdateNow(Window&) override {}
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext) override;
+  bool FileDialog(FileDialogRequest& request) override;
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  std::string GetClipboardText() override { return clipboard_; }
+  void Beep(unsigned type) override { beeps_.push_back(type); }
+  void ShowHelp(unsigned context) override { help_.push_back(context); }
+  void OpenUrl(const std::string& url) override { urls_.push_back(url); }
+  bool Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) override;
+  bool PrintSetup() override { return true; }
+  std::string DefaultPrinterName() override { return "Headless Printer"; }
+  void WakeUp() override;
+
+ private:
+  struct BoxAnswer {
+    int answer;
+    std::string textPart;
+  };
+  struct ModalScript {
+    int templateId;
+    std::function<void(Window&)> script;
+  };
+  Host* previous_ = nullptr;
+  std::deque<BoxAnswer> boxAnswers_;
+  bool answerAll_ = false;
+  int answerAllValue_ = IDOK;
+  std::deque<std::string> filePaths_;
+  std::deque<ModalScript> modals_;
+  unsigned modalTimeoutMs_ = 10000;
+  std::vector<BoxRecord> boxes_;
+  std::vector<unsigned> help_;
+  std::vector<unsigned> beeps_;
+  std::vector<std::string> urls_;
+  std::vector<FileDialogRequest> fileDialogs_;
+  std::vector<std::string> errors_;
+  std::vector<std::vector<std::string>> printed_;
+  std::string clipboard_;
+};

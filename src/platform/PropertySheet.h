@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/PropertyPage.h"
+#include "platform/Window.h"
+
+// A window with pages and the buttons OK (1), Cancel (2), Apply
+// (ID_APPLY_NOW) and Help (IDHELP). Pages are created when first shown;
+// OK asks the active page to let go, then applies every created page and
+// ends with IDOK; Cancel resets every created page and ends with IDCANCEL.
+class PropertySheet : public Window {
+ public:
+  PropertySheet(const std::string& caption, Window* parent = nullptr, int startPage = 0);
+  WindowKind Kind() const override { return WindowKind::Sheet; }
+
+  void AddPage(PropertyPage* page);
+  int GetPageCount() const { return static_cast<int>(pages_.size()); }
+  PropertyPage* GetPage(int index) const;
+  PropertyPage* GetActivePage() const;
+  int GetActiveIndex() const { return active_; }
+  // Switches pages; false when the active page refuses to be left.
+  bool SetActivePage(int index);
+
+  // Sheet header flags; set before Create/DoModal.
+  bool showApply = true;
+  bool showHelp = true;
+
+  bool OnCommand(int id, unsigned code) override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ protected:
+  void OnCreateControls() override;
+
+ private:
+  std::vector<PropertyPage*> pages_;
+  int active_ = 0;
+};
