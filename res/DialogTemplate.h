@@ -58,7 +58,8 @@ enum : unsigned {
   // Button, Check, Radio
   BS_DEFPUSHBUTTON = 1u << 8,
   BS_LEFTTEXT = 1u << 9,  // check box with its text on the left
-  BS_AUTO = 1u << 10,     // check/radio toggles itself when clicked
+  BS_AUTO = 0,            // check/radio toggle themselves when clicked (default)
+  BS_MANUAL = 1u << 10,   // check/radio left to the owner when clicked
   BS_NOTIFY = 1u << 11,
   // Combo, ListBox
   CBS_SORT = 1u << 8,

@@ -89,8 +89,9 @@ class Control {
   // Focus arrives / leaves, before the owner's set/kill-focus notification.
   virtual void OnSetFocus();
   virtual void OnKillFocus();
-  // A notification of this control, before the owner gets it (reflection).
-  virtual void OnReflectedNotify(unsigned code);
+  // A notification of this control, before the owner gets it (reflection);
+  // true keeps it from the owner.
+  virtual bool OnReflectedNotify(unsigned code);
 
   void Notify(unsigned code);  // sends WM_COMMAND(id, code) to the owner
   void Changed(Change what);   // tells the host

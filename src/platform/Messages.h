@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/MessageBox.h"  // IDOK, IDCANCEL, MB_ flags
+
 class Window;
 
 using WPARAM = std::uintptr_t;

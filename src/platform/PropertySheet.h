@@ -32,6 +32,8 @@ class PropertySheet : public Window {
 
  protected:
   void OnCreateControls() override;
+  void SetDefaultFocus() override;
+  void OnDestroy() override;
 
  private:
   std::vector<PropertyPage*> pages_;

@@ -143,6 +143,9 @@ class Window {
   // Called by Create after the controls exist and before OnInitDialog
   // (property sheets build their pages here).
   virtual void OnCreateControls();
+  // After OnInitDialog returned true: the focus goes to the first control
+  // with a tab stop (a sheet: of its active page).
+  virtual void SetDefaultFocus();
   void SetTemplate(int templateId);
   bool DeliverKey(Msg& msg);        // chain + default processing
   virtual bool DefaultKey(Msg& msg);  // the dialog manager's keys
@@ -153,6 +156,7 @@ class Window {
 
  private:
   friend class Control;
+  friend class PropertySheet;
   void BuildControls();
   void SetFocusInternal(Window* owner, int id);
 

@@ -1,0 +1,486 @@
+#include "platform/CMSFlexGrid.h"
+
+#include <algorithm>
+
+#include "platform/Window.h"
+
+namespace {
+constexpr long kDefaultColWidth = 960;
+constexpr long kDefaultRowHeight = 240;
+const CMSFlexGrid::Cell kNoCell{};
+}  // namespace
+
+CMSFlexGrid::CMSFlexGrid() { Resize(rows_, cols_); }
+CMSFlexGrid::~CMSFlexGrid() = default;
+
+void CMSFlexGrid::Resize(long rows, long cols) {
+  rows = std::max(0L, rows);
+  cols = std::max(0L, cols);
+  std::vector<Cell> cells(static_cast<std::size_t>(rows * cols));
+  for (long r = 0; r < std::min(rows, rows_); ++r)
+    for (long c = 0; c < std::min(cols, cols_); ++c)
+      cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+  cells_ = std::move(cells);
+  rows_ = rows;
+  cols_ = cols;
+  colWidth_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+  colAlignment_.resize(static_cast<std::size_t>(cols), 0);
+  mergeCol_.resize(static_cast<std::size_t>(cols), false);
+  rowHeight_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
+  mergeRow_.resize(static_cast<std::size_t>(rows), false);
+  fixedRows_ = std::min(fixedRows_, rows);
+  fixedCols_ = std::min(fixedCols_, cols);
+  auto clampRow = [&](long v) { return std::clamp(v, std::min(fixedRows_, rows - 1), std::max(0L, rows - 1)); };
+  auto clampCol = [&](long v) { return std::clamp(v, std::min(fixedCols_, cols - 1), std::max(0L, cols - 1)); };
+  row_ = clampRow(row_);
+  rowSel_ = clampRow(rowSel_);
+  topRow_ = clampRow(topRow_);
+  col_ = clampCol(col_);
+  colSel_ = clampCol(colSel_);
+  leftCol_ = clampCol(leftCol_);
+}
+
+CMSFlexGrid::Cell& CMSFlexGrid::At(long r, long c) {
+  return cells_[static_cast<std::size_t>(r * cols_ + c)];
+}
+
+const CMSFlexGrid::Cell& CMSFlexGrid::CellAt(long r, long c) const {
+  if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return kNoCell;
+  return cells_[static_cast<std::size_t>(r * cols_ + c)];
+}
+
+void CMSFlexGrid::Repaint() {
+  if (redraw_) Changed(Change::Grid);
+}
+
+void CMSFlexGrid::Fire(GridEvent& e) {
+  if (Window* w = Owner()) w->OnGridEvent(Id(), e);
+}
+
+void CMSFlexGrid::FireSimple(GridEventKind kind) {
+  GridEvent e;
+  e.kind = kind;
+  Fire(e);
+}
+
+void CMSFlexGrid::SetRows(long n) {
+  Resize(n, cols_);
+  Repaint();
+}
+
+void CMSFlexGrid::SetCols(long n) {
+  Resize(rows_, n);
+  Repaint();
+}
+
+void CMSFlexGrid::SetFixedRows(long n) {
+  fixedRows_ = std::clamp(n, 0L, rows_);
+  Resize(rows_, cols_);
+  Repaint();
+}
+
+void CMSFlexGrid::SetFixedCols(long n) {
+  fixedCols_ = std::clamp(n, 0L, cols_);
+  Resize(rows_, cols_);
+  Repaint();
+}
+
+void CMSFlexGrid::SetRow(long r) {
+  if (r < 0 || r >= rows_) return;
+  const bool moved = r != row_;
+  const bool selChanged = rowSel_ != r || colSel_ != col_ || moved;
+  row_ = rowSel_ = r;
+  colSel_ = col_;
+  Repaint();
+  if (moved) FireSimple(GridEventKind::RowColChange);
+  if (selChanged) FireSimple(GridEventKind::SelChange);
+}
+
+void CMSFlexGrid::SetCol(long c) {
+  if (c < 0 || c >= cols_) return;
+  const bool moved = c != col_;
+  const bool selChanged = colSel_ != c || rowSel_ != row_ || moved;
+  col_ = colSel_ = c;
+  rowSel_ = row_;
+  Repaint();
+  if (moved) FireSimple(GridEventKind::RowColChange);
+  if (selChanged) FireSimple(GridEventKind::SelChange);
+}
+
+void CMSFlexGrid::SetRowSel(long r) {
+  if (r < 0 || r >= rows_ || r == rowSel_) return;
+  rowSel_ = r;
+  Repaint();
+  FireSimple(GridEventKind::SelChange);
+}
+
+void CMSFlexGrid::SetColSel(long c) {
+  if (c < 0 || c >= cols_ || c == colSel_) return;
+  colSel_ = c;
+  Repaint();
+  FireSimple(GridEventKind::SelChange);
+}
+
+void CMSFlexGrid::SetTopRow(long r) {
+  r = std::clamp(r, std::min(fixedRows_, rows_ - 1), std::max(0L, rows_ - 1));
+  if (r == topRow_) return;
+  topRow_ = r;
+  Repaint();
+  FireSimple(GridEventKind::Scroll);
+}
+
+void CMSFlexGrid::SetLeftCol(long c) {
+  c = std::clamp(c, std::min(fixedCols_, cols_ - 1), std::max(0L, cols_ - 1));
+  if (c == leftCol_) return;
+  leftCol_ = c;
+  Repaint();
+  FireSimple(GridEventKind::Scroll);
+}
+
+std::string CMSFlexGrid::GetText() const { return CellAt(row_, col_).text; }
+
+void CMSFlexGrid::SetText(const std::string& text) { SetTextMatrix(row_, col_, text); }
+
+std::string CMSFlexGrid::GetTextMatrix(long r, long c) const { return CellAt(r, c).text; }
+
+void CMSFlexGrid::SetTextMatrix(long r, long c, const std::string& text) {
+  if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return;
+  At(r, c).text = text;
+  Repaint();
+}
+
+std::string CMSFlexGrid::GetClip() const {
+  const long r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+  const long c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+  std::string out;
+  for (long r = r0; r <= r1; ++r) {
+    if (r > r0) out += '\r';
+    for (long c = c0; c <= c1; ++c) {
+      if (c > c0) out += '\t';
+      out += CellAt(r, c).text;
+    }
+  }
+  return out;
+}
+
+void CMSFlexGrid::SetClip(const std::string& clip) {
+  const long r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+  const long c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+  long r = r0, c = c0;
+  std::string cell;
+  auto put = [&] {
+    if (r <= r1 && c <= c1) At(r, c).text = cell;
+    cell.clear();
+  };
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    const char ch = clip[i];
+    if (ch == '\t') {
+      put();
+      ++c;
+    } else if (ch == '\r' || ch == '\n') {
+      put();
+      ++r;
+      c = c0;
+      if (ch == '\r' && i + 1 < clip.size() && clip[i + 1] == '\n') ++i;
+    } else {
+      cell += ch;
+    }
+  }
+  if (!cell.empty()) put();
+  Repaint();
+}
+
+long CMSFlexGrid::GetColWidth(long c) const {
+  return c >= 0 && c < cols_ ? colWidth_[static_cast<std::size_t>(c)] : 0;
+}
+
+void CMSFlexGrid::SetColWidth(long c, long twips) {
+  if (c < 0 || c >= cols_) return;
+  colWidth_[static_cast<std::size_t>(c)] = std::max(0L, twips);
+  Repaint();
+}
+
+long CMSFlexGrid::GetRowHeight(long r) const {
+  return r >= 0 && r < rows_ ? rowHeight_[static_cast<std::size_t>(r)] : 0;
+}
+
+void CMSFlexGrid::SetRowHeight(long r, long twips) {
+  if (r < 0 || r >= rows_) return;
+  rowHeight_[static_cast<std::size_t>(r)] = std::max(0L, twips);
+  Repaint();
+}
+
+short CMSFlexGrid::GetColAlignment(long c) const {
+  return c >= 0 && c < cols_ ? colAlignment_[static_cast<std::size_t>(c)] : 0;
+}
+
+void CMSFlexGrid::SetColAlignment(long c, short alignment) {
+  if (c < 0 || c >= cols_) return;
+  colAlignment_[static_cast<std::size_t>(c)] = alignment;
+  Repaint();
+}
+
+void CMSFlexGrid::SetMergeCells(long mode) {
+  mergeCells_ = mode;
+  Repaint();
+}
+
+bool CMSFlexGrid::GetMergeRow(long r) const {
+  return r >= 0 && r < rows_ && mergeRow_[static_cast<std::size_t>(r)];
+}
+
+void CMSFlexGrid::SetMergeRow(long r, bool merge) {
+  if (r < 0 || r >= rows_) return;
+  mergeRow_[static_cast<std::size_t>(r)] = merge;
+  Repaint();
+}
+
+bool CMSFlexGrid::GetMergeCol(long c) const {
+  return c >= 0 && c < cols_ && mergeCol_[static_cast<std::size_t>(c)];
+}
+
+void CMSFlexGrid::SetMergeCol(long c, bool merge) {
+  if (c < 0 || c >= cols_) return;
+  mergeCol_[static_cast<std::size_t>(c)] = merge;
+  Repaint();
+}
+
+void CMSFlexGrid::SetGridLinesFixed(long style) {
+  gridLinesFixed_ = style;
+  Repaint();
+}
+
+void CMSFlexGrid::SetFocusRect(long style) {
+  focusRect_ = style;
+  Repaint();
+}
+
+void CMSFlexGrid::SetRedraw(bool redraw) {
+  redraw_ = redraw;
+  Repaint();
+}
+
+COLORREF CMSFlexGrid::GetCellForeColor() const { return CellAt(row_, col_).foreColor; }
+COLORREF CMSFlexGrid::GetCellBackColor() const { return CellAt(row_, col_).backColor; }
+int CMSFlexGrid::GetCellPicture() const { return CellAt(row_, col_).picture; }
+short CMSFlexGrid::GetCellPictureAlignment() const { return CellAt(row_, col_).pictureAlignment; }
+
+void CMSFlexGrid::SetCellForeColor(COLORREF c) {
+  if (rows_ && cols_) At(row_, col_).foreColor = c;
+  Repaint();
+}
+
+void CMSFlexGrid::SetCellBackColor(COLORREF c) {
+  if (rows_ && cols_) At(row_, col_).backColor = c;
+  Repaint();
+}
+
+void CMSFlexGrid::SetCellPicture(int bitmapId) {
+  if (rows_ && cols_) At(row_, col_).picture = bitmapId;
+  Repaint();
+}
+
+void CMSFlexGrid::SetCellPictureAlignment(short a) {
+  if (rows_ && cols_) At(row_, col_).pictureAlignment = a;
+  Repaint();
+}
+
+long CMSFlexGrid::GetCellLeft() const {
+  long x = 0;
+  if (col_ < fixedCols_) {
+    for (long c = 0; c < col_; ++c) x += GetColWidth(c);
+    return x;
+  }
+  for (long c = 0; c < fixedCols_; ++c) x += GetColWidth(c);
+  for (long c = leftCol_; c < col_; ++c) x += GetColWidth(c);
+  for (long c = col_; c < leftCol_; ++c) x -= GetColWidth(c);
+  return x;
+}
+
+long CMSFlexGrid::GetCellTop() const {
+  long y = 0;
+  if (row_ < fixedRows_) {
+    for (long r = 0; r < row_; ++r) y += GetRowHeight(r);
+    return y;
+  }
+  for (long r = 0; r < fixedRows_; ++r) y += GetRowHeight(r);
+  for (long r = topRow_; r < row_; ++r) y += GetRowHeight(r);
+  for (long r = row_; r < topRow_; ++r) y -= GetRowHeight(r);
+  return y;
+}
+
+long CMSFlexGrid::GetCellWidth() const { return GetColWidth(col_); }
+long CMSFlexGrid::GetCellHeight() const { return GetRowHeight(row_); }
+
+bool CMSFlexGrid::GetRowIsVisible(long r) const {
+  if (r < 0 || r >= rows_) return false;
+  if (r < fixedRows_) return true;
+  if (r < topRow_) return false;
+  long y = 0;
+  for (long k = 0; k < fixedRows_; ++k) y += GetRowHeight(k);
+  for (long k = topRow_; k < r; ++k) y += GetRowHeight(k);
+  return y < clientHeight_;
+}
+
+bool CMSFlexGrid::GetColIsVisible(long c) const {
+  if (c < 0 || c >= cols_) return false;
+  if (c < fixedCols_) return true;
+  if (c < leftCol_) return false;
+  long x = 0;
+  for (long k = 0; k < fixedCols_; ++k) x += GetColWidth(k);
+  for (long k = leftCol_; k < c; ++k) x += GetColWidth(k);
+  return x < clientWidth_;
+}
+
+void CMSFlexGrid::SetClientSize(long widthTwips, long heightTwips) {
+  clientWidth_ = std::max(1L, widthTwips);
+  clientHeight_ = std::max(1L, heightTwips);
+}
+
+long CMSFlexGrid::VisibleRowCount() const {
+  long y = 0, n = 0;
+  for (long k = 0; k < fixedRows_; ++k) y += GetRowHeight(k);
+  for (long r = topRow_; r < rows_; ++r) {
+    y += GetRowHeight(r);
+    if (y > clientHeight_) break;
+    ++n;
+  }
+  return std::max(1L, n);
+}
+
+long CMSFlexGrid::VisibleColCount() const {
+  long x = 0, n = 0;
+  for (long k = 0; k < fixedCols_; ++k) x += GetColWidth(k);
+  for (long c = leftCol_; c < cols_; ++c) {
+    x += GetColWidth(c);
+    if (x > clientWidth_) break;
+    ++n;
+  }
+  return std::max(1L, n);
+}
+
+void CMSFlexGrid::EnsureVisible(long r, long c) {
+  // Scroll by whole cells until the cell is fully in view.
+  long top = topRow_, left = leftCol_;
+  if (r >= fixedRows_) {
+    if (r < top) top = r;
+    while (top < r) {
+      long y = 0;
+      for (long k = 0; k < fixedRows_; ++k) y += GetRowHeight(k);
+      for (long k = top; k <= r; ++k) y += GetRowHeight(k);
+      if (y <= clientHeight_) break;
+      ++top;
+    }
+  }
+  if (c >= fixedCols_) {
+    if (c < left) left = c;
+    while (left < c) {
+      long x = 0;
+      for (long k = 0; k < fixedCols_; ++k) x += GetColWidth(k);
+      for (long k = left; k <= c; ++k) x += GetColWidth(k);
+      if (x <= clientWidth_) break;
+      ++left;
+    }
+  }
+  if (top != topRow_ || left != leftCol_) {
+    topRow_ = top;
+    leftCol_ = left;
+    Repaint();
+    FireSimple(GridEventKind::Scroll);
+  }
+}
+
+void CMSFlexGrid::MoveTo(long r, long c, bool extend) {
+  r = std::clamp(r, std::min(fixedRows_, rows_ - 1), rows_ - 1);
+  c = std::clamp(c, std::min(fixedCols_, cols_ - 1), cols_ - 1);
+  if (rows_ <= 0 || cols_ <= 0) return;
+  const long oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  if (extend) {
+    rowSel_ = r;
+    colSel_ = c;
+  } else {
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+  }
+  EnsureVisible(r, c);
+  Repaint();
+  if (row_ != oldRow || col_ != oldCol) FireSimple(GridEventKind::RowColChange);
+  if (row_ != oldRow || col_ != oldCol || rowSel_ != oldRowSel || colSel_ != oldColSel)
+    FireSimple(GridEventKind::SelChange);
+}
+
+bool CMSFlexGrid::DefaultKey(unsigned vk, unsigned mods) {
+  GridEvent e;
+  e.kind = GridEventKind::KeyDown;
+  e.keyCode = static_cast<short>(vk);
+  e.shift = static_cast<short>(mods & 7);
+  Fire(e);
+  if (e.keyCode == 0) return true;
+  vk = static_cast<unsigned short>(e.keyCode);
+  const bool extend = mods & MOD_SHIFT;
+  const long fromRow = extend ? rowSel_ : row_;
+  const long fromCol = extend ? colSel_ : col_;
+  switch (vk) {
+    case VK_UP: MoveTo(fromRow - 1, fromCol, extend); return true;
+    case VK_DOWN: MoveTo(fromRow + 1, fromCol, extend); return true;
+    case VK_LEFT: MoveTo(fromRow, fromCol - 1, extend); return true;
+    case VK_RIGHT: MoveTo(fromRow, fromCol + 1, extend); return true;
+    case VK_PRIOR: MoveTo(fromRow - VisibleRowCount(), fromCol, extend); return true;
+    case VK_NEXT: MoveTo(fromRow + VisibleRowCount(), fromCol, extend); return true;
+    case VK_HOME:
+      MoveTo((mods & MOD_CONTROL) ? fixedRows_ : fromRow, fixedCols_, extend);
+      return true;
+    case VK_END:
+      MoveTo((mods & MOD_CONTROL) ? rows_ - 1 : fromRow, cols_ - 1, extend);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CMSFlexGrid::DefaultChar(unsigned char ch, unsigned mods) {
+  GridEvent e;
+  e.kind = GridEventKind::KeyPress;
+  e.keyAscii = ch;
+  e.shift = static_cast<short>(mods & 7);
+  Fire(e);
+  return true;
+}
+
+void CMSFlexGrid::InputCellClick(long r, long c, unsigned mods, short button) {
+  Window* w = Owner();
+  if (!w) return;
+  mouseRow_ = r;
+  mouseCol_ = c;
+  w->InputFocus(Id());
+  GridEvent e;
+  e.kind = GridEventKind::MouseDown;
+  e.button = button;
+  e.shift = static_cast<short>(mods & 7);
+  Fire(e);
+  if (button == 1 && r >= fixedRows_ && c >= fixedCols_ && r < rows_ && c < cols_)
+    MoveTo(r, c, (mods & MOD_SHIFT) != 0);
+  e.kind = GridEventKind::MouseUp;
+  Fire(e);
+  if (button == 1) FireSimple(GridEventKind::Click);
+}
+
+void CMSFlexGrid::InputCellDoubleClick(long r, long c) {
+  Window* w = Owner();
+  if (!w) return;
+  InputCellClick(r, c);
+  mouseRow_ = r;
+  mouseCol_ = c;
+  w->InputDoubleClick(Id());
+  FireSimple(GridEventKind::DblClick);
+}
+
+void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
+  const long oldTop = topRow_, oldLeft = leftCol_;
+  topRow_ = std::clamp(topRow, std::min(fixedRows_, rows_ - 1), std::max(0L, rows_ - 1));
+  leftCol_ = std::clamp(leftCol, std::min(fixedCols_, cols_ - 1), std::max(0L, cols_ - 1));
+  if (topRow_ != oldTop || leftCol_ != oldLeft) {
+    Repaint();
+    FireSimple(GridEventKind::Scroll);
+  }
+}

@@ -1,0 +1,51 @@
+#include "platform/Host.h"
+
+#include <atomic>
+
+#include "platform/MessageBox.h"
+#include "platform/UiMessageQueue.h"
+
+namespace {
+std::atomic<Host*> theHost{nullptr};
+}
+
+void SetHost(Host* host) {
+  theHost = host;
+  if (host) {
+    MarkUiThread();
+    SetMessageBoxHandler([host](const std::string& text, unsigned flags, unsigned help) {
+      return static_cast<int>(
+          InvokeOnUiThread([&] { return static_cast<LRESULT>(host->MessageBox(text, flags, help)); }));
+    });
+  } else {
+    SetMessageBoxHandler(nullptr);
+  }
+}
+
+Host* TheHost() { return theHost; }
+
+void MessageBeep(unsigned type) {
+  if (Host* h = TheHost()) h->Beep(type);
+}
+
+void HtmlHelp(unsigned context) {
+  if (Host* h = TheHost()) h->ShowHelp(context);
+}
+
+void OpenUrl(const std::string& url) {
+  if (Host* h = TheHost()) h->OpenUrl(url);
+}
+
+bool ShowFileDialog(FileDialogRequest& request) {
+  Host* h = TheHost();
+  return h && h->FileDialog(request);
+}
+
+void SetClipboardText(const std::string& text) {
+  if (Host* h = TheHost()) h->SetClipboardText(text);
+}
+
+std::string GetClipboardText() {
+  Host* h = TheHost();
+  return h ? h->GetClipboardText() : std::string();
+}
