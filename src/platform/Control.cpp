@@ -32,6 +32,7 @@ bool Control::Subclass(Window& owner, int id) {
       s->ownGrid.reset();
     }
   }
+  PreSubclassWindow();
   return true;
 }
 
@@ -54,6 +55,7 @@ void Control::Notify(unsigned code) {
   if (owner_) owner_->NotifyParentCommand(id_, code);
 }
 
+void Control::PreSubclassWindow() {}
 bool Control::PreTranslateMessage(Msg&) { return false; }
 void Control::OnAfterMessage(const Msg&) {}
 void Control::OnSetFocus() {}
@@ -130,6 +132,18 @@ void Control::SetCursorId(int cursorId) {
 }
 
 void Control::Invalidate() { Changed(Change::Look); }
+
+void Control::MoveWindowPixels(int anchorId, int x, int y, int cx, int cy) {
+  ControlState* s = State();
+  if (!s) return;
+  s->pixelGeometry = true;
+  s->anchorId = anchorId;
+  s->px = x;
+  s->py = y;
+  s->pcx = cx;
+  s->pcy = cy;
+  Changed(Change::Geometry);
+}
 
 void Control::SetLimitText(int max) {
   if (ControlState* s = State()) s->limitText = std::max(0, max);

@@ -41,6 +41,9 @@ class Control {
   void SetColors(COLORREF text, COLORREF back);
   void SetCursorId(int cursorId);
   void Invalidate();  // repaint request
+  // Places the control in pixels relative to the top-left corner of control
+  // anchorId (an in-cell editor over a grid); anchorId 0 = the client area.
+  void MoveWindowPixels(int anchorId, int x, int y, int cx, int cy);
 
   // Edit
   void SetLimitText(int max);
@@ -80,6 +83,8 @@ class Control {
 
  protected:
   friend class Window;
+  // Right after Subclass attached this object (sets an initial look).
+  virtual void PreSubclassWindow();
   // Key, character and mouse messages aimed at this control, before the
   // owner window's PreTranslateMessage. Return true to swallow; the message
   // may be rewritten (Enter -> F4).

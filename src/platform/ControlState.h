@@ -61,6 +61,11 @@ struct ControlState {
   FontSpec font;
   int cursorId = 0;  // cursor resource over the control, 0 = default
 
+  // Pixel placement set at run time (in-cell editors); else x/y/cx/cy rule.
+  bool pixelGeometry = false;
+  int anchorId = 0;
+  int px = 0, py = 0, pcx = 0, pcy = 0;
+
   // Behaviour attached by the screen (subclass), or the plain handle.
   Control* handler = nullptr;
   std::unique_ptr<Control> plain;
@@ -94,4 +99,5 @@ enum class Change : unsigned {
   ActivePage,   // property sheet
   Ended,        // EndDialog was called: leave the modal loop
   ControlAdded, // a control was created at run time
+  Geometry,     // pixel placement of a control
 };

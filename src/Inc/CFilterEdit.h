@@ -1,0 +1,20 @@
+#pragma once
+// The in-cell editor of the grids: characters pass the filter of its mode
+// (0-6); in mode 2 the text is upper-cased after each character.
+#include <string>
+
+#include "platform/Control.h"
+
+class CFilterEdit : public Control {
+ public:
+  void SetMode(int mode) { mode_ = mode; }
+  int Mode() const { return mode_; }
+  std::string m_text;  // for the owner's use
+
+ protected:
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnAfterMessage(const Msg& msg) override;
+
+ private:
+  int mode_ = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Password entry (dialog 146): a masked typed field of class 0. The caller
+// sets m_entry's maximum length, runs DoModal and reads m_result after OK.
+#include <string>
+
+#include "Inc/CTypedEdit.h"
+#include "platform/Window.h"
+
+class CPasswordDlg : public Window {
+ public:
+  static constexpr int kTemplateId = 146;
+  static constexpr int kEntryId = 1073;
+
+  explicit CPasswordDlg(Window* parent = nullptr);
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+  std::string m_result;
+  CTypedEdit m_entry;
+};

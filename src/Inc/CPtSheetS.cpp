@@ -1,0 +1,87 @@
+#include "Inc/CPtSheetS.h"
+
+#include <cstdio>
+
+#include "Inc/HStatusDialog.h"
+#include "platform/StringTable.h"
+
+namespace {
+// The text that stands for the "%1" of the numbered prompts.
+std::string NumberPart(unsigned id, int first, int second) {
+  char buf[64];
+  if (id == 5651) {
+    if (second) std::snprintf(buf, sizeof buf, "%02d - GROUP-%02d", first, second);
+    else std::snprintf(buf, sizeof buf, "%02d", first);
+  } else if (id >= 5652 && id <= 5667) {
+    std::snprintf(buf, sizeof buf, "%03d - CH%03d", first, second);
+  } else {
+    if (second) std::snprintf(buf, sizeof buf, "%2d - %2d", first, second);
+    else std::snprintf(buf, sizeof buf, "%2d", first);
+  }
+  return buf;
+}
+
+bool IsNumbered(unsigned id) { return id == 5651 || (id >= 5652 && id <= 5667) || (id >= 4063 && id <= 4068); }
+
+void ShowSplit(Window& w, const std::string& text) {
+  std::string prompt, key;
+  SplitPrompt(text, prompt, key);
+  w.SetStatusText(0, prompt);
+  w.SetStatusText(1, key);
+}
+}  // namespace
+
+CPtSheetS::CPtSheetS(const std::string& caption, Window* parent, int startPage)
+    : PropertySheet(caption, parent, startPage) {
+  showApply = false;
+  showHelp = false;
+}
+
+bool CPtSheetS::CreateSheetStatusBar() {
+  FontSpec fixed;
+  fixed.face = "Courier New";
+  fixed.points = 9;
+  SetWindowFont(fixed);
+  // The prompt pane starts empty; the key pane shows its sizing text.
+  return CreateStatusBar({"", LoadStr(HStatusDialog::kKeyPaneId)});
+}
+
+bool CPtSheetS::OnInitDialog() {
+  const bool result = PropertySheet::OnInitDialog();
+  if (!CreateSheetStatusBar()) return false;
+  SetDefaultFocus();  // the active page's first field
+  return result;
+}
+
+bool CPtSheetS::OnCommand(int id, unsigned code) {
+  if (id == IDHELP) return true;  // the Help button does nothing
+  return PropertySheet::OnCommand(id, code);
+}
+
+unsigned CPtSheetS::ShowPrompt(unsigned id, int first, int second) {
+  const unsigned previous = lastPromptId_;
+  if (id == 0) {
+    SetStatusText(0, " ");
+    SetStatusText(1, " ");
+  } else if (std::string text; LoadString(id, text)) {
+    if (IsNumbered(id)) {
+      if (const auto at = text.find('%'); at != std::string::npos)
+        text.replace(at, std::min<std::size_t>(2, text.size() - at), NumberPart(id, first, second));
+    }
+    ShowSplit(*this, text);
+  }
+  lastPromptId_ = lastPromptCopy_ = id;
+  return previous;
+}
+
+void CPtSheetS::ShowPromptArg(unsigned id, const std::string& arg) {
+  if (id == 0) {
+    SetStatusText(0, " ");
+    SetStatusText(1, " ");
+  } else {
+    std::string text;
+    if (LoadString(id, text)) text = FormatInserts(text, arg);
+    ShowSplit(*this, text);
+  }
+  lastPromptId_ = lastPromptCopy_ = id;
+}

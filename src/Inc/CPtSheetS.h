@@ -1,0 +1,26 @@
+#pragma once
+// The settings property sheet: no Apply or Help button, the fixed-pitch
+// font, and the two-pane status bar that its pages fill through ShowPrompt.
+#include <string>
+
+#include "platform/PropertySheet.h"
+
+class CPtSheetS : public PropertySheet {
+ public:
+  CPtSheetS(const std::string& caption, Window* parent = nullptr, int startPage = 0);
+
+  bool OnInitDialog() override;
+  bool OnCommand(int id, unsigned code) override;
+
+  // Shows string id with the page's numbers put into it (see the .cpp);
+  // 0 sets both panes to " ". Returns the id shown before.
+  unsigned ShowPrompt(unsigned id, int first = 0, int second = 0);
+  // "%1" replaced by arg; 0 sets both panes to " "; a missing string empties both.
+  void ShowPromptArg(unsigned id, const std::string& arg);
+  unsigned LastPromptId() const { return lastPromptId_; }
+
+ protected:
+  bool CreateSheetStatusBar();
+  unsigned lastPromptId_ = 0;
+  unsigned lastPromptCopy_ = 0;
+};

@@ -1,0 +1,49 @@
+#include "Inc/HDialog.h"
+
+#include <cstdio>
+
+#include "platform/Host.h"
+
+HDialog::HDialog(int templateId, void* data, Window* parent)
+    : HStatusDialog(templateId, parent), data_(data) {}
+
+bool HDialog::OnInitDialog() {
+  HStatusDialog::OnInitDialog();
+  LoadData();
+  InitStep1();
+  InitStep2();
+  InitStep3();
+  InitStep4();
+  InitStep5();
+  ShowStep1();
+  ShowStep2();
+  ShowStep3();
+  ShowStep4();
+  return true;
+}
+
+void HDialog::OnOK() {
+  // Enter elsewhere belongs to the fields and lists.
+  if (GetFocus() != IDOK) return;
+  CollectStep1();
+  CollectStep2();
+  CollectStep3();
+  CollectStep4();
+  StoreData();
+  EndDialog(IDOK);
+}
+
+bool HDialog::OnHelpInfo(const HelpInfo& info) {
+  ShowHelpContext(info.contextId ? info.contextId : 0x20000u + static_cast<unsigned>(TemplateId()));
+  return true;
+}
+
+void HDialog::ShowHelpContext(unsigned context) { HtmlHelp(context); }
+
+std::string HDialog::FormatPrintLine(const std::string& label, const std::string& value) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%5s%-23s:%-20s", " ", label.c_str(), value.c_str());
+  return line;
+}
+
+void HDialog::OnControlSetFocus(int id) { ShowPrompt(static_cast<unsigned>(id)); }
