@@ -28,7 +28,7 @@ function(km_test_folder name)
   set(libs ${KM_LIBS})
   list(REVERSE libs)
   target_link_libraries(${target} PRIVATE ${libs} ${libs} GTest::gtest_main GTest::gmock)
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -2,15 +2,34 @@
 
 #include "ResStrings.h"
 
+namespace {
+ScopedStringOverride* activeOverride = nullptr;
+}
+
+const char* FindOverrideString(unsigned id) {
+  for (ScopedStringOverride* o = activeOverride; o; o = o->previous_) {
+    auto it = o->entries_.find(id);
+    if (it != o->entries_.end()) return it->second.c_str();
+  }
+  return FindResString(id);
+}
+
+ScopedStringOverride::ScopedStringOverride(std::map<unsigned, std::string> entries)
+    : entries_(std::move(entries)), previous_(activeOverride) {
+  activeOverride = this;
+}
+
+ScopedStringOverride::~ScopedStringOverride() { activeOverride = previous_; }
+
 bool LoadString(unsigned id, std::string& out) {
-  const char* s = FindResString(id);
+  const char* s = FindOverrideString(id);
   if (!s) return false;
   out = s;
   return true;
 }
 
 std::string LoadStr(unsigned id) {
-  const char* s = FindResString(id);
+  const char* s = FindOverrideString(id);
   return s ? std::string(s) : std::string();
 }
 

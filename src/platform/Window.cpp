@@ -96,6 +96,11 @@ void Window::SetTemplate(int templateId) {
   template_ = FindDialogTemplate(templateId);
 }
 
+void Window::UseTemplate(const DialogTemplate* t) {
+  template_ = t;
+  templateId_ = t ? t->id : 0;
+}
+
 Window* Window::Top() {
   Window* w = this;
   while (w->Kind() == WindowKind::Page && w->parent_) w = w->parent_;

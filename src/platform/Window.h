@@ -48,6 +48,9 @@ class Window {
   WindowHandle Handle() const { return handle_; }
   static Window* FromHandle(WindowHandle h);  // UI thread only; nullptr when gone
   int TemplateId() const { return templateId_; }
+  // Builds this window from t instead of the template of its id (windows
+  // made at run time, tests). Call before Create.
+  void UseTemplate(const DialogTemplate* t);
   const DialogTemplate* Template() const { return template_; }
   Window* GetParent() const { return parent_; }
   void SetParent(Window* parent) { parent_ = parent; }
