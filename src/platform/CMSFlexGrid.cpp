@@ -10,7 +10,10 @@ constexpr long kDefaultRowHeight = 240;
 const CMSFlexGrid::Cell kNoCell{};
 }  // namespace
 
-CMSFlexGrid::CMSFlexGrid() { Resize(rows_, cols_); }
+CMSFlexGrid::CMSFlexGrid() {
+  cells_.resize(static_cast<std::size_t>(rows_ * cols_));
+  Resize(rows_, cols_);
+}
 CMSFlexGrid::~CMSFlexGrid() = default;
 
 void CMSFlexGrid::Resize(long rows, long cols) {
