@@ -8,6 +8,7 @@
 
 #include "model/Codecs.h"
 #include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 
 namespace {
 struct CharTableGuard {
@@ -285,7 +286,7 @@ TEST(Messages, ByIdWithFlagsAndHelpContext) {
   EXPECT_EQ(MessageById2(57345, MB_OKCANCEL, MB_ICONINFORMATION, "x", "y"), IDYES);
   SetMessageBoxHandler(nullptr);
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].text, "Ready");
+  EXPECT_EQ(shown[0].text, LoadStr(57345));
   EXPECT_EQ(shown[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
   EXPECT_EQ(shown[0].help, 57345u);
   EXPECT_EQ(shown[1].flags, unsigned(MB_OK | MB_ICONSTOP));
