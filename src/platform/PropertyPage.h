@@ -6,6 +6,7 @@
 class PropertyPage : public Window {
  public:
   explicit PropertyPage(int templateId);
+  ~PropertyPage() override;  // leaves its sheet when it goes first
   WindowKind Kind() const override { return WindowKind::Page; }
 
   // Sheet events. OnSetActive/OnKillActive return false to refuse.
@@ -21,5 +22,7 @@ class PropertyPage : public Window {
   void SetTitle(const std::string& title) { title_ = title; }
 
  private:
+  friend class PropertySheet;
   std::string title_;
+  WindowHandle sheet_ = 0;
 };

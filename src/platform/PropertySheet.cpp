@@ -5,7 +5,23 @@ PropertySheet::PropertySheet(const std::string& caption, Window* parent, int sta
   SetWindowText(caption);
 }
 
+PropertySheet::~PropertySheet() {
+  for (PropertyPage* p : pages_) {
+    p->sheet_ = 0;
+    p->SetParent(nullptr);
+  }
+}
+
+void PropertySheet::ForgetPage(PropertyPage* page) {
+  std::erase(pages_, page);
+  if (focusOwner_ == page) {
+    focusOwner_ = nullptr;
+    focusId_ = 0;
+  }
+}
+
 void PropertySheet::AddPage(PropertyPage* page) {
+  page->sheet_ = Handle();
   page->SetParent(this);
   pages_.push_back(page);
 }

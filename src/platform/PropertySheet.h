@@ -12,6 +12,7 @@
 class PropertySheet : public Window {
  public:
   PropertySheet(const std::string& caption, Window* parent = nullptr, int startPage = 0);
+  ~PropertySheet() override;
   WindowKind Kind() const override { return WindowKind::Sheet; }
 
   void AddPage(PropertyPage* page);
@@ -36,6 +37,8 @@ class PropertySheet : public Window {
   void OnDestroy() override;
 
  private:
+  friend class PropertyPage;
+  void ForgetPage(PropertyPage* page);
   std::vector<PropertyPage*> pages_;
   int active_ = 0;
 };

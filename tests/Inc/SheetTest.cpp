@@ -136,3 +136,18 @@ TEST_F(SheetTest, AlignmentSheetEndsOnlyByExit) {
   EXPECT_EQ(a.oks, 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(SheetTest, PagesThatGoFirstLeaveTheSheet) {
+  CPtSheetS sheet("Hidden");
+  {
+    Page local{&kTemplateB, kPageB};
+    sheet.AddPage(&local);
+    sheet.Create();  // hidden creation, as the report builds its sheets
+    EXPECT_FALSE(sheet.IsWindowVisible());
+    EXPECT_EQ(sheet.GetPageCount(), 1);
+  }
+  EXPECT_EQ(sheet.GetPageCount(), 0);
+  sheet.DestroyWindow();
+}
+}  // namespace
