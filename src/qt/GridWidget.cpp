@@ -1,0 +1,3 @@
+#include "qt/GridWidget.h"
+
+GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {}

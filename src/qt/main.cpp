@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "qt/QtProgram.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QtProgram program(argc, argv);
+  if (!program.Start()) return 1;
+  // Used only by the start-up test: leave after the window has been shown,
+  // reporting whether it was visible.
+  bool ok = false;
+  int exitAfter = qEnvironmentVariableIntValue("KM31WIN_EXIT_AFTER_MS", &ok);
+  if (ok && exitAfter > 0)
+    QTimer::singleShot(exitAfter, &app, [&] { app.exit(program.MainWindowShown() ? 0 : 2); });
+  return app.exec();
+}
