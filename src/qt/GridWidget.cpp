@@ -1,3 +1,318 @@
 #include "qt/GridWidget.h"
 
-GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {}
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "Bitmaps.h"
+#include "platform/CMSFlexGrid.h"
+#include "platform/Messages.h"
+
+namespace {
+QColor FromColorRef(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The grid's alignment numbers: 0-2 left, 3-5 centre, 6-8 right, each
+// top/centre/bottom; 9 (general) reads as left-centre.
+Qt::Alignment FromGridAlignment(short a) {
+  if (a < 0 || a > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+  static const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return h[a / 3] | v[a % 3];
+}
+
+unsigned Modifiers(Qt::KeyboardModifiers m) {
+  unsigned mods = 0;
+  if (m & Qt::ShiftModifier) mods |= MOD_SHIFT;
+  if (m & Qt::ControlModifier) mods |= MOD_CONTROL;
+  if (m & Qt::AltModifier) mods |= MOD_ALT;
+  return mods;
+}
+
+int ToPixels(long twips) { return static_cast<int>(twips / GridWidget::kTwipsPerPixel); }
+}  // namespace
+
+GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAutoFillBackground(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto scrolled = [this] {
+    if (syncing_ || !grid_) return;
+    grid_->InputScrollTo(verticalScrollBar()->value(), horizontalScrollBar()->value());
+    Refresh();
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+}
+
+void GridWidget::Attach(CMSFlexGrid* grid) {
+  grid_ = grid;
+  if (grid_)
+    grid_->SetClientSize(long(viewport()->width()) * kTwipsPerPixel,
+                         long(viewport()->height()) * kTwipsPerPixel);
+  Refresh();
+}
+
+void GridWidget::Refresh() {
+  if (grid_ && !grid_->GetRedraw()) return;
+  SyncScrollBars();
+  viewport()->update();
+}
+
+std::vector<GridWidget::Band> GridWidget::VisibleRows() const {
+  std::vector<Band> out;
+  if (!grid_) return out;
+  int y = 0, limit = viewport()->height();
+  auto add = [&](long r) {
+    int h = ToPixels(grid_->GetRowHeight(r));
+    if (h <= 0) return;
+    out.push_back({r, y, h});
+    y += h;
+  };
+  long fixed = std::min(grid_->GetFixedRows(), grid_->GetRows());
+  for (long r = 0; r < fixed; ++r) add(r);
+  for (long r = std::max(grid_->GetTopRow(), fixed); r < grid_->GetRows() && y < limit; ++r) add(r);
+  return out;
+}
+
+std::vector<GridWidget::Band> GridWidget::VisibleCols() const {
+  std::vector<Band> out;
+  if (!grid_) return out;
+  int x = 0, limit = viewport()->width();
+  auto add = [&](long c) {
+    int w = ToPixels(grid_->GetColWidth(c));
+    if (w <= 0) return;
+    out.push_back({c, x, w});
+    x += w;
+  };
+  long fixed = std::min(grid_->GetFixedCols(), grid_->GetCols());
+  for (long c = 0; c < fixed; ++c) add(c);
+  for (long c = std::max(grid_->GetLeftCol(), fixed); c < grid_->GetCols() && x < limit; ++c) add(c);
+  return out;
+}
+
+// The largest first scrolling row that still fills the view to the end.
+long GridWidget::MaxTopRow() const {
+  long fixed = grid_->GetFixedRows();
+  int room = viewport()->height();
+  for (long r = 0; r < fixed && r < grid_->GetRows(); ++r) room -= ToPixels(grid_->GetRowHeight(r));
+  long top = grid_->GetRows() - 1;
+  for (long r = grid_->GetRows() - 1; r >= fixed; --r) {
+    room -= ToPixels(grid_->GetRowHeight(r));
+    if (room < 0) break;
+    top = r;
+  }
+  return std::max(top, fixed);
+}
+
+long GridWidget::MaxLeftCol() const {
+  long fixed = grid_->GetFixedCols();
+  int room = viewport()->width();
+  for (long c = 0; c < fixed && c < grid_->GetCols(); ++c) room -= ToPixels(grid_->GetColWidth(c));
+  long left = grid_->GetCols() - 1;
+  for (long c = grid_->GetCols() - 1; c >= fixed; --c) {
+    room -= ToPixels(grid_->GetColWidth(c));
+    if (room < 0) break;
+    left = c;
+  }
+  return std::max(left, fixed);
+}
+
+void GridWidget::SyncScrollBars() {
+  syncing_ = true;
+  QScrollBar* v = verticalScrollBar();
+  QScrollBar* h = horizontalScrollBar();
+  if (!grid_) {
+    v->setRange(0, 0);
+    h->setRange(0, 0);
+  } else {
+    long fixedRows = grid_->GetFixedRows(), fixedCols = grid_->GetFixedCols();
+    v->setRange(int(fixedRows), int(MaxTopRow()));
+    v->setPageStep(std::max(1, int(VisibleRows().size()) - int(fixedRows)));
+    v->setValue(int(grid_->GetTopRow()));
+    h->setRange(int(fixedCols), int(MaxLeftCol()));
+    h->setPageStep(std::max(1, int(VisibleCols().size()) - int(fixedCols)));
+    h->setValue(int(grid_->GetLeftCol()));
+  }
+  syncing_ = false;
+}
+
+QRect GridWidget::CellRect(long row, long col) const {
+  QRect rect;
+  for (const Band& r : VisibleRows())
+    if (r.index == row)
+      for (const Band& c : VisibleCols())
+        if (c.index == col) rect = QRect(c.start, r.start, c.size, r.size);
+  return rect;
+}
+
+bool GridWidget::CellAt(const QPoint& p, long& row, long& col) const {
+  bool hasRow = false, hasCol = false;
+  for (const Band& r : VisibleRows())
+    if (p.y() >= r.start && p.y() < r.start + r.size) row = r.index, hasRow = true;
+  for (const Band& c : VisibleCols())
+    if (p.x() >= c.start && p.x() < c.start + c.size) col = c.index, hasCol = true;
+  return hasRow && hasCol;
+}
+
+QImage GridWidget::Picture(int bitmapId) {
+  auto it = pictures_.find(bitmapId);
+  if (it != pictures_.end()) return *it;
+  QImage image;
+  if (const BitmapResource* bmp = FindBitmap(bitmapId)) {
+    image = QImage(bmp->width, bmp->height, QImage::Format_ARGB32);
+    for (int y = 0; y < bmp->height; ++y)
+      for (int x = 0; x < bmp->width; ++x)
+        image.setPixel(x, y, bmp->pixels[y * bmp->width + x]);
+  }
+  pictures_.insert(bitmapId, image);
+  return image;
+}
+
+void GridWidget::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+  if (!grid_) return;
+  std::vector<Band> rows = VisibleRows(), cols = VisibleCols();
+  for (const Band& r : rows) PaintRow(p, r, cols);
+  // Vertical merges of columns that ask for them: equal texts below each
+  // other are drawn again as one cell over the single ones.
+  if (grid_->GetMergeCells() != 0) {
+    for (const Band& c : cols) {
+      if (!grid_->GetMergeCol(c.index)) continue;
+      for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i + 1;
+        std::string text = grid_->GetTextMatrix(rows[i].index, c.index);
+        while (j < rows.size() && grid_->GetTextMatrix(rows[j].index, c.index) == text) ++j;
+        if (j - i > 1) {
+          const auto& cell = grid_->CellAt(rows[i].index, c.index);
+          bool fixed = rows[i].index < grid_->GetFixedRows() || c.index < grid_->GetFixedCols();
+          QRect rect(c.start, rows[i].start, c.size, rows[j - 1].start + rows[j - 1].size - rows[i].start);
+          p.fillRect(rect, cell.backColor != CMSFlexGrid::kDefaultColor
+                               ? FromColorRef(cell.backColor)
+                               : palette().color(fixed ? QPalette::Button : QPalette::Base));
+          p.setPen(palette().color(QPalette::Mid));
+          p.drawRect(rect.adjusted(0, 0, -1, -1));
+          p.setPen(palette().color(fixed ? QPalette::ButtonText : QPalette::Text));
+          p.drawText(rect.adjusted(2, 1, -2, -1), FromGridAlignment(grid_->GetColAlignment(c.index)),
+                     QString::fromLatin1(text.c_str()));
+        }
+        i = j;
+      }
+    }
+  }
+  if (hasFocus() && grid_->GetFocusRect() != 0) {
+    QRect current = CellRect(grid_->GetRow(), grid_->GetCol());
+    if (!current.isEmpty()) {
+      QPen pen(palette().color(QPalette::Text), grid_->GetFocusRect() == 2 ? 2 : 1, Qt::DotLine);
+      p.setPen(pen);
+      p.drawRect(current.adjusted(1, 1, -2, -2));
+    }
+  }
+}
+
+void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>& cols) {
+  const long r = row.index;
+  const bool fixedRow = r < grid_->GetFixedRows();
+  const long merge = grid_->GetMergeCells();
+  const bool mergeRow = merge != 0 && grid_->GetMergeRow(r) && (merge != 4 || fixedRow);
+  const long selTop = std::min(grid_->GetRow(), grid_->GetRowSel());
+  const long selBottom = std::max(grid_->GetRow(), grid_->GetRowSel());
+  const long selLeft = std::min(grid_->GetCol(), grid_->GetColSel());
+  const long selRight = std::max(grid_->GetCol(), grid_->GetColSel());
+  const QColor lines = palette().color(QPalette::Mid);
+
+  for (std::size_t i = 0; i < cols.size();) {
+    const long c = cols[i].index;
+    const std::string text = grid_->GetTextMatrix(r, c);
+    std::size_t j = i + 1;
+    if (mergeRow)
+      while (j < cols.size() && grid_->GetTextMatrix(r, cols[j].index) == text) ++j;
+    QRect rect(cols[i].start, row.start, cols[j - 1].start + cols[j - 1].size - cols[i].start, row.size);
+    const bool fixed = fixedRow || c < grid_->GetFixedCols();
+    const auto& cell = grid_->CellAt(r, c);
+    const bool selected = !fixed && j - i == 1 && r >= selTop && r <= selBottom && c >= selLeft &&
+                          c <= selRight && !(r == grid_->GetRow() && c == grid_->GetCol());
+
+    QColor back = palette().color(fixed ? QPalette::Button : QPalette::Base);
+    if (cell.backColor != CMSFlexGrid::kDefaultColor) back = FromColorRef(cell.backColor);
+    QColor fore = palette().color(fixed ? QPalette::ButtonText : QPalette::Text);
+    if (cell.foreColor != CMSFlexGrid::kDefaultColor) fore = FromColorRef(cell.foreColor);
+    if (selected) {
+      back = palette().color(QPalette::Highlight);
+      fore = palette().color(QPalette::HighlightedText);
+    }
+    p.fillRect(rect, back);
+    if (fixed && grid_->GetGridLinesFixed() == 2) {  // inset
+      p.setPen(palette().color(QPalette::Light));
+      p.drawLine(rect.topLeft(), rect.topRight());
+      p.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+    p.setPen(lines);
+    p.drawLine(rect.topRight(), rect.bottomRight());
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    if (cell.picture != 0) {
+      QImage image = Picture(cell.picture);
+      if (!image.isNull()) {
+        QRect inner = rect.adjusted(1, 1, -1, -1);
+        QRect target = QStyle::alignedRect(Qt::LeftToRight, FromGridAlignment(cell.pictureAlignment),
+                                           image.size(), inner);
+        p.drawImage(target, image);
+      }
+    }
+    p.setPen(fore);
+    p.drawText(rect.adjusted(2, 1, -2, -1),
+               FromGridAlignment(grid_->GetColAlignment(c)) | Qt::TextSingleLine,
+               QString::fromLatin1(text.data(), qsizetype(text.size())));
+    i = j;
+  }
+}
+
+void GridWidget::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (grid_)
+    grid_->SetClientSize(long(viewport()->width()) * kTwipsPerPixel,
+                         long(viewport()->height()) * kTwipsPerPixel);
+  Refresh();
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  long r = 0, c = 0;
+  if (!grid_ || !CellAt(event->position().toPoint(), r, c)) return;
+  short button = event->button() == Qt::RightButton ? 2 : 1;
+  dragging_ = button == 1;
+  grid_->InputCellClick(r, c, Modifiers(event->modifiers()), button);
+  Refresh();
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+  long r = 0, c = 0;
+  if (!grid_ || !dragging_ || !CellAt(event->position().toPoint(), r, c)) return;
+  if (r < grid_->GetFixedRows() || c < grid_->GetFixedCols()) return;
+  if (r == grid_->GetRowSel() && c == grid_->GetColSel()) return;
+  grid_->InputCellClick(r, c, MOD_SHIFT, 1);
+  Refresh();
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  long r = 0, c = 0;
+  if (!grid_ || !CellAt(event->position().toPoint(), r, c)) return;
+  grid_->InputCellDoubleClick(r, c);
+  Refresh();
+}
+
+void GridWidget::wheelEvent(QWheelEvent* event) {
+  if (!grid_) return;
+  int steps = event->angleDelta().y() / 120 * 3;
+  long top = std::clamp<long>(grid_->GetTopRow() - steps, grid_->GetFixedRows(), MaxTopRow());
+  if (top != grid_->GetTopRow()) grid_->InputScrollTo(top, grid_->GetLeftCol());
+  Refresh();
+}
+
+// Scrolling is by whole cells from the grid state, never by pixels.
+void GridWidget::scrollContentsBy(int, int) {}

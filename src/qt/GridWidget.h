@@ -1,8 +1,59 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QImage>
+#include <vector>
 
+class CMSFlexGrid;
+class Window;
+
+// Draws a platform grid: fixed rows and columns stay in place, the rest
+// scrolls by whole cells from TopRow / LeftCol; equal neighbouring texts of
+// merged rows share one cell. Clicks, drags and the wheel go to the grid's
+// input operations; keys reach it through the owner window's key chain.
 class GridWidget : public QAbstractScrollArea {
   Q_OBJECT
 public:
+  static constexpr int kTwipsPerPixel = 15;
+
   explicit GridWidget(QWidget* parent = nullptr);
+  // The grid and the window whose control it is (nullptr: nothing shown).
+  void Attach(CMSFlexGrid* grid);
+  CMSFlexGrid* Grid() const { return grid_; }
+  // Follows the grid state (after a change or Redraw back on).
+  void Refresh();
+
+  // Display geometry of a cell in viewport pixels; empty when not shown.
+  QRect CellRect(long row, long col) const;
+  // The cell under a viewport point; false outside the cells.
+  bool CellAt(const QPoint& p, long& row, long& col) const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+private:
+  struct Band {  // one row or column on screen
+    long index;
+    int start;
+    int size;
+  };
+  std::vector<Band> VisibleRows() const;
+  std::vector<Band> VisibleCols() const;
+  void SyncScrollBars();
+  long MaxTopRow() const;
+  long MaxLeftCol() const;
+  QImage Picture(int bitmapId);
+  void PaintRow(QPainter& p, const Band& row, const std::vector<Band>& cols);
+
+  CMSFlexGrid* grid_ = nullptr;
+  QHash<int, QImage> pictures_;
+  bool syncing_ = false;
+  bool dragging_ = false;
 };
