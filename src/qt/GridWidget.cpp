@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include "Bitmaps.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Messages.h"
+#include "qt/QtKeys.h"
 
 namespace {
 QColor FromColorRef(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -19,14 +21,6 @@ Qt::Alignment FromGridAlignment(short a) {
   static const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   static const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
   return h[a / 3] | v[a % 3];
-}
-
-unsigned Modifiers(Qt::KeyboardModifiers m) {
-  unsigned mods = 0;
-  if (m & Qt::ShiftModifier) mods |= MOD_SHIFT;
-  if (m & Qt::ControlModifier) mods |= MOD_CONTROL;
-  if (m & Qt::AltModifier) mods |= MOD_ALT;
-  return mods;
 }
 
 int ToPixels(long twips) { return static_cast<int>(twips / GridWidget::kTwipsPerPixel); }
@@ -284,7 +278,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   if (!grid_ || !CellAt(event->position().toPoint(), r, c)) return;
   short button = event->button() == Qt::RightButton ? 2 : 1;
   dragging_ = button == 1;
-  grid_->InputCellClick(r, c, Modifiers(event->modifiers()), button);
+  grid_->InputCellClick(r, c, QtKeys::Modifiers(event->modifiers()), button);
   Refresh();
 }
 
@@ -293,7 +287,9 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!grid_ || !dragging_ || !CellAt(event->position().toPoint(), r, c)) return;
   if (r < grid_->GetFixedRows() || c < grid_->GetFixedCols()) return;
   if (r == grid_->GetRowSel() && c == grid_->GetColSel()) return;
-  grid_->InputCellClick(r, c, MOD_SHIFT, 1);
+  // Dragging stretches the selection from the current cell.
+  grid_->SetRowSel(r);
+  grid_->SetColSel(c);
   Refresh();
 }
 

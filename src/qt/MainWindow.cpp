@@ -1,15 +1,21 @@
 #include "qt/MainWindow.h"
 
-#include "qt/GridWidget.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+
+#include "MenuTemplate.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "platform/Window.h"
+#include "qt/GridWidget.h"
 
 #ifdef KM_HAVE_X11
 #include <X11/XKBlib.h>
@@ -42,15 +48,40 @@ QLabel* AddPane(QStatusBar* bar, const QString& sizing) {
   bar->addPermanentWidget(label);
   return label;
 }
+
+// Line n (from 0) of a "status\ntooltip" string of the command.
+QString PromptLine(unsigned id, int n) {
+  const QStringList lines = QString::fromLatin1(LoadStr(id).c_str()).split(QLatin1Char('\n'));
+  return n < lines.size() ? lines[n] : QString();
+}
+
+// The toolbar buttons and their pictures (command id 0: a gap).
+struct ToolButton {
+  unsigned id;
+  QStyle::StandardPixmap icon;
+  const char* text;
+};
+const ToolButton kToolButtons[] = {
+    {57600, QStyle::SP_FileIcon, "New"},
+    {57601, QStyle::SP_DialogOpenButton, "Open"},
+    {57603, QStyle::SP_DialogSaveButton, "Save"},
+    {0, QStyle::SP_CustomBase, ""},
+    {57634, QStyle::SP_FileDialogContentsView, "Copy"},
+    {57637, QStyle::SP_FileDialogDetailedView, "Paste"},
+    {0, QStyle::SP_CustomBase, ""},
+    {57607, QStyle::SP_DriveFDIcon, "Print"},
+    {0, QStyle::SP_CustomBase, ""},
+    {32871, QStyle::SP_ArrowUp, "Upload"},
+    {32872, QStyle::SP_ArrowDown, "Download"},
+    {0, QStyle::SP_CustomBase, ""},
+    {32882, QStyle::SP_MessageBoxInformation, "About"},
+};
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
-  toolBar_ = addToolBar(QStringLiteral("Toolbar"));
-  toolBar_->setObjectName(QStringLiteral("toolbar"));
-  toolBar_->setMovable(true);
-  toolBar_->setFloatable(true);
-  toolBar_->setIconSize(QSize(16, 15));
+  if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
+  BuildToolBar();
 
   QStatusBar* bar = statusBar();
   message_ = new QLabel(bar);
@@ -60,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   scroll_ = AddPane(bar, QStringLiteral("SCRL"));
   clock_ = AddPane(bar, QStringLiteral(" 00:00"));
   clock_->setText(QStringLiteral("00:00"));
+  ShowIdleMessage();
 
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, &MainWindow::Tick);
@@ -67,44 +99,170 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Tick();
 }
 
+QAction* MainWindow::MakeAction(unsigned id, const QString& text, QObject* parent) {
+  auto* action = new QAction(text, parent);
+  action->setData(id);
+  action->setStatusTip(PromptLine(id, 0));
+  connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+  connect(action, &QAction::hovered, this, [this, id] {
+    const QString prompt = PromptLine(id, 0);
+    if (!prompt.isEmpty()) SetMessage(prompt);
+  });
+  return action;
+}
+
+void MainWindow::BuildMenus(const MenuTemplate& menu) {
+  std::vector<QMenu*> open;
+  for (int i = 0; i < menu.entryCount; ++i) {
+    const MenuEntry& e = menu.entries[i];
+    const QString text = QString::fromLatin1(e.text ? e.text : "");
+    switch (e.kind) {
+      case MenuEntryKind::Popup: {
+        QMenu* sub = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
+        connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdateActions(sub->actions()); });
+        connect(sub, &QMenu::aboutToHide, this, &MainWindow::ShowIdleMessage);
+        open.push_back(sub);
+        break;
+      }
+      case MenuEntryKind::End:
+        if (!open.empty()) open.pop_back();
+        break;
+      case MenuEntryKind::Separator:
+        if (!open.empty()) open.back()->addSeparator();
+        break;
+      case MenuEntryKind::Item: {
+        if (open.empty()) break;
+        const int tab = text.indexOf(QLatin1Char('\t'));
+        QAction* action = MakeAction(unsigned(e.id), tab < 0 ? text : text.left(tab), open.back());
+        if (tab >= 0) action->setShortcut(QKeySequence::fromString(text.mid(tab + 1)));
+        open.back()->addAction(action);
+        actions_.push_back(action);
+        break;
+      }
+    }
+  }
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar_ = addToolBar(QStringLiteral("Standard"));
+  toolBar_->setObjectName(QStringLiteral("toolbar"));
+  toolBar_->setIconSize(QSize(16, 16));
+  for (const ToolButton& b : kToolButtons) {
+    if (b.id == 0) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    QAction* action = MakeAction(b.id, QString::fromLatin1(b.text), toolBar_);
+    action->setIcon(style()->standardIcon(b.icon));
+    const QString tip = PromptLine(b.id, 1);
+    action->setToolTip(tip.isEmpty() ? QString::fromLatin1(b.text) : tip);
+    toolBar_->addAction(action);
+    toolActions_.push_back(action);
+  }
+}
+
+QAction* MainWindow::ActionFor(unsigned id) const {
+  for (QAction* a : actions_ + toolActions_)
+    if (a->data().toUInt() == id) return a;
+  return nullptr;
+}
+
+bool MainWindow::IsAccelerator(const QKeySequence& keys) const {
+  for (QAction* a : actions_)
+    if (!a->shortcut().isEmpty() && a->shortcut().matches(keys) == QKeySequence::ExactMatch) return true;
+  return false;
+}
+
+void MainWindow::UpdateActions(const QList<QAction*>& actions) {
+  for (QAction* a : actions) {
+    const unsigned id = a->data().toUInt();
+    if (id == 0 || a->menu()) continue;
+    CmdUI cmd;
+    cmd.id = int(id);
+    cmd.enabled = frame_ != nullptr;
+    if (frame_) frame_->OnUpdateCmdUI(cmd);
+    a->setEnabled(cmd.enabled);
+    a->setCheckable(cmd.check != 0 || a->isCheckable());
+    a->setChecked(cmd.check != 0);
+    if (cmd.textSet) a->setText(QString::fromLatin1(cmd.text.c_str()));
+  }
+}
+
+void MainWindow::Command(unsigned id) {
+  if (frame_) frame_->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void MainWindow::AttachFrame(Window* frame) {
+  frame_ = frame;
+  if (frame_) setWindowTitle(QString::fromLatin1(frame_->GetWindowText().c_str()));
+  UpdateActions(toolActions_);
+}
+
+void MainWindow::SetForm(QWidget* form) {
+  if (form_) form_->removeEventFilter(this);
+  form_ = form;
+  setCentralWidget(form);
+  form->installEventFilter(this);
+  StretchForm();
+}
+
+// The grids of the form take the width and the height below their top.
+void MainWindow::StretchForm() {
+  if (!form_) return;
+  for (GridWidget* grid : form_->findChildren<GridWidget*>(Qt::FindDirectChildrenOnly))
+    grid->setGeometry(0, grid->y(), form_->width(), std::max(0, form_->height() - grid->y()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_ && event->type() == QEvent::Resize) StretchForm();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 QString MainWindow::ClockText(int hour, int minute) {
   return QStringLiteral(" %1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
 void MainWindow::Tick() {
-  QTime now = QTime::currentTime();
-  clock_->setText(ClockText(now.hour(), now.minute()));
-  LockState s = ReadLockState();
+  // The clock pane's own update when the frame gives one, else the time.
+  CmdUI clock;
+  clock.id = int(kClockPaneId);
+  if (frame_) frame_->OnUpdateCmdUI(clock);
+  const QTime now = QTime::currentTime();
+  clock_->setText(clock.textSet ? QString::fromLatin1(clock.text.c_str())
+                                : ClockText(now.hour(), now.minute()));
+  const LockState s = ReadLockState();
   caps_->setText(s.caps ? QStringLiteral("CAP") : QString());
   num_->setText(s.num ? QStringLiteral("NUM") : QString());
   scroll_->setText(s.scroll ? QStringLiteral("SCRL") : QString());
+  UpdateActions(toolActions_);
+}
+
+void MainWindow::ShowIdleMessage() {
+  std::string idle;
+  SetMessage(LoadString(57345, idle) ? QString::fromLatin1(idle.c_str()) : QString());
 }
 
 void MainWindow::SetMessage(const QString& text) { message_->setText(text); }
 QString MainWindow::Message() const { return message_->text(); }
-
-void MainWindow::SetGrid(GridWidget* grid) {
-  grid_ = grid;
-  setCentralWidget(grid);
-}
+QString MainWindow::ClockPaneText() const { return clock_->text(); }
 
 void MainWindow::PlaceOnScreen(int outerWidth, int outerHeight) {
-  QSize outer(std::max(outerWidth, kMinWidth), std::max(outerHeight, kMinHeight));
-  // Before the window is mapped the frame is unknown; the client size is
-  // what Qt resizes, so the frame margins are taken off when known.
-  QSize frameExtra = frameGeometry().size() - geometry().size();
+  const QSize outer(std::max(outerWidth, kMinWidth), std::max(outerHeight, kMinHeight));
+  // Before the window is mapped its frame is unknown: Qt sizes the client.
+  const QSize frameExtra = frameGeometry().size() - geometry().size();
   resize(outer - frameExtra);
   if (QScreen* screen = this->screen()) {
-    QRect avail = screen->availableGeometry();
+    const QRect avail = screen->availableGeometry();
     move(avail.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  bool accept = true;
-  emit closeRequested(&accept);
-  if (accept)
-    event->accept();
-  else
+  // The frame decides (it may ask to save); it destroys itself to close.
+  if (frame_) {
     event->ignore();
+    frame_->SendMessage(WM_CLOSE);
+    return;
+  }
+  event->accept();
 }

@@ -1,46 +1,65 @@
 #pragma once
 #include <QMainWindow>
-#include <functional>
+#include <QPointer>
+#include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
-class GridWidget;
+class Window;
+struct MenuTemplate;
 
-// The frame window: menu bar, flat toolbar, a status bar with the message
-// pane, the CAP/NUM/SCRL indicators and the clock, the channel grid in the
-// middle. Commands go to one handler by id.
+// The frame window: the menu bar of the menu resource, a flat toolbar, a
+// status bar with the message pane, the CAP/NUM/SCRL indicators and the
+// clock, and the frame's form (the channel view) in the middle. Commands go
+// to the platform frame window by id; enabling and check marks come from
+// its command updates when a menu opens and at idle time.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   static constexpr int kMinWidth = 640;
   static constexpr int kMinHeight = 540;
+  static constexpr int kMenuId = 128;
+  static constexpr unsigned kClockPaneId = 59142;
 
   explicit MainWindow(QWidget* parent = nullptr);
 
-  using CommandHandler = std::function<void(unsigned id)>;
-  void SetCommandHandler(CommandHandler handler) { onCommand_ = std::move(handler); }
+  void AttachFrame(Window* frame);
+  Window* Frame() const { return frame_; }
+  // The form that fills the middle; its grids stretch to the window.
+  void SetForm(QWidget* form);
   // Outer size from the settings, raised to the minimum, centred on the screen.
   void PlaceOnScreen(int outerWidth, int outerHeight);
   void SetMessage(const QString& text);
   QString Message() const;
-  QToolBar* ToolBar() const { return toolBar_; }
-  GridWidget* Grid() const { return grid_; }
-  void SetGrid(GridWidget* grid);
+  QString ClockPaneText() const;
+  QList<QAction*> CommandActions() const { return actions_; }
+  QAction* ActionFor(unsigned id) const;
+  // True when a menu command carries the key as its accelerator.
+  bool IsAccelerator(const QKeySequence& keys) const;
   // The clock pane text: " %i:%02i" of the local time.
   static QString ClockText(int hour, int minute);
 
-signals:
-  void closeRequested(bool* accept);
-
 protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void BuildMenus(const MenuTemplate& menu);
+  void BuildToolBar();
+  QAction* MakeAction(unsigned id, const QString& text, QObject* parent);
+  void UpdateActions(const QList<QAction*>& actions);
+  void Command(unsigned id);
   void Tick();
+  void ShowIdleMessage();
+  void StretchForm();
 
-  CommandHandler onCommand_;
+  Window* frame_ = nullptr;
+  QPointer<QWidget> form_;
   QToolBar* toolBar_ = nullptr;
-  GridWidget* grid_ = nullptr;
+  QList<QAction*> actions_;
+  QList<QAction*> toolActions_;
   QLabel* message_ = nullptr;
   QLabel* caps_ = nullptr;
   QLabel* num_ = nullptr;

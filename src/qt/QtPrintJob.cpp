@@ -1,64 +1,53 @@
 #include "qt/QtPrintJob.h"
 
-#include <QPageSetupDialog>
-#include <QPicture>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "qt/QtPrintDevice.h"
+#include "qt/QtPrintDC.h"
 
-bool QtPrintJob::Run(QPrinter& printer, const PagePrinter& pages) {
-  QtPrintDevice dc(printer);
+bool QtPrintJob::Run(QPrinter& printer, PrintJob& job, bool preview) {
+  PrintInfo info;
+  info.preview = preview;
+  info.deviceName = printer.printerName().toStdString();
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    info.fromPage = unsigned(printer.fromPage());
+    info.toPage = unsigned(std::max(printer.fromPage(), printer.toPage()));
+  }
+  QtPrintDC dc(printer);
   if (!dc.IsActive()) return false;
-  int first = 1, last = 0;
-  if (printer.printRange() == QPrinter::PageRange) {
-    first = std::max(1, printer.fromPage());
-    last = printer.toPage();
-  }
-  // Pages before the range are still laid out, since each page carries on
-  // from where the one before stopped, but onto a picture nobody shows.
-  QPicture scratch;
-  QtPrintDevice skipped(scratch);
-  bool drawn = false;
-  for (int page = 1;; ++page) {
-    bool more;
-    if (page < first) {
-      more = pages(skipped, page);
-    } else {
-      if (drawn && !dc.NewPage()) return false;
-      more = pages(dc, page);
-      drawn = true;
-    }
-    if (!more || (last && page >= last)) break;
-  }
-  skipped.End();
+  bool ok = RunPrintLoop(job, dc, info);
   dc.End();
-  return printer.printerState() != QPrinter::Error;
+  return ok && printer.printerState() != QPrinter::Error;
 }
 
-bool QtPrintJob::PrintWithDialog(QPrinter& printer, QWidget* parent, const PagePrinter& pages) {
+bool QtPrintJob::PrintWithDialog(QPrinter& printer, QWidget* parent, PrintJob& job) {
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return false;
-  return Run(printer, pages);
+  return Run(printer, job);
 }
 
-bool QtPrintJob::PrintToPdf(const QString& path, const PagePrinter& pages) {
+bool QtPrintJob::PrintToPdf(const QString& path, PrintJob& job) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  return Run(printer, pages);
+  return Run(printer, job);
 }
 
-void QtPrintJob::Preview(QPrinter& printer, QWidget* parent, const PagePrinter& pages) {
+bool QtPrintJob::Preview(QPrinter& printer, QWidget* parent, PrintJob& job) {
   QPrintPreviewDialog dialog(&printer, parent);
+  bool ok = true;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&](QPrinter* p) { Run(*p, pages); });
+                   [&](QPrinter* p) { ok = Run(*p, job, true) && ok; });
   dialog.exec();
+  return ok;
 }
 
 bool QtPrintJob::Setup(QPrinter& printer, QWidget* parent) {
-  QPageSetupDialog dialog(&printer, parent);
+  // The printer and its settings are chosen; nothing is printed.
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
   return dialog.exec() == QDialog::Accepted;
 }

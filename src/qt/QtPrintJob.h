@@ -1,24 +1,22 @@
 #pragma once
 #include <QString>
-#include <functional>
+
+#include "platform/PrintJob.h"
 
 class QPrinter;
 class QWidget;
-class QtPrintDevice;
 
-// Runs a paged print onto a printer, a PDF file or the preview window. The
-// page printer draws page n (from 1) and answers whether another follows.
+// Runs a print job's page loop on a printer, a PDF file or the preview
+// window.
 class QtPrintJob {
 public:
-  using PagePrinter = std::function<bool(QtPrintDevice& dc, int page)>;
-
-  // Prints every page on the printer as it is set up (no dialog).
-  static bool Run(QPrinter& printer, const PagePrinter& pages);
+  // Prints on the printer as it is set up (range included); no dialog.
+  static bool Run(QPrinter& printer, PrintJob& job, bool preview = false);
   // Asks for printer and range first; false when the user cancels.
-  static bool PrintWithDialog(QPrinter& printer, QWidget* parent, const PagePrinter& pages);
-  static bool PrintToPdf(const QString& path, const PagePrinter& pages);
-  // The preview window redraws the pages whenever it needs them.
-  static void Preview(QPrinter& printer, QWidget* parent, const PagePrinter& pages);
+  static bool PrintWithDialog(QPrinter& printer, QWidget* parent, PrintJob& job);
+  static bool PrintToPdf(const QString& path, PrintJob& job);
+  // The preview window lays the pages out again whenever it needs them.
+  static bool Preview(QPrinter& printer, QWidget* parent, PrintJob& job);
   // The print set-up dialog; false when cancelled.
   static bool Setup(QPrinter& printer, QWidget* parent);
 };

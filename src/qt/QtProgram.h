@@ -2,6 +2,7 @@
 #include <memory>
 
 class MainWindow;
+class QtHost;
 
 // The running program on Qt: the host the platform layer talks to and the
 // frame window.
@@ -15,5 +16,6 @@ public:
 private:
   int argc_;
   char** argv_;
+  std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -1,0 +1,45 @@
+#include "qt/DialogUnits.h"
+
+#include <QFontMetrics>
+
+#include "platform/ControlState.h"
+
+DialogUnits::DialogUnits(const QFont& font) {
+  QFontMetrics fm(font);
+  // The average over the alphabet, as the dialog manager measures it.
+  const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  baseX_ = std::max(1, (fm.horizontalAdvance(sample) / 26 + 1) / 2);
+  baseY_ = std::max(1, fm.height());
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
+  return QRect(X(x), Y(y), X(cx), Y(cy));
+}
+
+QFont DialogUnits::TemplateFont(const char* face, int points) {
+  QFont font;
+  const QString name = QString::fromLatin1(face ? face : "");
+  if (name.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0 ||
+      name.contains(QStringLiteral("Courier"), Qt::CaseInsensitive)) {
+    font = QFont(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+  } else if (!name.isEmpty() && !name.startsWith(QStringLiteral("MS "))) {
+    font = QFont(name);
+  }
+  if (points > 0) font.setPointSize(points);
+  return font;
+}
+
+QFont DialogUnits::FromSpec(const FontSpec& spec, const QFont& base) {
+  QFont font = spec.face.empty() ? base : TemplateFont(spec.face.c_str(), 0);
+  if (spec.points > 0)
+    font.setPointSize(spec.points);
+  else if (spec.height != 0)
+    font.setPixelSize(std::abs(spec.height));
+  else
+    font.setPointSize(base.pointSize() > 0 ? base.pointSize() : 9);
+  font.setUnderline(spec.underline);
+  font.setBold(spec.bold);
+  return font;
+}

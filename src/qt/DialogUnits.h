@@ -1,0 +1,25 @@
+#pragma once
+#include <QFont>
+#include <QRect>
+
+struct FontSpec;
+
+// Dialog units of a template font turned into pixels: four horizontal
+// units to the average character width, eight vertical ones to the height.
+class DialogUnits {
+public:
+  explicit DialogUnits(const QFont& font);
+  QRect ToPixels(int x, int y, int cx, int cy) const;
+  int X(int dlu) const { return dlu * baseX_ / 4; }
+  int Y(int dlu) const { return dlu * baseY_ / 8; }
+
+  // The Qt font of a template's face and size: the Windows faces map to
+  // the desktop's sans-serif and monospace families.
+  static QFont TemplateFont(const char* face, int points);
+  // A control or window font; base is used where the spec leaves it open.
+  static QFont FromSpec(const FontSpec& spec, const QFont& base);
+
+private:
+  int baseX_ = 6;
+  int baseY_ = 13;
+};

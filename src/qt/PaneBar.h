@@ -1,0 +1,20 @@
+#pragma once
+#include <QStatusBar>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+// The status bar of a dialog or sheet: the first pane stretches, the others
+// keep the width of the indicator text they were made with.
+class PaneBar : public QStatusBar {
+  Q_OBJECT
+public:
+  PaneBar(const std::vector<std::string>& indicators, QWidget* parent);
+  int PaneCount() const { return int(panes_.size()); }
+  void SetPaneText(int pane, const std::string& text);
+  QString PaneText(int pane) const;
+
+private:
+  std::vector<QLabel*> panes_;
+};

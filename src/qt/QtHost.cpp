@@ -1,0 +1,555 @@
+#include "qt/QtHost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "DialogTemplate.h"
+#include "platform/MessageBox.h"
+#include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+#include "platform/UiMessageQueue.h"
+#include "platform/Window.h"
+#include "qt/HelpViewer.h"
+#include "qt/MainWindow.h"
+#include "qt/PaneBar.h"
+#include "qt/QtKeys.h"
+#include "qt/QtPrintJob.h"
+#include "qt/RenderedDialog.h"
+#include "qt/WindowView.h"
+
+namespace {
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+QString Caption(Window& w) { return Latin1(w.GetWindowText()); }
+
+// "Data Files (*.K31;*.K31h)|*.K31;*.K31h|All Files (*.*)|*.*||" -> Qt's
+// name filters; the patterns are matched without case.
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = Latin1(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString name = parts[i];
+    int paren = name.indexOf(QLatin1Char('('));
+    if (paren > 0) name = name.left(paren).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(name, patterns);
+  }
+  return out;
+}
+}  // namespace
+
+QtHost::QtHost() {
+  SetHost(this);
+  qApp->installEventFilter(this);
+}
+
+QtHost::~QtHost() {
+  qApp->removeEventFilter(this);
+  if (TheHost() == this) SetHost(nullptr);
+  for (auto& [w, r] : windows_)
+    if (r.top && r.top != main_) delete r.top;
+}
+
+void QtHost::SetMainWindow(MainWindow* window) { main_ = window; }
+
+QtHost::Rendered* QtHost::Find(Window& w) const {
+  auto it = windows_.find(&w);
+  return it == windows_.end() ? nullptr : const_cast<Rendered*>(&it->second);
+}
+
+QWidget* QtHost::TopWidget(Window& w) const {
+  Rendered* r = Find(w);
+  return r ? r->top.data() : nullptr;
+}
+
+WindowView* QtHost::ViewOf(Window& w) const {
+  Rendered* r = Find(w);
+  return r ? r->view.get() : nullptr;
+}
+
+QString QtHost::HelpFilePath() const {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KM31WIN.chm"));
+}
+
+QWidget* QtHost::ParentWidget(Window& w) const {
+  for (Window* p = w.GetParent(); p; p = p->GetParent())
+    if (Rendered* r = Find(*p); r && r->top) return r->top->window();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return main_;
+}
+
+// --- Building ---------------------------------------------------------------
+
+void QtHost::WindowCreated(Window& w) {
+  if (Find(w)) return;
+  Rendered& r = windows_[&w];
+  switch (w.Kind()) {
+    case WindowKind::Frame: BuildFrame(w, r); break;
+    case WindowKind::Sheet: BuildSheet(w, r); break;
+    case WindowKind::Page: BuildPage(w, r); break;
+    case WindowKind::Dialog: BuildDialog(w, r); break;
+  }
+}
+
+void QtHost::BuildDialog(Window& w, Rendered& r) {
+  const DialogTemplate* t = w.Template();
+  Window* parent = w.GetParent();
+  // A form inside the frame (the channel view) fills the main window.
+  if (t && (t->style & DS_CHILD) && parent && parent->Kind() == WindowKind::Frame && main_) {
+    r.body = new QWidget(main_);
+    r.top = r.body;
+    r.view = std::make_unique<WindowView>(w, r.body);
+    r.view->Build();
+    main_->SetForm(r.body);
+    return;
+  }
+  auto* dialog = new RenderedDialog(w, ParentWidget(w));
+  if (t && (t->style & DS_NOSYSMENU))
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  r.top = dialog;
+  r.body = new QWidget(dialog);
+  layout->addWidget(r.body);
+  r.view = std::make_unique<WindowView>(w, r.body);
+  r.body->setFixedSize(r.view->ContentSize());
+  r.view->Build();
+  dialog->setWindowTitle(Caption(w));
+  SyncStatusBar(w);
+}
+
+void QtHost::BuildSheet(Window& w, Rendered& r) {
+  auto* dialog = new RenderedDialog(w, ParentWidget(w));
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(6, 6, 6, 0);
+  r.top = dialog;
+  r.tabs = new QTabBar(dialog);
+  r.tabs->setFocusPolicy(Qt::NoFocus);
+  r.tabs->setDrawBase(true);
+  r.stack = new QStackedWidget(dialog);
+  layout->addWidget(r.tabs);
+  layout->addWidget(r.stack);
+  r.body = new QWidget(dialog);
+  layout->addWidget(r.body);
+  r.view = std::make_unique<WindowView>(w, r.body);
+  r.view->Build();
+  // The sheet's own buttons sit in a row under the pages, right-aligned.
+  auto* row = new QHBoxLayout(r.body);
+  row->setContentsMargins(0, 6, 0, 6);
+  row->addStretch(1);
+  for (auto& c : w.Controls())
+    if (QWidget* button = r.view->WidgetFor(c.id)) {
+      button->setMinimumWidth(r.view->Units().X(c.cx));
+      row->addWidget(button);
+    }
+  dialog->setWindowTitle(Caption(w));
+  auto* sheet = dynamic_cast<PropertySheet*>(&w);
+  if (sheet) {
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+      PropertyPage* page = sheet->GetPage(i);
+      const DialogTemplate* pt = FindDialogTemplate(page->TemplateId());
+      QString title = Latin1(page->Title());
+      if (title.isEmpty() && pt && pt->caption) title = QString::fromLatin1(pt->caption);
+      r.tabs->addTab(title);
+      auto* holder = new QWidget(r.stack);
+      if (pt) holder->setFixedSize(WindowView(*page, holder).ContentSize());
+      r.stack->addWidget(holder);
+    }
+    // Pages made before the sheet was drawn move into their places.
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+      if (Find(*sheet->GetPage(i))) PlacePage(w, *sheet->GetPage(i));
+  }
+  connect(r.tabs, &QTabBar::currentChanged, this, [this, sheet](int index) {
+    if (syncingTabs_ || !sheet) return;
+    sheet->SetActivePage(index);
+    SyncSheet(*sheet);
+  });
+  SyncSheet(w);
+  SyncStatusBar(w);
+}
+
+void QtHost::BuildPage(Window& w, Rendered& r) {
+  r.body = new QWidget();
+  r.top = r.body;
+  r.view = std::make_unique<WindowView>(w, r.body);
+  r.body->setFixedSize(r.view->ContentSize());
+  r.view->Build();
+  if (Window* sheet = w.GetParent(); sheet && Find(*sheet)) PlacePage(*sheet, w);
+}
+
+void QtHost::PlacePage(Window& sheetWindow, Window& page) {
+  Rendered* s = Find(sheetWindow);
+  Rendered* p = Find(page);
+  auto* sheet = dynamic_cast<PropertySheet*>(&sheetWindow);
+  if (!s || !p || !s->stack || !sheet) return;
+  for (int i = 0; i < sheet->GetPageCount(); ++i) {
+    if (sheet->GetPage(i) != &page) continue;
+    QWidget* holder = s->stack->widget(i);
+    p->body->setParent(holder);
+    p->body->move(0, 0);
+    p->body->show();
+  }
+}
+
+void QtHost::BuildFrame(Window& w, Rendered& r) {
+  if (!main_) return;
+  r.top = main_;
+  r.body = main_;
+  main_->AttachFrame(&w);
+}
+
+void QtHost::SyncSheet(Window& w) {
+  Rendered* r = Find(w);
+  auto* sheet = dynamic_cast<PropertySheet*>(&w);
+  if (!r || !r->tabs || !sheet) return;
+  ++syncingTabs_;
+  r->tabs->setCurrentIndex(sheet->GetActiveIndex());
+  r->stack->setCurrentIndex(sheet->GetActiveIndex());
+  --syncingTabs_;
+}
+
+void QtHost::SyncStatusBar(Window& w) {
+  Rendered* r = Find(w);
+  if (!r || !r->view) return;
+  if (w.Kind() == WindowKind::Frame) {
+    if (main_ && w.StatusPaneCount() > 0) main_->SetMessage(Latin1(w.StatusText(0)));
+    return;
+  }
+  if (w.Kind() == WindowKind::Page || !w.HasStatusBar()) return;
+  if (!r->view->StatusBar()) {
+    // The bar goes under everything else and the window grows by its height.
+    PaneBar* bar = r->view->EnsureStatusBar(r->top);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(r->top->layout())) {
+      if (r->tabs) layout->setContentsMargins(6, 6, 6, 0);
+      layout->addWidget(bar);
+    }
+  }
+  r->view->SyncStatusBar();
+}
+
+void QtHost::WindowDestroyed(Window& w) {
+  auto it = windows_.find(&w);
+  if (it == windows_.end()) return;
+  Rendered r = std::move(it->second);
+  windows_.erase(it);
+  if (r.loop) r.loop->quit();
+  if (w.Kind() == WindowKind::Frame) {
+    // The frame is gone: the program ends with its window.
+    if (main_) {
+      main_->AttachFrame(nullptr);
+      main_->close();
+    }
+    return;
+  }
+  r.view.reset();
+  if (r.top) {
+    r.top->hide();
+    r.top->deleteLater();
+  }
+}
+
+// --- Changes -------------------------------------------------------------------
+
+void QtHost::WindowChanged(Window& w, int ctrlId, Change what) {
+  Rendered* r = Find(w);
+  if (!r) {
+    if (what == Change::Created) WindowCreated(w);
+    return;
+  }
+  switch (what) {
+    case Change::Created:
+    case Change::ControlAdded:
+      if (r->view) r->view->Build();
+      break;
+    case Change::Destroyed:
+      WindowDestroyed(w);
+      break;
+    case Change::Shown:
+      if (w.Kind() == WindowKind::Page) {
+        if (Window* sheet = w.GetParent()) SyncSheet(*sheet);
+      } else if (w.Kind() != WindowKind::Frame && r->top) {
+        r->top->setVisible(w.IsWindowVisible());
+        if (w.IsWindowVisible()) SyncFocus(w);
+      }
+      break;
+    case Change::Caption:
+      if (w.Kind() == WindowKind::Frame && main_)
+        main_->setWindowTitle(Caption(w));
+      else if (w.Kind() != WindowKind::Page && r->top)
+        r->top->setWindowTitle(Caption(w));
+      break;
+    case Change::Focus:
+      SyncFocus(w);
+      break;
+    case Change::StatusBar:
+      SyncStatusBar(w);
+      break;
+    case Change::ActivePage:
+      SyncSheet(w);
+      break;
+    case Change::Ended:
+      if (r->loop) r->loop->quit();
+      break;
+    case Change::Look:
+      if (ctrlId == 0) break;
+      [[fallthrough]];
+    default:
+      if (r->view && ctrlId != 0) r->view->SyncControl(ctrlId);
+      break;
+  }
+}
+
+void QtHost::SyncFocus(Window& w) {
+  Window* owner = w.Top()->FocusOwner();
+  if (!owner) return;
+  Rendered* r = Find(*owner);
+  if (!r || !r->view) return;
+  QWidget* widget = r->view->WidgetFor(owner->GetFocus());
+  if (!widget || widget->hasFocus() || !widget->window()->isVisible()) return;
+  ++syncingFocus_;
+  widget->setFocus(Qt::OtherFocusReason);
+  --syncingFocus_;
+}
+
+// --- Modal loops ------------------------------------------------------------------
+
+int QtHost::RunModal(Window& w) {
+  Rendered* r = Find(w);
+  if (!r || !r->top) return w.Result();
+  QPointer<QWidget> top = r->top;
+  top->setWindowModality(Qt::ApplicationModal);
+  if (QWidget* parent = top->parentWidget()) {
+    top->adjustSize();
+    top->move(parent->window()->geometry().center() - QPoint(top->width() / 2, top->height() / 2));
+  }
+  top->show();
+  top->raise();
+  top->activateWindow();
+  SyncFocus(w);
+  QEventLoop loop;
+  r->loop = &loop;
+  while (!w.IsEnded() && Find(w)) loop.exec(QEventLoop::DialogExec);
+  if (Rendered* again = Find(w)) again->loop = nullptr;
+  if (top) top->hide();
+  return w.Result();
+}
+
+void QtHost::UpdateNow(Window& w) {
+  Rendered* r = Find(w);
+  if (!r || !r->top) return;
+  // Paint only: posted messages wait until the long operation is over.
+  ++updating_;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (r->top) r->top->repaint();
+  --updating_;
+}
+
+// --- Keys and focus -----------------------------------------------------------------
+
+Window* QtHost::WindowOfWidget(const QWidget* widget, int& ctrlId) const {
+  ctrlId = 0;
+  for (const auto& [w, r] : windows_) {
+    if (!r.view || !r.body) continue;
+    if (r.view->ControlOf(widget, ctrlId)) return w;
+  }
+  for (const auto& [w, r] : windows_)
+    if (r.top && w->Kind() != WindowKind::Page && r.top == widget->window() &&
+        w->Kind() != WindowKind::Frame)
+      return w;
+  return nullptr;
+}
+
+bool QtHost::HandleKey(QWidget* target, QKeyEvent* event) {
+  int ctrlId = 0;
+  Window* w = WindowOfWidget(target, ctrlId);
+  if (!w) return false;
+  const unsigned vk = QtKeys::VirtualKey(*event);
+  const unsigned mods = QtKeys::Modifiers(event->modifiers());
+  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  if (vk == 0) return !frame;
+  bool used = w->InputKey(vk, mods);
+  if (!used) {
+    if (unsigned char ch = QtKeys::Character(*event)) used = w->InputChar(ch, mods) || !frame;
+  }
+  // In the frame an unused key still reaches the menus; dialogs keep all.
+  return used || !frame;
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+      type != QEvent::FocusIn)
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // A combo's open list is Qt's own until it closes.
+  if (!widget || (widget->window()->windowType() == Qt::Popup)) return false;
+  if (type == QEvent::FocusIn) {
+    auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (syncingFocus_ || (reason != Qt::MouseFocusReason && reason != Qt::TabFocusReason &&
+                          reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+      return false;
+    int ctrlId = 0;
+    if (Window* w = WindowOfWidget(widget, ctrlId); w && ctrlId != 0 && w->GetFocus() != ctrlId)
+      w->InputFocus(ctrlId);
+    return false;
+  }
+  int ctrlId = 0;
+  Window* w = WindowOfWidget(widget, ctrlId);
+  if (!w) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  if (type == QEvent::ShortcutOverride) {
+    // Menu keys of the frame stay Qt's; everything else is the platform's.
+    if (frame && ((key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_F10 ||
+                  (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination())))))
+      return false;
+    event->accept();
+    return true;
+  }
+  if (type == QEvent::KeyRelease) return !frame;
+  return HandleKey(widget, key);
+}
+
+// --- Boxes, files, clipboard, help ------------------------------------------------
+
+int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QMessageBox box(parent);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(Latin1(text));
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int result;
+  };
+  std::vector<Choice> choices;
+  switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNOCANCEL:
+      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    default: choices = {{QMessageBox::Ok, IDOK}}; break;
+  }
+  for (const Choice& c : choices) box.addButton(c.button);
+  box.setDefaultButton(choices.front().button);
+  if (helpContext != 0) {
+    // F1 in the box opens its help topic, the box stays.
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    help->disconnect();
+    connect(help, &QPushButton::clicked, this, [this, helpContext] { ShowHelp(helpContext); });
+  }
+  box.exec();
+  for (const Choice& c : choices)
+    if (box.clickedButton() == box.button(c.button)) return c.result;
+  // Closed by Esc or the close box: Cancel where there is one, else No / OK.
+  for (int fallback : {IDCANCEL, IDNO, IDOK})
+    for (const Choice& c : choices)
+      if (c.result == fallback) return c.result;
+  return IDOK;
+}
+
+bool QtHost::FileDialog(FileDialogRequest& request) {
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QFileDialog dialog(parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+  if (!request.open && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.title.empty()) dialog.setWindowTitle(Latin1(request.title));
+  const QStringList filters = NameFilters(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Latin1(request.defaultExt));
+  if (!request.initialDir.empty()) dialog.setDirectory(Latin1(request.initialDir));
+  if (!request.fileName.empty()) dialog.selectFile(Latin1(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  request.fileName = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+  return true;
+}
+
+void QtHost::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(Latin1(text));
+}
+
+std::string QtHost::GetClipboardText() {
+  return QGuiApplication::clipboard()->text().toLatin1().toStdString();
+}
+
+void QtHost::Beep(unsigned) { QApplication::beep(); }
+
+void QtHost::ShowHelp(unsigned context) {
+  if (!help_) help_ = std::make_unique<HelpViewer>();
+  QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  help_->ShowContext(HelpFilePath(), context, owner);
+}
+
+void QtHost::OpenUrl(const std::string& url) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(Latin1(url)));
+}
+
+// --- Printing -----------------------------------------------------------------------
+
+bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  switch (mode) {
+    case PrintMode::Print: return QtPrintJob::PrintWithDialog(*printer_, parent, job);
+    case PrintMode::Preview: return QtPrintJob::Preview(*printer_, parent, job);
+    case PrintMode::Pdf: return QtPrintJob::PrintToPdf(Latin1(pdfPath), job);
+  }
+  return false;
+}
+
+bool QtHost::PrintSetup() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  return QtPrintJob::Setup(*printer_, parent);
+}
+
+std::string QtHost::DefaultPrinterName() {
+  return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+// --- Posted messages ------------------------------------------------------------------
+
+void QtHost::WakeUp() {
+  if (pumpQueued_.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pumpQueued_ = false;
+        if (updating_) {
+          WakeUp();
+          return;
+        }
+        PumpPostedMessages();
+      },
+      Qt::QueuedConnection);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "platform/Host.h"
+
+class HelpViewer;
+class MainWindow;
+class QEventLoop;
+class QPrinter;
+class QStackedWidget;
+class QTabBar;
+class QWidget;
+class WindowView;
+
+// The real host: every platform window is drawn by one generic renderer
+// (a dialog from its template, a sheet with tabs, the frame's main window),
+// keys go through one application event filter into the platform's key
+// chain, and posted messages are pumped on the UI thread.
+class QtHost : public QObject, public Host {
+  Q_OBJECT
+public:
+  QtHost();
+  ~QtHost() override;
+
+  // The frame window that a frame-kind platform window is drawn in.
+  void SetMainWindow(MainWindow* window);
+  MainWindow* TheMainWindow() const { return main_; }
+  QString HelpFilePath() const;
+  // The Qt top-level window of a platform window, nullptr when not drawn.
+  QWidget* TopWidget(Window& w) const;
+  WindowView* ViewOf(Window& w) const;
+
+  // Host
+  void WindowCreated(Window& w) override;
+  void WindowDestroyed(Window& w) override;
+  void WindowChanged(Window& w, int ctrlId, Change what) override;
+  int RunModal(Window& w) override;
+  void UpdateNow(Window& w) override;
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext) override;
+  bool FileDialog(FileDialogRequest& request) override;
+  void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardText() override;
+  void Beep(unsigned type) override;
+  void ShowHelp(unsigned context) override;
+  void OpenUrl(const std::string& url) override;
+  bool Print(PrintJob& job, PrintMode mode, const std::string& pdfPath = {}) override;
+  bool PrintSetup() override;
+  std::string DefaultPrinterName() override;
+  void WakeUp() override;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  struct Rendered {
+    std::unique_ptr<WindowView> view;
+    QPointer<QWidget> top;      // the dialog or main window; a page's own widget
+    QPointer<QWidget> body;     // where the controls are
+    QTabBar* tabs = nullptr;    // sheets
+    QStackedWidget* stack = nullptr;
+    QEventLoop* loop = nullptr;  // the running modal loop
+  };
+  Rendered* Find(Window& w) const;
+  // The platform window whose Qt window holds widget, and the control.
+  Window* WindowOfWidget(const QWidget* widget, int& ctrlId) const;
+  QWidget* ParentWidget(Window& w) const;
+  void BuildDialog(Window& w, Rendered& r);
+  void BuildSheet(Window& w, Rendered& r);
+  void BuildPage(Window& w, Rendered& r);
+  void BuildFrame(Window& w, Rendered& r);
+  void PlacePage(Window& sheet, Window& page);
+  void SyncSheet(Window& sheet);
+  void SyncFocus(Window& w);
+  void SyncStatusBar(Window& w);
+  bool HandleKey(QWidget* target, QKeyEvent* event);
+
+  std::map<Window*, Rendered> windows_;
+  QPointer<MainWindow> main_;
+  std::unique_ptr<HelpViewer> help_;
+  std::unique_ptr<QPrinter> printer_;
+  std::atomic<bool> pumpQueued_{false};
+  int updating_ = 0;
+  int syncingFocus_ = 0;
+  int syncingTabs_ = 0;
+};

@@ -1,0 +1,461 @@
+#include "qt/WindowView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <functional>
+
+#include "Bitmaps.h"
+#include "DialogTemplate.h"
+#include "platform/CMSFlexGrid.h"
+#include "platform/Control.h"
+#include "platform/Window.h"
+#include "qt/GridWidget.h"
+#include "qt/PaneBar.h"
+
+namespace {
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QColor FromColorRef(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A static's "&x" marks a mnemonic and "&&" is one ampersand; a label shows
+// plain text, so the marks go.
+QString StaticText(const std::string& s) {
+  QString out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) ++i;
+    out += QChar(static_cast<unsigned char>(s[i]));
+  }
+  return out;
+}
+
+// A static that reports clicks (SS_NOTIFY: the About box's link).
+class ClickLabel : public QLabel {
+public:
+  ClickLabel(QWidget* parent, std::function<void()> onClick)
+      : QLabel(parent), onClick_(std::move(onClick)) {}
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) onClick_();
+  }
+
+private:
+  std::function<void()> onClick_;
+};
+
+// A combo box that tells the platform when its list closes by itself.
+class DropCombo : public QComboBox {
+public:
+  DropCombo(QWidget* parent, std::function<void()> onClosed)
+      : QComboBox(parent), onClosed_(std::move(onClosed)) {}
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    onClosed_();
+  }
+
+private:
+  std::function<void()> onClosed_;
+};
+
+unsigned ScrollCode(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINERIGHT;
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINELEFT;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGERIGHT;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGELEFT;
+    case QAbstractSlider::SliderToMinimum: return SB_LEFT;
+    case QAbstractSlider::SliderToMaximum: return SB_RIGHT;
+    default: return SB_THUMBTRACK;
+  }
+}
+}  // namespace
+
+WindowView::WindowView(Window& window, QWidget* container)
+    : window_(window), container_(container), font_(DialogUnits::TemplateFont(nullptr, 0)),
+      units_(font_) {
+  if (const DialogTemplate* t = window_.Template()) font_ = DialogUnits::TemplateFont(t->font, t->pointSize);
+  const FontSpec& wf = window_.WindowFont();
+  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font_ = DialogUnits::FromSpec(wf, font_);
+  units_ = DialogUnits(font_);
+  container_->setFont(font_);
+}
+
+WindowView::~WindowView() = default;
+
+QSize WindowView::ContentSize() const {
+  const DialogTemplate* t = window_.Template();
+  if (!t) return {};
+  return QSize(units_.X(t->cx), units_.Y(t->cy));
+}
+
+void WindowView::Build() {
+  auto& controls = window_.Controls();
+  for (std::size_t i = entries_.size(); i < controls.size(); ++i) {
+    QWidget* w = Make(controls[i]);
+    entries_.push_back({i, w});
+    Connect(controls[i].id, controls[i].kind, w);
+  }
+  // Group boxes are frames behind the controls they surround.
+  for (const Entry& e : entries_)
+    if (controls[e.index].kind == ControlKind::Group) e.widget->lower();
+  SyncAll();
+}
+
+QWidget* WindowView::Make(const ControlState& c) {
+  QWidget* parent = container_;
+  QWidget* w = nullptr;
+  const int id = c.id;
+  switch (c.kind) {
+    case ControlKind::Static:
+      if (c.style & SS_NOTIFY)
+        w = new ClickLabel(parent, [this, id] { window_.InputClick(id); });
+      else
+        w = new QLabel(parent);
+      break;
+    case ControlKind::Edit:
+      if (c.style & ES_MULTILINE) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        w = e;
+      } else {
+        auto* e = new QLineEdit(parent);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->setDragEnabled(false);
+        e->setAcceptDrops(false);
+        if (c.style & ES_PASSWORD) e->setEchoMode(QLineEdit::Password);
+        if (c.style & ES_RIGHT) e->setAlignment(Qt::AlignRight);
+        if (c.style & ES_CENTER) e->setAlignment(Qt::AlignHCenter);
+        w = e;
+      }
+      break;
+    case ControlKind::Combo:
+    case ControlKind::ComboEdit: {
+      auto* combo = new DropCombo(parent, [this, id] {
+        const ControlState* s = window_.FindControl(id);
+        if (!syncing_ && s && s->dropped) window_.Item(id).ShowDropDown(false);
+      });
+      combo->setEditable(c.kind == ControlKind::ComboEdit);
+      combo->setMaxVisibleItems(12);
+      if (combo->lineEdit()) combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+      w = combo;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(parent);
+      if (c.style & LBS_MULTICOLUMN) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+      }
+      w = list;
+      break;
+    }
+    case ControlKind::Check: {
+      auto* box = new QCheckBox(parent);
+      if (c.style & BS_LEFTTEXT) box->setLayoutDirection(Qt::RightToLeft);
+      w = box;
+      break;
+    }
+    case ControlKind::Radio: {
+      auto* radio = new QRadioButton(parent);
+      radio->setAutoExclusive(false);
+      w = radio;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      w = button;
+      break;
+    }
+    case ControlKind::Group:
+      w = new QGroupBox(parent);
+      w->setFocusPolicy(Qt::NoFocus);
+      break;
+    case ControlKind::Slider:
+      w = new QSlider((c.style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+      if (c.style & TBS_AUTOTICKS) static_cast<QSlider*>(w)->setTickPosition(QSlider::TicksBelow);
+      break;
+    case ControlKind::Spin:
+      w = new QScrollBar(Qt::Vertical, parent);
+      static_cast<QScrollBar*>(w)->setInvertedAppearance(true);
+      break;
+    case ControlKind::Grid:
+      w = new GridWidget(parent);
+      break;
+    case ControlKind::Progress:
+      w = new QProgressBar(parent);
+      static_cast<QProgressBar*>(w)->setTextVisible(false);
+      break;
+    case ControlKind::End:
+      w = new QWidget(parent);
+      break;
+  }
+  QRect r = units_.ToPixels(c.x, c.y, c.cx, c.cy);
+  if (c.kind == ControlKind::Combo || c.kind == ControlKind::ComboEdit)
+    r.setHeight(std::max(w->sizeHint().height(), units_.Y(12)));
+  w->setGeometry(r);
+  if (c.kind == ControlKind::Static || c.kind == ControlKind::Progress) w->setFocusPolicy(Qt::NoFocus);
+  else if (c.kind != ControlKind::Group) w->setFocusPolicy(Qt::ClickFocus);
+  return w;
+}
+
+void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
+  auto resync = [this, id] { SyncControl(id); };
+  switch (kind) {
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::Button:
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, id, resync] {
+        if (syncing_) return;
+        window_.InputClick(id);
+        resync();
+      });
+      break;
+    case ControlKind::Combo:
+    case ControlKind::ComboEdit:
+      connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, id, resync](int index) {
+        if (syncing_) return;
+        window_.InputSelect(id, index);
+        resync();
+      });
+      break;
+    case ControlKind::ListBox: {
+      auto* list = static_cast<QListWidget*>(w);
+      connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
+        if (!syncing_ && row >= 0) window_.InputSelect(id, row);
+      });
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+        if (!syncing_) window_.InputDoubleClick(id);
+      });
+      break;
+    }
+    case ControlKind::Edit:
+      if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // Mouse selection and middle-click paste: the renderer edited itself.
+        auto report = [this, id, line] {
+          if (syncing_) return;
+          int start = line->hasSelectedText() ? int(line->selectionStart()) : line->cursorPosition();
+          int end = line->hasSelectedText() ? start + int(line->selectedText().size()) : start;
+          window_.InputEditChanged(id, line->text().toLatin1().toStdString(), start, end);
+        };
+        connect(line, &QLineEdit::textEdited, this, report);
+        connect(line, &QLineEdit::selectionChanged, this, report);
+      }
+      break;
+    case ControlKind::Slider:
+    case ControlKind::Spin: {
+      auto* slider = static_cast<QAbstractSlider*>(w);
+      connect(slider, &QAbstractSlider::actionTriggered, this, [this, id, slider](int action) {
+        if (syncing_) return;
+        window_.InputScroll(id, ScrollCode(action), slider->sliderPosition());
+      });
+      connect(slider, &QAbstractSlider::sliderReleased, this, [this, id, slider, resync] {
+        if (syncing_) return;
+        window_.InputScroll(id, SB_THUMBPOSITION, slider->sliderPosition());
+        window_.InputScroll(id, SB_ENDSCROLL, slider->sliderPosition());
+        resync();
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowView::SyncAll() {
+  auto& controls = window_.Controls();
+  for (const Entry& e : entries_)
+    if (e.index < controls.size()) Sync(controls[e.index], e.widget);
+  SyncStatusBar();
+}
+
+void WindowView::SyncControl(int ctrlId) {
+  auto& controls = window_.Controls();
+  for (const Entry& e : entries_)
+    if (e.index < controls.size() && controls[e.index].id == ctrlId) Sync(controls[e.index], e.widget);
+}
+
+QWidget* WindowView::WidgetFor(int ctrlId) const {
+  auto& controls = window_.Controls();
+  for (const Entry& e : entries_)
+    if (e.index < controls.size() && controls[e.index].id == ctrlId) return e.widget;
+  return nullptr;
+}
+
+bool WindowView::ControlOf(const QWidget* w, int& ctrlId) const {
+  auto& controls = window_.Controls();
+  for (; w && w != container_; w = w->parentWidget())
+    for (const Entry& e : entries_)
+      if (e.widget == w && e.index < controls.size()) {
+        ctrlId = controls[e.index].id;
+        return true;
+      }
+  return false;
+}
+
+PaneBar* WindowView::EnsureStatusBar(QWidget* parent) {
+  if (!bar_ && window_.HasStatusBar()) {
+    std::vector<std::string> indicators;
+    for (int i = 0; i < window_.StatusPaneCount(); ++i) indicators.push_back(window_.StatusText(i));
+    bar_ = new PaneBar(indicators, parent);
+    bar_->setFont(font_);
+  }
+  return bar_;
+}
+
+void WindowView::SyncStatusBar() {
+  if (!bar_) return;
+  for (int i = 0; i < window_.StatusPaneCount() && i < bar_->PaneCount(); ++i)
+    bar_->SetPaneText(i, window_.StatusText(i));
+}
+
+void WindowView::Sync(const ControlState& c, QWidget* w) {
+  ++syncing_;
+  w->setEnabled(c.enabled);
+  w->setVisible(c.visible);
+  w->setFont(c.hasFont ? DialogUnits::FromSpec(c.font, font_) : font_);
+  if (c.cursorId != 0)
+    w->setCursor(Qt::PointingHandCursor);
+  else
+    w->unsetCursor();
+  if (c.customColors) {
+    QPalette pal = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(role, FromColorRef(c.textColor));
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      pal.setColor(role, FromColorRef(c.backColor));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+  } else {
+    w->setPalette(QPalette());
+    w->setAutoFillBackground(false);
+  }
+  const QString text = Latin1(c.text);
+  switch (c.kind) {
+    case ControlKind::Static: {
+      auto* label = static_cast<QLabel*>(w);
+      if (c.style & SS_ICON) {
+        const BitmapResource* bmp = FindBitmap(std::atoi(c.text.c_str()));
+        if (bmp) {
+          QImage image(bmp->width, bmp->height, QImage::Format_ARGB32);
+          for (int y = 0; y < bmp->height; ++y)
+            for (int x = 0; x < bmp->width; ++x) image.setPixel(x, y, bmp->pixels[y * bmp->width + x]);
+          label->setPixmap(QPixmap::fromImage(image));
+        } else {
+          label->setPixmap(label->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32));
+        }
+        break;
+      }
+      label->setText(StaticText(c.text));
+      label->setWordWrap(true);
+      Qt::Alignment a = Qt::AlignLeft;
+      if (c.style & SS_CENTER) a = Qt::AlignHCenter;
+      if (c.style & SS_RIGHT) a = Qt::AlignRight;
+      label->setAlignment(a | Qt::AlignTop);
+      label->setFrameStyle((c.style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+      break;
+    }
+    case ControlKind::Edit:
+      if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->text() != text) line->setText(text);
+        line->setReadOnly(c.readOnly || (c.style & ES_READONLY));
+        if (c.selStart < 0 || c.selStart == c.selEnd)
+          line->setCursorPosition(c.selStart < 0 ? int(text.size()) : c.selEnd);
+        else
+          line->setSelection(c.selStart, (c.selEnd < 0 ? int(text.size()) : c.selEnd) - c.selStart);
+      } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (multi->toPlainText() != shown) multi->setPlainText(shown);
+        multi->setReadOnly(c.readOnly || (c.style & ES_READONLY));
+      }
+      break;
+    case ControlKind::Combo:
+    case ControlKind::ComboEdit: {
+      auto* combo = static_cast<QComboBox*>(w);
+      bool same = combo->count() == int(c.items.size());
+      for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == Latin1(c.items[i].text);
+      if (!same) {
+        combo->clear();
+        for (const auto& item : c.items) combo->addItem(Latin1(item.text));
+      }
+      combo->setCurrentIndex(c.curSel);
+      if (combo->isEditable() && combo->lineEdit() && combo->lineEdit()->text() != text)
+        combo->lineEdit()->setText(text);
+      const bool open = combo->view() && combo->view()->isVisible();
+      if (c.dropped && !open && combo->isVisible())
+        combo->showPopup();
+      else if (!c.dropped && open)
+        combo->hidePopup();
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = static_cast<QListWidget*>(w);
+      bool same = list->count() == int(c.items.size());
+      for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == Latin1(c.items[i].text).replace('\t', QStringLiteral("    "));
+      if (!same) {
+        list->clear();
+        for (const auto& item : c.items) list->addItem(Latin1(item.text).replace('\t', QStringLiteral("    ")));
+      }
+      list->setCurrentRow(c.curSel);
+      break;
+    }
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::Button: {
+      auto* button = static_cast<QAbstractButton*>(w);
+      button->setText(text);
+      if (c.kind == ControlKind::Check) {
+        static_cast<QCheckBox*>(w)->setCheckState(c.check == 2   ? Qt::PartiallyChecked
+                                                  : c.check == 1 ? Qt::Checked
+                                                                 : Qt::Unchecked);
+      } else if (c.kind == ControlKind::Radio) {
+        button->setChecked(c.check != 0);
+      }
+      break;
+    }
+    case ControlKind::Group:
+      static_cast<QGroupBox*>(w)->setTitle(StaticText(c.text));
+      break;
+    case ControlKind::Slider:
+    case ControlKind::Spin: {
+      auto* slider = static_cast<QAbstractSlider*>(w);
+      slider->setRange(c.rangeMin, c.rangeMax);
+      slider->setPageStep(c.pageSize);
+      slider->setSingleStep(c.lineSize);
+      slider->setValue(c.pos);
+      if (auto* s = qobject_cast<QSlider*>(w)) s->setTickInterval(c.ticFreq);
+      break;
+    }
+    case ControlKind::Grid: {
+      auto* grid = static_cast<GridWidget*>(w);
+      if (grid->Grid() != c.grid)
+        grid->Attach(c.grid);
+      else
+        grid->Refresh();
+      break;
+    }
+    case ControlKind::Progress: {
+      auto* bar = static_cast<QProgressBar*>(w);
+      bar->setRange(c.rangeMin, c.rangeMax);
+      bar->setValue(c.pos);
+      break;
+    }
+    case ControlKind::End:
+      break;
+  }
+  --syncing_;
+}

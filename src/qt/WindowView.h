@@ -1,0 +1,61 @@
+#pragma once
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "platform/ControlState.h"
+#include "qt/DialogUnits.h"
+
+class QWidget;
+class Window;
+class PaneBar;
+
+// Renders the controls of one platform window onto a container widget, in
+// template order at their template places, and keeps them in step with the
+// window state. User actions on the widgets go back as the window's Input*
+// calls; keys do not come here (the host's event filter takes them).
+class WindowView : public QObject {
+  Q_OBJECT
+public:
+  WindowView(Window& window, QWidget* container);
+  ~WindowView() override;
+
+  Window& Win() const { return window_; }
+  QWidget* Container() const { return container_; }
+  const DialogUnits& Units() const { return units_; }
+  QFont DialogFont() const { return font_; }
+  // Template size in pixels.
+  QSize ContentSize() const;
+
+  // Widgets for every control (again after controls were added).
+  void Build();
+  void SyncControl(int ctrlId);
+  void SyncAll();
+  // The widget of control id (the first with that id), nullptr when none.
+  QWidget* WidgetFor(int ctrlId) const;
+  // The control id of w or of the control widget that contains it.
+  bool ControlOf(const QWidget* w, int& ctrlId) const;
+  // The window's status bar, made when the window asks for one.
+  PaneBar* StatusBar() const { return bar_; }
+  PaneBar* EnsureStatusBar(QWidget* parent);
+  void SyncStatusBar();
+  bool Syncing() const { return syncing_ > 0; }
+
+private:
+  struct Entry {
+    std::size_t index;  // into the window's control list
+    QWidget* widget;
+  };
+  QWidget* Make(const ControlState& c);
+  void Sync(const ControlState& c, QWidget* w);
+  void Connect(int id, ControlKind kind, QWidget* w);
+
+  Window& window_;
+  QPointer<QWidget> container_;
+  QFont font_;
+  DialogUnits units_;
+  std::vector<Entry> entries_;
+  QPointer<PaneBar> bar_;
+  int syncing_ = 0;
+};
