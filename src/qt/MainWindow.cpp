@@ -16,31 +16,10 @@
 #include "platform/StringTable.h"
 #include "platform/Window.h"
 #include "qt/GridWidget.h"
+#include "qt/LockKeys.h"
 
-#ifdef KM_HAVE_X11
-#include <X11/XKBlib.h>
-#endif
 
 namespace {
-struct LockState {
-  bool caps = false, num = false, scroll = false;
-};
-
-LockState ReadLockState() {
-  LockState s;
-#ifdef KM_HAVE_X11
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-    unsigned state = 0;
-    if (XkbGetIndicatorState(x11->display(), XkbUseCoreKbd, &state) == 0) {
-      s.caps = state & 1;
-      s.num = state & 2;
-      s.scroll = state & 4;
-    }
-  }
-#endif
-  return s;
-}
-
 QLabel* AddPane(QStatusBar* bar, const QString& sizing) {
   auto* label = new QLabel(bar);
   label->setAlignment(Qt::AlignCenter);
@@ -230,7 +209,7 @@ void MainWindow::Tick() {
   const QTime now = QTime::currentTime();
   clock_->setText(clock.textSet ? QString::fromLatin1(clock.text.c_str())
                                 : ClockText(now.hour(), now.minute()));
-  const LockState s = ReadLockState();
+  const LockKeys s = LockKeys::Read();
   caps_->setText(s.caps ? QStringLiteral("CAP") : QString());
   num_->setText(s.num ? QStringLiteral("NUM") : QString());
   scroll_->setText(s.scroll ? QStringLiteral("SCRL") : QString());

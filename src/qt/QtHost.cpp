@@ -68,6 +68,7 @@ QtHost::~QtHost() {
 }
 
 void QtHost::SetMainWindow(MainWindow* window) { main_ = window; }
+MainWindow* QtHost::TheMainWindow() const { return main_.data(); }
 
 QtHost::Rendered* QtHost::Find(Window& w) const {
   auto it = windows_.find(&w);

@@ -11,6 +11,7 @@
 class HelpViewer;
 class MainWindow;
 class QEventLoop;
+class QKeyEvent;
 class QPrinter;
 class QStackedWidget;
 class QTabBar;
@@ -29,7 +30,7 @@ public:
 
   // The frame window that a frame-kind platform window is drawn in.
   void SetMainWindow(MainWindow* window);
-  MainWindow* TheMainWindow() const { return main_; }
+  MainWindow* TheMainWindow() const;
   QString HelpFilePath() const;
   // The Qt top-level window of a platform window, nullptr when not drawn.
   QWidget* TopWidget(Window& w) const;

@@ -143,7 +143,9 @@ QWidget* WindowView::Make(const ControlState& c) {
     case ControlKind::ComboEdit: {
       auto* combo = new DropCombo(parent, [this, id] {
         const ControlState* s = window_.FindControl(id);
-        if (!syncing_ && s && s->dropped) window_.Item(id).ShowDropDown(false);
+        if (syncing_ || !s || !s->dropped) return;
+        window_.Item(id).ShowDropDown(false);
+        window_.NotifyParentCommand(id, CBN_CLOSEUP);
       });
       combo->setEditable(c.kind == ControlKind::ComboEdit);
       combo->setMaxVisibleItems(12);

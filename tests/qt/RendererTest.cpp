@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+
+#include "DialogTemplate.h"
+#include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+#include "platform/Window.h"
+#include "qt/PaneBar.h"
+#include "qt/QtHost.h"
+#include "qt/WindowView.h"
+#include "QtTestApp.h"
+
+namespace {
+void SendKey(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+class Renderer : public ::testing::Test {
+protected:
+  QApplication& app = TestApp();
+  QtHost host;
+};
+
+TEST_F(Renderer, EveryTemplateRendersWithItsControlsAndStatusBar) {
+  int count = 0;
+  const DialogTemplate* all = AllDialogTemplates(count);
+  ASSERT_GT(count, 0);
+  for (int i = 0; i < count; ++i) {
+    const DialogTemplate& t = all[i];
+    SCOPED_TRACE(t.id);
+    Window w(t.id);
+    ASSERT_TRUE(w.Create());
+    QWidget* top = host.TopWidget(w);
+    WindowView* view = host.ViewOf(w);
+    ASSERT_TRUE(top && view);
+    EXPECT_EQ(top->isVisible(), (t.style & DS_VISIBLE) != 0);
+    const QSize body = view->ContentSize();
+    EXPECT_GT(body.width(), 0);
+    EXPECT_GT(body.height(), 0);
+    for (const ControlState& c : w.Controls()) {
+      QWidget* widget = view->WidgetFor(c.id);
+      ASSERT_NE(widget, nullptr) << c.id;
+      EXPECT_FALSE(widget->geometry().isEmpty()) << c.id;
+    }
+    // The bar goes below the controls: the window grows by its height.
+    if (!(t.style & DS_CHILD)) {
+      std::vector<QPoint> before;
+      for (const ControlState& c : w.Controls()) before.push_back(view->WidgetFor(c.id)->pos());
+      ASSERT_TRUE(w.CreateStatusBar({"", "[ Key Operation ]"}));
+      w.SetStatusText(1, "<SELECT>");
+      top->layout()->activate();
+      ASSERT_NE(view->StatusBar(), nullptr);
+      EXPECT_EQ(view->StatusBar()->PaneText(1), QStringLiteral("<SELECT>"));
+      EXPECT_EQ(top->height(), body.height() + view->StatusBar()->sizeHint().height());
+      std::size_t k = 0;
+      for (const ControlState& c : w.Controls()) EXPECT_EQ(view->WidgetFor(c.id)->pos(), before[k++]);
+    }
+    w.DestroyWindow();
+    EXPECT_EQ(host.TopWidget(w), nullptr);
+  }
+}
+
+TEST_F(Renderer, SheetShowsPagesAsTabs) {
+  PropertySheet sheet("Two Pages");
+  sheet.showApply = false;
+  sheet.showHelp = false;
+  PropertyPage first(146), second(166);
+  first.SetTitle("First");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  ASSERT_TRUE(sheet.Create());
+  auto* tabs = host.TopWidget(sheet)->findChild<QTabBar*>();
+  auto* stack = host.TopWidget(sheet)->findChild<QStackedWidget*>();
+  ASSERT_TRUE(tabs && stack);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("First"));
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("About"));
+  // The page made before the sheet was drawn sits in its tab.
+  EXPECT_TRUE(stack->widget(0)->isAncestorOf(host.TopWidget(first)));
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_EQ(stack->currentIndex(), 1);
+  EXPECT_TRUE(stack->widget(1)->isAncestorOf(host.TopWidget(second)));
+  sheet.DestroyWindow();
+}
+
+TEST_F(Renderer, KeysGoThroughThePlatformChain) {
+  Window w(146);  // the password entry: edit 1073, OK, Cancel
+  ASSERT_TRUE(w.Create());
+  WindowView* view = host.ViewOf(w);
+  auto* edit = qobject_cast<QLineEdit*>(view->WidgetFor(1073));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  w.GotoDlgCtrl(1073);
+  SendKey(edit, Qt::Key_A, QStringLiteral("a"));
+  SendKey(edit, Qt::Key_B, QStringLiteral("b"));
+  EXPECT_EQ(w.GetDlgItemText(1073), "ab");
+  EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+  // Esc reaches the dialog's Cancel through the platform, not QDialog.
+  QTimer::singleShot(0, [&] { SendKey(view->WidgetFor(1073), Qt::Key_Escape); });
+  EXPECT_EQ(host.RunModal(w), IDCANCEL);
+  w.DestroyWindow();
+}
+
+TEST_F(Renderer, EnterOnTheFocusedOkEndsTheModalLoop) {
+  Window w(146);
+  QTimer::singleShot(0, [&] {
+    w.GotoDlgCtrl(IDOK);
+    SendKey(host.ViewOf(w)->WidgetFor(IDOK), Qt::Key_Return, QStringLiteral("\r"));
+  });
+  EXPECT_EQ(w.DoModal(), IDOK);
+}
+
+TEST_F(Renderer, ClickingTheLinkNotifiesTheOwner) {
+  struct About : Window {
+    About() : Window(166) {}
+    int clicks = 0;
+    bool OnCommand(int id, unsigned code) override {
+      if (id == 6798 && code == STN_CLICKED) ++clicks;
+      return Window::OnCommand(id, code);
+    }
+  } about;
+  ASSERT_TRUE(about.Create());
+  QWidget* link = host.ViewOf(about)->WidgetFor(6798);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(link, &press);
+  QCoreApplication::sendEvent(link, &release);
+  EXPECT_EQ(about.clicks, 1);
+  about.DestroyWindow();
+}
