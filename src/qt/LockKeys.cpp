@@ -10,7 +10,8 @@
 LockKeys LockKeys::Read() {
   LockKeys s;
 #ifdef KM_HAVE_X11
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 && x11->display() && QGuiApplication::platformName() == QLatin1String("xcb")) {
     unsigned state = 0;
     if (XkbGetIndicatorState(x11->display(), XkbUseCoreKbd, &state) == 0) {
       s.caps = state & 1;

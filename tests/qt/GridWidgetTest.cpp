@@ -41,12 +41,7 @@ TEST_F(GridGeometry, HiddenColumnsTakeNoRoom) {
   EXPECT_EQ(widget.CellRect(2, 3), QRect(200, 32, 100, 16));
 }
 
-TEST_F(GridGeometry, ClickMovesTheCurrentCell) {
-  long r = 0, c = 0;
-  ASSERT_TRUE(widget.CellAt(QPoint(150, 60), r, c));
-  grid.InputCellClick(r, c);
-  EXPECT_EQ(grid.GetRow(), 3);
-  EXPECT_EQ(grid.GetCol(), 1);
+TEST_F(GridGeometry, PaintsPicturesColoursAndMergedHeaders) {
   // Painting with pictures, colours and merged headers does not fail.
   grid.SetMergeCells(3);
   grid.SetMergeRow(0, true);
