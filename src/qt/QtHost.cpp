@@ -136,6 +136,7 @@ void QtHost::BuildDialog(Window& w, Rendered& r) {
   r.view->Build();
   dialog->setWindowTitle(Caption(w));
   SyncStatusBar(w);
+  if (w.IsWindowVisible()) dialog->show();
 }
 
 void QtHost::BuildSheet(Window& w, Rendered& r) {
@@ -187,6 +188,7 @@ void QtHost::BuildSheet(Window& w, Rendered& r) {
   });
   SyncSheet(w);
   SyncStatusBar(w);
+  if (w.IsWindowVisible()) dialog->show();
 }
 
 void QtHost::BuildPage(Window& w, Rendered& r) {
