@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "Bitmaps.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Messages.h"
 #include "qt/QtKeys.h"
+#include "qt/ResourceImage.h"
 
 namespace {
 QColor FromColorRef(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -54,63 +54,59 @@ void GridWidget::Refresh() {
   viewport()->update();
 }
 
-std::vector<GridWidget::Band> GridWidget::VisibleRows() const {
-  std::vector<Band> out;
-  if (!grid_) return out;
-  int y = 0, limit = viewport()->height();
-  auto add = [&](long r) {
-    int h = ToPixels(grid_->GetRowHeight(r));
-    if (h <= 0) return;
-    out.push_back({r, y, h});
-    y += h;
+namespace {
+// The bands on screen along one axis: the fixed ones, then from the first
+// scrolled one until the room is full; hidden (size 0) ones take no room.
+template <typename Size>
+std::vector<GridWidget::Band> Bands(long count, long fixed, long first, int room, Size size) {
+  std::vector<GridWidget::Band> out;
+  int at = 0;
+  auto add = [&](long i) {
+    const int px = size(i);
+    if (px <= 0) return;
+    out.push_back({i, at, px});
+    at += px;
   };
-  long fixed = std::min(grid_->GetFixedRows(), grid_->GetRows());
-  for (long r = 0; r < fixed; ++r) add(r);
-  for (long r = std::max(grid_->GetTopRow(), fixed); r < grid_->GetRows() && y < limit; ++r) add(r);
+  fixed = std::min(fixed, count);
+  for (long i = 0; i < fixed; ++i) add(i);
+  for (long i = std::max(first, fixed); i < count && at < room; ++i) add(i);
   return out;
+}
+
+// The largest first scrolled band that still fills the room to the end.
+template <typename Size>
+long MaxFirst(long count, long fixed, int room, Size size) {
+  for (long i = 0; i < fixed && i < count; ++i) room -= size(i);
+  long first = count - 1;
+  for (long i = count - 1; i >= fixed; --i) {
+    room -= size(i);
+    if (room < 0) break;
+    first = i;
+  }
+  return std::max(first, fixed);
+}
+}  // namespace
+
+std::vector<GridWidget::Band> GridWidget::VisibleRows() const {
+  if (!grid_) return {};
+  return Bands(grid_->GetRows(), grid_->GetFixedRows(), grid_->GetTopRow(), viewport()->height(),
+               [this](long r) { return ToPixels(grid_->GetRowHeight(r)); });
 }
 
 std::vector<GridWidget::Band> GridWidget::VisibleCols() const {
-  std::vector<Band> out;
-  if (!grid_) return out;
-  int x = 0, limit = viewport()->width();
-  auto add = [&](long c) {
-    int w = ToPixels(grid_->GetColWidth(c));
-    if (w <= 0) return;
-    out.push_back({c, x, w});
-    x += w;
-  };
-  long fixed = std::min(grid_->GetFixedCols(), grid_->GetCols());
-  for (long c = 0; c < fixed; ++c) add(c);
-  for (long c = std::max(grid_->GetLeftCol(), fixed); c < grid_->GetCols() && x < limit; ++c) add(c);
-  return out;
+  if (!grid_) return {};
+  return Bands(grid_->GetCols(), grid_->GetFixedCols(), grid_->GetLeftCol(), viewport()->width(),
+               [this](long c) { return ToPixels(grid_->GetColWidth(c)); });
 }
 
-// The largest first scrolling row that still fills the view to the end.
 long GridWidget::MaxTopRow() const {
-  long fixed = grid_->GetFixedRows();
-  int room = viewport()->height();
-  for (long r = 0; r < fixed && r < grid_->GetRows(); ++r) room -= ToPixels(grid_->GetRowHeight(r));
-  long top = grid_->GetRows() - 1;
-  for (long r = grid_->GetRows() - 1; r >= fixed; --r) {
-    room -= ToPixels(grid_->GetRowHeight(r));
-    if (room < 0) break;
-    top = r;
-  }
-  return std::max(top, fixed);
+  return MaxFirst(grid_->GetRows(), grid_->GetFixedRows(), viewport()->height(),
+                  [this](long r) { return ToPixels(grid_->GetRowHeight(r)); });
 }
 
 long GridWidget::MaxLeftCol() const {
-  long fixed = grid_->GetFixedCols();
-  int room = viewport()->width();
-  for (long c = 0; c < fixed && c < grid_->GetCols(); ++c) room -= ToPixels(grid_->GetColWidth(c));
-  long left = grid_->GetCols() - 1;
-  for (long c = grid_->GetCols() - 1; c >= fixed; --c) {
-    room -= ToPixels(grid_->GetColWidth(c));
-    if (room < 0) break;
-    left = c;
-  }
-  return std::max(left, fixed);
+  return MaxFirst(grid_->GetCols(), grid_->GetFixedCols(), viewport()->width(),
+                  [this](long c) { return ToPixels(grid_->GetColWidth(c)); });
 }
 
 void GridWidget::SyncScrollBars() {
@@ -153,13 +149,7 @@ bool GridWidget::CellAt(const QPoint& p, long& row, long& col) const {
 QImage GridWidget::Picture(int bitmapId) {
   auto it = pictures_.find(bitmapId);
   if (it != pictures_.end()) return *it;
-  QImage image;
-  if (const BitmapResource* bmp = FindBitmap(bitmapId)) {
-    image = QImage(bmp->width, bmp->height, QImage::Format_ARGB32);
-    for (int y = 0; y < bmp->height; ++y)
-      for (int x = 0; x < bmp->width; ++x)
-        image.setPixel(x, y, bmp->pixels[y * bmp->width + x]);
-  }
+  const QImage image = ResourceImage::Bitmap(bitmapId);
   pictures_.insert(bitmapId, image);
   return image;
 }

@@ -17,6 +17,13 @@ public:
   static constexpr int kTwipsPerPixel = 15;
 
   explicit GridWidget(QWidget* parent = nullptr);
+
+  struct Band {  // one row or column on screen
+    long index;
+    int start;
+    int size;
+  };
+
   // The grid and the window whose control it is (nullptr: nothing shown).
   void Attach(CMSFlexGrid* grid);
   CMSFlexGrid* Grid() const { return grid_; }
@@ -39,11 +46,6 @@ protected:
   void scrollContentsBy(int dx, int dy) override;
 
 private:
-  struct Band {  // one row or column on screen
-    long index;
-    int start;
-    int size;
-  };
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
   void SyncScrollBars();

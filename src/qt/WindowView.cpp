@@ -16,13 +16,13 @@
 #include <QStyle>
 #include <functional>
 
-#include "Bitmaps.h"
 #include "DialogTemplate.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Control.h"
 #include "platform/Window.h"
 #include "qt/GridWidget.h"
 #include "qt/PaneBar.h"
+#include "qt/ResourceImage.h"
 
 namespace {
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
@@ -349,11 +349,8 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
     case ControlKind::Static: {
       auto* label = static_cast<QLabel*>(w);
       if (c.style & SS_ICON) {
-        const BitmapResource* bmp = FindBitmap(std::atoi(c.text.c_str()));
-        if (bmp) {
-          QImage image(bmp->width, bmp->height, QImage::Format_ARGB32);
-          for (int y = 0; y < bmp->height; ++y)
-            for (int x = 0; x < bmp->width; ++x) image.setPixel(x, y, bmp->pixels[y * bmp->width + x]);
+        const QImage image = ResourceImage::Bitmap(std::atoi(c.text.c_str()));
+        if (!image.isNull()) {
           label->setPixmap(QPixmap::fromImage(image));
         } else {
           label->setPixmap(label->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32));
