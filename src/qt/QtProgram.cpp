@@ -15,6 +15,7 @@ QtProgram::~QtProgram() {
 bool QtProgram::Start() {
   QApplication::setApplicationName(QStringLiteral("KM31Win"));
   QApplication::setApplicationDisplayName(QStringLiteral("KM31Win"));
+  QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();
   window_->setWindowTitle(QStringLiteral("KM31Win"));
