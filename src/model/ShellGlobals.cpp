@@ -1,0 +1,21 @@
+#include "model/ShellGlobals.h"
+
+int ComPort = 1;
+int BaudIndex = 0;
+int ItemVisible[kItemGroups] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1};
+std::string CharConvRows[8];
+int StartProductType = 0;
+int StartBand = 6;
+int StartLcdType = 0;
+std::uint32_t LineColor = 0xFFFFD0;
+int FixedColumns = 0;
+std::string PrinterName;
+std::string HelpFilePath;
+
+std::string CurrentFilePath = "defaultv.k31";
+std::string PreviousFilePath;
+std::uint8_t UseDefaultFile = 0;
+std::uint8_t ImageFromRadio = 0;
+int SerialNumberWrite = 0;
+int PrintingActive = 0;

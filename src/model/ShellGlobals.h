@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Process-wide settings and document state that the application shell owns
+// and the lower layers read (port, grid column groups, file names).
+
+// Serial port number of the programming cable (1-255) and line-speed index.
+extern int ComPort;
+extern int BaudIndex;
+// Visibility of the channel grid's 25 column groups (index = Item command - 32821).
+constexpr int kItemGroups = 25;
+extern int ItemVisible[kItemGroups];
+// The eight CONVERT rows as read from the settings file.
+extern std::string CharConvRows[8];
+// Product type, band index (6: none yet) and LCD type a new document gets.
+extern int StartProductType;
+extern int StartBand;
+extern int StartLcdType;
+// Highlight colour of the current grid row (0x00BBGGRR) and frozen columns.
+extern std::uint32_t LineColor;
+extern int FixedColumns;
+extern std::string PrinterName;
+extern std::string HelpFilePath;
+
+// Path of the current data file, or "<none>".
+extern std::string CurrentFilePath;
+// The path before a Save As, while the save runs.
+extern std::string PreviousFilePath;
+// 1 when the model being built comes from a data file.
+extern std::uint8_t UseDefaultFile;
+// 1 when the current image came from a radio upload.
+extern std::uint8_t ImageFromRadio;
+extern int SerialNumberWrite;
+extern int PrintingActive;
