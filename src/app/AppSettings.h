@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/ProfileAccess.h"
+class IniFile;
 
 // The access codes of the hidden modes. Read through the settings file,
 // where a site may set its own; never written, shown or logged.
@@ -17,13 +17,13 @@ class AppSettings {
   // Reads every start-up key into the globals (clamping as the file allows)
   // and writes the start-up set back at once, so a first start leaves a
   // complete file.
-  static void ReadAtStartup(ProfileAccess& profile);
+  static void ReadAtStartup(IniFile& profile);
   // The main window's outer size, at least 640 x 540.
-  static void ReadWindowSize(ProfileAccess& profile, int& cx, int& cy);
+  static void ReadWindowSize(IniFile& profile, int& cx, int& cy);
   // The 25 column-group keys.
-  static void WriteItems(ProfileAccess& profile);
+  static void WriteItems(IniFile& profile);
   // Written when the main window is destroyed.
-  static void WriteAtExit(ProfileAccess& profile, int cx, int cy, int productType, int band,
+  static void WriteAtExit(IniFile& profile, int cx, int cy, int productType, int band,
                           int lcdType);
-  static AccessCodeSet ReadAccessCodes(ProfileAccess& profile);
+  static AccessCodeSet ReadAccessCodes(IniFile& profile);
 };

@@ -2,8 +2,6 @@
 
 int ComPort = 1;
 int BaudIndex = 0;
-int ItemVisible[kItemGroups] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1};
 std::string CharConvRows[8];
 int StartProductType = 0;
 int StartBand = 6;

@@ -8,9 +8,6 @@
 // Serial port number of the programming cable (1-255) and line-speed index.
 extern int ComPort;
 extern int BaudIndex;
-// Visibility of the channel grid's 25 column groups (index = Item command - 32821).
-constexpr int kItemGroups = 25;
-extern int ItemVisible[kItemGroups];
 // The eight CONVERT rows as read from the settings file.
 extern std::string CharConvRows[8];
 // Product type, band index (6: none yet) and LCD type a new document gets.

@@ -1,0 +1,244 @@
+#include "model/DataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "model/Codecs.h"
+#include "model/DataFolders.h"
+#include "model/DefaultImage.h"
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "platform/MessageBox.h"
+
+namespace {
+constexpr int kTrailerSize = 24;
+constexpr int kAlignAreaSize = 1920;
+
+void PutLE(std::uint8_t* p, std::uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+std::uint64_t GetLE(const std::uint8_t* p, int n) {
+  std::uint64_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+void EncodeTrailer(const DataFileTrailer& t, std::uint8_t* p) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &t.autoTxOffset, 8);
+  PutLE(p, bits, 8);
+  const int limits[] = {t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit, t.subBandHighLimit};
+  for (int i = 0; i < 4; ++i) PutLE(p + 8 + 4 * i, static_cast<std::uint32_t>(limits[i]), 4);
+}
+
+DataFileTrailer DecodeTrailer(const std::uint8_t* p) {
+  DataFileTrailer t;
+  std::uint64_t bits = GetLE(p, 8);
+  std::memcpy(&t.autoTxOffset, &bits, 8);
+  int* limits[] = {&t.bandLowLimit, &t.bandHighLimit, &t.subBandLowLimit, &t.subBandHighLimit};
+  for (int i = 0; i < 4; ++i)
+    *limits[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLE(p + 8 + 4 * i, 4)));
+  return t;
+}
+
+// A trailer the screens can show: a finite offset and limits within 0-1 GHz.
+bool IsPlausible(const DataFileTrailer& t) {
+  if (!std::isfinite(t.autoTxOffset) || std::fabs(t.autoTxOffset) > 1000.0) return false;
+  for (int v : {t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit, t.subBandHighLimit})
+    if (v < 0 || v > 100000000) return false;
+  return true;
+}
+
+// Reads up to maxBytes; returns the number read, -1 when it cannot be opened.
+long ReadUpTo(const std::string& path, std::uint8_t* buf, long maxBytes) {
+  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  if (!f) return -1;
+  long n = static_cast<long>(std::fread(buf, 1, static_cast<size_t>(maxBytes), f));
+  std::fclose(f);
+  return n;
+}
+
+bool WriteAll(int fd, const std::uint8_t* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+void SyncDirectory(const std::string& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// Records read by the whole-image readers: 269 or 257 is a whole image.
+int ReadImageRecords(const std::string& path, std::vector<std::uint8_t>& buf) {
+  buf.assign(kImageSize, 0);
+  long n = ReadUpTo(path, buf.data(), kImageSize);
+  return n < 0 ? -1 : static_cast<int>(n / kPageSize);
+}
+}  // namespace
+
+DataFileTrailer DataFileTrailer::FromGlobals() {
+  return {AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit, SubBandHighLimit};
+}
+
+void DataFileTrailer::ToGlobals() const {
+  AutoTxOffset = autoTxOffset;
+  BandLowLimit = bandLowLimit;
+  BandHighLimit = bandHighLimit;
+  SubBandLowLimit = subBandLowLimit;
+  SubBandHighLimit = subBandHighLimit;
+}
+
+bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer& trailer) {
+  int pages = 0;
+  return ReadDataFile(path, image, trailer, pages);
+}
+
+bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer& trailer,
+                  int& pagesRead) {
+  std::vector<std::uint8_t> buf(kDataFileSize + 1);
+  long n = ReadUpTo(path, buf.data(), kDataFileSize + 1);
+  if (n < 0) {
+    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  if (n != kDataFileSize && n != kOldDataFileSize) {
+    MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  const int pages = n == kDataFileSize ? kImagePages : kOldImagePages;
+  DataFileTrailer t = DecodeTrailer(buf.data() + pages * kPageSize);
+  if (!IsPlausible(t)) {
+    MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  std::memcpy(image, buf.data(), static_cast<size_t>(pages) * kPageSize);
+  trailer = t;
+  pagesRead = pages;
+  return true;
+}
+
+bool WriteDataFile(const std::string& path, const std::uint8_t* image,
+                   const DataFileTrailer& trailer) {
+  namespace fs = std::filesystem;
+  // Save through a link into the file it names.
+  std::error_code ignored, linkError;
+  fs::path target(path);
+  if (fs::is_symlink(target, ignored)) target = fs::canonical(target, linkError);
+  if (path.empty() || linkError || fs::is_directory(target, ignored)) {
+    MessageById1(35, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  std::string dir = target.parent_path().string();
+  std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/." +
+                     target.filename().string() + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    MessageById1(35, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  // The new file keeps the old one's permissions; a new name gets the usual ones.
+  struct stat st {};
+  ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+
+  std::uint8_t tail[kTrailerSize];
+  EncodeTrailer(trailer, tail);
+  bool ok = WriteAll(fd, image, kImageSize) && WriteAll(fd, tail, kTrailerSize) &&
+            ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(name.data());
+    MessageById(33, MB_OK, MB_ICONEXCLAMATION);
+    return false;
+  }
+  SyncDirectory(dir);
+  DataModified = 0;
+  return true;
+}
+
+int CheckOpenDataFile(const std::string& path) {
+  int check = CheckDataFile(path, kDataFileSize);
+  if (check == 3) check = CheckDataFile(path, kOldDataFileSize);
+  return check;
+}
+
+bool CheckWritable(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return true;
+  bool readOnly = ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+  if (!readOnly) return true;
+  MessageById1(51, MB_OK, MB_ICONSTOP, path);
+  return false;
+}
+
+bool IsDefaultFileName(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  for (int kind = 0; kind < 2; ++kind)
+    for (int band = 0; band < 3; ++band)
+      if (name == DefaultFileName(kind, band)) return true;
+  return false;
+}
+
+bool ReadImageFile(const std::string& path, std::uint8_t* dest) {
+  std::vector<std::uint8_t> buf;
+  int records = ReadImageRecords(path, buf);
+  if (records < 0) {
+    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  if (records != kImagePages && records != kOldImagePages) {
+    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
+    return false;
+  }
+  std::memcpy(dest, buf.data(), static_cast<size_t>(records) * kPageSize);
+  return true;
+}
+
+bool ReadImageFileOrDefault(const std::string& path, std::uint8_t* dest) {
+  std::vector<std::uint8_t> buf;
+  int records = ReadImageRecords(path, buf);
+  if (records == kImagePages || records == kOldImagePages) {
+    std::memcpy(dest, buf.data(), static_cast<size_t>(records) * kPageSize);
+  } else {
+    int band = TheRadioSetup ? TheRadioSetup->band : 0;
+    int productType = TheRadioSetup ? TheRadioSetup->productType : 0;
+    BuildDefaultImage(band, productType, dest);
+  }
+  return true;
+}
+
+bool LoadAlignmentFile(const std::string& name, std::uint8_t* dest) {
+  std::vector<std::uint8_t> buf;
+  int records = ReadImageRecords(DataFolders::FindFile(name), buf);
+  if (records < 0) {
+    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, name);
+    return false;
+  }
+  if (records != kImagePages && records != kOldImagePages) {
+    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, name);
+    return false;
+  }
+  const int from = GetProductType() != 0 ? kChannelAreaHandheld : kChannelAreaMobile;
+  std::memcpy(dest, buf.data() + from, kAlignAreaSize);
+  return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "model/DataFile.h"
+
+// The built-in factory image of each radio kind and band: the defaults of
+// every model class stored over an erased image, built once at run time.
+class FactoryImage {
+ public:
+  // Copies the image of kind (0 mobile, 1 handheld) and band 0-5.
+  static void Copy(int kind, int band, std::uint8_t* image);
+  // The band values the image was built with.
+  static DataFileTrailer Trailer(int kind, int band);
+  // Builds every image now. The start-up calls it before any worker runs,
+  // since building switches the shared layout selector for a moment.
+  static void Prepare();
+};

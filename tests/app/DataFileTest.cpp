@@ -1,0 +1,249 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "FileTestSupport.h"
+#include "model/DataFile.h"
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+
+namespace {
+std::vector<std::uint8_t> Pattern(size_t n, std::uint8_t seed) {
+  std::vector<std::uint8_t> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<std::uint8_t>(seed + i * 7 + (i >> 8));
+  return v;
+}
+
+const DataFileTrailer kTrailer{1.5, 13400000, 17800000, 45000000, 52000000};
+
+std::vector<std::uint8_t> TrailerBytes() {
+  std::vector<std::uint8_t> t(24);
+  std::uint64_t bits;
+  std::memcpy(&bits, &kTrailer.autoTxOffset, 8);
+  for (int i = 0; i < 8; ++i) t[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  const int limits[] = {kTrailer.bandLowLimit, kTrailer.bandHighLimit, kTrailer.subBandLowLimit,
+                        kTrailer.subBandHighLimit};
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < 4; ++i)
+      t[8 + 4 * k + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(limits[k]) >> (8 * i));
+  return t;
+}
+
+std::vector<std::uint8_t> DataFileBytes(int pages) {
+  auto bytes = Pattern(static_cast<size_t>(pages) * kPageSize, 0x21);
+  auto t = TrailerBytes();
+  bytes.insert(bytes.end(), t.begin(), t.end());
+  return bytes;
+}
+
+void ExpectTrailer(const DataFileTrailer& t) {
+  EXPECT_EQ(t.autoTxOffset, kTrailer.autoTxOffset);
+  EXPECT_EQ(t.bandLowLimit, kTrailer.bandLowLimit);
+  EXPECT_EQ(t.bandHighLimit, kTrailer.bandHighLimit);
+  EXPECT_EQ(t.subBandLowLimit, kTrailer.subBandLowLimit);
+  EXPECT_EQ(t.subBandHighLimit, kTrailer.subBandHighLimit);
+}
+}  // namespace
+
+TEST(DataFile, WriteReadRoundTripIsByteExact) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("a.k31");
+  WriteBytes(path, DataFileBytes(kImagePages));
+  const auto original = ReadBytes(path);
+  ASSERT_EQ(original.size(), 34456u);
+
+  ImageBytes image;
+  image.fill(0xA5);
+  DataFileTrailer t;
+  int pages = 0;
+  ASSERT_TRUE(ReadDataFile(path, image.data(), t, pages));
+  EXPECT_EQ(pages, kImagePages);
+  ExpectTrailer(t);
+
+  DataModified = 1;
+  const std::string copy = dir.File("b.k31");
+  ASSERT_TRUE(WriteDataFile(copy, image.data(), t));
+  EXPECT_EQ(DataModified, 0);
+  EXPECT_EQ(ReadBytes(copy), original);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(DataFile, OlderFileIsReadIntoItsPagesOnly) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("old.k31");
+  WriteBytes(path, DataFileBytes(kOldImagePages));
+  ImageBytes image;
+  image.fill(0x5A);
+  DataFileTrailer t;
+  int pages = 0;
+  ASSERT_TRUE(ReadDataFile(path, image.data(), t, pages));
+  EXPECT_EQ(pages, kOldImagePages);
+  ExpectTrailer(t);
+  const auto file = ReadBytes(path);
+  EXPECT_TRUE(std::equal(image.begin(), image.begin() + 32896, file.begin()));
+  EXPECT_TRUE(std::all_of(image.begin() + 32896, image.end(), [](auto b) { return b == 0x5A; }));
+
+  // Saved again it has the whole image.
+  ASSERT_TRUE(WriteDataFile(dir.File("new.k31"), image.data(), t));
+  EXPECT_EQ(ReadBytes(dir.File("new.k31")).size(), 34456u);
+}
+
+struct BadFile {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  const char* message;
+};
+
+class RefusedFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedFile, LeavesImageAndTrailerAsTheyWere) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("bad.k31");
+  WriteBytes(path, GetParam().bytes);
+  ImageBytes image;
+  image.fill(0xA5);
+  DataFileTrailer t{9.0, 1, 2, 3, 4};
+  EXPECT_FALSE(ReadDataFile(path, image.data(), t));
+  EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](auto b) { return b == 0xA5; }));
+  EXPECT_EQ(t.autoTxOffset, 9.0);
+  EXPECT_EQ(t.subBandHighLimit, 4);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find(GetParam().message), std::string::npos) << boxes.texts[0];
+}
+
+std::vector<std::uint8_t> RandomBytes(size_t n) {
+  std::mt19937 gen(31);
+  std::vector<std::uint8_t> v(n);
+  for (auto& b : v) b = static_cast<std::uint8_t>(gen());
+  return v;
+}
+
+std::vector<std::uint8_t> WithTrailerOffset(double offset) {
+  auto bytes = DataFileBytes(kImagePages);
+  std::uint64_t bits;
+  std::memcpy(&bits, &offset, 8);
+  for (int i = 0; i < 8; ++i) bytes[34432 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  return bytes;
+}
+
+const char kInvalid[] = "format is invalid";
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(BadFile{"empty", {}, kInvalid}, BadFile{"short", RandomBytes(100), kInvalid},
+                      BadFile{"image_without_trailer", RandomBytes(34432), kInvalid},
+                      BadFile{"one_byte_long", RandomBytes(34457), kInvalid},
+                      BadFile{"random_size", RandomBytes(20001), kInvalid},
+                      BadFile{"random_full_size", RandomBytes(34456), kInvalid},
+                      BadFile{"nan_offset", WithTrailerOffset(std::nan("")), kInvalid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFile, MissingFileNamesTheFile) {
+  TempDir dir;
+  MessageRecorder boxes;
+  ImageBytes image{};
+  DataFileTrailer t;
+  EXPECT_FALSE(ReadDataFile(dir.File("none.k31"), image.data(), t));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Problem opening file\r\nFile Name = " + dir.File("none.k31"));
+}
+
+TEST(DataFile, FailedSaveLeavesTheOldFileWhole) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("keep.k31");
+  WriteBytes(path, DataFileBytes(kImagePages));
+  const auto before = ReadBytes(path);
+  ImageBytes image;
+  image.fill(0x11);
+
+  // A file-size limit makes the write fail part-way, whatever the user.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  DataModified = 1;
+  bool ok = WriteDataFile(path, image.data(), kTrailer);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(DataModified, 1);
+  EXPECT_EQ(ReadBytes(path), before);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Problem writing to file");
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(DataFile, SaveToAFolderThatCannotTakeTheFileFails) {
+  TempDir dir;
+  MessageRecorder boxes;
+  ImageBytes image{};
+  std::filesystem::create_directory(dir.File("adir"));
+  std::vector<std::string> targets = {dir.File("missing/x.k31"), dir.File("adir")};
+  if (::geteuid() != 0) {
+    // Root ignores folder permissions; anyone else meets a read-only folder.
+    std::filesystem::create_directory(dir.File("ro"));
+    WriteBytes(dir.File("ro/x.k31"), DataFileBytes(kImagePages));
+    std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+    targets.push_back(dir.File("ro/x.k31"));
+  }
+  for (const auto& target : targets) {
+    boxes.texts.clear();
+    EXPECT_FALSE(WriteDataFile(target, image.data(), kTrailer)) << target;
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Problem opening file\r\n" + target);
+  }
+  if (::geteuid() != 0) {
+    EXPECT_EQ(ReadBytes(dir.File("ro/x.k31")), DataFileBytes(kImagePages));
+  }
+}
+
+TEST(DataFile, ReadOnlyFileIsNotWritable) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("ro.k31");
+  WriteBytes(path, DataFileBytes(kImagePages));
+  EXPECT_TRUE(CheckWritable(path));
+  EXPECT_TRUE(CheckWritable(dir.File("new.k31")));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read);
+  EXPECT_FALSE(CheckWritable(path));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "The File's attribute is Read_Only.\r\nFile Name = " + path);
+}
+
+TEST(DataFile, OpenCheckAcceptsBothSizes) {
+  TempDir dir;
+  const struct {
+    size_t size;
+    int check;
+  } cases[] = {{34456, 0}, {32920, 0}, {34457, 3}, {0, 3}, {32896, 3}};
+  for (auto c : cases) {
+    WriteBytes(dir.File("f.k31"), std::vector<std::uint8_t>(c.size, 1));
+    EXPECT_EQ(CheckOpenDataFile(dir.File("f.k31")), c.check) << c.size;
+  }
+  EXPECT_EQ(CheckOpenDataFile(dir.File("missing.k31")), 1);
+}
+
+TEST(DataFile, DefaultFileNamesOfTheFirstThreeBands) {
+  const struct {
+    const char* path;
+    bool isDefault;
+  } cases[] = {{"/x/defaultv.k31", true},   {"defaultua.k31h", true}, {"/a/defaultuh.k31", true},
+               {"/a/defaultud.k31", false}, {"/a/DEFAULTV.K31", false}, {"/a/defaultla.k31h", false},
+               {"/a/mydefaultv.k31", false}};
+  for (auto c : cases) EXPECT_EQ(IsDefaultFileName(c.path), c.isDefault) << c.path;
+}
