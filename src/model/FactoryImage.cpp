@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "model/DefaultImage.h"
 #include "model/ModelGlobals.h"
@@ -10,17 +11,30 @@
 #include "model/RadioSetup.h"
 
 namespace {
-// Stores a default-constructed model of class T into the image.
 template <class T>
 void StoreDefaults(std::uint8_t* image) {
   T model;
   model.StoreToImage(image);
 }
 
-// Every model class that owns image fields, in store order.
-using StoreFn = void (*)(std::uint8_t*);
-const StoreFn kModelDefaults[] = {
-    nullptr,
+template <class T>
+bool DecodesUnchanged(const std::uint8_t* image) {
+  T model;
+  model.LoadFromImage(image);
+  ImageBytes copy;
+  std::memcpy(copy.data(), image, kImageSize);
+  model.StoreToImage(copy.data());
+  return std::memcmp(copy.data(), image, kImageSize) == 0;
+}
+
+template <class T>
+constexpr FactoryImage::Model M(const char* name) {
+  return {name, &StoreDefaults<T>, &DecodesUnchanged<T>};
+}
+
+// Every model class that owns image fields, in store order. The set-up
+// record is stored by the builder itself, with the band's values.
+const std::vector<FactoryImage::Model> kModels = {
 };
 
 // While an image is built, the accessors must see its layout: the set-up
@@ -64,8 +78,7 @@ void Build(int kind, int band, Entry& e) {
   setup.SetupBand(band, t.autoTxOffset, t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit,
                   t.subBandHighLimit);
   setup.StoreToImage(img);
-  for (StoreFn store : kModelDefaults)
-    if (store) store(img);
+  for (const FactoryImage::Model& m : kModels) m.storeDefaults(img);
   // The set-up record last, so no model's defaults override kind and band.
   setup.StoreToImage(img);
 }
@@ -98,3 +111,5 @@ void FactoryImage::Copy(int kind, int band, std::uint8_t* image) {
 DataFileTrailer FactoryImage::Trailer(int kind, int band) { return Get(kind, band).trailer; }
 
 void FactoryImage::Prepare() { BuildAll(); }
+
+std::span<const FactoryImage::Model> FactoryImage::Models() { return kModels; }

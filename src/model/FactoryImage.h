@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "model/DataFile.h"
 
@@ -14,4 +15,13 @@ class FactoryImage {
   // Builds every image now. The start-up calls it before any worker runs,
   // since building switches the shared layout selector for a moment.
   static void Prepare();
+
+  // One model class of the image: stores its defaults; tells whether an
+  // image decodes to them (load, store into a copy, compare).
+  struct Model {
+    const char* name;
+    void (*storeDefaults)(std::uint8_t* image);
+    bool (*decodesUnchanged)(const std::uint8_t* image);
+  };
+  static std::span<const Model> Models();
 };

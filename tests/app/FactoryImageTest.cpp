@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "model/DefaultImage.h"
+#include "model/FactoryImage.h"
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/SetupAccessors.h"
+
+namespace {
+// Points the layout selector and the current image at one image.
+struct ImageScope {
+  RadioSetup setup;
+  RadioSetup* savedSetup = TheRadioSetup;
+  std::uint8_t* savedImage = RadioImage;
+  ImageScope(int productType, std::uint8_t* image) {
+    setup.productType = static_cast<std::uint8_t>(productType);
+    TheRadioSetup = &setup;
+    RadioImage = image;
+  }
+  ~ImageScope() {
+    TheRadioSetup = savedSetup;
+    RadioImage = savedImage;
+  }
+};
+
+struct KindBand {
+  int kind;
+  int band;
+};
+
+class FactoryImageTest : public ::testing::TestWithParam<KindBand> {};
+
+TEST_P(FactoryImageTest, DecodesToTheModelDefaults) {
+  const auto [kind, band] = GetParam();
+  const int productType = kind == kKindHandheld ? 2 : 0;
+  ImageBytes image;
+  image.fill(0xA5);
+  BuildDefaultImage(band, productType, image.data());
+  EXPECT_EQ(fgetProductType(image.data()), static_cast<unsigned>(productType));
+  // The band field has no code for the low bands: they read back as band 0.
+  const int storedBand = band < 4 ? band : 0;
+  EXPECT_EQ(fgetFreqBand(image.data()), static_cast<unsigned>(storedBand));
+
+  ImageScope scope(productType, image.data());
+  RadioSetup loaded;
+  loaded.LoadFromImage(image.data());
+  RadioSetup expected;
+  DataFileTrailer t;
+  expected.SetupBand(band, t.autoTxOffset, t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit,
+                     t.subBandHighLimit);
+  EXPECT_EQ(loaded.band, storedBand);
+  EXPECT_EQ(loaded.productType, productType);
+  EXPECT_EQ(loaded.spacing, expected.spacing);
+  EXPECT_EQ(loaded.localOffsetSide, expected.localOffsetSide);
+  EXPECT_EQ(loaded.subLocalOffsetSide, expected.subLocalOffsetSide);
+  EXPECT_EQ(loaded.squelchRelease, expected.squelchRelease);
+  EXPECT_NEAR(loaded.masterOscMHz, expected.masterOscMHz, 0.05);
+  EXPECT_NEAR(loaded.firstIfMHz, expected.firstIfMHz, 0.01);
+  EXPECT_EQ(loaded.lcdType, 1);
+
+  const DataFileTrailer built = FactoryImage::Trailer(kind, band);
+  EXPECT_EQ(built.bandLowLimit, t.bandLowLimit);
+  EXPECT_EQ(built.bandHighLimit, t.bandHighLimit);
+
+  for (const FactoryImage::Model& m : FactoryImage::Models())
+    EXPECT_TRUE(m.decodesUnchanged(image.data())) << m.name;
+}
+
+std::vector<KindBand> AllKindsAndBands() {
+  std::vector<KindBand> v;
+  for (int kind = 0; kind < 2; ++kind)
+    for (int band = 0; band < kBandCount; ++band) v.push_back({kind, band});
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FactoryImageTest, ::testing::ValuesIn(AllKindsAndBands()),
+                         [](const auto& info) {
+                           return std::string(info.param.kind ? "handheld" : "mobile") + "_band" +
+                                  std::to_string(info.param.band);
+                         });
+
+TEST(FactoryImage, NoBandGivesTheMobileVhfImage) {
+  ImageBytes a, b;
+  BuildDefaultImage(kNoBand, 2, a.data());
+  BuildDefaultImage(0, 0, b.data());
+  EXPECT_EQ(a, b);
+  BuildDefaultImage(0x10 | 1, 3, a.data());
+  BuildDefaultImage(1, 2, b.data());
+  EXPECT_EQ(a, b);
+}
+}  // namespace
