@@ -51,6 +51,15 @@ std::string CommandLine::Join(int argc, const char* const* argv) {
   return text;
 }
 
+bool CommandLine::IsSwitchWord(const std::string& word) {
+  if (word.size() < 2 || (word[0] != '/' && word[0] != '-')) return false;
+  std::string name = word.substr(1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* s : {"manu", "siriaru", "ks", "f", "exmdc"})
+    if (name == s) return true;
+  return false;
+}
+
 bool HasExMdcSwitch(const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -12,6 +12,8 @@ class CommandLine {
   static CommandLine Classify(const std::string& text);
   // Rejoins argv[1..] with single blanks.
   static std::string Join(int argc, const char* const* argv);
+  // True for one word of a switch ("/f", "-KS", "/exMDC"...), in any case.
+  static bool IsSwitchWord(const std::string& word);
 
   Switch mode = Switch::None;
   bool extendedMdc = false;

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CKM31Doc.h"
+#include "app/DocumentHost.h"
+#include "app/RecentFileList.h"
+#include "app/StartModes.h"
+
+class IniFile;
+class SingleInstance;
+
+// What the program around the application supplies at start-up.
+struct AppStartHooks {
+  // The frame and its views; nullptr: nothing to refresh yet.
+  DocumentHost* documentHost = nullptr;
+  // The password dialog for the hidden modes' access codes (limit 30).
+  AccessCodePrompt accessCodePrompt;
+  // Runs on a listener thread when a second start asks this one to come to
+  // the front: post a message to the main window.
+  std::function<void()> raiseMainWindow;
+  // Lists the serial ports and their cables (serial subsystem).
+  std::function<void(int serialNumberMode)> enumeratePorts;
+};
+
+// The application: start-up order, settings file, command line, hidden
+// modes, the document, and the File Open and Print Setup commands.
+class CKM31App : private DocumentHost {
+ public:
+  CKM31App();
+  virtual ~CKM31App();
+  CKM31App(const CKM31App&) = delete;
+  CKM31App& operator=(const CKM31App&) = delete;
+
+  // The start-up; false ends the process before the message loop (another
+  // instance runs, or no document could be made). The caller then shows the
+  // main window with MainWindowCaption().
+  bool InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks);
+  int ExitInstance();
+
+  // Commands of the application.
+  void OnFileOpen();
+  // Opens a file of the recent-file list.
+  bool OpenRecentFile(int index);
+  void OnFilePrintSetup();
+
+  CKM31Doc& Document() { return *document_; }
+  IniFile& Profile() { return *profile_; }
+  const RecentFileList& RecentFiles() const { return recent_; }
+  // "<document title> - <main window title>".
+  std::string MainWindowCaption() const;
+  // The single application object of the run, while it exists.
+  static CKM31App* Instance();
+
+ private:
+  void UpdateAllViews() override;
+  void ModelCreated() override;
+  void TitleChanged(const std::string& title) override;
+  void AddRecentFile(const std::string& path) override;
+  bool NarrowbandRuleAllowsSave() override;
+
+  std::unique_ptr<SingleInstance> instance_;
+  std::unique_ptr<IniFile> profile_;
+  std::unique_ptr<CKM31Doc> document_;
+  RecentFileList recent_;
+  DocumentHost* frame_ = nullptr;
+};
