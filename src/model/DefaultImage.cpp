@@ -3,6 +3,7 @@
 #include "model/Codecs.h"
 #include "model/DataFolders.h"
 #include "model/FactoryImage.h"
+#include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
 
 namespace {

@@ -5,15 +5,30 @@
 #include <mutex>
 #include <vector>
 
+#include "model/ChannelSwitchTable.h"
 #include "model/DefaultImage.h"
+#include "model/DsubPorts.h"
+#include "model/FieldProgramItems.h"
+#include "model/KeyFunctions.h"
+#include "model/ModemData.h"
+#include "model/OptionData.h"
+#include "model/OptionState.h"
+#include "model/OptionUnitData.h"
+#include "model/OtarData.h"
+#include "model/P25SystemRecord.h"
+#include "model/PowerOnPassword.h"
+#include "model/ProgPassword.h"
+#include "model/RadioTypeCode.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 
 namespace {
+// Models whose constructor leaves the defaults to SetDefaults get them too.
 template <class T>
 void StoreDefaults(std::uint8_t* image) {
   T model;
+  if constexpr (requires { model.SetDefaults(); }) model.SetDefaults();
   model.StoreToImage(image);
 }
 
@@ -35,6 +50,19 @@ constexpr FactoryImage::Model M(const char* name) {
 // Every model class that owns image fields, in store order. The set-up
 // record is stored by the builder itself, with the band's values.
 const std::vector<FactoryImage::Model> kModels = {
+    M<RadioTypeCode>("RadioTypeCode"),
+    M<OptionState>("OptionState"),
+    M<OptionData>("OptionData"),
+    M<OptionUnitData>("OptionUnitData"),
+    M<KeyFunctions>("KeyFunctions"),
+    M<DsubPorts>("DsubPorts"),
+    M<ChannelSwitchTable>("ChannelSwitchTable"),
+    M<PowerOnPassword>("PowerOnPassword"),
+    M<ProgPassword>("ProgPassword"),
+    M<ModemData>("ModemData"),
+    M<OtarData>("OtarData"),
+    M<FieldProgramItems>("FieldProgramItems"),
+    M<P25SystemRecord>("P25SystemRecord"),
 };
 
 // While an image is built, the accessors must see its layout: the set-up

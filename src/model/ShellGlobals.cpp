@@ -13,7 +13,5 @@ std::string HelpFilePath;
 
 std::string CurrentFilePath = "defaultv.k31";
 std::string PreviousFilePath;
-std::uint8_t UseDefaultFile = 0;
-std::uint8_t ImageFromRadio = 0;
 int SerialNumberWrite = 0;
 int PrintingActive = 0;

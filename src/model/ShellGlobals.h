@@ -24,9 +24,5 @@ extern std::string HelpFilePath;
 extern std::string CurrentFilePath;
 // The path before a Save As, while the save runs.
 extern std::string PreviousFilePath;
-// 1 when the model being built comes from a data file.
-extern std::uint8_t UseDefaultFile;
-// 1 when the current image came from a radio upload.
-extern std::uint8_t ImageFromRadio;
 extern int SerialNumberWrite;
 extern int PrintingActive;
