@@ -26,7 +26,7 @@ struct AppStartHooks {
 
 // The application: start-up order, settings file, command line, hidden
 // modes, the document, and the File Open and Print Setup commands.
-class CKM31App : private DocumentHost {
+class CKM31App : public DocumentHost {
  public:
   CKM31App();
   virtual ~CKM31App();
@@ -53,13 +53,15 @@ class CKM31App : private DocumentHost {
   // The single application object of the run, while it exists.
   static CKM31App* Instance();
 
- private:
+ protected:
+  // The document's host: forwards to the frame, keeps the recent files.
   void UpdateAllViews() override;
   void ModelCreated() override;
   void TitleChanged(const std::string& title) override;
   void AddRecentFile(const std::string& path) override;
   bool NarrowbandRuleAllowsSave() override;
 
+ private:
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<IniFile> profile_;
   std::unique_ptr<CKM31Doc> document_;

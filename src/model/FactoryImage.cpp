@@ -6,6 +6,16 @@
 #include <vector>
 
 #include "model/ChannelSwitchTable.h"
+#include "model/ChannelTable.h"
+#include "model/DirectChData.h"
+#include "model/EmergencyData.h"
+#include "model/NonStdCtcss.h"
+#include "model/NonStdDcs.h"
+#include "model/SqcData.h"
+#include "model/ToneDecodes.h"
+#include "model/ToneEncodes.h"
+#include "model/ToneFreqTables.h"
+#include "model/ToneSystems.h"
 #include "model/DefaultImage.h"
 #include "model/DsubPorts.h"
 #include "model/FieldProgramItems.h"
@@ -20,16 +30,33 @@
 #include "model/ProgPassword.h"
 #include "model/RadioTypeCode.h"
 #include "model/ModelGlobals.h"
+#include "model/ModelPasses.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 
 namespace {
+// The decode table stores through its format operation.
+template <class T>
+void Store(T& model, std::uint8_t* image) {
+  if constexpr (requires { model.format(image); })
+    model.format(image);
+  else
+    model.StoreToImage(image);
+}
+
 // Models whose constructor leaves the defaults to SetDefaults get them too.
 template <class T>
 void StoreDefaults(std::uint8_t* image) {
   T model;
   if constexpr (requires { model.SetDefaults(); }) model.SetDefaults();
-  model.StoreToImage(image);
+  Store(model, image);
+}
+
+template <class T>
+void Redecode(std::uint8_t* image) {
+  T model;
+  model.LoadFromImage(image);
+  Store(model, image);
 }
 
 template <class T>
@@ -38,18 +65,19 @@ bool DecodesUnchanged(const std::uint8_t* image) {
   model.LoadFromImage(image);
   ImageBytes copy;
   std::memcpy(copy.data(), image, kImageSize);
-  model.StoreToImage(copy.data());
+  Store(model, copy.data());
   return std::memcmp(copy.data(), image, kImageSize) == 0;
 }
 
 template <class T>
 constexpr FactoryImage::Model M(const char* name) {
-  return {name, &StoreDefaults<T>, &DecodesUnchanged<T>};
+  return {name, &StoreDefaults<T>, &Redecode<T>, &DecodesUnchanged<T>};
 }
 
 // Every model class that owns image fields, in store order. The set-up
 // record is stored by the builder itself, with the band's values.
 const std::vector<FactoryImage::Model> kModels = {
+    M<ChannelTable>("ChannelTable"),
     M<RadioTypeCode>("RadioTypeCode"),
     M<OptionState>("OptionState"),
     M<OptionData>("OptionData"),
@@ -63,27 +91,44 @@ const std::vector<FactoryImage::Model> kModels = {
     M<OtarData>("OtarData"),
     M<FieldProgramItems>("FieldProgramItems"),
     M<P25SystemRecord>("P25SystemRecord"),
+    M<EmergencyData>("EmergencyData"),
+    M<SqcData>("SqcData"),
+    M<DirectChData>("DirectChData"),
+    M<ToneDecodes>("ToneDecodes"),
+    M<ToneEncodes>("ToneEncodes"),
+    M<ToneSystems>("ToneSystems"),
+    M<NonStdCtcss>("NonStdCtcss"),
+    M<NonStdDcs>("NonStdDcs"),
 };
 
-// While an image is built, the accessors must see its layout: the set-up
-// record and the current image point at the one being built.
+// While an image is built, the accessors must see its layout and its
+// groups: the set-up record, the channel table and the current image point
+// at the ones being built.
 class BuildScope {
  public:
-  BuildScope(RadioSetup* setup, std::uint8_t* image)
-      : savedSetup_(TheRadioSetup), savedImage_(RadioImage) {
+  BuildScope(RadioSetup* setup, ChannelTable* channels, std::uint8_t* image)
+      : savedSetup_(TheRadioSetup),
+        savedChannels_(TheChannelTable),
+        savedImage_(RadioImage),
+        savedLimits_(DataFileTrailer::FromGlobals()) {
     TheRadioSetup = setup;
+    TheChannelTable = channels;
     RadioImage = image;
   }
   ~BuildScope() {
     TheRadioSetup = savedSetup_;
+    TheChannelTable = savedChannels_;
     RadioImage = savedImage_;
+    savedLimits_.ToGlobals();
   }
   BuildScope(const BuildScope&) = delete;
   BuildScope& operator=(const BuildScope&) = delete;
 
  private:
   RadioSetup* savedSetup_;
+  ChannelTable* savedChannels_;
   std::uint8_t* savedImage_;
+  DataFileTrailer savedLimits_;
 };
 
 struct Entry {
@@ -101,12 +146,26 @@ void Build(int kind, int band, Entry& e) {
   setup.productType = kind == kKindHandheld ? 2 : 0;
   setup.band = static_cast<std::uint8_t>(band);
   setup.lcdType = 1;
-  BuildScope scope(&setup, img);
+  ChannelTable channels;
+  BuildScope scope(&setup, &channels, img);
+  ClearChannelAreas(img);
   DataFileTrailer& t = e.trailer;
   setup.SetupBand(band, t.autoTxOffset, t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit,
                   t.subBandHighLimit);
+  // Channel frequencies are coded against the band's limits.
+  t.ToGlobals();
   setup.StoreToImage(img);
   for (const FactoryImage::Model& m : kModels) m.storeDefaults(img);
+  // Bytes a model writes but does not read back (the PLL codes of unused
+  // channels) take the form a load and store gives them, so that the image
+  // is what any later save of it writes.
+  Redecode<RadioSetup>(img);
+  setup.LoadFromImage(img);
+  for (const FactoryImage::Model& m : kModels) m.redecode(img);
+  // Tone tables counted in the kind's tone generator unit.
+  ToneFreqTables tones;
+  tones.SetToneClock(kind == kKindHandheld);
+  tones.StoreToImage(img);
   // The set-up record last, so no model's defaults override kind and band.
   setup.StoreToImage(img);
 }

@@ -21,6 +21,7 @@ class FactoryImage {
   struct Model {
     const char* name;
     void (*storeDefaults)(std::uint8_t* image);
+    void (*redecode)(std::uint8_t* image);
     bool (*decodesUnchanged)(const std::uint8_t* image);
   };
   static std::span<const Model> Models();

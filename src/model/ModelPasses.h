@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The two passes between the shared model and the current image RadioImage.
 
@@ -8,3 +9,5 @@ void LoadModelFromImage();
 // Clears the areas the channel model rewrites, then stores the type code,
 // the set-up record and the channel table. The option state is only decoded.
 void StoreModelToImage();
+// Zeroes the areas the channel model rewrites, in the current layout.
+void ClearChannelAreas(std::uint8_t* img);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
 #include "model/FactoryImage.h"
 #include "model/ModelGlobals.h"
@@ -8,19 +9,28 @@
 #include "model/SetupAccessors.h"
 
 namespace {
-// Points the layout selector and the current image at one image.
+// Makes one image current: its set-up record, its channel table and its
+// band limits.
 struct ImageScope {
   RadioSetup setup;
+  ChannelTable channels;
   RadioSetup* savedSetup = TheRadioSetup;
+  ChannelTable* savedChannels = TheChannelTable;
   std::uint8_t* savedImage = RadioImage;
-  ImageScope(int productType, std::uint8_t* image) {
-    setup.productType = static_cast<std::uint8_t>(productType);
+  DataFileTrailer savedLimits = DataFileTrailer::FromGlobals();
+  ImageScope(std::uint8_t* image, const DataFileTrailer& limits) {
     TheRadioSetup = &setup;
+    TheChannelTable = &channels;
     RadioImage = image;
+    limits.ToGlobals();
+    setup.LoadFromImage(image);
+    channels.LoadFromImage(image);
   }
   ~ImageScope() {
     TheRadioSetup = savedSetup;
+    TheChannelTable = savedChannels;
     RadioImage = savedImage;
+    savedLimits.ToGlobals();
   }
 };
 
@@ -42,9 +52,8 @@ TEST_P(FactoryImageTest, DecodesToTheModelDefaults) {
   const int storedBand = band < 4 ? band : 0;
   EXPECT_EQ(fgetFreqBand(image.data()), static_cast<unsigned>(storedBand));
 
-  ImageScope scope(productType, image.data());
-  RadioSetup loaded;
-  loaded.LoadFromImage(image.data());
+  ImageScope scope(image.data(), FactoryImage::Trailer(kind, band));
+  const RadioSetup& loaded = scope.setup;
   RadioSetup expected;
   DataFileTrailer t;
   expected.SetupBand(band, t.autoTxOffset, t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit,

@@ -52,3 +52,17 @@ class MessageRecorder {
   ~MessageRecorder() { SetMessageBoxHandler(nullptr); }
   std::vector<std::string> texts;
 };
+
+// The first few offsets where two byte runs differ, for failure messages.
+inline std::string Differences(const std::vector<std::uint8_t>& a,
+                               const std::vector<std::uint8_t>& b) {
+  std::string out;
+  int shown = 0;
+  for (size_t i = 0; i < std::min(a.size(), b.size()) && shown < 12; ++i)
+    if (a[i] != b[i]) {
+      out += std::to_string(i) + ":" + std::to_string(a[i]) + "/" + std::to_string(b[i]) + " ";
+      ++shown;
+    }
+  if (a.size() != b.size()) out += "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+  return out;
+}

@@ -1,0 +1,120 @@
+#include "app/CKM31App.h"
+
+#include "app/AppSettings.h"
+#include "app/CommandLine.h"
+#include "model/DataFolders.h"
+#include "model/FactoryImage.h"
+#include "model/ModelGlobals.h"
+#include "model/ShellGlobals.h"
+#include "platform/Host.h"
+#include "platform/IniFile.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+const char kProgramName[] = "KM31Win";
+const char kProfileName[] = "KM31Win.ini";
+CKM31App* theApp = nullptr;
+
+// The data file named on the command line: the first argument that is not
+// one of the switches (paths may begin with '/' here).
+std::string FileArgument(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!CommandLine::IsSwitchWord(argv[i])) return argv[i];
+  }
+  return {};
+}
+}  // namespace
+
+CKM31App::CKM31App() { theApp = this; }
+
+CKM31App::~CKM31App() {
+  document_.reset();
+  if (theApp == this) theApp = nullptr;
+}
+
+CKM31App* CKM31App::Instance() { return theApp; }
+
+bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks) {
+  frame_ = hooks.documentHost;
+
+  instance_ = std::make_unique<SingleInstance>(kProgramName);
+  if (!instance_->Acquire()) return false;
+  if (hooks.raiseMainWindow) instance_->Listen(hooks.raiseMainWindow);
+
+  profile_ = std::make_unique<IniFile>(DataFolders::WritablePath(kProfileName));
+  recent_.Load(*profile_);
+  HelpFilePath = DataFolders::FindFile(kHelpFileName);
+  AppSettings::ReadAtStartup(*profile_);
+
+  StartModes::ApplyCommandLine(CommandLine::Classify(CommandLine::Join(argc, argv)));
+  if (Host* host = TheHost()) PrinterName = host->DefaultPrinterName();
+  StartModes::CheckAccessCodes(DeveloperMode, SerialNumberMode,
+                               AppSettings::ReadAccessCodes(*profile_), hooks.accessCodePrompt);
+  if (hooks.enumeratePorts) hooks.enumeratePorts(SerialNumberMode);
+
+  // The built-in images switch the layout selector while they are built:
+  // build them before anything else runs.
+  FactoryImage::Prepare();
+  document_ = std::make_unique<CKM31Doc>(*this);
+  const std::string file = FileArgument(argc, argv);
+  // A named file that cannot be read has said why; the run starts as usual.
+  if (file.empty() || !document_->OpenDocumentFile(file)) document_->OnNewDocument();
+  return true;
+}
+
+int CKM31App::ExitInstance() {
+  if (profile_) recent_.Save(*profile_);
+  if (instance_) instance_->Release();
+  return 0;
+}
+
+void CKM31App::OnFileOpen() {
+  FileDialogRequest request;
+  request.open = true;
+  request.filter =
+      "KM31 Files(*.K31 & *.K31h)|*.K31;*.K31h|KM31 Mobile Files(*.K31)|*.K31|"
+      "KM31 Handheld Files(*.K31h)|*.K31h||";
+  request.fileMustExist = true;
+  if (!ShowFileDialog(request) || request.fileName.empty()) return;
+  document_->OpenChosenFile(request.fileName);
+}
+
+bool CKM31App::OpenRecentFile(int index) {
+  if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return false;
+  const std::string path = recent_.Entries()[static_cast<size_t>(index)];
+  return document_->OpenDocumentFile(path);
+}
+
+void CKM31App::OnFilePrintSetup() {
+  Host* host = TheHost();
+  if (!host) return;
+  host->PrintSetup();
+  PrinterName = host->DefaultPrinterName();
+  UpdateAllViews();
+}
+
+std::string CKM31App::MainWindowCaption() const {
+  return CurrentFilePath + " - " + StartModes::MainWindowTitle();
+}
+
+void CKM31App::UpdateAllViews() {
+  if (frame_) frame_->UpdateAllViews();
+}
+
+void CKM31App::ModelCreated() {
+  if (frame_) frame_->ModelCreated();
+}
+
+void CKM31App::TitleChanged(const std::string& title) {
+  if (frame_) frame_->TitleChanged(title);
+}
+
+void CKM31App::AddRecentFile(const std::string& path) {
+  recent_.Add(path);
+  if (profile_) recent_.Save(*profile_);
+  if (frame_) frame_->AddRecentFile(path);
+}
+
+bool CKM31App::NarrowbandRuleAllowsSave() {
+  return frame_ ? frame_->NarrowbandRuleAllowsSave() : true;
+}

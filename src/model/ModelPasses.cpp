@@ -1,0 +1,51 @@
+#include "model/ModelPasses.h"
+
+#include <cstring>
+
+#include "model/ChannelTable.h"
+#include "model/ModelGlobals.h"
+#include "model/OptionState.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/RadioTypeCode.h"
+
+namespace {
+constexpr int kChannelBlockBytes = 48;
+constexpr int kBlocksPerPage = 5;
+
+struct Range {
+  int offset;
+  int length;
+};
+// EEPROM group bytes, the home-channel neighbours and the current group.
+constexpr Range kEepromAreas[] = {{60, 96}, {158, 76}, {42, 6}};
+}  // namespace
+
+void LoadModelFromImage() {
+  TheRadioSetup->LoadFromImage(RadioImage);
+  TheRadioTypeCode->LoadFromImage(RadioImage);
+  TheOptionState->LoadFromImage(RadioImage);
+  TheChannelTable->LoadFromImage(RadioImage);
+}
+
+void StoreModelToImage() {
+  std::uint8_t* img = RadioImage;
+  ClearChannelAreas(img);
+  TheRadioTypeCode->StoreToImage(img);
+  TheRadioSetup->StoreToImage(img);
+  TheChannelTable->StoreToImage(img);
+}
+
+void ClearChannelAreas(std::uint8_t* img) {
+  for (Range r : kEepromAreas) std::memset(img + r.offset, 0, static_cast<size_t>(r.length));
+  // Product type 1 counts as mobile here too, so the clearing stays in the
+  // mobile channel area.
+  const bool handheld = IsHandheldLayout();
+  std::memset(img + (handheld ? 2432 : 896), 0, 128);
+  const int start = handheld ? kChannelAreaHandheld : kChannelAreaMobile;
+  const int records = handheld ? 512 : 501;
+  for (int n = 0; n < records; ++n) {
+    int off = start + 256 * (n / kBlocksPerPage) + kChannelBlockBytes * (n % kBlocksPerPage);
+    std::memset(img + off, 0, kChannelBlockBytes);
+  }
+}
