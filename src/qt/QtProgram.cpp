@@ -1,13 +1,53 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMetaObject>
 
+#include "app/AppSettings.h"
+#include "app/CKM31App.h"
+#include "model/RadioSetup.h"
+#include "model/ModelGlobals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
+
+namespace {
+// The access code of a hidden mode, typed masked (at most 30 characters).
+bool AskAccessCode(std::string& typed) {
+  QInputDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Password"));
+  dialog.setLabelText(QString());
+  dialog.setTextEchoMode(QLineEdit::Password);
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(30);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  typed = dialog.textValue().toStdString();
+  return true;
+}
+}  // namespace
+
+// The document's view of the frame until the frame class exists: the
+// caption follows the document.
+class QtProgram::Frame : public DocumentHost {
+ public:
+  explicit Frame(QtProgram& program) : program_(program) {}
+  void TitleChanged(const std::string&) override { program_.UpdateCaption(); }
+
+ private:
+  QtProgram& program_;
+};
 
 QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
 QtProgram::~QtProgram() {
+  if (app_ && started_) {
+    if (window_ && TheRadioSetup)
+      AppSettings::WriteAtExit(app_->Profile(), window_->width(), window_->height(),
+                               TheRadioSetup->productType, TheRadioSetup->band,
+                               TheRadioSetup->lcdType);
+    app_->ExitInstance();
+  }
+  app_.reset();
   window_.reset();
   host_.reset();
 }
@@ -18,11 +58,34 @@ bool QtProgram::Start() {
   QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();
-  window_->setWindowTitle(QStringLiteral("KM31Win"));
   host_->SetMainWindow(window_.get());
-  window_->PlaceOnScreen(MainWindow::kMinWidth, MainWindow::kMinHeight);
+  frame_ = std::make_unique<Frame>(*this);
+  app_ = std::make_unique<CKM31App>();
+
+  AppStartHooks hooks;
+  hooks.documentHost = frame_.get();
+  hooks.accessCodePrompt = AskAccessCode;
+  MainWindow* window = window_.get();
+  hooks.raiseMainWindow = [window] {
+    QMetaObject::invokeMethod(window, [window] {
+      if (window->isMinimized()) window->showNormal();
+      window->raise();
+      window->activateWindow();
+    }, Qt::QueuedConnection);
+  };
+  if (!app_->InitInstance(argc_, argv_, hooks)) return false;
+  started_ = true;
+
+  int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
+  AppSettings::ReadWindowSize(app_->Profile(), cx, cy);
+  UpdateCaption();
+  window_->PlaceOnScreen(cx, cy);
   window_->show();
   return true;
+}
+
+void QtProgram::UpdateCaption() {
+  if (window_ && app_) window_->setWindowTitle(QString::fromStdString(app_->MainWindowCaption()));
 }
 
 bool QtProgram::MainWindowShown() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class CKM31App;
 class MainWindow;
 class QtHost;
 
@@ -14,8 +15,14 @@ public:
   bool MainWindowShown() const;
 
 private:
+  class Frame;
+  void UpdateCaption();
+
   int argc_;
   char** argv_;
+  bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<CKM31App> app_;
 };
