@@ -3,19 +3,31 @@
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTable.h"
 #include "model/DsubPorts.h"
+#include "model/DtmfData.h"
 #include "model/KeyAccessors.h"
 #include "model/KeyFunctions.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionAccessors.h"
+#include "model/OptionUnitAccessors.h"
 #include "model/OtarData.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
+#include "model/ScanData.h"
+#include "model/SetupAccessors.h"
 #include "model/SqcData.h"
+#include "model/SubBandUnit.h"
 
 namespace {
 // Grid column groups that follow the radio kind.
 constexpr int kItemFlatAudio = 18;
 constexpr int kItemExtMic = 19;
+
+constexpr unsigned kType3FirmwareCode = 0x0580;
+constexpr int kSignalTypePage = 3;
+constexpr int kNoDisplayChannels = 16;
+// Receive frequency a sub-band channel takes on type 3, by band (10 Hz
+// units); bands 4 and 5 keep theirs.
+constexpr int kType3SubBandRx[] = {14810000, 40010000, 41510000, 48010000};
 
 template <class T>
 void StoreDefaults(std::uint8_t* img) {
@@ -70,4 +82,52 @@ void AdaptSettingsToMobile() {
   ItemVisible[kItemFlatAudio] = 1;
   ItemVisible[kItemExtMic] = 1;
   StoreDefaults<OtarData>(img);
+}
+
+void AdaptSettingsToProductType3() {
+  std::uint8_t* img = RadioImage;
+  fsetAudioPitch(img, 1);
+  fsetFirmwareCode(img, kType3FirmwareCode);
+  KeyFunctions keys;
+  keys.LoadFromImage(img);
+  keys.handheldKeys[1] = 0;
+  for (std::uint8_t& code : keys.toggleSwitch) code = 0;
+  keys.StoreToImage(img);
+  fsetSubBandUnit(img, 0);
+  DtmfData dtmf;
+  dtmf.StorePagingCodes(PagingCodeBuffer{}, img);
+
+  ChannelTable& table = *TheChannelTable;
+  const bool noDisplay = TheRadioSetup->lcdType == 0;
+  if (noDisplay) {
+    ScanData scan;
+    scan.LoadFromImage(img);
+    if (scan.homeGroup > 1) {
+      scan.homeGroup = 1;
+      scan.homeChannel = 1;
+    }
+    scan.StoreToImage(img);
+    table.groupCounts[0] = kNoDisplayChannels;
+    for (int g : {1, 2}) {
+      table.groupCounts[g] = 0;
+      table.priority[g] = 0;
+      table.scanStart[g] = 0;
+    }
+    img[42] = 0;  // the radio's selected group
+  }
+  const int band = TheRadioSetup->band;
+  for (int i = 0; i < kChannelRecords; ++i) {
+    ChannelData& c = table.records[i];
+    if (c.signalType == kSignalTypePage) {
+      c.signalType = 0;
+      c.signalNumber = 0;
+    }
+    if (c.subBand == 1) {
+      if (band >= 0 && band < 4) c.rxFreq = kType3SubBandRx[band];
+      c.subBand = 0;
+    }
+    c.aniMonitor = 0;
+    if (noDisplay && i >= kNoDisplayChannels) c.flags = 0;
+  }
+  table.StoreToImage(img);
 }

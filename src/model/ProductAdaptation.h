@@ -7,3 +7,5 @@
 void AdaptSettingsToHandheld();
 // Handheld to mobile (product type 0).
 void AdaptSettingsToMobile();
+// Handheld type 2 to type 3: the features type 3 lacks are switched off.
+void AdaptSettingsToProductType3();
