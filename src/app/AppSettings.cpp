@@ -81,8 +81,7 @@ void AppSettings::WriteItems(IniFile& p) {
   for (int i = 0; i < kItemGroupCount; ++i) p.WriteInt(kItem, ItemKey(i), ItemVisible[i]);
 }
 
-void AppSettings::WriteAtExit(IniFile& p, int cx, int cy, int productType, int band,
-                              int lcdType) {
+void AppSettings::WriteAtExit(IniFile& p, int cx, int cy, int productType, int band, int lcdType) {
   p.WriteInt(kInitialize, "COM_PORT", ComPort);
   p.WriteInt(kInitialize, "BAUDRATE", BaudIndex);
   p.WriteInt(kInitialize, "CX", cx);

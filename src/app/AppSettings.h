@@ -23,7 +23,6 @@ class AppSettings {
   // The 25 column-group keys.
   static void WriteItems(IniFile& profile);
   // Written when the main window is destroyed.
-  static void WriteAtExit(IniFile& profile, int cx, int cy, int productType, int band,
-                          int lcdType);
+  static void WriteAtExit(IniFile& profile, int cx, int cy, int productType, int band, int lcdType);
   static AccessCodeSet ReadAccessCodes(IniFile& profile);
 };

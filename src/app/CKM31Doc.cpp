@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "model/ToneTableConversion.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/DataFile.h"
@@ -21,6 +20,7 @@
 #include "model/RadioTypeCode.h"
 #include "model/SetupAccessors.h"
 #include "model/ShellGlobals.h"
+#include "model/ToneTableConversion.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 
@@ -200,10 +200,17 @@ bool CKM31Doc::OpenDocumentFile(const std::string& path) {
 
 void CKM31Doc::OpenChosenFile(const std::string& path) {
   switch (CheckOpenDataFile(path)) {
-    case 0: break;
-    case 1: MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path); return;
-    case 2: MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path); return;
-    default: MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path); return;
+    case 0:
+      break;
+    case 1:
+      MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
+      return;
+    case 2:
+      MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
+      return;
+    default:
+      MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
+      return;
   }
   if (!AskSaveChanges()) return;
   if (path == CurrentFilePath) {
@@ -229,8 +236,7 @@ bool CKM31Doc::AskSaveChanges() {
 
 bool CKM31Doc::OnFileSave() {
   if (!CheckWritable(CurrentFilePath)) return false;
-  if (IsDefaultFileName(CurrentFilePath) &&
-      MessageById(36, MB_YESNO, MB_ICONQUESTION) != IDYES)
+  if (IsDefaultFileName(CurrentFilePath) && MessageById(36, MB_YESNO, MB_ICONQUESTION) != IDYES)
     return false;
   StoreModelToImage();
   if (IsUnnamed(CurrentFilePath)) {

@@ -52,7 +52,6 @@ void Copy(const CopyRow& row, const std::uint8_t* src, bool srcHandheld, std::ui
                static_cast<size_t>(row.length));
 }
 
-
 // The key functions' front-panel subset of the source, read through a copy
 // of the document's image in which the subset's bytes sit at the
 // document's places.
@@ -83,7 +82,8 @@ void FileConvert::Run() {
 bool FileConvert::ConvertFrom(const std::string& path) {
   std::vector<std::uint8_t> source(kImageSize, 0);
   DataFileTrailer dropped;  // the document keeps its own band values
-  if (!ReadDataFile(path, source.data(), dropped) || static_cast<int>(fgetFreqBand(source.data())) != TheRadioSetup->band) {
+  if (!ReadDataFile(path, source.data(), dropped) ||
+      static_cast<int>(fgetFreqBand(source.data())) != TheRadioSetup->band) {
     MessageById1(50, MB_OK, MB_ICONSTOP, path);
     return false;
   }

@@ -32,12 +32,23 @@ void StartModes::ApplyCommandLine(const CommandLine& line) {
   ExtendedMdcMode = 0;
   using S = CommandLine::Switch;
   switch (line.mode) {
-    case S::Developer: DeveloperMode = 1; break;
-    case S::SerialNumber: SerialNumberMode = 3; break;
-    case S::EditionK: EditionK = 3; break;
-    case S::EditionF: EditionF = 3; break;
-    case S::EditionFK: EditionF = 3, EditionK = 3; break;
-    case S::None: break;
+    case S::Developer:
+      DeveloperMode = 1;
+      break;
+    case S::SerialNumber:
+      SerialNumberMode = 3;
+      break;
+    case S::EditionK:
+      EditionK = 3;
+      break;
+    case S::EditionF:
+      EditionF = 3;
+      break;
+    case S::EditionFK:
+      EditionF = 3, EditionK = 3;
+      break;
+    case S::None:
+      break;
   }
   if (line.extendedMdc) ExtendedMdcMode = 1;
 }

@@ -92,6 +92,23 @@ int ReadImageRecords(const std::string& path, std::vector<std::uint8_t>& buf) {
   long n = ReadUpTo(path, buf.data(), kImageSize);
   return n < 0 ? -1 : static_cast<int>(n / kPageSize);
 }
+
+bool IsWholeImage(int records) { return records == kImagePages || records == kOldImagePages; }
+
+// A whole image into buf, or the message naming shownName and false.
+bool ReadWholeImage(const std::string& path, const std::string& shownName,
+                    std::vector<std::uint8_t>& buf, int& records) {
+  records = ReadImageRecords(path, buf);
+  if (records < 0) {
+    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, shownName);
+    return false;
+  }
+  if (!IsWholeImage(records)) {
+    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, shownName);
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 DataFileTrailer DataFileTrailer::FromGlobals() {
@@ -147,8 +164,8 @@ bool WriteDataFile(const std::string& path, const std::uint8_t* image,
     return false;
   }
   std::string dir = target.parent_path().string();
-  std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/." +
-                     target.filename().string() + ".XXXXXX";
+  std::string tmpl =
+      (dir.empty() ? std::string(".") : dir) + "/." + target.filename().string() + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
@@ -162,8 +179,7 @@ bool WriteDataFile(const std::string& path, const std::uint8_t* image,
 
   std::uint8_t tail[kTrailerSize];
   EncodeTrailer(trailer, tail);
-  bool ok = WriteAll(fd, image, kImageSize) && WriteAll(fd, tail, kTrailerSize) &&
-            ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, image, kImageSize) && WriteAll(fd, tail, kTrailerSize) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
   if (!ok) {
@@ -201,15 +217,8 @@ bool IsDefaultFileName(const std::string& path) {
 
 bool ReadImageFile(const std::string& path, std::uint8_t* dest) {
   std::vector<std::uint8_t> buf;
-  int records = ReadImageRecords(path, buf);
-  if (records < 0) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
-    return false;
-  }
-  if (records != kImagePages && records != kOldImagePages) {
-    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
-    return false;
-  }
+  int records = 0;
+  if (!ReadWholeImage(path, path, buf, records)) return false;
   std::memcpy(dest, buf.data(), static_cast<size_t>(records) * kPageSize);
   return true;
 }
@@ -217,7 +226,7 @@ bool ReadImageFile(const std::string& path, std::uint8_t* dest) {
 bool ReadImageFileOrDefault(const std::string& path, std::uint8_t* dest) {
   std::vector<std::uint8_t> buf;
   int records = ReadImageRecords(path, buf);
-  if (records == kImagePages || records == kOldImagePages) {
+  if (IsWholeImage(records)) {
     std::memcpy(dest, buf.data(), static_cast<size_t>(records) * kPageSize);
   } else {
     int band = TheRadioSetup ? TheRadioSetup->band : 0;
@@ -229,15 +238,8 @@ bool ReadImageFileOrDefault(const std::string& path, std::uint8_t* dest) {
 
 bool LoadAlignmentFile(const std::string& name, std::uint8_t* dest) {
   std::vector<std::uint8_t> buf;
-  int records = ReadImageRecords(DataFolders::FindFile(name), buf);
-  if (records < 0) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, name);
-    return false;
-  }
-  if (records != kImagePages && records != kOldImagePages) {
-    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, name);
-    return false;
-  }
+  int records = 0;
+  if (!ReadWholeImage(DataFolders::FindFile(name), name, buf, records)) return false;
   const int from = GetProductType() != 0 ? kChannelAreaHandheld : kChannelAreaMobile;
   std::memcpy(dest, buf.data() + from, kAlignAreaSize);
   return true;

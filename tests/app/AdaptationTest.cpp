@@ -13,7 +13,8 @@ TEST_F(DocumentTest, ANewHandheldModelFromAMobileFileIsAdapted) {
   // A mobile default file serves a handheld request of the same band.
   doc.CreateDefaultModel(1, 0, 1);
   fsetExternalPtt(RadioImage, 1);
-  ASSERT_TRUE(WriteDataFile(dir.File("defaultua.k31h"), RadioImage, DataFileTrailer::FromGlobals()));
+  ASSERT_TRUE(
+      WriteDataFile(dir.File("defaultua.k31h"), RadioImage, DataFileTrailer::FromGlobals()));
   ItemVisible[5] = 0;
   doc.CreateDefaultModel(1, 2, 0);
   EXPECT_EQ(TheRadioSetup->productType, 2);

@@ -151,8 +151,8 @@ TEST(CommandLine, SwitchWordsAreNotFileNames) {
   const struct {
     const char* word;
     bool isSwitch;
-  } cases[] = {{"/f", true},       {"-KS", true},          {"/Manu", true},
-               {"-exMDC", true},   {"/home/u/a.k31", false}, {"a.k31", false},
-               {"-", false},       {"/fk", false}};
+  } cases[] = {
+      {"/f", true},     {"-KS", true}, {"/Manu", true}, {"-exMDC", true}, {"/home/u/a.k31", false},
+      {"a.k31", false}, {"-", false},  {"/fk", false}};
   for (auto c : cases) EXPECT_EQ(CommandLine::IsSwitchWord(c.word), c.isSwitch) << c.word;
 }

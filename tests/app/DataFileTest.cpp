@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
 #include "model/DataFile.h"
@@ -30,7 +29,8 @@ std::vector<std::uint8_t> TrailerBytes() {
                         kTrailer.subBandHighLimit};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 4; ++i)
-      t[8 + 4 * k + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(limits[k]) >> (8 * i));
+      t[8 + 4 * k + i] =
+          static_cast<std::uint8_t>(static_cast<std::uint32_t>(limits[k]) >> (8 * i));
   return t;
 }
 
@@ -196,8 +196,8 @@ TEST(DataFile, SaveToAFolderThatCannotTakeTheFileFails) {
     // Root ignores folder permissions; anyone else meets a read-only folder.
     std::filesystem::create_directory(dir.File("ro"));
     WriteBytes(dir.File("ro/x.k31"), DataFileBytes(kImagePages));
-    std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir.File("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     targets.push_back(dir.File("ro/x.k31"));
   }
   for (const auto& target : targets) {
@@ -218,8 +218,8 @@ TEST(DataFile, ReadOnlyFileIsNotWritable) {
   WriteBytes(path, DataFileBytes(kImagePages));
   EXPECT_TRUE(CheckWritable(path));
   EXPECT_TRUE(CheckWritable(dir.File("new.k31")));
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::group_read);
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_FALSE(CheckWritable(path));
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "The File's attribute is Read_Only.\r\nFile Name = " + path);
@@ -242,8 +242,9 @@ TEST(DataFile, DefaultFileNamesOfTheFirstThreeBands) {
   const struct {
     const char* path;
     bool isDefault;
-  } cases[] = {{"/x/defaultv.k31", true},   {"defaultua.k31h", true}, {"/a/defaultuh.k31", true},
-               {"/a/defaultud.k31", false}, {"/a/DEFAULTV.K31", false}, {"/a/defaultla.k31h", false},
+  } cases[] = {{"/x/defaultv.k31", true},   {"defaultua.k31h", true},
+               {"/a/defaultuh.k31", true},  {"/a/defaultud.k31", false},
+               {"/a/DEFAULTV.K31", false},  {"/a/defaultla.k31h", false},
                {"/a/mydefaultv.k31", false}};
   for (auto c : cases) EXPECT_EQ(IsDefaultFileName(c.path), c.isDefault) << c.path;
 }

@@ -1,7 +1,7 @@
-#include "DocumentFixture.h"
-
 #include <cstring>
 
+#include "DocumentFixture.h"
+#include "KindBand.h"
 #include "model/ChannelTable.h"
 #include "model/DataFile.h"
 #include "model/DefaultImage.h"
@@ -45,11 +45,6 @@ TEST_F(DocumentTest, FirstStartBuildsTheMobileVhfImageAndWritesItsDefaultFile) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-struct KindBand {
-  int kind;
-  int band;
-};
-
 class NewFromBuiltIn : public DocumentTest, public ::testing::WithParamInterface<KindBand> {};
 
 TEST_P(NewFromBuiltIn, DecodesToTheFactoryDefaults) {
@@ -69,18 +64,8 @@ TEST_P(NewFromBuiltIn, DecodesToTheFactoryDefaults) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-std::vector<KindBand> AllKindsAndBands() {
-  std::vector<KindBand> v;
-  for (int kind = 0; kind < 2; ++kind)
-    for (int band = 0; band < kBandCount; ++band) v.push_back({kind, band});
-  return v;
-}
-
 INSTANTIATE_TEST_SUITE_P(All, NewFromBuiltIn, ::testing::ValuesIn(AllKindsAndBands()),
-                         [](const auto& info) {
-                           return std::string(info.param.kind ? "handheld" : "mobile") + "_band" +
-                                  std::to_string(info.param.band);
-                         });
+                         [](const auto& info) { return KindBandName(info.param); });
 
 TEST_F(DocumentTest, ADefaultFileBesideTheProgramIsUsed) {
   // Make a handheld UHF D default file with a mark of its own.

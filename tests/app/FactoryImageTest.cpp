@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "KindBand.h"
 #include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
 #include "model/FactoryImage.h"
@@ -32,11 +33,6 @@ struct ImageScope {
     RadioImage = savedImage;
     savedLimits.ToGlobals();
   }
-};
-
-struct KindBand {
-  int kind;
-  int band;
 };
 
 class FactoryImageTest : public ::testing::TestWithParam<KindBand> {};
@@ -76,18 +72,8 @@ TEST_P(FactoryImageTest, DecodesToTheModelDefaults) {
     EXPECT_TRUE(m.decodesUnchanged(image.data())) << m.name;
 }
 
-std::vector<KindBand> AllKindsAndBands() {
-  std::vector<KindBand> v;
-  for (int kind = 0; kind < 2; ++kind)
-    for (int band = 0; band < kBandCount; ++band) v.push_back({kind, band});
-  return v;
-}
-
 INSTANTIATE_TEST_SUITE_P(All, FactoryImageTest, ::testing::ValuesIn(AllKindsAndBands()),
-                         [](const auto& info) {
-                           return std::string(info.param.kind ? "handheld" : "mobile") + "_band" +
-                                  std::to_string(info.param.band);
-                         });
+                         [](const auto& info) { return KindBandName(info.param); });
 
 TEST(FactoryImage, NoBandGivesTheMobileVhfImage) {
   ImageBytes a, b;

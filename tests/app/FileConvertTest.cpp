@@ -171,8 +171,11 @@ TEST(ToneTables, CurrentWhenTheUnitIsTheKinds) {
     int offset;
     unsigned word;
     bool current;
-  } cases[] = {{0, 29405, 2930, true}, {2, 31453, 2930, false}, {2, 31453, 1953, true},
-               {0, 29405, 0, false},   {3, 31453, 0, false}};
+  } cases[] = {{0, 29405, 2930, true},
+               {2, 31453, 2930, false},
+               {2, 31453, 1953, true},
+               {0, 29405, 0, false},
+               {3, 31453, 0, false}};
   for (auto c : cases) {
     img.fill(0);
     fsetProductType(img.data(), static_cast<unsigned>(c.productType));

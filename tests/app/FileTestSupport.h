@@ -37,7 +37,8 @@ inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Records every message box and answers with a fixed button.
@@ -63,6 +64,7 @@ inline std::string Differences(const std::vector<std::uint8_t>& a,
       out += std::to_string(i) + ":" + std::to_string(a[i]) + "/" + std::to_string(b[i]) + " ";
       ++shown;
     }
-  if (a.size() != b.size()) out += "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+  if (a.size() != b.size())
+    out += "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size());
   return out;
 }
