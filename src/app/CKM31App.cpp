@@ -1,6 +1,7 @@
 #include "app/CKM31App.h"
 
 #include "app/AppSettings.h"
+#include "Inc/HLogPrint.h"
 #include "app/CommandLine.h"
 #include "model/DataFolders.h"
 #include "model/FactoryImage.h"
@@ -36,6 +37,7 @@ CKM31App* CKM31App::Instance() { return theApp; }
 
 bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks) {
   frame_ = hooks.documentHost;
+  HLogPrint::Start();
 
   instance_ = std::make_unique<SingleInstance>(kProgramName);
   if (!instance_->Acquire()) return false;
@@ -63,6 +65,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
 }
 
 int CKM31App::ExitInstance() {
+  HLogPrint::End();
   if (profile_) recent_.Save(*profile_);
   if (instance_) instance_->Release();
   return 0;
