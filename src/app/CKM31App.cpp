@@ -1,7 +1,10 @@
 #include "app/CKM31App.h"
 
-#include "app/AppSettings.h"
+#include <algorithm>
+
+#include "Inc/CPasswordDlg.h"
 #include "Inc/HLogPrint.h"
+#include "app/AppSettings.h"
 #include "app/CommandLine.h"
 #include "model/DataFolders.h"
 #include "model/FactoryImage.h"
@@ -40,7 +43,10 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   HLogPrint::Start();
 
   instance_ = std::make_unique<SingleInstance>(kProgramName);
-  if (!instance_->Acquire()) return false;
+  if (!instance_->Acquire()) {
+    handedOver_ = true;
+    return false;
+  }
   if (hooks.raiseMainWindow) instance_->Listen(hooks.raiseMainWindow);
 
   profile_ = std::make_unique<IniFile>(DataFolders::WritablePath(kProfileName));
@@ -51,7 +57,8 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   StartModes::ApplyCommandLine(CommandLine::Classify(CommandLine::Join(argc, argv)));
   if (Host* host = TheHost()) PrinterName = host->DefaultPrinterName();
   StartModes::CheckAccessCodes(DeveloperMode, SerialNumberMode,
-                               AppSettings::ReadAccessCodes(*profile_), hooks.accessCodePrompt);
+                               AppSettings::ReadAccessCodes(*profile_),
+                               hooks.accessCodePrompt ? hooks.accessCodePrompt : AskAccessCode);
   if (hooks.enumeratePorts) hooks.enumeratePorts(SerialNumberMode);
 
   // The built-in images switch the layout selector while they are built:
@@ -61,6 +68,16 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   const std::string file = FileArgument(argc, argv);
   // A named file that cannot be read has said why; the run starts as usual.
   if (file.empty() || !document_->OpenDocumentFile(file)) document_->OnNewDocument();
+  return true;
+}
+
+// The access code of a hidden mode, typed into the masked password dialog.
+bool CKM31App::AskAccessCode(std::string& typed) {
+  CPasswordDlg dlg;
+  dlg.m_entry.SetMaxLength(30);
+  if (dlg.DoModal() != IDOK) return false;
+  typed.swap(dlg.m_result);
+  std::fill(dlg.m_result.begin(), dlg.m_result.end(), '\0');
   return true;
 }
 

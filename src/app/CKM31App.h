@@ -38,6 +38,10 @@ class CKM31App : public DocumentHost {
   // main window with MainWindowCaption().
   bool InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks);
   int ExitInstance();
+  // True when the start ended because another instance runs and was raised.
+  bool HandedOver() const { return handedOver_; }
+  // The default access-code prompt: the masked password dialog.
+  static bool AskAccessCode(std::string& typed);
 
   // Commands of the application.
   void OnFileOpen();
@@ -62,6 +66,7 @@ class CKM31App : public DocumentHost {
   bool NarrowbandRuleAllowsSave() override;
 
  private:
+  bool handedOver_ = false;
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<IniFile> profile_;
   std::unique_ptr<CKM31Doc> document_;

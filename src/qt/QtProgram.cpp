@@ -1,8 +1,6 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMetaObject>
 
 #include "app/AppSettings.h"
@@ -12,19 +10,6 @@
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
-namespace {
-// The access code of a hidden mode, typed masked (at most 30 characters).
-bool AskAccessCode(std::string& typed) {
-  QInputDialog dialog;
-  dialog.setWindowTitle(QStringLiteral("Password"));
-  dialog.setLabelText(QString());
-  dialog.setTextEchoMode(QLineEdit::Password);
-  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(30);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  typed = dialog.textValue().toStdString();
-  return true;
-}
-}  // namespace
 
 // The document's view of the frame until the frame class exists: the
 // caption follows the document.
@@ -64,7 +49,6 @@ bool QtProgram::Start() {
 
   AppStartHooks hooks;
   hooks.documentHost = frame_.get();
-  hooks.accessCodePrompt = AskAccessCode;
   MainWindow* window = window_.get();
   hooks.raiseMainWindow = [window] {
     QMetaObject::invokeMethod(window, [window] {
@@ -87,6 +71,8 @@ bool QtProgram::Start() {
 void QtProgram::UpdateCaption() {
   if (window_ && app_) window_->setWindowTitle(QString::fromStdString(app_->MainWindowCaption()));
 }
+
+bool QtProgram::HandedOver() const { return app_ && app_->HandedOver(); }
 
 bool QtProgram::MainWindowShown() const {
   return window_ && window_->isVisible() && !window_->isMinimized();

@@ -12,6 +12,8 @@ public:
   QtProgram(int argc, char** argv);
   ~QtProgram();
   bool Start();
+  // The start ended because another instance runs: not a failure.
+  bool HandedOver() const;
   bool MainWindowShown() const;
 
 private:

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QtProgram program(argc, argv);
-  if (!program.Start()) return 1;
+  if (!program.Start()) return program.HandedOver() ? 0 : 1;
   // Used only by the start-up test: leave after the window has been shown,
   // reporting whether it was visible.
   bool ok = false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "FileTestSupport.h"
+#include "Inc/CPasswordDlg.h"
 #include "app/CKM31App.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
@@ -55,6 +56,7 @@ TEST_F(AppStart, ASecondStartEnds) {
   ASSERT_TRUE(Start(first, {}));
   CKM31App second;
   EXPECT_FALSE(Start(second, {}));
+  EXPECT_TRUE(second.HandedOver());
   first.ExitInstance();
 }
 
@@ -92,6 +94,24 @@ TEST_F(AppStart, DeveloperModeNeedsItsCode) {
     const bool right = std::string(code) == "open sesame";
     EXPECT_EQ(DeveloperMode, right ? 1 : 0) << code;
     EXPECT_EQ(EditionF, right ? 3 : 2) << code;
+    app.ExitInstance();
+  }
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(AppStart, TheAccessCodeIsTypedIntoThePasswordDialog) {
+  {
+    IniFile ini(dir.File("KM31Win.ini"));
+    ini.WriteString("Access", "ExtendedMdc", "Code-7");
+  }
+  for (const char* typed : {"code-7", "Code-7"}) {
+    host.ExpectModal(CPasswordDlg::kTemplateId, [typed](Window& w) {
+      w.InputText(typed);
+      w.InputClick(IDOK);
+    });
+    CKM31App app;
+    ASSERT_TRUE(Start(app, {"/EXMDC"}));
+    EXPECT_EQ(ExtendedMdcMode, std::string(typed) == "Code-7" ? 1 : 0) << typed;
     app.ExitInstance();
   }
   EXPECT_EQ(host.ErrorText(), "");
