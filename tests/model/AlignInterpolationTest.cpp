@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ChannelTestEnv.h"
 #include "model/AlignTableAccessors.h"
-#include "model/ChannelTestEnv.h"
 
 namespace {
 int Units(double mhz) { return static_cast<int>(mhz * 100000 + 0.5); }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ChannelTestEnv.h"
 #include "model/ChannelBlock.h"
-#include "model/ChannelTestEnv.h"
 #include "model/Codecs.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/ChannelTestEnv.h"
+#include "ChannelTestEnv.h"
 #include "model/SubBandUnit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelImageCheck.h"
+#include "ModelTestSupport.h"
 #include "model/ChannelGroups.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/DirectChData.h"

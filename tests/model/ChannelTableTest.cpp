@@ -3,9 +3,9 @@
 #include <cstring>
 #include <functional>
 
+#include "ChannelTestEnv.h"
 #include "model/ChannelBlock.h"
 #include "model/ChannelTableAccessors.h"
-#include "model/ChannelTestEnv.h"
 
 namespace {
 void SetCounts(ChannelTable& t, std::initializer_list<int> counts, int groupCount = kGroups) {
@@ -155,7 +155,7 @@ TEST_P(ChannelTableLayouts, StoreAndLoadKeepTheModel) {
 
   ImageBytes first = env.image;
   b.StoreToImage(env.image.data());
-  for (int i = 0; i < kImageSize; ++i) EXPECT_EQ(first[i], env.image[i]) << "byte " << i;
+  EXPECT_TRUE(SameImage(first, env.image));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChannelTableLayouts, ::testing::Values(0, 2, 3),

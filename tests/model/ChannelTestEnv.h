@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ModelTestSupport.h"
 #include "model/ChannelData.h"
 #include "model/ChannelPicker.h"
 #include "model/ChannelTable.h"
@@ -12,21 +13,16 @@
 // band and LCD type, the band's limits, a zero image and an empty channel
 // table as TheChannelTable. Restores the globals afterwards.
 struct ChannelEnv {
-  RadioSetup setup;
+  LayoutGuard layout;
+  RadioSetup& setup = layout.setup;
   ImageBytes image{};
+  CurrentImage current{image};
+  GlobalsGuard globals;
   ChannelTable* table = nullptr;
-
-  RadioSetup* savedSetup = TheRadioSetup;
-  std::uint8_t* savedImage = RadioImage;
   ChannelTable* savedTable = TheChannelTable;
-  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
-      subHigh = SubBandHighLimit, dev = DeveloperMode, modified = DataModified;
-  double offset = AutoTxOffset;
 
-  explicit ChannelEnv(int productType = 0, int band = 0, int lcd = 1, int spacing = -1) {
-    setup.productType = static_cast<std::uint8_t>(productType);
-    TheRadioSetup = &setup;
-    RadioImage = image.data();
+  explicit ChannelEnv(int productType = 0, int band = 0, int lcd = 1, int spacing = -1)
+      : layout(productType) {
     setup.SetupBand(band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                     SubBandHighLimit);
     setup.band = static_cast<std::uint8_t>(band);
@@ -36,17 +32,8 @@ struct ChannelEnv {
     TheChannelTable = table;
   }
   ~ChannelEnv() {
-    delete table;
-    TheRadioSetup = savedSetup;
-    RadioImage = savedImage;
     TheChannelTable = savedTable;
-    BandLowLimit = low;
-    BandHighLimit = high;
-    SubBandLowLimit = subLow;
-    SubBandHighLimit = subHigh;
-    DeveloperMode = dev;
-    DataModified = modified;
-    AutoTxOffset = offset;
+    delete table;
   }
   ChannelEnv(const ChannelEnv&) = delete;
   ChannelEnv& operator=(const ChannelEnv&) = delete;

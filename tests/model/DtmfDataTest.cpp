@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelImageCheck.h"
+#include "ModelTestSupport.h"
 #include "model/DtmfAccessors.h"
 #include "model/DtmfData.h"
 #include "model/MdcAccessors.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelImageCheck.h"
+#include "ModelTestSupport.h"
 #include "model/FieldCodec.h"
 #include "model/FieldProgramItems.h"
 

@@ -1,25 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "SettingsTestSupport.h"
+#include "ModelTestSupport.h"
 #include "model/KeyAccessors.h"
 #include "model/KeyFunctions.h"
 #include "platform/MessageBox.h"
 
-using namespace settings_test;
-
 namespace {
 std::vector<OwnedBits> FrontPanelBits() {
-  return {{Area::Eeprom, 54, 0x70},   {Area::Settings, 661, 0x08}, {Area::Settings, 662, 0x0C},
-          {Area::Settings, 667, 0x20}, {Area::Settings, 741, 0xFF}, {Area::Settings, 742, 0xFF}};
+  return {{Area::Eeprom, 54, 1, 0x70},
+          {Area::Settings, 661, 1, 0x08},
+          {Area::Settings, 662, 1, 0x0C},
+          {Area::Settings, 667, 1, 0x20},
+          {Area::Settings, 741, 2}};
 }
 std::vector<OwnedBits> KeyBits(bool handheld) {
   std::vector<OwnedBits> bits;
   if (handheld) {
-    for (int off : key_field::kHandheldKeyOffsets) bits.push_back({Area::Settings, off, 0xFF});
-    bits.push_back({Area::Settings, 660, 0xFF});
-    bits.push_back({Area::Settings, 661, 0xF0});
+    for (int off : key_field::kHandheldKeyOffsets) bits.push_back({Area::Settings, off});
+    bits.push_back({Area::Settings, 660});
+    bits.push_back({Area::Settings, 661, 1, 0xF0});
   } else {
-    for (int off : key_field::kMobileKeyOffsets) bits.push_back({Area::Settings, off, 0xFF});
+    for (int off : key_field::kMobileKeyOffsets) bits.push_back({Area::Settings, off});
   }
   return bits;
 }

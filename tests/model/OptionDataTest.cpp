@@ -2,30 +2,33 @@
 
 #include <cstring>
 
-#include "SettingsTestSupport.h"
+#include "ModelTestSupport.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionData.h"
 
-using namespace settings_test;
-
 namespace {
 std::vector<OwnedBits> PowerSavingBits(bool handheld) {
-  std::vector<OwnedBits> bits = {
-      {Area::Settings, 642, 0xEF}, {Area::Settings, 643, 0x47}, {Area::Settings, 661, 0x04},
-      {Area::Settings, 662, 0x90}, {Area::Settings, 669, 0xFF}, {Area::Eeprom, 55, 0x0F},
-      {Area::Eeprom, 56, 0xFF},    {Area::Eeprom, 58, 0x0C}};
-  for (int i = 0; i < 12; ++i) bits.push_back({Area::Settings, 1024 + i, 0xFF});
-  if (handheld) bits.push_back({Area::Settings, 757, 0xFF});
+  std::vector<OwnedBits> bits = {{Area::Settings, 642, 1, 0xEF},
+                                 {Area::Settings, 643, 1, 0x47},
+                                 {Area::Settings, 661, 1, 0x04},
+                                 {Area::Settings, 662, 1, 0x90},
+                                 {Area::Settings, 669},
+                                 {Area::Eeprom, 55, 1, 0x0F},
+                                 {Area::Eeprom, 56},
+                                 {Area::Eeprom, 58, 1, 0x0C}};
+  bits.push_back({Area::Settings, 1024, 12});  // power-on tag
+  if (handheld) bits.push_back({Area::Settings, 757});
   return bits;
 }
 std::vector<OwnedBits> MiscBits(bool handheld) {
-  std::vector<OwnedBits> bits = {
-      {Area::Settings, 641, 0x70}, {Area::Settings, 643, 0xA8}, {Area::Settings, 662, 0x63},
-      {Area::Settings, 663, 0xF2}, {Area::Settings, 666, 0x0F}, {Area::Settings, 668, 0xE0},
-      {Area::Settings, 670, 0xC0}, {Area::Eeprom, 54, 0x80},    {Area::Eeprom, 57, 0x40}};
+  std::vector<OwnedBits> bits = {{Area::Settings, 641, 1, 0x70}, {Area::Settings, 643, 1, 0xA8},
+                                 {Area::Settings, 662, 1, 0x63}, {Area::Settings, 663, 1, 0xF2},
+                                 {Area::Settings, 666, 1, 0x0F}, {Area::Settings, 668, 1, 0xE0},
+                                 {Area::Settings, 670, 1, 0xC0}, {Area::Eeprom, 54, 1, 0x80},
+                                 {Area::Eeprom, 57, 1, 0x40}};
   if (handheld) {
-    bits.push_back({Area::Settings, 752, 0xFF});
-    bits.push_back({Area::Settings, 753, 0xFF});
+    bits.push_back({Area::Settings, 752});
+    bits.push_back({Area::Settings, 753});
   }
   return bits;
 }

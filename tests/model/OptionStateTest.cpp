@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "SettingsTestSupport.h"
+#include "ModelTestSupport.h"
 #include "model/OptionBits.h"
 #include "model/OptionState.h"
 
-using namespace settings_test;
-
 namespace {
 const std::vector<OwnedBits> kOptionStateBits = {
-    {Area::Eeprom, 40, 0xE7}, {Area::Eeprom, 49, 0x0C}, {Area::Settings, 668, 0x10}};
+    {Area::Eeprom, 40, 1, 0xE7}, {Area::Eeprom, 49, 1, 0x0C}, {Area::Settings, 668, 1, 0x10}};
 }
 
 TEST(OptionState, Defaults) {

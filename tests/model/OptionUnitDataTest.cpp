@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "SettingsTestSupport.h"
+#include "ModelTestSupport.h"
 #include "model/OptionUnitAccessors.h"
 #include "model/OptionUnitData.h"
-
-using namespace settings_test;
 
 namespace {
 std::vector<OwnedBits> UnitBits(int productType) {
   std::vector<OwnedBits> bits = {
-      {Area::Eeprom, 39, 0x04},    {Area::Eeprom, 40, 0xE7},    {Area::Eeprom, 41, 0x01},
-      {Area::Eeprom, 49, 0x0C},    {Area::Eeprom, 54, 0x8F},    {Area::Eeprom, 55, 0xF0},
-      {Area::Eeprom, 57, 0x1F},    {Area::Eeprom, 58, 0xE3},    {Area::Settings, 667, 0x10},
-      {Area::Settings, 668, 0x04}, {Area::Settings, 769, 0x0C}};
-  if (productType == 2) bits.push_back({Area::Settings, 763, 0xC0});
+      {Area::Eeprom, 39, 1, 0x04},    {Area::Eeprom, 40, 1, 0xE7},   {Area::Eeprom, 41, 1, 0x01},
+      {Area::Eeprom, 49, 1, 0x0C},    {Area::Eeprom, 54, 1, 0x8F},   {Area::Eeprom, 55, 1, 0xF0},
+      {Area::Eeprom, 57, 1, 0x1F},    {Area::Eeprom, 58, 1, 0xE3},   {Area::Settings, 667, 1, 0x10},
+      {Area::Settings, 668, 1, 0x04}, {Area::Settings, 769, 1, 0x0C}};
+  if (productType == 2) bits.push_back({Area::Settings, 763, 1, 0xC0});
   return bits;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelImageCheck.h"
+#include "ModelTestSupport.h"
 #include "model/ModelGlobals.h"
 #include "model/P25Accessors.h"
 #include "model/P25SystemRecord.h"

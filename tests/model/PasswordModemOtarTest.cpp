@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelImageCheck.h"
+#include "ModelTestSupport.h"
 #include "model/ModemData.h"
 #include "model/OtarAccessors.h"
 #include "model/OtarData.h"

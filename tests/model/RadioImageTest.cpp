@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ModelTestSupport.h"
 #include "model/ImageField.h"
-#include "model/LayoutGuard.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "model/LayoutGuard.h"
+#include "ModelTestSupport.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -10,36 +8,6 @@
 #include "model/SubBandUnit.h"
 
 namespace {
-constexpr std::uint8_t kPattern = 0xA5;
-
-ImageBytes PatternImage() {
-  ImageBytes img;
-  for (int i = 0; i < kImageSize; ++i) img[i] = static_cast<std::uint8_t>(kPattern ^ (i * 7));
-  return img;
-}
-
-// Makes img the current image for the life of the guard.
-struct CurrentImage {
-  std::uint8_t* saved = RadioImage;
-  explicit CurrentImage(ImageBytes& img) { RadioImage = img.data(); }
-  ~CurrentImage() { RadioImage = saved; }
-};
-
-struct GlobalsGuard {
-  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
-      subHigh = SubBandHighLimit, dev = DeveloperMode, pwrSave = ItemVisible[kItemPwrSave];
-  double offset = AutoTxOffset;
-  ~GlobalsGuard() {
-    BandLowLimit = low;
-    BandHighLimit = high;
-    SubBandLowLimit = subLow;
-    SubBandHighLimit = subHigh;
-    DeveloperMode = dev;
-    ItemVisible[kItemPwrSave] = pwrSave;
-    AutoTxOffset = offset;
-  }
-};
-
 struct BitField {
   const char* name;
   unsigned (*get)(const std::uint8_t*);
@@ -72,11 +40,9 @@ TEST(SetupAccessors, BitFieldsInBothLayouts) {
         ImageBytes img = PatternImage();
         const ImageBytes before = img;
         f.set(img.data(), v);
-        for (int i = 0; i < kImageSize; ++i)
-          if (i != off) {
-            ASSERT_EQ(img[i], before[i]) << f.name << " pt " << pt << " byte " << i;
-          }
-        EXPECT_EQ(img[off] & ~mask, before[off] & ~mask) << f.name;
+        ImageBytes owned{};
+        owned[off] = static_cast<std::uint8_t>(mask);
+        ASSERT_TRUE(OnlyOwnedBitsChanged(before, img, owned)) << f.name << " pt " << pt;
         EXPECT_EQ((img[off] & mask) >> f.bit, v) << f.name;
         EXPECT_EQ(f.get(img.data()), f.raw ? f.raw(v) : v) << f.name << " pt " << pt;
       }
@@ -253,18 +219,11 @@ TEST(RadioSetup, StoreAndLoadBothLayouts) {
     const RadioSetup s = SampleSetup(pt);
     s.StoreToImage(img.data());
 
-    std::set<int> owned;
-    for (auto [m, mask] : kSetupBits) {
-      int off = m < 512 ? m : m + d;
-      owned.insert(off);
-      EXPECT_EQ(img[off] & ~mask, before[off] & ~mask) << "pt " << pt << " byte " << m;
-    }
-    for (int m = 549; m <= 596; ++m) owned.insert(m + d);
-    for (int m = 549; m <= 577; m += 4) EXPECT_EQ(img[m + d] & 0xF0, before[m + d] & 0xF0) << m;
-    for (int i = 0; i < kImageSize; ++i)
-      if (!owned.count(i)) {
-        ASSERT_EQ(img[i], before[i]) << "pt " << pt << " byte " << i;
-      }
+    ImageBytes owned{};
+    for (auto [m, mask] : kSetupBits) owned[m < 512 ? m : m + d] = mask;
+    for (int m = 549; m <= 596; ++m) owned[m + d] = 0xFF;
+    for (int m = 549; m <= 577; m += 4) owned[m + d] = 0x0F;  // oscillator registers
+    ASSERT_TRUE(OnlyOwnedBitsChanged(before, img, owned)) << "pt " << pt;
 
     EXPECT_EQ(img[39], (pt << 3) | (3 << 5) | 0x04 | 0x01);
     EXPECT_EQ(img[597 + d] & 0x07, 0x06);

@@ -3,11 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "SettingsTestSupport.h"
+#include "ModelTestSupport.h"
 #include "model/RadioTypeCode.h"
 #include "model/RadioTypeCodeAccessors.h"
-
-using namespace settings_test;
 
 namespace {
 struct SourceScope {
@@ -145,9 +143,7 @@ TEST(RadioTypeCode, FilterTypeCodeChar) {
 
 TEST(RadioTypeCode, RoundTripInBothLayouts) {
   SourceScope source(1, 0);
-  const std::vector<OwnedBits> owned = {{Area::Eeprom, 506, 0xFF}, {Area::Eeprom, 507, 0xFF},
-                                        {Area::Eeprom, 508, 0xFF}, {Area::Eeprom, 509, 0xFF},
-                                        {Area::Settings, 764, 0xFF}, {Area::Settings, 765, 0xFF}};
+  const std::vector<OwnedBits> owned = {{Area::Eeprom, 506, 4}, {Area::Settings, 764, 2}};
   for (int pt : {0, 2, 3}) {
     ModelScope scope(pt);
     ExpectRoundTrip(

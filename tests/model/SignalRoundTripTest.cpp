@@ -19,12 +19,6 @@
 #include "model/ToneTiming.h"
 
 namespace {
-struct Range {
-  Area area;
-  int first;  // mobile offset
-  int count;
-};
-
 template <class M>
 void Cycle(std::uint8_t* img) {
   M m;
@@ -35,11 +29,11 @@ void Cycle(std::uint8_t* img) {
 struct RoundTripCase {
   const char* name;
   std::function<void(std::uint8_t*)> cycle;
-  std::vector<Range> footprint;
+  std::vector<OwnedBits> footprint;
 };
 
-const Range kCommon{Area::Signalling, 27760, 26};
-const Range kAccByte{Area::Eeprom, 235, 1};
+const OwnedBits kCommon{Area::Signalling, 27760, 26};
+const OwnedBits kAccByte{Area::Eeprom, 235, 1};
 
 const RoundTripCase kCases[] = {
     {"ToneDecodes",
@@ -83,23 +77,17 @@ TEST_P(SignalRoundTrip, LeavesOtherBytesAndIsStable) {
   const RoundTripCase& c = kCases[caseIndex];
   SetLayout(productType, 1, productType == 0 ? 1 : 0);
   // The handheld decode record is two bytes longer.
-  std::vector<Range> footprint = c.footprint;
+  std::vector<OwnedBits> footprint = c.footprint;
   if (std::string(c.name) == "ToneDecodes" && productType != 0)
     footprint[0].count = 17 * kDecodeSizeHandheld;
 
   const ImageBytes original = image;
   c.cycle(img());
   const ImageBytes once = image;
-  std::vector<bool> inside(kImageSize, false);
-  for (const Range& r : footprint)
-    for (int i = 0; i < r.count; ++i) inside[At(r.area, r.first + i)] = true;
-  for (int i = 0; i < kImageSize; ++i)
-    if (!inside[i]) {
-      ASSERT_EQ(once[i], original[i]) << c.name << " byte " << i;
-    }
+  ASSERT_TRUE(OnlyOwnedBitsChanged(original, once, OwnedMask({footprint}))) << c.name;
 
   c.cycle(img());
-  EXPECT_EQ(image, once) << c.name;
+  EXPECT_TRUE(SameImage(once, image)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

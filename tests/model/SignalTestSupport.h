@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ModelTestSupport.h"
 #include "model/ModelGlobals.h"
-#include "model/OptionState.h"
-#include "model/RadioImage.h"
-#include "model/RadioSetup.h"
 #include "model/SignalPickers.h"
 #include "model/ToneGlobals.h"
 
@@ -17,14 +15,6 @@
 class SignalTest : public ::testing::Test {
  protected:
   SignalTest() {
-    std::uint32_t x = 0x12345678;
-    for (auto& b : image) {
-      x = x * 1664525u + 1013904223u;
-      b = static_cast<std::uint8_t>(x >> 24);
-    }
-    TheRadioSetup = &setup;
-    TheOptionState = &option;
-    RadioImage = image.data();
     DataModified = 0;
     SetLayout(0, 1, 0);
     SetListSelectHandler([this](ListSelectRequest& r) {
@@ -36,9 +26,6 @@ class SignalTest : public ::testing::Test {
     SetBeepHandler([this] { ++beeps; });
   }
   ~SignalTest() override {
-    TheRadioSetup = savedSetup;
-    TheOptionState = savedOption;
-    RadioImage = savedImage;
     DataModified = 0;
     ActiveToneDecodes = nullptr;
     ActiveToneEncodes = nullptr;
@@ -61,15 +48,12 @@ class SignalTest : public ::testing::Test {
   // Offset of a field at mobile offset m of area a in the current layout.
   static int At(Area a, int m) { return FieldOffset(a, m); }
 
-  ImageBytes image{};
-  RadioSetup setup;
-  OptionState option;
+  ImageBytes image = PatternImage(0x1234);
+  ModelScope scope{0};
+  CurrentImage current{image};
+  RadioSetup& setup = scope.layout.setup;
+  OptionState& option = scope.options;
   std::vector<ListSelectRequest> requests;
   const int* listAnswer = nullptr;  // nullptr: the dialog is cancelled
   int beeps = 0;
-
- private:
-  RadioSetup* savedSetup = TheRadioSetup;
-  OptionState* savedOption = TheOptionState;
-  std::uint8_t* savedImage = RadioImage;
 };
