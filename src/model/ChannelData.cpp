@@ -41,7 +41,7 @@ int RoundTo5(int units) { return units % 5 ? units + 1 : units; }
 
 int OptionVariant(const std::uint8_t* img) {
   if (!img || fgetUnitCode(img) != 4) return 0;
-  return static_cast<int>(GetBits(img, 40, 5, 3));
+  return static_cast<int>(fgetUnitVariant(img));
 }
 
 int IdFormat() { return TheChannelTable ? TheChannelTable->idDisplayFormat : 0; }

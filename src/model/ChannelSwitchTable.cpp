@@ -1,11 +1,7 @@
 #include "model/ChannelSwitchTable.h"
 
+#include "model/ChannelTableAccessors.h"
 #include "model/DsubAccessors.h"
-
-namespace {
-// The radio's selected group; the channel table owns the field.
-constexpr ImageField kSelectedGroupByte{Area::Eeprom, 42};
-}  // namespace
 
 void ChannelSwitchTable::SetDefaults() {
   accGroup = groupIndex = firstChannel = selectedGroup = 0;
@@ -13,7 +9,7 @@ void ChannelSwitchTable::SetDefaults() {
 }
 
 void ChannelSwitchTable::LoadFromImage(const std::uint8_t* img, const ChannelGroups& groups) {
-  selectedGroup = static_cast<int>(kSelectedGroupByte.Get(img));
+  selectedGroup = static_cast<int>(fgetSelectedGroup(img));
   accGroup = static_cast<int>(fgetChSwitchGroup(img));
   if (accGroup > groups.groupCount) accGroup = 0;
   // A selected group beyond the configuration stands for the first group,

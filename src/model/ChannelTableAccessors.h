@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/ImageField.h"
+#include "model/ImageFieldAccessors.h"
 
 // Image fields of the channel table. Group bytes come in swapped pairs:
 // group g lives at base + (g XOR 1).
@@ -22,24 +22,9 @@ constexpr int kDScanBitmap = 960;       // settings area
 constexpr int kGroupTags = 1036;        // settings area, 32 x 12 bytes
 }  // namespace ChannelTableFields
 
-inline unsigned fgetSelectedGroup(const std::uint8_t* img) {
-  return ChannelTableFields::SelectedGroup.Get(img);
-}
-inline void fsetSelectedGroup(std::uint8_t* img, unsigned v) {
-  ChannelTableFields::SelectedGroup.Set(img, v);
-}
-inline unsigned fgetSelectedChannel(const std::uint8_t* img) {
-  return ChannelTableFields::SelectedChannel.Get(img);
-}
-inline void fsetSelectedChannel(std::uint8_t* img, unsigned v) {
-  ChannelTableFields::SelectedChannel.Set(img, v);
-}
-inline unsigned fgetIdDisplayFormat(const std::uint8_t* img) {
-  return ChannelTableFields::IdDisplayFormat.Get(img);
-}
-inline void fsetIdDisplayFormat(std::uint8_t* img, unsigned v) {
-  ChannelTableFields::IdDisplayFormat.Set(img, v);
-}
+KM_FIELD_ACCESSORS(SelectedGroup, ChannelTableFields::SelectedGroup)
+KM_FIELD_ACCESSORS(SelectedChannel, ChannelTableFields::SelectedChannel)
+KM_FIELD_ACCESSORS(IdDisplayFormat, ChannelTableFields::IdDisplayFormat)
 inline unsigned fgetNarrowbandFlag(const std::uint8_t* img) {
   return ChannelTableFields::NarrowbandFlag.Get(img) ? 1 : 0;
 }

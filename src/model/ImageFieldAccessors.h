@@ -9,6 +9,14 @@
   inline unsigned fget##Name(const std::uint8_t* img) { return (field).Get(img); } \
   inline void fset##Name(std::uint8_t* img, unsigned value) { (field).Set(img, value); }
 
+// The same where a stored value above max reads as 0.
+#define KM_BOUNDED_FIELD_ACCESSORS(Name, field, max)       \
+  inline unsigned fget##Name(const std::uint8_t* img) {    \
+    unsigned v = (field).Get(img);                         \
+    return v > (max) ? 0u : v;                             \
+  }                                                        \
+  inline void fset##Name(std::uint8_t* img, unsigned value) { (field).Set(img, value); }
+
 // Declares the descriptor kName of one image field and its accessor pair.
 #define KM_IMAGE_FIELD(Name, ...)                   \
   inline constexpr ImageField k##Name{__VA_ARGS__}; \

@@ -85,21 +85,9 @@ KM_FIELD_ACCESSORS(AfVrMin, option_field::kAfVrMin)
 KM_FIELD_ACCESSORS(Bell, option_field::kBell)
 
 // LCHK mode 0 TRX, 1 RX, 2 TX; the unused code 3 reads as 0.
-inline unsigned fgetLchkMode(const std::uint8_t* img) {
-  unsigned v = option_field::kLchkMode.Get(img);
-  return v > 2 ? 0 : v;
-}
-inline void fsetLchkMode(std::uint8_t* img, unsigned value) {
-  option_field::kLchkMode.Set(img, value);
-}
+KM_BOUNDED_FIELD_ACCESSORS(LchkMode, option_field::kLchkMode, 2)
 // Power-on condition 0-4; larger stored values read as 0.
-inline unsigned fgetPowerOnCondition(const std::uint8_t* img) {
-  unsigned v = option_field::kPowerOnCondition.Get(img);
-  return v > 4 ? 0 : v;
-}
-inline void fsetPowerOnCondition(std::uint8_t* img, unsigned value) {
-  option_field::kPowerOnCondition.Set(img, value);
-}
+KM_BOUNDED_FIELD_ACCESSORS(PowerOnCondition, option_field::kPowerOnCondition, 4)
 inline unsigned fgetMicGain(const std::uint8_t* img) {
   return GainCodeToIndex(option_field::kMicGain.Get(img));
 }

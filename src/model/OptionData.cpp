@@ -1,19 +1,12 @@
 #include "model/OptionData.h"
 
 #include "model/OptionAccessors.h"
+#include "model/P25Accessors.h"
 #include "model/RadioImage.h"
 
 namespace {
 using Getter = unsigned (*)(const std::uint8_t*);
 using Setter = void (*)(std::uint8_t*, unsigned);
-
-// Kept for the P25 system settings, which share their byte.
-constexpr ImageField kRssiBeepMid{Area::Settings, 666, 3, 1};
-constexpr ImageField kRssiBeepLow{Area::Settings, 666, 2, 1};
-unsigned GetRssiBeepMid(const std::uint8_t* img) { return kRssiBeepMid.Get(img); }
-void SetRssiBeepMid(std::uint8_t* img, unsigned v) { kRssiBeepMid.Set(img, v); }
-unsigned GetRssiBeepLow(const std::uint8_t* img) { return kRssiBeepLow.Get(img); }
-void SetRssiBeepLow(std::uint8_t* img, unsigned v) { kRssiBeepLow.Set(img, v); }
 
 struct NumberField {
   std::uint8_t OptionData::*member;
@@ -60,8 +53,8 @@ constexpr NumberField kFields[] = {
     {&OptionData::hornAlertTime, fgetHornAlertTime, fsetHornAlertTime, false, false, 1},
     {&OptionData::powerOnKeyLock, fgetPowerOnKeyLock, fsetPowerOnKeyLock, false, false, 0},
     {&OptionData::micPtt, fgetMicPtt, fsetMicPtt, false, false, 0},
-    {&OptionData::rssiBeepMid, GetRssiBeepMid, SetRssiBeepMid, false, false, 0},
-    {&OptionData::rssiBeepLow, GetRssiBeepLow, SetRssiBeepLow, false, false, 0},
+    {&OptionData::rssiBeepMid, fgetRssiBeepMid, fsetRssiBeepMid, false, false, 0},
+    {&OptionData::rssiBeepLow, fgetRssiBeepLow, fsetRssiBeepLow, false, false, 0},
     {&OptionData::userLedOn, fgetUserLedOn, fsetUserLedOn, true, false, 1},
     {&OptionData::userLedOff, fgetUserLedOff, fsetUserLedOff, true, false, 20},
 };

@@ -26,13 +26,7 @@ constexpr ImageField kDtmfOption{Area::Settings, 769, 2, 2};
 }  // namespace option_unit_field
 
 // Option-unit code; the unused code 7 reads as 0 (none).
-inline unsigned fgetUnitCode(const std::uint8_t* img) {
-  unsigned v = option_unit_field::kUnitCode.Get(img);
-  return v > 6 ? 0 : v;
-}
-inline void fsetUnitCode(std::uint8_t* img, unsigned value) {
-  option_unit_field::kUnitCode.Set(img, value);
-}
+KM_BOUNDED_FIELD_ACCESSORS(UnitCode, option_unit_field::kUnitCode, 6)
 // Only the units 4 and 6 come in variants; any other unit stores variant 0.
 inline bool UnitHasVariant(unsigned unitCode) { return unitCode == 4 || unitCode == 6; }
 KM_FIELD_ACCESSORS(UnitVariant, option_unit_field::kUnitVariant)
@@ -40,13 +34,7 @@ KM_FIELD_ACCESSORS(P25Encryption, option_unit_field::kP25Encryption)
 // 1 when the mobile keypad microphone is disabled.
 KM_FIELD_ACCESSORS(KeypadMic, option_unit_field::kKeypadMic)
 // Squelch threshold offset 0-12; larger stored values read as 0.
-inline unsigned fgetSqlLevelOffset(const std::uint8_t* img) {
-  unsigned v = option_unit_field::kSqlLevelOffset.Get(img);
-  return v > 12 ? 0 : v;
-}
-inline void fsetSqlLevelOffset(std::uint8_t* img, unsigned value) {
-  option_unit_field::kSqlLevelOffset.Set(img, value);
-}
+KM_BOUNDED_FIELD_ACCESSORS(SqlLevelOffset, option_unit_field::kSqlLevelOffset, 12)
 KM_FIELD_ACCESSORS(LcdContrast, option_unit_field::kLcdContrast)
 KM_FIELD_ACCESSORS(DimmerLevel, option_unit_field::kDimmerLevel)
 KM_FIELD_ACCESSORS(LcdDisplay, option_unit_field::kLcdDisplay)

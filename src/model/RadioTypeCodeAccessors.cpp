@@ -7,6 +7,7 @@ namespace {
 constexpr int kTypeCodeOffset = 506;
 constexpr ImageField kMarketApplication{Area::Settings, 764, 0, 16};
 constexpr ImageField kFirmwareVersion{Area::Eeprom, 0, 0, 16};
+constexpr ImageField kModelCode{Area::Eeprom, 2};
 constexpr ImageField kModelOptions{Area::Eeprom, 3};
 // The letters of the code's second place; "O" and "P" are skipped.
 constexpr char kLetters[] = "BCDEFGHIJKLMNQRS";
@@ -51,10 +52,8 @@ void fsetMarketApplication(std::uint8_t* img, unsigned value) {
 }
 
 int fgetFirmwareVersion(const std::uint8_t* img) {
-  unsigned raw = kFirmwareVersion.Get(img);
-  int version = 0;
-  for (int shift = 12; shift >= 0; shift -= 4) version = version * 10 + ((raw >> shift) & 0xF);
-  return version;
+  return static_cast<int>(GetBcdNumber(img + kFirmwareVersion.Offset(), kFirmwareVersion.bits / 8));
 }
 
+unsigned fgetModelCode(const std::uint8_t* img) { return kModelCode.Get(img); }
 unsigned fgetModelOptions(const std::uint8_t* img) { return kModelOptions.Get(img); }

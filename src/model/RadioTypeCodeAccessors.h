@@ -17,6 +17,8 @@ void fsetMarketApplication(std::uint8_t* img, unsigned value);
 // Bytes 0-1 as four BCD digits read as a decimal number (0x01 0x43 -> 143).
 int fgetFirmwareVersion(const std::uint8_t* img);
 
+// Byte 2: the model code (0-255).
+unsigned fgetModelCode(const std::uint8_t* img);
 // Byte 3: bit 0 MDC1200 menu, bit 1 P25 encryption option, bit 2 call alert.
 unsigned fgetModelOptions(const std::uint8_t* img);
 

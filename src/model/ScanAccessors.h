@@ -7,7 +7,6 @@ KM_IMAGE_FIELD(HomeGroupIndex, Area::Eeprom, 156, 0, 5)
 KM_IMAGE_FIELD(HomeChannelIndex, Area::Eeprom, 157)
 KM_IMAGE_FIELD(ResumeTimeRx, Area::Settings, 640, 0, 4)
 KM_IMAGE_FIELD(ResumeTimeTx, Area::Settings, 640, 4, 4)
-KM_IMAGE_FIELD(PriCheckIntervalRaw, Area::Settings, 641, 0, 4)
 KM_IMAGE_FIELD(ScanDisplay, Area::Settings, 641, 7, 1)
 KM_IMAGE_FIELD(HomeChannelScan, Area::Settings, 661, 1, 1)
 KM_IMAGE_FIELD(TalkBack, Area::Settings, 661, 0, 1)
@@ -18,8 +17,5 @@ KM_IMAGE_FIELD(PriBeep, Area::Settings, 667, 1, 1)
 KM_IMAGE_FIELD(ScanList, Area::Eeprom, 57, 5, 1)
 
 // Stored values above 10 read as 0.
-inline unsigned fgetPriCheckInterval(const std::uint8_t* img) {
-  unsigned v = fgetPriCheckIntervalRaw(img);
-  return v > 10 ? 0 : v;
-}
-inline void fsetPriCheckInterval(std::uint8_t* img, unsigned v) { fsetPriCheckIntervalRaw(img, v); }
+inline constexpr ImageField kPriCheckInterval{Area::Settings, 641, 0, 4};
+KM_BOUNDED_FIELD_ACCESSORS(PriCheckInterval, kPriCheckInterval, 10)

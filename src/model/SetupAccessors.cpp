@@ -34,29 +34,7 @@ constexpr RegisterPair kIfPairs[] = {{581, 5},    {589, 5},    {583, 6.25},
                                      {591, 6.25}, {585, 2.5},  {593, 2.5},
                                      {587, 1.25, 16384}, {595, 1.25, 16384}};
 constexpr int kSideCopies = 4;
-constexpr unsigned kBandsRead = 4;  // stored bands 4-7 read as 0
 }  // namespace
-
-unsigned fgetProductType(const std::uint8_t* img) { return ProductType.Get(img); }
-void fsetProductType(std::uint8_t* img, unsigned value) { ProductType.Set(img, value); }
-
-unsigned fgetFreqBand(const std::uint8_t* img) {
-  unsigned band = FreqBand.Get(img);
-  return band < kBandsRead ? band : 0;
-}
-void fsetFreqBand(std::uint8_t* img, unsigned value) { FreqBand.Set(img, value); }
-
-unsigned fgetChannelSpacing(const std::uint8_t* img) { return ChannelSpacing.Get(img); }
-void fsetChannelSpacing(std::uint8_t* img, unsigned value) { ChannelSpacing.Set(img, value); }
-
-unsigned fgetModelVariant(const std::uint8_t* img) { return ModelVariant.Get(img); }
-void fsetModelVariant(std::uint8_t* img, unsigned value) { ModelVariant.Set(img, value); }
-
-unsigned fgetHandheldLcdType(const std::uint8_t* img) { return HandheldLcdType.Get(img); }
-void fsetHandheldLcdType(std::uint8_t* img, unsigned value) { HandheldLcdType.Set(img, value); }
-
-unsigned fgetMobileLcdType(const std::uint8_t* img) { return MobileLcdType.Get(img); }
-void fsetMobileLcdType(std::uint8_t* img, unsigned value) { MobileLcdType.Set(img, value); }
 
 double fgetLocalOffsetFreq(const std::uint8_t* img) {
   return kIfPairs[0].Get(img, kIfHighBits) * kIfPairs[0].stepKHz / 1000.0;
@@ -81,9 +59,6 @@ unsigned fgetSubLocalOffsetSide(const std::uint8_t* img) { return SubLocalOffset
 void fsetSubLocalOffsetSide(std::uint8_t* img, unsigned value) {
   for (int i = 0; i < kSideCopies; ++i) SubLocalOffsetSide.Set(img, i, value);
 }
-
-unsigned fgetFirmwareCode(const std::uint8_t* img) { return FirmwareCode.Get(img); }
-void fsetFirmwareCode(std::uint8_t* img, unsigned value) { FirmwareCode.Set(img, value); }
 
 std::string fgetModemVersion(const std::uint8_t* img) {
   unsigned v = ModemVersion.Get(img);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/ImageField.h"
+#include "model/ImageFieldAccessors.h"
 
 // Image places of the hardware set-up (mobile offsets).
 namespace SetupField {
@@ -29,20 +29,14 @@ inline constexpr ImageField SubSqlOffset{Area::Settings, 631};
 inline constexpr ImageField SubSqlDelay{Area::Settings, 632};
 }  // namespace SetupField
 
-unsigned fgetProductType(const std::uint8_t* img);
-void fsetProductType(std::uint8_t* img, unsigned value);
+KM_FIELD_ACCESSORS(ProductType, SetupField::ProductType)
 // Stored bands 4-7 read as 0.
-unsigned fgetFreqBand(const std::uint8_t* img);
-void fsetFreqBand(std::uint8_t* img, unsigned value);
-unsigned fgetChannelSpacing(const std::uint8_t* img);
-void fsetChannelSpacing(std::uint8_t* img, unsigned value);
+KM_BOUNDED_FIELD_ACCESSORS(FreqBand, SetupField::FreqBand, 3)
+KM_FIELD_ACCESSORS(ChannelSpacing, SetupField::ChannelSpacing)
 // The TX power bit (1 = "Middle").
-unsigned fgetModelVariant(const std::uint8_t* img);
-void fsetModelVariant(std::uint8_t* img, unsigned value);
-unsigned fgetHandheldLcdType(const std::uint8_t* img);
-void fsetHandheldLcdType(std::uint8_t* img, unsigned value);
-unsigned fgetMobileLcdType(const std::uint8_t* img);
-void fsetMobileLcdType(std::uint8_t* img, unsigned value);
+KM_FIELD_ACCESSORS(ModelVariant, SetupField::ModelVariant)
+KM_FIELD_ACCESSORS(HandheldLcdType, SetupField::HandheldLcdType)
+KM_FIELD_ACCESSORS(MobileLcdType, SetupField::MobileLcdType)
 
 // First IF in MHz, read from the main 5 kHz register; the setter writes all
 // eight register pairs and keeps the side bits that share their bytes.
@@ -59,8 +53,7 @@ void fsetLocalOffsetSide(std::uint8_t* img, unsigned value);
 unsigned fgetSubLocalOffsetSide(const std::uint8_t* img);
 void fsetSubLocalOffsetSide(std::uint8_t* img, unsigned value);
 
-unsigned fgetFirmwareCode(const std::uint8_t* img);
-void fsetFirmwareCode(std::uint8_t* img, unsigned value);
+KM_FIELD_ACCESSORS(FirmwareCode, SetupField::FirmwareCode)
 
 // Modem unit version as "12.34"; empty when no modem unit (both bytes 0).
 std::string fgetModemVersion(const std::uint8_t* img);

@@ -24,14 +24,14 @@ void fgetWordList32(const std::uint8_t* area, int values[32]) { GetWords(area, v
 void fsetWordList32(std::uint8_t* area, const int values[32]) { SetWords(area, values, 32); }
 
 unsigned fgetToneUnitByType(const std::uint8_t* img, int productType) {
-  unsigned w = GetBE(img, FieldOffsetByType(Area::ToneTable, kToneUnitOffset, productType), 2);
+  unsigned w = kToneUnitWord.GetAt(img, kToneUnitWord.OffsetByType(productType));
   return w == 0 ? unsigned(kDefaultToneUnitWord) : w;
 }
 
 unsigned fgetDecodeTickByType(const std::uint8_t* img, int productType) {
-  return GetBE(img, FieldOffsetByType(Area::ToneTable, kDecodeTickOffset, productType), 2);
+  return kDecodeTick.GetAt(img, kDecodeTick.OffsetByType(productType));
 }
 
 unsigned fgetDecodeBandwidthByType(const std::uint8_t* img, int productType) {
-  return img[FieldOffsetByType(Area::ToneTable, kDecodeBandwidthOffset, productType)];
+  return kDecodeBandwidth.GetAt(img, kDecodeBandwidth.OffsetByType(productType));
 }

@@ -6,7 +6,6 @@
 namespace {
 constexpr int kNoFirstTone = 255;
 constexpr int kMaxMinDecodeDigit = 7;
-constexpr int kModelCodeByte = 2;  // EEPROM byte, both layouts
 
 // Fields moved as they are, with the defaults of both families.
 struct Binding {
@@ -63,7 +62,7 @@ void ToneCommon2::StoreToImage(std::uint8_t* img) const {
   for (const auto& b : kBindings) b.field.Set(img, static_cast<unsigned>(this->*b.member));
   const int firstTone = (firstDecodeTone < 0 || firstDecodeTone > 15) ? kNoFirstTone : firstDecodeTone;
   fsetFirstDecodeTone(img, firstTone);
-  const bool firstToneRule = img[kModelCodeByte] == 0 && (fgetModelOptions(img) & 1) != 0;
+  const bool firstToneRule = fgetModelCode(img) == 0 && (fgetModelOptions(img) & 1) != 0;
   if (firstTone != kNoFirstTone && firstToneRule) fsetMinDecodeDigit(img, 0);
   fsetTagDisplay(img, tagDisplay ? 1 : 0);
   unsigned ports = 0;
