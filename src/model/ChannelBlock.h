@@ -5,10 +5,7 @@
 
 #include "model/RadioImage.h"
 
-// A channel's 48-byte record in the channel area, five to each 256 bytes.
-constexpr int kChannelBlockSize = 48;
-constexpr int kBlocksPerPage = 5;
-constexpr int kBlockPageSize = 256;
+// One channel record as the channel area stores it.
 using ChannelBlock = std::array<std::uint8_t, kChannelBlockSize>;
 
 // Steps of the frequency code in 10 Hz units, [step row][spacing column].

@@ -27,17 +27,15 @@ class ChannelTable {
   void StoreToImage(std::uint8_t* img);
   void LoadForAlignment(const std::uint8_t* img);
 
-  static std::uint8_t* GetBlock(std::uint8_t* area, int j) {
-    return area + kChannelBlockBytes * j + 16 * (j / 5);
-  }
+  static std::uint8_t* GetBlock(std::uint8_t* area, int j) { return area + ChannelBlockOffset(j); }
   static const std::uint8_t* GetBlock(const std::uint8_t* area, int j) {
-    return area + kChannelBlockBytes * j + 16 * (j / 5);
+    return area + ChannelBlockOffset(j);
   }
   static std::uint8_t* NextBlock(std::uint8_t* block, int j) {
-    return block + ((j + 1) % 5 == 0 ? 64 : kChannelBlockBytes);
+    return block + (ChannelBlockOffset(j + 1) - ChannelBlockOffset(j));
   }
   static const std::uint8_t* NextBlock(const std::uint8_t* block, int j) {
-    return block + ((j + 1) % 5 == 0 ? 64 : kChannelBlockBytes);
+    return block + (ChannelBlockOffset(j + 1) - ChannelBlockOffset(j));
   }
   // Records of the layout: 501 mobile, 512 handheld.
   static int LayoutRecords();
@@ -108,7 +106,6 @@ class ChannelTable {
   int idDisplayFormat = 0;
 
  private:
-  static constexpr int kChannelBlockBytes = 48;
   void SetLimits(bool lcdOnly);
   void LoadGroups(const std::uint8_t* img, bool withScanStart);
   void DecodeAll(const std::uint8_t* img);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/ChannelTable.h"
+#include "model/ChannelTableAccessors.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"
@@ -10,9 +11,6 @@
 #include "model/RadioTypeCode.h"
 
 namespace {
-constexpr int kChannelBlockBytes = 48;
-constexpr int kBlocksPerPage = 5;
-
 struct Range {
   int offset;
   int length;
@@ -38,14 +36,10 @@ void StoreModelToImage() {
 
 void ClearChannelAreas(std::uint8_t* img) {
   for (Range r : kEepromAreas) std::memset(img + r.offset, 0, static_cast<size_t>(r.length));
-  // Product type 1 counts as mobile here too, so the clearing stays in the
-  // mobile channel area.
-  const bool handheld = IsHandheldLayout();
-  std::memset(img + (handheld ? 2432 : 896), 0, 128);
-  const int start = handheld ? kChannelAreaHandheld : kChannelAreaMobile;
-  const int records = handheld ? 512 : 501;
-  for (int n = 0; n < records; ++n) {
-    int off = start + 256 * (n / kBlocksPerPage) + kChannelBlockBytes * (n % kBlocksPerPage);
-    std::memset(img + off, 0, kChannelBlockBytes);
-  }
+  // The programmed and D-scan bitmaps (64 bytes each) and every record of the
+  // layout. Product type 1 counts as mobile here too, so the clearing stays in
+  // the mobile channel area.
+  std::memset(img + FieldOffset(Area::Settings, ChannelTableFields::kProgrammedBitmap), 0, 128);
+  const int records = ChannelTable::LayoutRecords();
+  for (int n = 0; n < records; ++n) std::memset(img + ChannelRecordOffset(n), 0, kChannelBlockSize);
 }

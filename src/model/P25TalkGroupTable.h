@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "model/P25Accessors.h"
 #include "model/P25TalkGroup.h"
 
 // One of the four P25 paging lists and a copy of the radio's source ID.
 class P25TalkGroupTable {
  public:
-  static constexpr int kEntries = 14;
+  static constexpr int kEntries = kTalkGroupEntries;
 
   P25TalkGroupTable() = default;
   virtual ~P25TalkGroupTable() = default;

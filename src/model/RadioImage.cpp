@@ -15,7 +15,7 @@ int FieldOffset(Area a, int m) { return FieldOffsetByType(a, m, GetProductType()
 
 int ChannelRecordOffset(int n) {
   int start = IsHandheldLayout() ? kChannelAreaHandheld : kChannelAreaMobile;
-  return start + 256 * (n / 5) + 48 * (n % 5);
+  return start + ChannelBlockOffset(n);
 }
 
 unsigned GetBits(const std::uint8_t* img, int off, int bit, int width) {

@@ -32,6 +32,14 @@ constexpr int AreaDisplacement(Area a) {
 
 constexpr int kChannelAreaMobile = 1792;
 constexpr int kChannelAreaHandheld = 1792 + 1408;  // 3200
+// A channel's 48-byte record in the channel area, five to each 256 bytes.
+constexpr int kChannelBlockSize = 48;
+constexpr int kBlocksPerPage = 5;
+constexpr int kBlockPageSize = 256;
+// Offset of channel record n (0-based) from the start of the channel area.
+constexpr int ChannelBlockOffset(int n) {
+  return kBlockPageSize * (n / kBlocksPerPage) + kChannelBlockSize * (n % kBlocksPerPage);
+}
 
 // Product type of TheRadioSetup when it is 0, 2 or 3; 0 otherwise. The only
 // layout selector of the ordinary accessors.
