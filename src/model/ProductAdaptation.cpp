@@ -2,6 +2,7 @@
 
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTable.h"
+#include "model/ChannelTableAccessors.h"
 #include "model/DsubPorts.h"
 #include "model/DtmfData.h"
 #include "model/KeyAccessors.h"
@@ -113,7 +114,7 @@ void AdaptSettingsToProductType3() {
       table.priority[g] = 0;
       table.scanStart[g] = 0;
     }
-    img[42] = 0;  // the radio's selected group
+    fsetSelectedGroup(img, 0);
   }
   const int band = TheRadioSetup->band;
   for (int i = 0; i < kChannelRecords; ++i) {
