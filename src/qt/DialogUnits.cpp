@@ -31,15 +31,15 @@ QFont DialogUnits::TemplateFont(const char* face, int points) {
   return font;
 }
 
-QFont DialogUnits::FromSpec(const FontSpec& spec, const QFont& base) {
-  QFont font = spec.face.empty() ? base : TemplateFont(spec.face.c_str(), 0);
-  if (spec.points > 0)
-    font.setPointSize(spec.points);
-  else if (spec.height != 0)
-    font.setPixelSize(std::abs(spec.height));
+QFont DialogUnits::FromFontSpec(const FontSpec& fs, const QFont& base) {
+  QFont font = fs.face.empty() ? base : TemplateFont(fs.face.c_str(), 0);
+  if (fs.points > 0)
+    font.setPointSize(fs.points);
+  else if (fs.height != 0)
+    font.setPixelSize(std::abs(fs.height));
   else
     font.setPointSize(base.pointSize() > 0 ? base.pointSize() : 9);
-  font.setUnderline(spec.underline);
-  font.setBold(spec.bold);
+  font.setUnderline(fs.underline);
+  font.setBold(fs.bold);
   return font;
 }

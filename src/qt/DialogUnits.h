@@ -16,8 +16,8 @@ public:
   // The Qt font of a template's face and size: the Windows faces map to
   // the desktop's sans-serif and monospace families.
   static QFont TemplateFont(const char* face, int points);
-  // A control or window font; base is used where the spec leaves it open.
-  static QFont FromSpec(const FontSpec& spec, const QFont& base);
+  // A control or window font; base is used where the font description leaves it open.
+  static QFont FromFontSpec(const FontSpec& fs, const QFont& base);
 
 private:
   int baseX_ = 6;

@@ -86,7 +86,7 @@ WindowView::WindowView(Window& window, QWidget* container)
       units_(font_) {
   if (const DialogTemplate* t = window_.Template()) font_ = DialogUnits::TemplateFont(t->font, t->pointSize);
   const FontSpec& wf = window_.WindowFont();
-  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font_ = DialogUnits::FromSpec(wf, font_);
+  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font_ = DialogUnits::FromFontSpec(wf, font_);
   units_ = DialogUnits(font_);
   container_->setFont(font_);
 }
@@ -327,7 +327,7 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
   ++syncing_;
   w->setEnabled(c.enabled);
   w->setVisible(c.visible);
-  w->setFont(c.hasFont ? DialogUnits::FromSpec(c.font, font_) : font_);
+  w->setFont(c.hasFont ? DialogUnits::FromFontSpec(c.font, font_) : font_);
   if (c.cursorId != 0)
     w->setCursor(Qt::PointingHandCursor);
   else
