@@ -136,11 +136,13 @@ bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer&
     MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
     return false;
   }
-  if (n != kDataFileSize && n != kOldDataFileSize) {
-    MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
+  // A file of the older size holds 257 pages; any other is read as the full
+  // layout, as far as its trailer (bytes after it are ignored).
+  const int pages = n == kOldDataFileSize ? kOldImagePages : kImagePages;
+  if (n < static_cast<long>(pages) * kPageSize + kTrailerSize) {
+    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
     return false;
   }
-  const int pages = n == kDataFileSize ? kImagePages : kOldImagePages;
   DataFileTrailer t = DecodeTrailer(buf.data() + pages * kPageSize);
   if (!IsPlausible(t)) {
     MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);

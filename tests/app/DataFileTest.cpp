@@ -135,15 +135,33 @@ std::vector<std::uint8_t> WithTrailerOffset(double offset) {
 }
 
 const char kInvalid[] = "format is invalid";
+const char kShort[] = "Problem reading from file\r\nFile Name = ";
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
-    ::testing::Values(BadFile{"empty", {}, kInvalid}, BadFile{"short", RandomBytes(100), kInvalid},
-                      BadFile{"image_without_trailer", RandomBytes(34432), kInvalid},
-                      BadFile{"one_byte_long", RandomBytes(34457), kInvalid},
-                      BadFile{"random_size", RandomBytes(20001), kInvalid},
+    ::testing::Values(BadFile{"empty", {}, kShort}, BadFile{"short", RandomBytes(100), kShort},
+                      BadFile{"image_without_trailer", RandomBytes(34432), kShort},
+                      BadFile{"part_of_the_trailer", RandomBytes(34455), kShort},
+                      BadFile{"random_size", RandomBytes(20001), kShort},
                       BadFile{"random_full_size", RandomBytes(34456), kInvalid},
                       BadFile{"nan_offset", WithTrailerOffset(std::nan("")), kInvalid}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFile, ALongerFileIsReadAsFarAsItsTrailer) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("long.k31");
+  auto bytes = DataFileBytes(kImagePages);
+  bytes.push_back(0xEE);
+  WriteBytes(path, bytes);
+  ImageBytes image{};
+  DataFileTrailer t;
+  int pages = 0;
+  ASSERT_TRUE(ReadDataFile(path, image.data(), t, pages));
+  EXPECT_EQ(pages, kImagePages);
+  ExpectTrailer(t);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin()));
+  EXPECT_TRUE(boxes.texts.empty());
+}
 
 TEST(DataFile, MissingFileNamesTheFile) {
   TempDir dir;

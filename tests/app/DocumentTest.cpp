@@ -133,22 +133,24 @@ TEST_F(DocumentTest, UnreadableFilesChangeNothing) {
   Populate();
   const auto image = CurrentImage();
   const std::string before = CurrentFilePath;
+  // File Open checks the size; the recent-file list and the command line
+  // read the file, with the same care.
   const struct {
     const char* name;
     size_t size;
-    const char* message;
-  } cases[] = {{"empty.k31", 0, "format is invalid"},
-               {"short.k31", 1000, "format is invalid"},
-               {"long.k31", 34457, "format is invalid"},
-               {"image_only.k31", 34432, "format is invalid"}};
+    const char* openMessage;
+    const char* readMessage;
+  } cases[] = {{"empty.k31", 0, "format is invalid", "Problem reading from file"},
+               {"short.k31", 1000, "format is invalid", "Problem reading from file"},
+               {"garbled.k31", 34457, "format is invalid", "format is invalid"},
+               {"image_only.k31", 34432, "format is invalid", "Problem reading from file"}};
   for (auto c : cases) {
     std::vector<std::uint8_t> bytes(c.size);
     for (size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
     WriteBytes(dir.File(c.name), bytes);
-    host.ExpectMessageBox(IDOK, c.message);
+    host.ExpectMessageBox(IDOK, c.openMessage);
     doc.OpenChosenFile(dir.File(c.name));
-    // The recent-file list and the command line take the same care.
-    host.ExpectMessageBox(IDOK, c.message);
+    host.ExpectMessageBox(IDOK, c.readMessage);
     EXPECT_FALSE(doc.OpenDocumentFile(dir.File(c.name)));
     EXPECT_EQ(CurrentImage(), image) << c.name;
     EXPECT_EQ(CurrentFilePath, before) << c.name;
@@ -157,6 +159,29 @@ TEST_F(DocumentTest, UnreadableFilesChangeNothing) {
   host.ExpectMessageBox(IDOK, "Problem opening file");
   doc.OpenChosenFile(dir.File("missing.k31"));
   EXPECT_EQ(CurrentImage(), image);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(DocumentTest, AFileOneByteLongIsOpenedOnlyFromTheRecentList) {
+  doc.CreateDefaultModel(1, 0, 1);
+  Populate();
+  const std::string a = dir.File("a.k31");
+  ASSERT_TRUE(SaveAs(a));
+  auto bytes = ReadBytes(a);
+  bytes.push_back(0);
+  const std::string path = dir.File("long.k31");
+  WriteBytes(path, bytes);
+  doc.CreateDefaultModel(2, 0, 1);
+  const auto image = CurrentImage();
+
+  host.ExpectMessageBox(IDOK, "The File cannot be Opened.");
+  doc.OpenChosenFile(path);
+  EXPECT_EQ(CurrentImage(), image);
+
+  ASSERT_TRUE(doc.OpenDocumentFile(path));
+  EXPECT_EQ(CurrentFilePath, path);
+  EXPECT_EQ(TheRadioSetup->band, 1);
+  EXPECT_EQ(TheChannelTable->records[5].rxFreq, 40000000 + 100000 + 5 * 125000);
   EXPECT_EQ(host.ErrorText(), "");
 }
 
