@@ -75,7 +75,9 @@ void FileConvert::Run() {
   request.defaultExt = "K31";
   request.filter = "KM31 Files(*.K31)|*.K31|KM31 Handheld Files(*.K31h)|*.K31h||";
   request.fileMustExist = true;
-  if (ShowFileDialog(request) && !request.fileName.empty()) ConvertFrom(request.fileName);
+  // A refused file leaves even the views alone.
+  if (ShowFileDialog(request) && !request.fileName.empty() && !ConvertFrom(request.fileName))
+    return;
   host_.UpdateAllViews();
 }
 

@@ -157,6 +157,15 @@ TEST_F(DocumentTest, AFileOfAnotherBandChangesNothing) {
   EXPECT_FALSE(convert.ConvertFrom(dir.File("m.k31")));
   EXPECT_EQ(std::vector<std::uint8_t>(RadioImage, RadioImage + kImageSize), image);
   EXPECT_EQ(DataModified, 0);
+  // Through the command: no view update either.
+  const int updates = frame.viewUpdates;
+  host.ExpectFileDialog(dir.File("m.k31"));
+  host.ExpectMessageBox(IDOK, "frequency band mismatched! ");
+  convert.Run();
+  EXPECT_EQ(frame.viewUpdates, updates);
+  host.ExpectFileDialog("");
+  convert.Run();
+  EXPECT_EQ(frame.viewUpdates, updates + 1);
   // An unreadable file says so, then names the band message.
   host.ExpectMessageBox(IDOK, "Problem opening file");
   host.ExpectMessageBox(IDOK, "frequency band mismatched! ");
