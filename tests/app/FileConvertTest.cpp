@@ -193,3 +193,28 @@ TEST(ToneTables, CurrentWhenTheUnitIsTheKinds) {
     EXPECT_EQ(IsToneTableCurrent(img.data()), c.current) << c.productType << " " << c.word;
   }
 }
+
+TEST_F(DocumentTest, ToneTablesOfAMobileImageConvertInPlace) {
+  doc.CreateDefaultModel(1, 0, 1);
+  ToneFreqTables tones;
+  tones.LoadFromImage(RadioImage);
+  for (int i = 0; i < 16; ++i) {
+    tones.tables[13].values[i] = 6000 + 500 * i;
+    tones.tables[4].values[i] = 200 + i;
+  }
+  tones.SetToneClock(true);  // counted for a handheld: not current here
+  tones.StoreToImage(RadioImage);
+  ASSERT_FALSE(IsToneTableCurrent(RadioImage));
+
+  ConvertToneTables(RadioImage, RadioImage);
+  EXPECT_TRUE(IsToneTableCurrent(RadioImage));
+  EXPECT_EQ(GetBE(RadioImage, 29405, 2), 2930u);
+  ToneFreqTables after;
+  after.LoadFromImage(RadioImage);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(after.tables[12].values[i], static_cast<int>((6000 + 500 * i) / 10.0 / 0.293 + 0.5));
+    EXPECT_EQ(after.tables[4].values[i], 200 + i);
+    EXPECT_EQ(after.tables[13].values[i], 6000 + 500 * i);
+  }
+  EXPECT_EQ(host.ErrorText(), "");
+}
