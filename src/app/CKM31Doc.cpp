@@ -180,7 +180,9 @@ void CKM31Doc::CreateDefaultModel(int band, int productType, int lcdType) {
 bool CKM31Doc::OnNewDocument() {
   CurrentFilePath = kNone;
   SetCurrentFile(CurrentFilePath);
-  CreateModel(StartBand, StartProductType, StartLcdType);
+  // A band the settings file should not hold counts as none chosen yet.
+  const int band = StartBand >= 0 && StartBand <= kNoBand ? StartBand : kNoBand;
+  CreateModel(band, StartProductType, StartLcdType);
   return true;
 }
 

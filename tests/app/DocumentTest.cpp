@@ -45,6 +45,16 @@ TEST_F(DocumentTest, FirstStartBuildsTheMobileVhfImageAndWritesItsDefaultFile) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
+TEST_F(DocumentTest, AStartBandOutOfRangeCountsAsNoneChosen) {
+  for (int band : {7, 15, 38, -1}) {
+    StartBand = band;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(Differences(CurrentImage(), Factory(kKindMobile, 0)), "") << band;
+    EXPECT_EQ(BandLowLimit, FactoryImage::Trailer(kKindMobile, 0).bandLowLimit) << band;
+  }
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
 class NewFromBuiltIn : public DocumentTest, public ::testing::WithParamInterface<KindBand> {};
 
 TEST_P(NewFromBuiltIn, DecodesToTheFactoryDefaults) {
