@@ -99,12 +99,12 @@ TEST_F(ToneLists, DecodeAccessoryAndLedByte) {
 }
 
 TEST_F(ToneLists, DecodeCodeNibbles) {
-  for (int pt : {0, 2}) {
+  for (int pt : {0, 1, 2}) {  // product type 1 counts as mobile throughout
     SetLayout(pt, 1, 0);
     ToneDecodes d;
     SetPaddedCode(d.entries[5].code, "12A");
     d.format(img());
-    const std::uint8_t* code = DecodeRecord(img(), 5) + (pt ? 7 : 5);
+    const std::uint8_t* code = DecodeRecord(img(), 5) + (pt >= 2 ? 7 : 5);
     EXPECT_EQ(code[0], 0x12);
     EXPECT_EQ(code[1], 0xAF);
     EXPECT_EQ(code[2], 0xFF);
