@@ -46,6 +46,7 @@ void CValueCombo::FillNumericRange() {
     if (d.oneDecimal == 1) std::snprintf(text, sizeof text, "%3.1f  %s", value / 10.0, unit.c_str());
     else std::snprintf(text, sizeof text, "%d  %s", value / 10, unit.c_str());
     const int index = AddString(text);
+    if (index < 0) break;  // no list to fill
     SetItemData(index, index);
   }
 }

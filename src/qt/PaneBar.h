@@ -6,7 +6,8 @@
 class QLabel;
 
 // The status bar of a dialog or sheet: the first pane stretches, the others
-// keep the width of the indicator text they were made with.
+// keep the width of the indicator text they were made with; longer texts
+// are cut.
 class PaneBar : public QStatusBar {
   Q_OBJECT
 public:
@@ -15,6 +16,11 @@ public:
   void SetPaneText(int pane, const std::string& text);
   QString PaneText(int pane) const;
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
+  void SizePanes();  // the indicator panes fit their sizing texts
   std::vector<QLabel*> panes_;
+  std::vector<QString> sizing_;
 };

@@ -314,7 +314,11 @@ void QtHost::WindowChanged(Window& w, int ctrlId, Change what) {
       if (r->loop) r->loop->quit();
       break;
     case Change::Look:
-      if (ctrlId == 0) break;
+      if (ctrlId == 0) {
+        if (r->view && w.Kind() != WindowKind::Frame) r->view->ApplyWindowFont();
+        if (r->tabs && r->view) r->tabs->setFont(r->view->DialogFont());
+        break;
+      }
       [[fallthrough]];
     default:
       if (r->view && ctrlId != 0) r->view->SyncControl(ctrlId);

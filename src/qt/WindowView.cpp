@@ -84,11 +84,25 @@ unsigned ScrollCode(int action) {
 WindowView::WindowView(Window& window, QWidget* container)
     : window_(window), container_(container), font_(DialogUnits::TemplateFont(nullptr, 0)),
       units_(font_) {
-  if (const DialogTemplate* t = window_.Template()) font_ = DialogUnits::TemplateFont(t->font, t->pointSize);
-  const FontSpec& wf = window_.WindowFont();
-  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font_ = DialogUnits::FromFontSpec(wf, font_);
+  font_ = WindowFont();
   units_ = DialogUnits(font_);
   container_->setFont(font_);
+}
+
+QFont WindowView::WindowFont() const {
+  QFont font = DialogUnits::TemplateFont(nullptr, 0);
+  if (const DialogTemplate* t = window_.Template()) font = DialogUnits::TemplateFont(t->font, t->pointSize);
+  const FontSpec& wf = window_.WindowFont();
+  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font = DialogUnits::FromFontSpec(wf, font);
+  return font;
+}
+
+void WindowView::ApplyWindowFont() {
+  // The controls keep their places: the units stay those of the first font.
+  font_ = WindowFont();
+  if (container_) container_->setFont(font_);
+  if (bar_) bar_->setFont(font_);
+  SyncAll();
 }
 
 WindowView::~WindowView() = default;

@@ -28,6 +28,8 @@ public:
   // Template size in pixels.
   QSize ContentSize() const;
 
+  // The window's font changed after it was drawn (a sheet's fixed font).
+  void ApplyWindowFont();
   // Widgets for every control (again after controls were added).
   void Build();
   void SyncControl(int ctrlId);
@@ -47,6 +49,7 @@ private:
     std::size_t index;  // into the window's control list
     QWidget* widget;
   };
+  QFont WindowFont() const;  // template font, or the one the window set
   QWidget* Make(const ControlState& c);
   void Sync(const ControlState& c, QWidget* w);
   void Connect(int id, ControlKind kind, QWidget* w);

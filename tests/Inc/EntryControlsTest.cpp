@@ -188,6 +188,13 @@ TEST_F(ControlsTest, NumericRangeList) {
   EXPECT_EQ(Items(combo), (Items_{{"Off", 0}, {"1  sec", 1}, {"1  sec", 2}, {"2  sec", 3}}));
 }
 
+TEST(ValueComboAlone, ANumericRangeWithoutAListBuildsNothing) {
+  CValueCombo unbound;  // not attached to a control: no item can be added
+  const auto d = Descriptor(7, 4, "Off", 10, 5, "sec", 1);
+  unbound.Fill(&d, nullptr);
+  EXPECT_EQ(unbound.GetCount(), 0);
+}
+
 TEST_F(ControlsTest, TableAndNamedLists) {
   const auto d = Descriptor(3, 0, "", 0, 0, "", 0);
   combo.Fill(&d, nullptr);

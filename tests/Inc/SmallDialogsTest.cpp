@@ -3,6 +3,7 @@
 #include "HeadlessTest.h"
 #include "Inc/CBusyNoticeDlg.h"
 #include "Inc/CPasswordDlg.h"
+#include "platform/Host.h"
 
 namespace {
 class SmallDialogsTest : public HeadlessTest {};
@@ -17,6 +18,18 @@ TEST_F(SmallDialogsTest, PasswordOkKeepsOnlyTheMaximumLength) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_result, "secret");
+}
+
+TEST_F(SmallDialogsTest, PastedPasswordIsHeldToTheMaximumLength) {
+  CPasswordDlg dlg;
+  dlg.m_entry.SetMaxLength(6);
+  SetClipboardText("abcdefghij");
+  host.ExpectModal(CPasswordDlg::kTemplateId, [](Window& w) {
+    w.InputChar(0x16, MOD_CONTROL);  // Ctrl+V before any edit started
+    w.InputClick(IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_result, "abcdef");
 }
 
 TEST_F(SmallDialogsTest, PasswordCancelGivesNoResult) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -60,10 +61,14 @@ TEST_F(Renderer, EveryTemplateRendersWithItsControlsAndStatusBar) {
       for (const ControlState& c : w.Controls()) before.push_back(view->WidgetFor(c.id)->pos());
       ASSERT_TRUE(w.CreateStatusBar({"", "[ Key Operation ]"}));
       w.SetStatusText(1, "<SELECT>");
+      // A prompt wider than the window is cut, it does not widen the window.
+      w.SetStatusText(0, std::string(300, 'W'));
+      QCoreApplication::processEvents();
       top->layout()->activate();
       ASSERT_NE(view->StatusBar(), nullptr);
       EXPECT_EQ(view->StatusBar()->PaneText(1), QStringLiteral("<SELECT>"));
       EXPECT_EQ(top->height(), body.height() + view->StatusBar()->sizeHint().height());
+      EXPECT_EQ(top->width(), body.width());
       std::size_t k = 0;
       for (const ControlState& c : w.Controls()) EXPECT_EQ(view->WidgetFor(c.id)->pos(), before[k++]);
     }
@@ -93,6 +98,21 @@ TEST_F(Renderer, SheetShowsPagesAsTabs) {
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_EQ(stack->currentIndex(), 1);
   EXPECT_TRUE(stack->widget(1)->isAncestorOf(host.TopWidget(second)));
+  sheet.DestroyWindow();
+}
+
+TEST_F(Renderer, SheetTakesTheFontGivenAtItsInitialisation) {
+  PropertySheet sheet("Fixed");
+  PropertyPage page(146);
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create());
+  FontSpec fixed;
+  fixed.face = "Courier New";
+  fixed.points = 9;
+  sheet.SetWindowFont(fixed);
+  const QFont font = host.ViewOf(sheet)->WidgetFor(IDOK)->font();
+  EXPECT_TRUE(QFontInfo(font).fixedPitch());
+  EXPECT_EQ(font.pointSize(), 9);
   sheet.DestroyWindow();
 }
 
