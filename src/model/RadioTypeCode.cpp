@@ -28,7 +28,7 @@ void RadioTypeCode::StoreToImage(std::uint8_t* img) const {
 }
 
 std::string RadioTypeCode::FormatCode(int plain, const std::uint8_t* img) const {
-  if (plain || typeCode.size() < 4) return typeCode;
+  if (plain || typeCode.size() < 2) return typeCode;
   char letter = typeCode[1];
   bool prefixed = letter >= 'Q' || (letter == 'B' && typeCode.compare(2, 2, "00") != 0);
   return prefixed ? GetTypeCodePrefix(img) + typeCode : typeCode;

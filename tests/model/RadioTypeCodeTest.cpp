@@ -106,6 +106,8 @@ TEST(RadioTypeCode, FormatCodePrefix) {
   } cases[] = {
       {"0Q123456", "140Q123456"}, {"0S000000", "140S000000"}, {"0N010000", "0N010000"},
       {"0B000000", "0B000000"},   {"0B010000", "140B010000"}, {"0C120000", "0C120000"},
+      // A code still being typed follows the same rule.
+      {"0Q", "140Q"},             {"0R1", "140R1"},           {"0", "0"},
   };
   for (const auto& c : cases) {
     RadioTypeCode t;
