@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/KeyAccessors.h"
 #include "model/ModelGlobals.h"
@@ -191,6 +192,10 @@ void KeyFunctions::CheckDualWatchPriority(const std::uint8_t* groupPriority) con
   bool anyPriority = groupPriority && std::any_of(groupPriority, groupPriority + kGroupCount,
                                                   [](std::uint8_t p) { return p != 0; });
   if (!anyPriority) MessageById(54, MB_OK, MB_ICONQUESTION);
+}
+
+void KeyFunctions::CheckDualWatchPriority() const {
+  CheckDualWatchPriority(TheChannelTable ? TheChannelTable->priority : nullptr);
 }
 
 int KeyFunctions::IsGroupLockKeySupported(unsigned version, const std::uint8_t* img) {

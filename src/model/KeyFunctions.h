@@ -35,6 +35,8 @@ class KeyFunctions {
   // key exists and none of the 32 groups has a priority channel;
   // groupPriority holds each group's priority position (0 none).
   void CheckDualWatchPriority(const std::uint8_t* groupPriority) const;
+  // The same over the groups of the document's channel table.
+  void CheckDualWatchPriority() const;
 
   // 0 when a handheld older than firmware 1.43 (version: the radio's two
   // BCD bytes, high first) has the group lock key on one of its keys.

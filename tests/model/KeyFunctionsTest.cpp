@@ -2,6 +2,7 @@
 
 #include "ModelTestSupport.h"
 #include "model/KeyAccessors.h"
+#include "model/ChannelTable.h"
 #include "model/KeyFunctions.h"
 #include "platform/MessageBox.h"
 
@@ -181,6 +182,9 @@ TEST(KeyFunctions, DualWatchReminder) {
       {0, 13, 4, 0, true, false},
       {0, 0, 3, 0, false, false},
   };
+  ChannelTable table;
+  ChannelTable* savedTable = TheChannelTable;
+  TheChannelTable = &table;
   for (const auto& c : cases) {
     ModelScope scope(c.productType);
     KeyFunctions k;
@@ -197,7 +201,13 @@ TEST(KeyFunctions, DualWatchReminder) {
     if (shown) {
       EXPECT_EQ(flags, MB_OK | MB_ICONQUESTION);
     }
+    // The same check over the document's channel table.
+    std::copy(std::begin(priority), std::end(priority), std::begin(table.priority));
+    shown = 0;
+    k.CheckDualWatchPriority();
+    EXPECT_EQ(shown, c.expectShown ? 1 : 0) << c.productType << " key " << c.key;
   }
+  TheChannelTable = savedTable;
   SetMessageBoxHandler(nullptr);
 }
 

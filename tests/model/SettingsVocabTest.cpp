@@ -34,6 +34,10 @@ TEST(SettingsVocab, SizesAndPaddedTexts) {
       {VocabHornAlertTimes, 8, 7, "3  mins"},
       {VocabRxSaveRatios, 8, 7, "1:7"},
       {VocabSubBandUnitsUhf, 3, 2, "UHF 380-450MHz"},
+      // A mobile emergency channel of choice 2 is stored and reported too.
+      {VocabEmgChannelMobile, 3, 2, "DIRECT"},
+      {VocabEmgChannelHandheld, 3, 2, "Current"},
+      {VocabOtarTekDisplay, 3, 2, "Keyset Name"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VocabSize(c.vocab), c.size) << c.text;
