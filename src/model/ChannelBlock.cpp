@@ -26,6 +26,9 @@ unsigned GetNac(const std::uint8_t* b, int off) {
 int PllCode::Read(const std::uint8_t* g) {
   int f = g[0] >> 4;
   int m = ((g[0] & 0x0F) << 8) | g[1];
+  // Low-band codes (small dividers) are written with a negative M; every
+  // valid code has M below 0x800, so the top bit is its sign.
+  if (m & 0x800) m -= 0x1000;
   int a = g[2] >> 4;
   int b = g[2] & 0x0F;
   int n = 64 * m + 72 * a + 65 * b + 200;

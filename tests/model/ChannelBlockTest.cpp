@@ -75,6 +75,8 @@ const RoundTripCase kRoundTrips[] = {
     {"UhfDHighEdge", 0, 3, 0, 520.0, 520.0, 0, 0, FillA},
     {"LowBandALowEdge", 2, 4, 0, 29.7, 40.0, 0, 0, FillB},
     {"LowBandBHighEdge", 0, 5, 0, 54.0, 53.99375, 0, 1, FillA},
+    {"LowBandATxLowEdge", 0, 4, 0, 29.7, 29.7, 0, 0, FillA},
+    {"LowBandA625Steps", 2, 4, 0, 29.9, 29.9, 1, 1, FillB},
 };
 
 class ChannelRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
@@ -143,6 +145,26 @@ TEST(ChannelBlock, CheckWordOffsets) {
     EXPECT_EQ(code * PllStepTable[c.row][c.spacing], freq);
     EXPECT_EQ((b[g + 4] << 8) | b[g + 5], (code - c.k) & 0xFFFF)
         << c.rx << " band " << c.band << " spacing " << c.spacing << " row " << c.row;
+  }
+}
+
+// The low bands' small dividers give a negative M for many transmit codes
+// (and receive codes on the 6.25 kHz grid); each must still read back.
+TEST(ChannelBlock, LowBandCodesReadBack) {
+  struct Case {
+    int band, row;
+    double lowMHz, highMHz;
+  } cases[] = {{4, 0, 29.7, 40.0}, {4, 1, 29.7, 40.0}, {5, 0, 40.0, 54.0}, {5, 1, 40.0, 54.0}};
+  for (const Case& c : cases) {
+    const int step = PllStepTable[c.row][0];
+    for (int f = FreqToUnits(c.lowMHz); f <= FreqToUnits(c.highMHz); f += step) {
+      if (f % step) continue;
+      ChannelBlock b{};
+      fsetChTxFrequency(b.data(), f, c.row, 0, c.band, 0);
+      fsetChRxFrequency(b.data(), f, c.row, 0, c.band, 16.8, 1, 0);
+      ASSERT_EQ(fgetChTxFrequency(b.data(), c.row, 0, c.band), f) << "band " << c.band;
+      ASSERT_EQ(fgetChRxFrequency(b.data(), c.row, 0, c.band, 16.8, 1), f) << "band " << c.band;
+    }
   }
 }
 
