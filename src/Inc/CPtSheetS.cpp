@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Inc/FixedPitchFont.h"
 #include "Inc/HStatusDialog.h"
 #include "platform/StringTable.h"
 
@@ -38,10 +39,9 @@ CPtSheetS::CPtSheetS(const std::string& caption, Window* parent, int startPage)
 }
 
 bool CPtSheetS::CreateSheetStatusBar() {
-  FontSpec fixed;
-  fixed.face = "Courier New";
-  fixed.points = 9;
-  SetWindowFont(fixed);
+  // A sheet may open before the start-up made the font (tests, hidden use).
+  if (FixedPitchFont.face.empty()) CreateFixedPitchFont();
+  SetWindowFont(FixedPitchFont);
   // The prompt pane starts empty; the key pane shows its sizing text.
   return CreateStatusBar({"", LoadStr(HStatusDialog::kKeyPaneId)});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Inc/CPasswordDlg.h"
+#include "Inc/FixedPitchFont.h"
 #include "Inc/HLogPrint.h"
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
@@ -63,6 +64,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
 
   // The built-in images switch the layout selector while they are built:
   // build them before anything else runs.
+  CreateFixedPitchFont();
   FactoryImage::Prepare();
   document_ = std::make_unique<CKM31Doc>(*this);
   const std::string file = FileArgument(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "FileTestSupport.h"
 #include "Inc/CPasswordDlg.h"
+#include "Inc/FixedPitchFont.h"
 #include "app/CKM31App.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
@@ -44,6 +45,8 @@ TEST_F(AppStart, FirstStartOpensTheBuiltInImageAndLeavesItsFiles) {
   EXPECT_EQ(TheRadioSetup->band, 0);
   EXPECT_EQ(PrinterName, "Headless Printer");
   EXPECT_EQ(HelpFilePath, dir.File("KM31WIN.chm"));
+  EXPECT_EQ(FixedPitchFont.face, "Courier New");
+  EXPECT_EQ(FixedPitchFont.points, 9);
   EXPECT_TRUE(std::filesystem::exists(dir.File("defaultv.k31")));
   IniFile ini(dir.File("KM31Win.ini"));
   EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 0), 1);
