@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/Host.h"
+
 namespace {
 ListSelectHandler& ListSelect() {
   static ListSelectHandler h;
@@ -11,19 +13,11 @@ TonePickHandler& TonePick() {
   static TonePickHandler h;
   return h;
 }
-BeepHandler& Beep() {
-  static BeepHandler h;
-  return h;
-}
 }  // namespace
 
 void SetListSelectHandler(ListSelectHandler handler) { ListSelect() = std::move(handler); }
 void SetTonePickHandler(TonePickHandler handler) { TonePick() = std::move(handler); }
-void SetBeepHandler(BeepHandler handler) { Beep() = std::move(handler); }
-
-void SignalBeep() {
-  if (Beep()) Beep()();
-}
+void SignalBeep() { MessageBeep(0); }
 
 bool RunListSelect(ListSelectRequest& request) {
   if (!ListSelect()) {

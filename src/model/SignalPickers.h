@@ -28,6 +28,4 @@ void SetTonePickHandler(TonePickHandler handler);
 bool RunTonePick(TonePickRequest& request);
 
 // The platform's default message beep.
-using BeepHandler = std::function<void()>;
-void SetBeepHandler(BeepHandler handler);
 void SignalBeep();

@@ -108,7 +108,7 @@ TEST_F(SelToneModels, CellOperations) {
 TEST_F(SelToneModels, PickCodeUsesThePicker) {
   SelTones t;
   t.PickCode(0, 2);  // no kind: a beep
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
 
   std::vector<TonePickRequest> seen;
   int answer = 0;
@@ -135,7 +135,7 @@ TEST_F(SelToneModels, PickCodeUsesThePicker) {
   EXPECT_EQ(seen[0].kind, 2);
   EXPECT_EQ(seen[0].value, 4);
   EXPECT_EQ(seen[0].column, 3);
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(SelToneModels, NonStdCtcssStore) {

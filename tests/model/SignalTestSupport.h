@@ -8,6 +8,7 @@
 #include "model/ModelGlobals.h"
 #include "model/SignalPickers.h"
 #include "model/ToneGlobals.h"
+#include "platform/HeadlessHost.h"
 
 // Shared state of the signalling model tests: a local set-up and option
 // state, a pseudo-random image as RadioImage, recording pickers. Every
@@ -23,7 +24,6 @@ class SignalTest : public ::testing::Test {
       r.selection = *listAnswer;
       return true;
     });
-    SetBeepHandler([this] { ++beeps; });
   }
   ~SignalTest() override {
     DataModified = 0;
@@ -35,7 +35,6 @@ class SignalTest : public ::testing::Test {
     ActiveFormatTimings = nullptr;
     SetListSelectHandler(nullptr);
     SetTonePickHandler(nullptr);
-    SetBeepHandler(nullptr);
   }
 
   // productType, lcdType (display), family (1 2-tone, 0 5-tone).
@@ -55,5 +54,7 @@ class SignalTest : public ::testing::Test {
   OptionState& option = scope.options;
   std::vector<ListSelectRequest> requests;
   const int* listAnswer = nullptr;  // nullptr: the dialog is cancelled
-  int beeps = 0;
+  // Beeps reach the platform; the headless host records them.
+  int Beeps() const { return static_cast<int>(host.Beeps().size()); }
+  HeadlessHost host;
 };

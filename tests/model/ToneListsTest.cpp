@@ -418,7 +418,7 @@ TEST_F(ToneLists, ListSelectionWithoutPickerBeeps) {
   ToneDecodes d;
   SetPaddedCode(d.entries[1].code, "4");
   d.CellAction(1, 102);
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(d.entries[1].code[0], '4');
 }
 
@@ -613,7 +613,7 @@ TEST_F(SystemAction, ListSelectionsAndBeep) {
   ToneSystem& e = systems.entries[4];
   e.repeaterOff = 1;
   systems.CellAction(4, 5);
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(DataModified, 0);
   EXPECT_TRUE(requests.empty());
 
