@@ -29,6 +29,9 @@ extern int OptionUnitChanged;
 // settings file.
 constexpr int kItemGroupCount = 25;
 constexpr int kItemPwrSave = 5;  // the "Pwr Save" RX and TX columns
+// Column groups that follow the radio kind along with "Pwr Save".
+constexpr int kItemFlatAudio = 18;
+constexpr int kItemExtMic = 19;
 extern int ItemVisible[kItemGroupCount];
 
 // Name of the help file; the start-up joins it to the program directory.

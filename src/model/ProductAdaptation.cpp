@@ -19,10 +19,6 @@
 #include "model/SubBandUnit.h"
 
 namespace {
-// Grid column groups that follow the radio kind.
-constexpr int kItemFlatAudio = 18;
-constexpr int kItemExtMic = 19;
-
 constexpr unsigned kType3FirmwareCode = 0x0580;
 constexpr int kSignalTypePage = 3;
 constexpr int kNoDisplayChannels = 16;
