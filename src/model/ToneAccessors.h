@@ -20,7 +20,12 @@ constexpr int kToneUnitOffset = 29405;
 constexpr int kDecodeTickOffset = 29407;
 constexpr int kDecodeBandwidthOffset = 29409;
 constexpr int kFormatTimingBase = 29440;
+// The tone unit (Hz per generator count) is stored as a word of 1/10000 Hz:
+// the default, and the clocks of the two radio kinds.
+constexpr int kToneUnitWordScale = 10000;
 constexpr int kDefaultToneUnitWord = 1465;
+constexpr int kMobileToneUnitWord = 2930;
+constexpr int kHandheldToneUnitWord = 1953;
 
 // A bit field of a list record, addressed from the record's first byte.
 struct RecField {

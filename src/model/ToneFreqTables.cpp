@@ -24,14 +24,14 @@ void ToneFreqTables::LoadFromImage(const std::uint8_t* img) { LoadFromLayout(img
 void ToneFreqTables::LoadFromLayout(const std::uint8_t* img, int productType) {
   currentRow = 1;
   for (int t = 0; t < kTables; ++t) fgetWordList16(img + TableOffset(t, productType), tables[t].values);
-  toneUnit = fgetToneUnitByType(img, productType) / 10000.0;
+  toneUnit = fgetToneUnitByType(img, productType) / double(kToneUnitWordScale);
 }
 
 void ToneFreqTables::StoreToImage(std::uint8_t* img) const {
   for (int t = 0; t < kTables; ++t) fsetWordList16(img + TableOffset(t, GetProductType()), tables[t].values);
   // Truncated like the radio's word, but a unit read from the image must
   // give its word back despite the binary fraction (0.0029 x 10000 < 29).
-  fsetToneUnitWord(img, static_cast<unsigned>(toneUnit * 10000.0 + 1e-6));
+  fsetToneUnitWord(img, static_cast<unsigned>(toneUnit * kToneUnitWordScale + 1e-6));
 }
 
 void ToneFreqTables::SetToneClock(bool handheld) {

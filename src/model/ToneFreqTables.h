@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ToneAccessors.h"
 #include "model/ToneFreqTable.h"
 
 // The 14 tone tables: the 5-tone formats 0-11, the 2-tone table 12 as
@@ -34,7 +35,7 @@ class ToneFreqTables {
   double minHz = 300.0;
   double maxHz = 3000.0;
 
-  static constexpr double kDefaultToneUnit = 0.1465;
-  static constexpr double kMobileToneUnit = 0.293;
-  static constexpr double kHandheldToneUnit = 0.1953;
+  static constexpr double kDefaultToneUnit = double(kDefaultToneUnitWord) / kToneUnitWordScale;
+  static constexpr double kMobileToneUnit = double(kMobileToneUnitWord) / kToneUnitWordScale;
+  static constexpr double kHandheldToneUnit = double(kHandheldToneUnitWord) / kToneUnitWordScale;
 };

@@ -5,16 +5,10 @@
 #include "model/ToneAccessors.h"
 #include "model/ToneFreqTables.h"
 
-namespace {
-constexpr unsigned kMobileToneUnit = 2930;
-constexpr unsigned kHandheldToneUnit = 1953;
-
-}  // namespace
-
 bool IsToneTableCurrent(const std::uint8_t* image) {
   const int t = static_cast<int>(fgetProductType(image));
   const unsigned u = fgetToneUnitByType(image, t);
-  return t == 0 ? u == kMobileToneUnit : u == kHandheldToneUnit;
+  return u == unsigned(t == 0 ? kMobileToneUnitWord : kHandheldToneUnitWord);
 }
 
 void ConvertToneTables(const std::uint8_t* source, std::uint8_t* destination) {
