@@ -40,7 +40,7 @@ QtProgram::~QtProgram() {
 bool QtProgram::Start() {
   QApplication::setApplicationName(QStringLiteral("KM31Win"));
   QApplication::setApplicationDisplayName(QStringLiteral("KM31Win"));
-  QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
+  QApplication::setApplicationVersion(QStringLiteral(KM31WIN_VERSION));
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();
   host_->SetMainWindow(window_.get());
