@@ -11,15 +11,7 @@ std::atomic<Host*> theHost{nullptr};
 
 void SetHost(Host* host) {
   theHost = host;
-  if (host) {
-    MarkUiThread();
-    SetMessageBoxHandler([host](const std::string& text, unsigned flags, unsigned help) {
-      return static_cast<int>(
-          InvokeOnUiThread([&] { return static_cast<LRESULT>(host->MessageBox(text, flags, help)); }));
-    });
-  } else {
-    SetMessageBoxHandler(nullptr);
-  }
+  if (host) MarkUiThread();
 }
 
 Host* TheHost() { return theHost; }

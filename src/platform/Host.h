@@ -1,7 +1,7 @@
 #pragma once
 // What the platform asks of the program's host: the Qt renderer (QtHost in
 // src/qt) or HeadlessHost (tests). Exactly one host runs; SetHost installs
-// it, together with the message-box handler of platform/MessageBox.h.
+// it, and ShowMessageBox (platform/MessageBox.h) shows its boxes.
 #include <string>
 
 #include "platform/ControlState.h"

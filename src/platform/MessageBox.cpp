@@ -1,28 +1,15 @@
 #include "platform/MessageBox.h"
 
 #include <cstdio>
-#include <mutex>
 
-namespace {
-std::mutex handlerMutex;
-MessageBoxHandler& Handler() {
-  static MessageBoxHandler handler;
-  return handler;
-}
-}  // namespace
-
-void SetMessageBoxHandler(MessageBoxHandler handler) {
-  std::lock_guard lock(handlerMutex);
-  Handler() = std::move(handler);
-}
+#include "platform/Host.h"
+#include "platform/UiMessageQueue.h"
 
 int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
-  MessageBoxHandler h;
-  {
-    std::lock_guard lock(handlerMutex);
-    h = Handler();
-  }
-  if (h) return h(text, flags, helpContext);
+  // Workers ask too: the box is always shown on the UI thread.
+  if (Host* host = TheHost())
+    return static_cast<int>(InvokeOnUiThread(
+        [&] { return static_cast<LRESULT>(host->MessageBox(text, flags, helpContext)); }));
   // No host: say it on stderr and take the safe answer.
   std::fprintf(stderr, "KM31Win: %s\n", text.c_str());
   unsigned type = flags & MB_TYPEMASK;

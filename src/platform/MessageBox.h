@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 // Button sets and icons of a message box, with the values callers pass.
@@ -24,8 +23,3 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Shows a message box through the running host; returns the button pressed.
 int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0);
-
-// The host installs how message boxes are shown (Qt dialog, test script).
-using MessageBoxHandler = std::function<int(const std::string& text, unsigned flags,
-                                            unsigned helpContext)>;
-void SetMessageBoxHandler(MessageBoxHandler handler);

@@ -71,7 +71,7 @@ TEST(DataFile, WriteReadRoundTripIsByteExact) {
   ASSERT_TRUE(WriteDataFile(copy, image.data(), t));
   EXPECT_EQ(DataModified, 0);
   EXPECT_EQ(ReadBytes(copy), original);
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(DataFile, OlderFileIsReadIntoItsPagesOnly) {
@@ -115,8 +115,8 @@ TEST_P(RefusedFile, LeavesImageAndTrailerAsTheyWere) {
   EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](auto b) { return b == 0xA5; }));
   EXPECT_EQ(t.autoTxOffset, 9.0);
   EXPECT_EQ(t.subBandHighLimit, 4);
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_NE(boxes.texts[0].find(GetParam().message), std::string::npos) << boxes.texts[0];
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find(GetParam().message), std::string::npos) << boxes.shown[0].text;
 }
 
 std::vector<std::uint8_t> RandomBytes(size_t n) {
@@ -160,7 +160,7 @@ TEST(DataFile, ALongerFileIsReadAsFarAsItsTrailer) {
   EXPECT_EQ(pages, kImagePages);
   ExpectTrailer(t);
   EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin()));
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(DataFile, MissingFileNamesTheFile) {
@@ -169,8 +169,8 @@ TEST(DataFile, MissingFileNamesTheFile) {
   ImageBytes image{};
   DataFileTrailer t;
   EXPECT_FALSE(ReadDataFile(dir.File("none.k31"), image.data(), t));
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0], "Problem opening file\r\nFile Name = " + dir.File("none.k31"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Problem opening file\r\nFile Name = " + dir.File("none.k31"));
 }
 
 TEST(DataFile, FailedSaveLeavesTheOldFileWhole) {
@@ -196,8 +196,8 @@ TEST(DataFile, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(DataModified, 1);
   EXPECT_EQ(ReadBytes(path), before);
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0], "Problem writing to file");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Problem writing to file");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
@@ -219,10 +219,10 @@ TEST(DataFile, SaveToAFolderThatCannotTakeTheFileFails) {
     targets.push_back(dir.File("ro/x.k31"));
   }
   for (const auto& target : targets) {
-    boxes.texts.clear();
+    boxes.shown.clear();
     EXPECT_FALSE(WriteDataFile(target, image.data(), kTrailer)) << target;
-    ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], "Problem opening file\r\n" + target);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Problem opening file\r\n" + target);
   }
   if (::geteuid() != 0) {
     EXPECT_EQ(ReadBytes(dir.File("ro/x.k31")), DataFileBytes(kImagePages));
@@ -239,8 +239,8 @@ TEST(DataFile, ReadOnlyFileIsNotWritable) {
   std::filesystem::permissions(
       path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_FALSE(CheckWritable(path));
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0], "The File's attribute is Read_Only.\r\nFile Name = " + path);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "The File's attribute is Read_Only.\r\nFile Name = " + path);
 }
 
 TEST(DataFile, OpenCheckAcceptsBothSizes) {

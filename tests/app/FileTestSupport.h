@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageRecorder.h"
 #include "platform/MessageBox.h"
 
 // A fresh folder removed with its contents at the end of the test.
@@ -41,18 +42,6 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// Records every message box and answers with a fixed button.
-class MessageRecorder {
- public:
-  explicit MessageRecorder(int answer = IDOK) {
-    SetMessageBoxHandler([this, answer](const std::string& text, unsigned, unsigned) {
-      texts.push_back(text);
-      return answer;
-    });
-  }
-  ~MessageRecorder() { SetMessageBoxHandler(nullptr); }
-  std::vector<std::string> texts;
-};
 
 // The first few offsets where two byte runs differ, for failure messages.
 inline std::string Differences(const std::vector<std::uint8_t>& a,

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "MessageRecorder.h"
 #include <unistd.h>
 
 #include <array>
@@ -272,19 +274,11 @@ TEST(FileChecks, DataFileCases) {
 }
 
 TEST(Messages, ByIdWithFlagsAndHelpContext) {
-  struct Shown {
-    std::string text;
-    unsigned flags, help;
-  };
-  std::vector<Shown> shown;
-  SetMessageBoxHandler([&](const std::string& text, unsigned flags, unsigned help) {
-    shown.push_back({text, flags, help});
-    return IDYES;
-  });
+  MessageRecorder host(IDYES);
+  const auto& shown = host.shown;
   EXPECT_EQ(MessageById(57345, MB_YESNO, MB_ICONQUESTION), IDYES);
   EXPECT_EQ(MessageById1(57345, MB_OK, MB_ICONSTOP, "x"), IDYES);
   EXPECT_EQ(MessageById2(57345, MB_OKCANCEL, MB_ICONINFORMATION, "x", "y"), IDYES);
-  SetMessageBoxHandler(nullptr);
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].text, LoadStr(57345));
   EXPECT_EQ(shown[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));

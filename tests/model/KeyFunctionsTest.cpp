@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "MessageRecorder.h"
+
 #include "ModelTestSupport.h"
 #include "model/KeyAccessors.h"
 #include "model/ChannelTable.h"
@@ -162,13 +164,7 @@ TEST(KeyFunctions, InUseTables) {
 }
 
 TEST(KeyFunctions, DualWatchReminder) {
-  int shown = 0;
-  unsigned flags = 0;
-  SetMessageBoxHandler([&](const std::string&, unsigned f, unsigned) {
-    ++shown;
-    flags = f;
-    return IDOK;
-  });
+  MessageRecorder host;
   const struct {
     int productType, key, function, toggleB;
     bool priorityGroup, expectShown;
@@ -195,20 +191,19 @@ TEST(KeyFunctions, DualWatchReminder) {
     }
     std::uint8_t priority[32] = {};
     if (c.priorityGroup) priority[31] = 1;
-    shown = 0;
+    host.shown.clear();
     k.CheckDualWatchPriority(priority);
-    EXPECT_EQ(shown, c.expectShown ? 1 : 0) << c.productType << " key " << c.key;
-    if (shown) {
-      EXPECT_EQ(flags, MB_OK | MB_ICONQUESTION);
+    EXPECT_EQ(host.shown.size(), c.expectShown ? 1u : 0u) << c.productType << " key " << c.key;
+    if (!host.shown.empty()) {
+      EXPECT_EQ(host.shown[0].flags, unsigned(MB_OK | MB_ICONQUESTION));
     }
     // The same check over the document's channel table.
     std::copy(std::begin(priority), std::end(priority), std::begin(table.priority));
-    shown = 0;
+    host.shown.clear();
     k.CheckDualWatchPriority();
-    EXPECT_EQ(shown, c.expectShown ? 1 : 0) << c.productType << " key " << c.key;
+    EXPECT_EQ(host.shown.size(), c.expectShown ? 1u : 0u) << c.productType << " key " << c.key;
   }
   TheChannelTable = savedTable;
-  SetMessageBoxHandler(nullptr);
 }
 
 TEST(KeyFunctions, GroupLockKeySupport) {
