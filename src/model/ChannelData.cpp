@@ -12,6 +12,7 @@
 #include "model/KeyAccessors.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionUnitAccessors.h"
+#include "platform/Host.h"
 #include "model/ChannelPicker.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -661,7 +662,7 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
     }
     case 35:
       if (signalType == 0) {
-        if (picker) picker->Beep();
+        MessageBeep(0);
         return false;
       }
       return list(signalNumber);
@@ -672,7 +673,7 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       bool dcs = mode == 0 ? (rxToneKind == 2 && txToneKind == 2)
                            : (mode == 1 ? rxToneKind == 2 : txToneKind == 2);
       if (!dcs) {
-        if (picker) picker->Beep();
+        MessageBeep(0);
         return false;
       }
       return toggle(lchk);
@@ -712,7 +713,7 @@ void ChannelData::PickTone(int column, ChannelPicker* picker) {
     const bool rx = column == 22;
     int kind = rx ? rxToneKind : txToneKind;
     if (kind == 0) {
-      picker->Beep();
+      MessageBeep(0);
       return;
     }
     int& index = kind == 1 ? (rx ? rxCtcss : txCtcss) : (rx ? rxDcs : txDcs);

@@ -10,7 +10,6 @@ class ChannelPicker {
   // The tone chooser: kind 1 CTCSS index, 2 DCS index, 3 CTCSS-to-NAC row
   // (value in: the NAC; out: the row, -1 for none). True on OK.
   virtual bool PickTone(int kind, int& value, int column) = 0;
-  virtual void Beep() = 0;
 };
 
 // Rows of the CTCSS-to-NAC chooser: the NAC (the tone in Hz x 10) of each

@@ -294,7 +294,7 @@ TEST(ChannelCells, CyclesAndGuards) {
     picker.answer = 0;
     for (int i = 0; i < k.times; ++i) env.table->CellAction(kJ, k.column, &picker);
     EXPECT_TRUE(k.check(c));
-    EXPECT_EQ(picker.beeps, k.beeps);
+    EXPECT_EQ(picker.Beeps(), k.beeps);
   }
 }
 
@@ -366,7 +366,7 @@ TEST(ChannelCells, ChoosersAndDcsPartner) {
   ChannelData& c = t.records[kJ];
   FakePicker picker;
   t.PickTone(kJ, 22, &picker);  // no tone kind: beep
-  EXPECT_EQ(picker.beeps, 1);
+  EXPECT_EQ(picker.Beeps(), 1);
 
   c.rxToneKind = 2;
   picker.answer = 0;  // 023

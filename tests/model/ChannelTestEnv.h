@@ -8,6 +8,7 @@
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
+#include "platform/HeadlessHost.h"
 
 // A current data set for channel tests: a set-up of the given product type,
 // band and LCD type, the band's limits, a zero image and an empty channel
@@ -56,11 +57,13 @@ inline std::vector<int> Snapshot(const ChannelData& c) {
           c.tgid,         c.byte43Nibble, c.keySlot,       c.otarDisabled, c.encOption};
 }
 
-// A chooser that answers every list with a fixed value and records beeps.
+// A chooser that answers every list with a fixed value; its headless host
+// records the beeps.
 struct FakePicker : ChannelPicker {
   int answer = 1;
   bool ok = true;
-  int beeps = 0;
+  HeadlessHost host;
+  int Beeps() const { return static_cast<int>(host.Beeps().size()); }
   int lastKind = -1;
   bool PickList(int kind, int& value, int, int) override {
     lastKind = kind;
@@ -72,5 +75,4 @@ struct FakePicker : ChannelPicker {
     if (ok) value = answer;
     return ok;
   }
-  void Beep() override { ++beeps; }
 };
