@@ -3,6 +3,10 @@
 
 #include "model/ImageField.h"
 
+// The shapes of a plain accessor pair, for tables that bind fields to them.
+using FieldGetter = unsigned (*)(const std::uint8_t*);
+using FieldSetter = void (*)(std::uint8_t*, unsigned);
+
 // One getter/setter pair fgetName(img) / fsetName(img, value) over an
 // existing descriptor. The setter masks a value wider than the field.
 #define KM_FIELD_ACCESSORS(Name, field)                                            \

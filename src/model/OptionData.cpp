@@ -5,13 +5,11 @@
 #include "model/RadioImage.h"
 
 namespace {
-using Getter = unsigned (*)(const std::uint8_t*);
-using Setter = void (*)(std::uint8_t*, unsigned);
 
 struct NumberField {
   std::uint8_t OptionData::*member;
-  Getter get;
-  Setter set;
+  FieldGetter get;
+  FieldSetter set;
   bool handheldOnly;
   bool powerSaving;
   std::uint8_t byDefault;

@@ -8,13 +8,11 @@
 #include "model/SubBandUnit.h"
 
 namespace {
-using Getter = unsigned (*)(const std::uint8_t*);
-using Setter = void (*)(std::uint8_t*, unsigned);
 
 struct UnitField {
   std::uint8_t OptionUnitData::*member;
-  Getter get;
-  Setter set;
+  FieldGetter get;
+  FieldSetter set;
 };
 
 constexpr UnitField kFields[] = {

@@ -15,6 +15,8 @@ void ReadDigitCode(const std::uint8_t* p, int maxDigits, char code[9]);
 // Fills bytes with 0xFF, then writes the digits up to the first blank or
 // NUL, two to a byte, high nibble first.
 void WriteDigitCode(std::uint8_t* p, int bytes, const char code[9]);
+// A 0/1 flag of a cell action, flipped.
+inline int ToggleFlag(int v) { return v ? 0 : 1; }
 // Text cut to at most n characters.
 inline std::string CutText(const std::string& text, std::size_t n) { return text.substr(0, n); }
 // The leading decimal number of a text, ',' read as the decimal point and

@@ -5,6 +5,7 @@
 #include "model/RadioImage.h"
 #include "model/SignalPickers.h"
 #include "model/ToneAccessors.h"
+#include "model/ToneCode.h"
 #include "model/ToneDecodes.h"
 #include "model/ToneGlobals.h"
 #include "model/ToneSystems.h"
@@ -46,7 +47,6 @@ std::uint8_t TranspondBits(int t) {
 constexpr int kColorFlags[7][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0},
                                    {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
 
-int Toggle(int v) { return v ? 0 : 1; }
 }  // namespace
 
 ToneDecode::ToneDecode() { SetDefaults(false, false); }
@@ -197,7 +197,7 @@ void ToneDecode::CellAction(int column) {
       break;
     case 5: ledBlink = CycleValue(ledBlink, 4); break;
     case 6: SetLedColor((GetLedColor() + 1) % 7); break;
-    case 7: ledBright = Toggle(ledBright); break;
+    case 7: ledBright = ToggleFlag(ledBright); break;
     case 8:
       if (!HasDisplay() && IsTwoToneFamily()) return;
       callDisplay = CycleValue(callDisplay, 3);
@@ -208,15 +208,15 @@ void ToneDecode::CellAction(int column) {
     case 12: beepMode = CycleValue(beepMode, 2); break;
     case 13: stun = CycleValue(stun, 3); break;
     case 14:
-      if (!group && transpond != 0) autoTx = Toggle(autoTx);
+      if (!group && transpond != 0) autoTx = ToggleFlag(autoTx);
       break;
     case 15:
-      if (!group) emergency = Toggle(emergency);
+      if (!group) emergency = ToggleFlag(emergency);
       break;
-    case 16: emergencyOff = Toggle(emergencyOff); break;
-    case 17: pttInhibit = Toggle(pttInhibit); break;
+    case 16: emergencyOff = ToggleFlag(emergencyOff); break;
+    case 17: pttInhibit = ToggleFlag(pttInhibit); break;
     case 18:
-      if (transpond != 0 && HasDisplay()) statusRequest = Toggle(statusRequest);
+      if (transpond != 0 && HasDisplay()) statusRequest = ToggleFlag(statusRequest);
       break;
     case 19: case 20: case 21: case 22:
       accControl[column - 19] = CycleValue(accControl[column - 19], 2);

@@ -4,6 +4,7 @@
 #include "model/ModelGlobals.h"
 #include "model/SignalPickers.h"
 #include "model/ToneAccessors.h"
+#include "model/ToneCode.h"
 #include "model/ToneGlobals.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr int kInputDigitByte = 1;
 constexpr int kCodeByte = 2;
 constexpr int kTagByte = 6;
 
-int Toggle(int v) { return v ? 0 : 1; }
 }  // namespace
 
 ToneEncode::ToneEncode() { SetDefaults(false); }
@@ -85,18 +85,18 @@ void ToneEncode::GetIdText(std::string& text) {
 void ToneEncode::CellAction(int column) {
   switch (column) {
     case 3: muteMode = CycleValue(muteMode, 2); break;
-    case 4: selected = Toggle(selected); break;
-    case 5: firstExtended = Toggle(firstExtended); break;
-    case 7: transpondDecode = Toggle(transpondDecode); break;
-    case 8: transpondBeep = Toggle(transpondBeep); break;
+    case 4: selected = ToggleFlag(selected); break;
+    case 5: firstExtended = ToggleFlag(firstExtended); break;
+    case 7: transpondDecode = ToggleFlag(transpondDecode); break;
+    case 8: transpondBeep = ToggleFlag(transpondBeep); break;
     case 6:
-      if (HasDisplay()) overwrite = Toggle(overwrite);
+      if (HasDisplay()) overwrite = ToggleFlag(overwrite);
       break;
     case 9:
-      if (HasDisplay()) groupDigit = Toggle(groupDigit);
+      if (HasDisplay()) groupDigit = ToggleFlag(groupDigit);
       break;
     case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-      if (HasDisplay()) inputDigit[column - 10] = Toggle(inputDigit[column - 10]);
+      if (HasDisplay()) inputDigit[column - 10] = ToggleFlag(inputDigit[column - 10]);
       break;
     case 102: case 103: {
       const int i = column - 102;
