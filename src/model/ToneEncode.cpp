@@ -18,7 +18,6 @@ const RecBinding<ToneEncode> kFlags[] = {
 constexpr int kInputDigitByte = 1;
 constexpr int kCodeByte = 2;
 constexpr int kTagByte = 6;
-
 }  // namespace
 
 ToneEncode::ToneEncode() { SetDefaults(false); }
