@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "Inc/HLogPrint.h"
+#include "TempDir.h"
 
 TEST(HLogPrint, TracesAreDiscarded) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "km31_hlog_test";
-  fs::create_directories(dir);
+  TempDir temp;
+  const fs::path dir = temp.Path();
   fs::path saved = fs::current_path();
   fs::current_path(dir);
   HLogPrint::Start();
@@ -16,5 +17,4 @@ TEST(HLogPrint, TracesAreDiscarded) {
   HLogPrint::End();
   EXPECT_FALSE(fs::exists(dir / HLogPrint::kLogName));
   fs::current_path(saved);
-  fs::remove_all(dir);
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MessageRecorder.h"
-#include <unistd.h>
+#include "TempDir.h"
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -246,13 +245,9 @@ TEST(DcsCode, InvertedEquivalents) {
   }
 }
 
-namespace {
-std::string TempPath(const char* name) {
-  return ::testing::TempDir() + "km_" + std::to_string(::getpid()) + "_" + name;
-}
-}  // namespace
-
 TEST(FileChecks, DataFileCases) {
+  TempDir dir;
+  auto TempPath = [&](const char* name) { return dir.File(name); };
   const std::string ok = TempPath("ok.k31");
   const std::string empty = TempPath("empty.k31");
   std::ofstream(ok, std::ios::binary) << std::string(16, '\x5A');
@@ -269,8 +264,6 @@ TEST(FileChecks, DataFileCases) {
   EXPECT_EQ(CheckFileReadable(empty), 2);
   EXPECT_EQ(CheckFileReadable(""), 1);
   EXPECT_EQ(CheckFileReadable(TempPath("missing.k31")), 1);
-  std::remove(ok.c_str());
-  std::remove(empty.c_str());
 }
 
 TEST(Messages, ByIdWithFlagsAndHelpContext) {

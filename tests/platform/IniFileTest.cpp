@@ -5,20 +5,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempDir.h"
 #include "platform/IniFile.h"
 
 namespace {
 class IniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path = (std::filesystem::temp_directory_path() /
-            ("km31_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini"))
-               .string();
+    path = dir.File("KM31Win.ini");
     std::ofstream(path, std::ios::binary) << "; settings\r\n[Initialize]\r\nCOM_PORT=/dev/ttyUSB0\r\n"
                                              "BAUDRATE = 2 \r\n\r\n[End Status]\r\nProductType=\"0\"\r\n";
   }
-  void TearDown() override { std::remove(path.c_str()); }
+  TempDir dir;
   std::string Content() const {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;

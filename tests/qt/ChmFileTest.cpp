@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ChmWriter.h"
+#include "TempDir.h"
 #include "qt/ChmFile.h"
 #include "qt/HelpViewer.h"
 #include "QtTestApp.h"
@@ -41,9 +41,8 @@ std::string ContextMap(const std::vector<std::pair<std::uint32_t, std::uint32_t>
 }
 
 struct TempChm {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("km31win-help-" + std::to_string(::getpid()) + ".chm")).string();
-  ~TempChm() { std::remove(path.c_str()); }
+  TempDir dir;
+  std::string path = dir.File("KM31WIN.chm");
 };
 }  // namespace
 
