@@ -15,7 +15,8 @@ struct BenchModel {
     setup.productType = 2;
     TheRadioSetup = &setup;
     RadioImage = image.data();
-    setup.SetupBand(1, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit, SubBandHighLimit);
+    setup.SetupBand(1, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                    SubBandHighLimit);
     setup.band = 1;
     setup.lcdType = 1;
     TheChannelTable = &table;

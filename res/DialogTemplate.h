@@ -15,7 +15,7 @@
 #include <cstdint>
 
 enum class ControlKind : std::uint8_t {
-  Static,     // text, icon or bitmap; SS_NOTIFY makes it clickable (a link)
+  Static,  // text, icon or bitmap; SS_NOTIFY makes it clickable (a link)
   Edit,
   Combo,      // drop list (no typing)
   ComboEdit,  // drop down with an edit field
@@ -28,7 +28,7 @@ enum class ControlKind : std::uint8_t {
   Spin,
   Grid,
   Progress,
-  End,        // terminates a control list
+  End,  // terminates a control list
 };
 
 // Style bits. The WS_ bits apply to all kinds; the others only to their kind
@@ -45,7 +45,7 @@ enum : unsigned {
   SS_CENTER = 1u << 8,
   SS_RIGHT = 1u << 9,
   SS_NOTIFY = 1u << 10,
-  SS_ICON = 1u << 11,   // text holds the icon/bitmap resource id as a number
+  SS_ICON = 1u << 11,  // text holds the icon/bitmap resource id as a number
   SS_SUNKEN = 1u << 12,
   // Edit
   ES_PASSWORD = 1u << 8,
@@ -72,9 +72,9 @@ enum : unsigned {
   TBS_VERT = 1u << 8,
   TBS_AUTOTICKS = 1u << 9,
   // Dialog style bits (the dialog's own style argument)
-  DS_VISIBLE = 1u << 0,    // shown at creation (modeless Create)
+  DS_VISIBLE = 1u << 0,  // shown at creation (modeless Create)
   DS_NOSYSMENU = 1u << 1,
-  DS_CHILD = 1u << 2,      // property page
+  DS_CHILD = 1u << 2,  // property page
 };
 
 inline constexpr unsigned KM_HELP = 1;  // help id by the rule (see above)

@@ -14,7 +14,14 @@ namespace {
 #undef KM_DIALOG
 
 #define KM_DIALOG(id, caption, font, points, style, cx, cy, ...) \
-  {id, caption, font, points, static_cast<unsigned>(style), cx, cy, kControls##id,   \
+  {id,                                                           \
+   caption,                                                      \
+   font,                                                         \
+   points,                                                       \
+   static_cast<unsigned>(style),                                 \
+   cx,                                                           \
+   cy,                                                           \
+   kControls##id,                                                \
    static_cast<int>(std::size(kControls##id)) - 1},
 const DialogTemplate kDialogs[] = {
     {0, "", "", 0, 0, 0, 0, nullptr, 0},

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need.
 set -e
 pkgs="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev libgl-dev libchm-dev xvfb xauth fonts-liberation
+      qt6-base-dev libgl-dev libchm-dev xvfb xauth fonts-liberation clang-format
       xdg-utils"
 missing=""
 for p in $pkgs; do

@@ -1,6 +1,8 @@
 #include "Inc/CColorEdit.h"
 
-void CColorEdit::PreSubclassWindow() { SetColors(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW)); }
+void CColorEdit::PreSubclassWindow() {
+  SetColors(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
+}
 
 void CColorEdit::SetStateEnabled() {
   SetColors(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_INFOBK));
@@ -21,6 +23,8 @@ void CColorEdit::SetStateDisabled() {
 }
 
 void CColorEdit::SetEditState(bool usable) {
-  if (usable) SetStateReadOnly();
-  else SetStateDisabled();
+  if (usable)
+    SetStateReadOnly();
+  else
+    SetStateDisabled();
 }

@@ -1,6 +1,8 @@
 #include "Inc/CPasswordDlg.h"
 
-CPasswordDlg::CPasswordDlg(Window* parent) : Window(kTemplateId, parent) { m_entry.SetCharClass(0); }
+CPasswordDlg::CPasswordDlg(Window* parent) : Window(kTemplateId, parent) {
+  m_entry.SetCharClass(0);
+}
 
 bool CPasswordDlg::OnInitDialog() {
   Window::OnInitDialog();

@@ -11,18 +11,24 @@ namespace {
 std::string NumberPart(unsigned id, int first, int second) {
   char buf[64];
   if (id == 5651) {
-    if (second) std::snprintf(buf, sizeof buf, "%02d - GROUP-%02d", first, second);
-    else std::snprintf(buf, sizeof buf, "%02d", first);
+    if (second)
+      std::snprintf(buf, sizeof buf, "%02d - GROUP-%02d", first, second);
+    else
+      std::snprintf(buf, sizeof buf, "%02d", first);
   } else if (id >= 5652 && id <= 5667) {
     std::snprintf(buf, sizeof buf, "%03d - CH%03d", first, second);
   } else {
-    if (second) std::snprintf(buf, sizeof buf, "%2d - %2d", first, second);
-    else std::snprintf(buf, sizeof buf, "%2d", first);
+    if (second)
+      std::snprintf(buf, sizeof buf, "%2d - %2d", first, second);
+    else
+      std::snprintf(buf, sizeof buf, "%2d", first);
   }
   return buf;
 }
 
-bool IsNumbered(unsigned id) { return id == 5651 || (id >= 5652 && id <= 5667) || (id >= 4063 && id <= 4068); }
+bool IsNumbered(unsigned id) {
+  return id == 5651 || (id >= 5652 && id <= 5667) || (id >= 4063 && id <= 4068);
+}
 
 void ShowSplit(Window& w, const std::string& text) {
   std::string prompt, key;

@@ -28,21 +28,36 @@ bool CTypedEdit::Accepts(int charClass, unsigned char ch, int position) {
   const unsigned char up = static_cast<unsigned char>(std::toupper(ch));
   const bool digit = std::isdigit(ch) != 0;
   switch (charClass) {
-    case 0: return true;
-    case 1: return digit || In(ch, "., ");
-    case 2: return digit || In(ch, " -+");
-    case 3: return digit || In(up, "ABCD#*");
-    case 4: return FilterAscii(ch) != 0;
-    case 5: return digit || In(ch, "., -+");
-    case 6: return digit || ch == ' ';
-    case 7: return digit || In(up, "ABCD");
-    case 8: return up >= '0' && up <= '7';
-    case 9: return false;
-    case 10: return digit || In(up, "ABCDEF");
-    case 11: return digit;
-    case 12: return TypeCodeChar(ch, position);
-    case 13: return digit || In(up, position == 0 ? "ABCD" : "ABCDE");
-    default: return true;
+    case 0:
+      return true;
+    case 1:
+      return digit || In(ch, "., ");
+    case 2:
+      return digit || In(ch, " -+");
+    case 3:
+      return digit || In(up, "ABCD#*");
+    case 4:
+      return FilterAscii(ch) != 0;
+    case 5:
+      return digit || In(ch, "., -+");
+    case 6:
+      return digit || ch == ' ';
+    case 7:
+      return digit || In(up, "ABCD");
+    case 8:
+      return up >= '0' && up <= '7';
+    case 9:
+      return false;
+    case 10:
+      return digit || In(up, "ABCDEF");
+    case 11:
+      return digit;
+    case 12:
+      return TypeCodeChar(ch, position);
+    case 13:
+      return digit || In(up, position == 0 ? "ABCD" : "ABCDE");
+    default:
+      return true;
   }
 }
 
@@ -63,7 +78,8 @@ bool CTypedEdit::PreTranslateMessage(Msg& msg) {
   }
   if (msg.message == WM_CHAR) {
     const unsigned char ch = static_cast<unsigned char>(msg.wParam);
-    const bool ctrl = (static_cast<unsigned>(msg.lParam) & MOD_CONTROL) || GetKeyState(VK_CONTROL) < 0;
+    const bool ctrl =
+        (static_cast<unsigned>(msg.lParam) & MOD_CONTROL) || GetKeyState(VK_CONTROL) < 0;
     if (ch == '\b' || ch == '\t' || ctrl) return false;
     int start, end;
     GetSel(start, end);
@@ -73,8 +89,10 @@ bool CTypedEdit::PreTranslateMessage(Msg& msg) {
       savedText_ = GetWindowText();
       const std::size_t max = static_cast<std::size_t>(maxLength_ > 0 ? maxLength_ : 0);
       if (savedText_.size() > max) SetWindowText(savedText_.substr(0, max));
-      if (selectAll_) SetSel(0, -1);
-      else SetSel(start, end);
+      if (selectAll_)
+        SetSel(0, -1);
+      else
+        SetSel(start, end);
       idle_ = 0;
       SetStateEnabled();
     }

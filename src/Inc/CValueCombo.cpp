@@ -17,10 +17,14 @@ void CValueCombo::Fill(const ValueListDescriptor* descriptor, const ValueListEnt
   entries_ = entries;
   ResetContent();
   const int kind = descriptor ? descriptor->kind : -1;
-  if (kind >= 0 && kind <= 5) FillFromTable();
-  else if (kind == 6) FillNamedEntries();
-  else if (kind == 7) FillNumericRange();
-  else FillNothing();
+  if (kind >= 0 && kind <= 5)
+    FillFromTable();
+  else if (kind == 6)
+    FillNamedEntries();
+  else if (kind == 7)
+    FillNumericRange();
+  else
+    FillNothing();
 }
 
 void CValueCombo::FillFromTable() {
@@ -32,19 +36,24 @@ void CValueCombo::FillNamedEntries() {
   if (!entries_) return;
   for (int i = 0; i < descriptor_->count; ++i) {
     const ValueListEntry& e = entries_[i];
-    if (e.shown) SetItemData(AddString(std::string(e.name, strnlen(e.name, sizeof e.name))), e.value);
+    if (e.shown)
+      SetItemData(AddString(std::string(e.name, strnlen(e.name, sizeof e.name))), e.value);
   }
 }
 
 void CValueCombo::FillNumericRange() {
   const ValueListDescriptor& d = *descriptor_;
   const std::string unit(d.unit, strnlen(d.unit, sizeof d.unit));
-  if (d.leadingText[0]) SetItemData(AddString(std::string(d.leadingText, strnlen(d.leadingText, sizeof d.leadingText))), 0);
+  if (d.leadingText[0])
+    SetItemData(AddString(std::string(d.leadingText, strnlen(d.leadingText, sizeof d.leadingText))),
+                0);
   for (int k = 0; GetCount() < d.count; ++k) {
     const int value = d.start + d.step * k;
     char text[64];
-    if (d.oneDecimal == 1) std::snprintf(text, sizeof text, "%3.1f  %s", value / 10.0, unit.c_str());
-    else std::snprintf(text, sizeof text, "%d  %s", value / 10, unit.c_str());
+    if (d.oneDecimal == 1)
+      std::snprintf(text, sizeof text, "%3.1f  %s", value / 10.0, unit.c_str());
+    else
+      std::snprintf(text, sizeof text, "%d  %s", value / 10, unit.c_str());
     const int index = AddString(text);
     if (index < 0) break;  // no list to fill
     SetItemData(index, index);

@@ -8,7 +8,9 @@ bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
 int FilterPrintableChar(int ch, int) { return ch == 8 || (ch >= 32 && ch <= 254) ? ch : 0; }
 
-int FilterDecimalChar(int ch) { return ch == 8 || IsDigit(ch) || ch == '.' || ch == ',' || ch == ' ' ? ch : 0; }
+int FilterDecimalChar(int ch) {
+  return ch == 8 || IsDigit(ch) || ch == '.' || ch == ',' || ch == ' ' ? ch : 0;
+}
 
 int FilterDigitOrAtoE(int ch) {
   if (ch == 8 || IsDigit(ch)) return ch;
@@ -19,7 +21,8 @@ int FilterDigitOrAtoE(int ch) {
 }
 
 int FilterHexChar(int ch) {
-  return ch == 8 || IsDigit(ch) || (ch > 0 && ch < 256 && std::strchr("ABCDEFfabcdef", ch)) ? ch : 0;
+  return ch == 8 || IsDigit(ch) || (ch > 0 && ch < 256 && std::strchr("ABCDEFfabcdef", ch)) ? ch
+                                                                                            : 0;
 }
 
 int FilterDigitSpaceChar(int ch) { return ch == 8 || IsDigit(ch) || ch == ' ' ? ch : 0; }
@@ -28,13 +31,20 @@ int FilterDigitChar(int ch) { return ch == 8 || IsDigit(ch) ? ch : 0; }
 
 int FilterByMode(int mode, int ch) {
   switch (mode) {
-    case 0: return FilterPrintableChar(ch);
-    case 1: return FilterDecimalChar(ch);
-    case 2: return FilterDigitOrAtoE(ch);
+    case 0:
+      return FilterPrintableChar(ch);
+    case 1:
+      return FilterDecimalChar(ch);
+    case 2:
+      return FilterDigitOrAtoE(ch);
     case 3:
-    case 6: return FilterHexChar(ch);
-    case 4: return FilterDigitSpaceChar(ch);
-    case 5: return FilterDigitChar(ch);
-    default: return ch;
+    case 6:
+      return FilterHexChar(ch);
+    case 4:
+      return FilterDigitSpaceChar(ch);
+    case 5:
+      return FilterDigitChar(ch);
+    default:
+      return ch;
   }
 }

@@ -64,13 +64,18 @@ bool HStatusDialog::IsSetFocusNotification(int id, unsigned code) const {
   const ControlState* c = FindControl(id);
   if (!c) return false;
   switch (c->kind) {
-    case ControlKind::Edit: return code == EN_SETFOCUS;
+    case ControlKind::Edit:
+      return code == EN_SETFOCUS;
     case ControlKind::Combo:
-    case ControlKind::ComboEdit: return code == CBN_SETFOCUS;
-    case ControlKind::ListBox: return code == LBN_SETFOCUS;
+    case ControlKind::ComboEdit:
+      return code == CBN_SETFOCUS;
+    case ControlKind::ListBox:
+      return code == LBN_SETFOCUS;
     case ControlKind::Button:
     case ControlKind::Check:
-    case ControlKind::Radio: return code == BN_SETFOCUS;
-    default: return false;
+    case ControlKind::Radio:
+      return code == BN_SETFOCUS;
+    default:
+      return false;
   }
 }

@@ -13,14 +13,17 @@ CAboutBox::CAboutBox(Window* parent) : Window(kTemplateId, parent) {}
 
 std::string CAboutBox::FormatVersion(int major, int minor, int patch) {
   char buf[40];
-  if (patch != 0) std::snprintf(buf, sizeof buf, "%d.%02d.%02d", major, minor, patch);
-  else std::snprintf(buf, sizeof buf, "%d.%02d", major, minor);
+  if (patch != 0)
+    std::snprintf(buf, sizeof buf, "%d.%02d.%02d", major, minor, patch);
+  else
+    std::snprintf(buf, sizeof buf, "%d.%02d", major, minor);
   return buf;
 }
 
 std::string CAboutBox::VersionText(const char* buildVersion, const std::string& fallback) {
   int major = 0, minor = 0, patch = 0;
-  if (!buildVersion || std::sscanf(buildVersion, "%d.%d.%d", &major, &minor, &patch) < 2) return fallback;
+  if (!buildVersion || std::sscanf(buildVersion, "%d.%d.%d", &major, &minor, &patch) < 2)
+    return fallback;
   return FormatVersion(major, minor, patch);
 }
 

@@ -3,7 +3,9 @@
 #include "model/ChannelBlock.h"
 
 namespace {
-int EntryOffset(int i) { return FieldOffset(Area::StatusAlign, kAlignTableOffset + kAlignEntrySize * i); }
+int EntryOffset(int i) {
+  return FieldOffset(Area::StatusAlign, kAlignTableOffset + kAlignEntrySize * i);
+}
 }  // namespace
 
 int fgetAlignPoint(const std::uint8_t* img, int i) {

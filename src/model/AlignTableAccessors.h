@@ -45,10 +45,8 @@ int fgetAlignColumn(const std::uint8_t* img, int column, int i);
 void fsetAlignColumn(std::uint8_t* img, int column, int i, int v);
 
 // One accessor pair per column.
-#define KM_ALIGN_COLUMN_ACCESSOR(name)                                         \
-  inline int fget##name(const std::uint8_t* img, int i) {                      \
-    return fgetAlignColumn(img, name, i);                                      \
-  }                                                                            \
+#define KM_ALIGN_COLUMN_ACCESSOR(name)                                                            \
+  inline int fget##name(const std::uint8_t* img, int i) { return fgetAlignColumn(img, name, i); } \
   inline void fset##name(std::uint8_t* img, int i, int v) { fsetAlignColumn(img, name, i, v); }
 KM_ALIGN_COLUMN_ACCESSOR(AlignRxCorrection)
 KM_ALIGN_COLUMN_ACCESSOR(AlignTxCorrection)

@@ -57,7 +57,8 @@ void PllCode::Clear(std::uint8_t* g) {
 int GetSignMagnitude(std::uint8_t v) { return (v & 0x80) ? -(v & 0x7F) : (v & 0x7F); }
 
 std::uint8_t MakeSignMagnitude(int v) {
-  return v < 0 ? static_cast<std::uint8_t>(0x80 | ((-v) & 0x7F)) : static_cast<std::uint8_t>(v & 0x7F);
+  return v < 0 ? static_cast<std::uint8_t>(0x80 | ((-v) & 0x7F))
+               : static_cast<std::uint8_t>(v & 0x7F);
 }
 
 unsigned fgetChSignalType(const std::uint8_t* b, int aniType) {

@@ -79,7 +79,7 @@ constexpr int kTxPllOffset = 13;
   X(Byte43Nibble, 43, 0, 4)        \
   X(KeySlot, 45, 0, 4)
 
-#define KM_CHANNEL_BLOCK_ACCESSOR(name, off, bit, bits)                                   \
+#define KM_CHANNEL_BLOCK_ACCESSOR(name, off, bit, bits)                                      \
   inline unsigned fgetCh##name(const std::uint8_t* b) { return GetBits(b, off, bit, bits); } \
   inline void fsetCh##name(std::uint8_t* b, unsigned v) { SetBits(b, off, bit, bits, v); }
 KM_CHANNEL_BLOCK_FIELDS(KM_CHANNEL_BLOCK_ACCESSOR)
@@ -97,7 +97,7 @@ std::uint8_t MakeSignMagnitude(int v);
   X(MaxDeviation, 24)              \
   X(CtcssDeviation, 25)
 
-#define KM_CHANNEL_BLOCK_SIGNED_ACCESSOR(name, off)                                    \
+#define KM_CHANNEL_BLOCK_SIGNED_ACCESSOR(name, off)                                   \
   inline int fgetCh##name(const std::uint8_t* b) { return GetSignMagnitude(b[off]); } \
   inline void fsetCh##name(std::uint8_t* b, int v) { b[off] = MakeSignMagnitude(v); }
 KM_CHANNEL_BLOCK_SIGNED(KM_CHANNEL_BLOCK_SIGNED_ACCESSOR)

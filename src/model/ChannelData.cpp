@@ -6,24 +6,24 @@
 #include <cstring>
 #include <type_traits>
 
-#include "model/ChannelBlock.h"
 #include "model/AlignLineAccessors.h"
+#include "model/ChannelBlock.h"
+#include "model/ChannelPicker.h"
+#include "model/ChannelTable.h"
+#include "model/Codecs.h"
 #include "model/DtmfAccessors.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionUnitAccessors.h"
-#include "platform/Host.h"
-#include "model/ChannelPicker.h"
-#include "model/ChannelTable.h"
-#include "model/Codecs.h"
 #include "model/RadioSetup.h"
 #include "model/SubBandUnit.h"
+#include "platform/Host.h"
 
-const int CtcssNacTable[53] = {
-    670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035,
-    1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567, 1622, 1679,
-    1738, 1799, 1862, 1928, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 1598,
-    1655, 1713, 1773, 1835, 1899, 1966, 1995, 2065, 2291, 2541, 0};
+const int CtcssNacTable[53] = {670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,
+                               974,  1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365,
+                               1413, 1462, 1514, 1567, 1622, 1679, 1738, 1799, 1862, 1928, 2035,
+                               2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 1598, 1655, 1713,
+                               1773, 1835, 1899, 1966, 1995, 2065, 2291, 2541, 0};
 
 namespace {
 constexpr int kStdCtcss = 50;
@@ -32,11 +32,11 @@ constexpr int kDcsIndices = 110;
 constexpr int kNacDefault = 0x293;
 
 const int kDcsPartner[kStdDcs] = {
-    7,  39, 78, 92, 8,  31, 72, 0,   4,  74, 67, 50,  52, 40,  82, 32, 99, 26, 105, 36, 63, 62,
-    87, 35, 66, 51, 17, 101, 48, 81, 43, 5,  15, 47,  61, 23,  19, 65, 60, 1,  13,  84, 42, 30,
-    77, 73, 102, 33, 28, 75, 11, 25, 12,  97, 68, 85,  79, 76,  86, 90, 38, 34, 21,  20, 103, 37,
-    24, 10, 54, 100, 83, 38, 6,  45, 9,   49, 57, 44,  2,  56,  96, 29, 14, 70, 41,  55, 58, 22,
-    98, 93, 59, 94, 3,  89, 91, 104, 80, 53, 88, 16, 69, 27, 46, 64, 95, 18};
+    7,  39, 78,  92,  8,  31,  72, 0,   4,  74, 67, 50, 52, 40, 82, 32, 99, 26, 105, 36, 63,  62,
+    87, 35, 66,  51,  17, 101, 48, 81,  43, 5,  15, 47, 61, 23, 19, 65, 60, 1,  13,  84, 42,  30,
+    77, 73, 102, 33,  28, 75,  11, 25,  12, 97, 68, 85, 79, 76, 86, 90, 38, 34, 21,  20, 103, 37,
+    24, 10, 54,  100, 83, 38,  6,  45,  9,  49, 57, 44, 2,  56, 96, 29, 14, 70, 41,  55, 58,  22,
+    98, 93, 59,  94,  3,  89,  91, 104, 80, 53, 88, 16, 69, 27, 46, 64, 95, 18};
 
 int RoundTo5(int units) { return units % 5 ? units + 1 : units; }
 
@@ -110,9 +110,7 @@ const RadioSetup& CurrentRadioSetup() {
   return TheRadioSetup ? *TheRadioSetup : fallback;
 }
 
-int DcsPartner(int index) {
-  return (index >= 0 && index < kStdDcs) ? kDcsPartner[index] : index;
-}
+int DcsPartner(int index) { return (index >= 0 && index < kStdDcs) ? kDcsPartner[index] : index; }
 
 bool IsSignalCodeDefined(int& number, const int defined[10]) {
   if (number > 10) {
@@ -196,8 +194,10 @@ void ChannelData::LoadFromBlock(const std::uint8_t* b, const std::uint8_t* img) 
       if (ctcss >= (pt != 0 ? 55 : 51)) ctcss = 0;
     }
   };
-  tone(fgetChTxTonePresent(b), fgetChTxToneDcs(b), fgetChTxToneIndex(b), txToneKind, txCtcss, txDcs);
-  tone(fgetChRxTonePresent(b), fgetChRxToneDcs(b), fgetChRxToneIndex(b), rxToneKind, rxCtcss, rxDcs);
+  tone(fgetChTxTonePresent(b), fgetChTxToneDcs(b), fgetChTxToneIndex(b), txToneKind, txCtcss,
+       txDcs);
+  tone(fgetChRxTonePresent(b), fgetChRxToneDcs(b), fgetChRxToneIndex(b), rxToneKind, rxCtcss,
+       rxDcs);
 
   const int ani = static_cast<int>((img ? fgetAniType(img) : 0u));
   dtmfAni = fgetChDtmfAni(b);
@@ -296,7 +296,8 @@ void ChannelData::NormalizeP25() {
   if (t == 0) txNac = kNacDefault;
 }
 
-void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img, const ChannelTable* tables) {
+void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
+                               const ChannelTable* tables) {
   const RadioSetup& rs = CurrentRadioSetup();
   NormalizeP25();
 
@@ -322,7 +323,8 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img, const C
   fsetChBandwidth(b, bandwidth);
   fsetChPowerSelect(b, powerSelect);
   fsetChLowPowerLevel(b, lowPowerLevel);
-  auto tone = [](int kind, int ctcss, int dcs, unsigned& present, unsigned& isDcs, unsigned& index) {
+  auto tone = [](int kind, int ctcss, int dcs, unsigned& present, unsigned& isDcs,
+                 unsigned& index) {
     present = (kind == 1 || kind == 2) ? 1 : 0;
     isDcs = kind == 2 ? 1 : 0;
     index = kind == 2 ? dcs : (kind == 1 ? (ctcss < kStdCtcss ? ctcss : ctcss + 5) : 0);
@@ -415,20 +417,25 @@ void ChannelData::ComputeRxAlignment(int f, const ChannelTable* t) {
   int k = subBand ? 1 : 0;
   rxTune = LineValue(f, t->rxSensFreq[k], t->rxSensValue[k], t->rxSensSlopeAbove[k],
                      t->rxSensSlopeBelow[k]);
-  rxVcv = subBand ? LineValue(f, t->subVcoFreq, t->subVcoValue, t->subVcoSlopeAbove, t->subVcoSlopeBelow)
+  rxVcv = subBand ? LineValue(f, t->subVcoFreq, t->subVcoValue, t->subVcoSlopeAbove,
+                              t->subVcoSlopeBelow)
                   : InterpolateAlignValue(f, points, t->alignTable[AlignRxVcv]);
 }
 
 void ChannelData::ComputeTxAlignment(int f, const ChannelTable* t) {
   if (!t) return;
-  auto at = [&](int column) { return InterpolateAlignValue(f, t->alignPoints, t->alignTable[column]); };
+  auto at = [&](int column) {
+    return InterpolateAlignValue(f, t->alignPoints, t->alignTable[column]);
+  };
   txCorrection = at(AlignTxCorrection);
   txVcv = at(AlignTxVcv);
   maxDeviation = at(DeviationColumn(AlignMaxDevWide, p25TxMode, bandwidth));
-  toneDeviation = txToneKind == 1 ? at(AlignCtcssDeviation) : (txToneKind == 2 ? at(AlignDcsDeviation) : 0);
+  toneDeviation =
+      txToneKind == 1 ? at(AlignCtcssDeviation) : (txToneKind == 2 ? at(AlignDcsDeviation) : 0);
   modBalance = at(DeviationColumn(AlignModBalWide, p25TxMode, bandwidth));
   txPowerHigh = at(AlignTxPowerHigh);
-  txPowerLow = at(lowPowerLevel == 2 ? AlignTxPowerLow2 : (lowPowerLevel == 1 ? AlignTxPowerLow1 : AlignTxPowerLow0));
+  txPowerLow = at(lowPowerLevel == 2 ? AlignTxPowerLow2
+                                     : (lowPowerLevel == 1 ? AlignTxPowerLow1 : AlignTxPowerLow0));
 }
 
 void ChannelData::GetRxFreqText(std::string& text) const {
@@ -454,12 +461,23 @@ bool ChannelData::GetCellText(int column, std::string& text) const {
       if (CurrentRadioSetup().lcdType == 0) return false;
       GetTagText(text);
       return true;
-    case 4: GetRxFreqText(text); return true;
-    case 5: GetTxFreqText(text); return true;
-    case 7: GetRxNacText(text); return true;
-    case 13: GetTxNacText(text); return true;
-    case 15: GetTgidText(text); return true;
-    default: return false;
+    case 4:
+      GetRxFreqText(text);
+      return true;
+    case 5:
+      GetTxFreqText(text);
+      return true;
+    case 7:
+      GetRxNacText(text);
+      return true;
+    case 13:
+      GetTxNacText(text);
+      return true;
+    case 15:
+      GetTgidText(text);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -536,7 +554,8 @@ bool ChannelData::SetCellText(int column, const std::string& text) {
       if (!ParseId(text, 0, 0xFFFF, v)) return false;
       tgid = static_cast<int>(v);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -585,7 +604,8 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       bandwidth = (bandwidth + 1) % 4;
       if (bandwidth == 3 && !DeveloperMode) bandwidth = 0;
       return true;
-    case 5: return toggle(txOff);
+    case 5:
+      return toggle(txOff);
     case 6:
       if (!list(p25RxMode)) return false;
       p25TxMode = p25RxMode;
@@ -595,16 +615,26 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       if (!list(p25TxMode)) return false;
       ApplyP25ModeRule();
       return true;
-    case 8: return toggle(p25Squelch);
-    case 10: return toggle(p25Priority);
-    case 18: return toggle(txLcf);
-    case 9: return list(p25Monitor);
-    case 14: return list(statusSymbol);
-    case 16: return list(p25Paging);
-    case 19: return list(p25TestMode);
-    case 20: return list(keySlot);
-    case 21: return list(encryption);
-    case 17: return toggle(otarDisabled);
+    case 8:
+      return toggle(p25Squelch);
+    case 10:
+      return toggle(p25Priority);
+    case 18:
+      return toggle(txLcf);
+    case 9:
+      return list(p25Monitor);
+    case 14:
+      return list(statusSymbol);
+    case 16:
+      return list(p25Paging);
+    case 19:
+      return list(p25TestMode);
+    case 20:
+      return list(keySlot);
+    case 21:
+      return list(encryption);
+    case 17:
+      return toggle(otarDisabled);
     case 22:
       if (flatAudio) return false;
       rxToneKind = (rxToneKind + 1) % 3;
@@ -626,9 +656,12 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       }
       return true;
     }
-    case 24: return toggle(rxPowerSave);
-    case 25: return toggle(txPowerSave);
-    case 26: return toggle(powerSelect);
+    case 24:
+      return toggle(rxPowerSave);
+    case 25:
+      return toggle(txPowerSave);
+    case 26:
+      return toggle(powerSelect);
     case 27:
       lowPowerLevel = (lowPowerLevel + 1) % (GetProductType() == 0 ? 2 : 3);
       return true;
@@ -638,9 +671,12 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       flags = (flags & 0xF) | ((v & 0xF) << 4);
       return true;
     }
-    case 29: return toggle(autoScan);
-    case 30: return toggle(tot);
-    case 31: return list(squelchLevel);
+    case 29:
+      return toggle(autoScan);
+    case 30:
+      return toggle(tot);
+    case 31:
+      return list(squelchLevel);
     case 32:
       if (signalType == 1 || signalType == 2) return false;
       return toggle(dtmfAni);
@@ -666,8 +702,10 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
         return false;
       }
       return list(signalNumber);
-    case 36: return toggle(txClockShift);
-    case 37: return toggle(talkAround);
+    case 36:
+      return toggle(txClockShift);
+    case 37:
+      return toggle(talkAround);
     case 39: {
       unsigned mode = img ? fgetLchkMode(img) : 0;
       bool dcs = mode == 0 ? (rxToneKind == 2 && txToneKind == 2)
@@ -678,9 +716,12 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       }
       return toggle(lchk);
     }
-    case 40: return toggle(emphasis);
-    case 41: return toggle(compander);
-    case 43: return toggle(extMic);
+    case 40:
+      return toggle(emphasis);
+    case 41:
+      return toggle(compander);
+    case 43:
+      return toggle(extMic);
     case 42:
       toggle(flatAudio);
       if (flatAudio) {
@@ -703,7 +744,8 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       if (option != 0 && option != 2) return false;
       return toggle(aniMonitor);
     }
-    default: return false;  // 0 and 1 act on the group; the rest have no action
+    default:
+      return false;  // 0 and 1 act on the group; the rest have no action
   }
 }
 

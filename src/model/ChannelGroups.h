@@ -9,9 +9,9 @@ class ChannelTable;
 // their group from 1; ordinals number all channels from 1 in group order.
 struct ChannelGroups {
   std::array<std::uint8_t, 32> counts{};
-  int groupCount = 32;     // groups of the configuration
-  int maxPerGroup = 255;   // largest count one group may take
-  int totalChannels = 0;   // channels of the configuration
+  int groupCount = 32;    // groups of the configuration
+  int maxPerGroup = 255;  // largest count one group may take
+  int totalChannels = 0;  // channels of the configuration
 
   // 0-based index of the first channel of group g (0-based); counts only
   // groups below the group count.

@@ -26,5 +26,6 @@ void ChannelSwitchTable::LoadFromImage(const std::uint8_t* img, const ChannelGro
 
 void ChannelSwitchTable::StoreToImage(std::uint8_t* img) const {
   fsetChSwitchGroup(img, static_cast<unsigned>(accGroup));
-  for (int n = 0; n < kPositions; ++n) fsetChSwitchPosition(img, n, static_cast<unsigned>(positions[n]));
+  for (int n = 0; n < kPositions; ++n)
+    fsetChSwitchPosition(img, n, static_cast<unsigned>(positions[n]));
 }

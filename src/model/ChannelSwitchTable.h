@@ -17,8 +17,8 @@ class ChannelSwitchTable {
   void LoadFromImage(const std::uint8_t* img, const ChannelGroups& groups);
   void StoreToImage(std::uint8_t* img) const;
 
-  int accGroup = 0;                 // 0 "Current Group", else group number
-  int positions[kPositions] = {};   // 0 "Not Used", else channel within the group
+  int accGroup = 0;                // 0 "Current Group", else group number
+  int positions[kPositions] = {};  // 0 "Not Used", else channel within the group
   // Derived on loading.
   int groupIndex = 0;     // the group in effect, 0-based
   int firstChannel = 0;   // that group's first channel index

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "model/ChannelBlock.h"
 #include "model/AlignLineAccessors.h"
-#include "model/KeyAccessors.h"
-#include "model/OptionUnitAccessors.h"
+#include "model/ChannelBlock.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTableAccessors.h"
 #include "model/DirectChData.h"
+#include "model/KeyAccessors.h"
+#include "model/OptionUnitAccessors.h"
 #include "model/RadioSetup.h"
 #include "model/ScanData.h"
 #include "model/SqcData.h"
@@ -248,7 +248,8 @@ void ChannelTable::StoreGroups(std::uint8_t* img) {
   }
   for (int g = 0; g < kGroups; ++g) {
     ValidatePriority(g);
-    img[GroupByteOffset(F::kPriorities, g)] = priority[g] == 0 ? 0xFF : static_cast<std::uint8_t>(priority[g] - 1);
+    img[GroupByteOffset(F::kPriorities, g)] =
+        priority[g] == 0 ? 0xFF : static_cast<std::uint8_t>(priority[g] - 1);
     img[GroupByteOffset(F::kGroupCounts, g)] = groupCounts[g];
     img[GroupByteOffset(F::kScanStarts, g)] = scanStart[g];
   }
@@ -299,7 +300,8 @@ void ChannelTable::CorrectChannelReferences(std::uint8_t* img) const {
 
   ChannelSwitchTable sw;
   sw.LoadFromImage(img, groups);
-  const bool emptyGroup = sw.groupIndex < 0 || sw.groupIndex >= kGroups || groupCounts[sw.groupIndex] == 0;
+  const bool emptyGroup =
+      sw.groupIndex < 0 || sw.groupIndex >= kGroups || groupCounts[sw.groupIndex] == 0;
   if (emptyGroup) sw.accGroup = sw.groupIndex = 0;
   for (int& p : sw.positions)
     if (emptyGroup || (p != 0 && !IsUsed(sw.firstChannel + p - 1))) p = 0;
@@ -365,7 +367,8 @@ int ChannelTable::ChannelToPriority(int group, int channelNumber) const {
 
 void ChannelTable::ValidatePriority(int group) {
   if (group < 0 || group >= kGroups || priority[group] == 0) return;
-  if (priority[group] > groupCounts[group] || !IsUsed(PriorityToChannel(group, priority[group]) - 1))
+  if (priority[group] > groupCounts[group] ||
+      !IsUsed(PriorityToChannel(group, priority[group]) - 1))
     priority[group] = 0;
 }
 
@@ -492,7 +495,8 @@ void ChannelTable::StoreAlignTables(std::uint8_t* img) const {
 }
 
 void ChannelTable::ClearAlignTables() {
-  for (int k = 0; k < 2; ++k) rxSensFreq[k] = rxSensValue[k] = rxSensSlopeAbove[k] = rxSensSlopeBelow[k] = 0;
+  for (int k = 0; k < 2; ++k)
+    rxSensFreq[k] = rxSensValue[k] = rxSensSlopeAbove[k] = rxSensSlopeBelow[k] = 0;
   subVcoFreq = subVcoValue = subVcoSlopeAbove = subVcoSlopeBelow = 0;
   for (int i = 0; i < kAlignPoints; ++i) {
     alignPoints[i] = 0;

@@ -56,5 +56,5 @@ std::string GetNameText(const std::uint8_t* p, int len) {
 void SetNameText(std::uint8_t* p, const std::string& text, int len) {
   for (int i = 0; i < len; ++i)
     p[i] = i < static_cast<int>(text.size()) ? PcCharToRadio(static_cast<std::uint8_t>(text[i]))
-                                              : kBlank;
+                                             : kBlank;
 }

@@ -10,7 +10,7 @@ constexpr int kCommandMaskWords = 7;
 using CommandMaskWords = std::array<std::uint32_t, kCommandMaskWords>;
 
 constexpr std::array<int, kCommandMaskWords> kCommandMaskFirstId = {32891, 32772, 32791, 32851,
-                                                                     32861, 32821, 32881};
+                                                                    32861, 32821, 32881};
 
 // Variants in the order 2-tone mobile, 2-tone handheld, 5-tone mobile,
 // 5-tone handheld.

@@ -17,7 +17,9 @@ inline unsigned fgetDsubOutput(const std::uint8_t* img, int pin) {
   unsigned v = fgetDsubOutputRaw(img, pin);
   return v < kDsubOutputFunctions ? v : 0;
 }
-inline void fsetDsubOutput(std::uint8_t* img, int pin, unsigned v) { fsetDsubOutputRaw(img, pin, v); }
+inline void fsetDsubOutput(std::uint8_t* img, int pin, unsigned v) {
+  fsetDsubOutputRaw(img, pin, v);
+}
 
 // The accessory channel switch table: group and 16 positions, each stored
 // as number - 1 with 0xFF for 0 ("Current Group", "Not Used").

@@ -49,9 +49,12 @@ int FieldCodec::GetDefault(int i) const { return Valid(i) ? table_[i].defaultVal
 int FieldCodec::GetValue(int i) const {
   if (!Valid(i)) return -1;
   switch (table_[i].kind) {
-    case 0: return GetRaw(i);
-    case 1: return GetBcd(i);
-    default: return -1;
+    case 0:
+      return GetRaw(i);
+    case 1:
+      return GetBcd(i);
+    default:
+      return -1;
   }
 }
 
@@ -117,7 +120,8 @@ int FieldCodec::GetBcd(int i) const {
   auto raw = static_cast<unsigned>(GetRaw(i));
   int v = 0;
   int scale = 1;
-  for (int k = 0; k < Digits(table_[i]); ++k, raw >>= 4, scale *= 10) v += static_cast<int>(raw & 0xF) * scale;
+  for (int k = 0; k < Digits(table_[i]); ++k, raw >>= 4, scale *= 10)
+    v += static_cast<int>(raw & 0xF) * scale;
   return v;
 }
 
@@ -127,7 +131,8 @@ void FieldCodec::SetBcd(int i, int v) {
   int power = 1;
   for (int k = 1; k < n; ++k) power *= 10;
   unsigned packed = 0;
-  for (int k = 0; k < n; ++k, power /= 10) packed = (packed << 4) | static_cast<unsigned>((v / power) % 10);
+  for (int k = 0; k < n; ++k, power /= 10)
+    packed = (packed << 4) | static_cast<unsigned>((v / power) % 10);
   SetRaw(i, static_cast<int>(packed));
 }
 
@@ -145,7 +150,8 @@ void FieldCodec::SetText(int i, const std::string& text) {
   const FieldDescriptor& d = table_[i];
   std::uint8_t* p = buffer_ + byteBase + d.byteOffset;
   for (int k = 0; k < d.width; ++k) {
-    char c = k < static_cast<int>(text.size()) ? EncodeChar(text[k]) : static_cast<char>(d.scaleKind);
+    char c =
+        k < static_cast<int>(text.size()) ? EncodeChar(text[k]) : static_cast<char>(d.scaleKind);
     p[k] = static_cast<std::uint8_t>(c);
   }
 }

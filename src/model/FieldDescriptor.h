@@ -9,9 +9,9 @@ struct FieldDescriptor {
   int width = 1;       // bits; characters for a text
   int defaultValue = 0;
   char defaultText[13] = {};
-  int invert = 0;               // 1: the stored value is the logical inverse
+  int invert = 0;                 // 1: the stored value is the logical inverse
   std::uint8_t keepPosition = 0;  // non-zero: the value is used unshifted
-  int byteOrder = 0;            // 0 least significant byte first, 1 big-endian
+  int byteOrder = 0;              // 0 least significant byte first, 1 big-endian
   int readOnly = 0;
   int scaleKind = 0;  // 2 shifted up by scaleAmount, 3 x amount on reading, 4 / amount; texts: pad
   int scaleAmount = 0;

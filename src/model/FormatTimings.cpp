@@ -12,11 +12,13 @@ int EntryOffset(int t, int productType) {
 
 void FormatTimings::LoadFromImage(const std::uint8_t* img) {
   currentRow = 1;
-  for (int t = 0; t < kFormats; ++t) fgetWordList32(img + EntryOffset(t, GetProductType()), entries[t]);
+  for (int t = 0; t < kFormats; ++t)
+    fgetWordList32(img + EntryOffset(t, GetProductType()), entries[t]);
 }
 
 void FormatTimings::StoreToImage(std::uint8_t* img) const {
-  for (int t = 0; t < kFormats; ++t) fsetWordList32(img + EntryOffset(t, GetProductType()), entries[t]);
+  for (int t = 0; t < kFormats; ++t)
+    fsetWordList32(img + EntryOffset(t, GetProductType()), entries[t]);
 }
 
 void FormatTimings::LoadFormat12(const std::uint8_t* img, int productType) {

@@ -24,8 +24,7 @@ class FormatTimings {
                        int decodeBandwidth);
 
   // The window of a tone of hz; 0, 0 for no tone or no decode tick.
-  static void DecoderWindow(double hz, int decodeTick, int decodeBandwidth, int& lower,
-                            int& upper);
+  static void DecoderWindow(double hz, int decodeTick, int decodeBandwidth, int& lower, int& upper);
 
   int entries[kFormats][kValues] = {};
   int currentRow = 1;

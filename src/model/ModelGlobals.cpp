@@ -15,7 +15,7 @@ int DataModified = 0;
 int OptionUnitChanged = 0;
 
 int ItemVisible[kItemGroupCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 std::uint8_t UseDefaultFile = 0;
 std::uint8_t ImageFromRadio = 0;

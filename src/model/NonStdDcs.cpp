@@ -38,7 +38,8 @@ void WriteHandheldCode(std::uint8_t* p, const std::string& code) {
   } else {
     p[0] &= 0xFE;
   }
-  p[1] = static_cast<std::uint8_t>((d1 & 3) << 6 | (DigitValue(s[1]) & 7) << 3 | (DigitValue(s[2]) & 7));
+  p[1] = static_cast<std::uint8_t>((d1 & 3) << 6 | (DigitValue(s[1]) & 7) << 3 |
+                                   (DigitValue(s[2]) & 7));
 }
 }  // namespace
 

@@ -13,9 +13,9 @@ class OptionUnitData {
   // Also drops encryptionType to 0 unless the unit is 1.
   void StoreToImage(std::uint8_t* img) const;
 
-  std::uint8_t lcdDisplay = 0;  // 0 "Normal", 1 "Inverted"
-  std::uint8_t lighting = 0;    // 1 = lighting on
-  std::uint8_t beep = 0;        // 1 = beep on
+  std::uint8_t lcdDisplay = 0;              // 0 "Normal", 1 "Inverted"
+  std::uint8_t lighting = 0;                // 1 = lighting on
+  std::uint8_t beep = 0;                    // 1 = beep on
   mutable std::uint8_t encryptionType = 0;  // 0 "ZCU-12", 1 "Hi Level"; not in the image
   std::uint8_t sqlLevelOffset = 0;
   std::uint8_t dtmfKeypad = 0;

@@ -4,9 +4,7 @@
 
 void OtarData::SetDefaults() { *this = OtarData(); }
 
-void OtarData::SetRsi(int v) {
-  rsi = v >= 1 && v <= static_cast<int>(kOtarRsiMax) ? v : 1;
-}
+void OtarData::SetRsi(int v) { rsi = v >= 1 && v <= static_cast<int>(kOtarRsiMax) ? v : 1; }
 
 void OtarData::LoadFromImage(const std::uint8_t* img) {
   SetEnable(static_cast<int>(fgetOtarEnable(img)));

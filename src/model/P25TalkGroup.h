@@ -14,7 +14,7 @@ class P25TalkGroup {
   void StoreToImage(std::uint8_t* img, int entry, int table) const;
 
   std::int32_t id = 1;
-  std::string tag;  // at most 10 characters
+  std::string tag;      // at most 10 characters
   int pagingGroup = 1;  // 0 "Disable", 1-15
   int global = 0;
 };

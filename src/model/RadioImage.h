@@ -19,13 +19,19 @@ enum class Area { Eeprom, Settings, Channel, Signalling, ToneTable, SharedTone, 
 
 constexpr int AreaDisplacement(Area a) {
   switch (a) {
-    case Area::Settings: return 1536;
-    case Area::Channel: return 1408;
-    case Area::Signalling: return 1904;
-    case Area::ToneTable: return 2048;
-    case Area::StatusAlign: return 2304;
+    case Area::Settings:
+      return 1536;
+    case Area::Channel:
+      return 1408;
+    case Area::Signalling:
+      return 1904;
+    case Area::ToneTable:
+      return 2048;
+    case Area::StatusAlign:
+      return 2304;
     case Area::Eeprom:
-    case Area::SharedTone: break;
+    case Area::SharedTone:
+      break;
   }
   return 0;
 }

@@ -114,8 +114,8 @@ void RadioSetup::StoreToImage(std::uint8_t* img) const {
   SubSqlDelay.Set(img, subSqlDelay);
 }
 
-void RadioSetup::GetBandLimits(int bandIndex, double& autoTxOffset, int& lowLimit,
-                               int& highLimit, int& subLow, int& subHigh) const {
+void RadioSetup::GetBandLimits(int bandIndex, double& autoTxOffset, int& lowLimit, int& highLimit,
+                               int& subLow, int& subHigh) const {
   if (bandIndex < 0 || bandIndex >= kBandCount) return;
   const BandConstants& b = kBands[bandIndex];
   autoTxOffset = 0.0;

@@ -21,7 +21,7 @@ class RadioTypeCode {
 
   std::string typeCode = "0N010000";
   int marketApplication = 0;
-  int firmwareVersion = 0;  // 143 stands for 1.43; not stored back
+  int firmwareVersion = 0;        // 143 stands for 1.43; not stored back
   std::uint8_t modelOptions = 0;  // not stored back
 };
 

@@ -30,8 +30,8 @@ constexpr RegisterPair kOscPairs[] = {{549, 40}, {553, 40}, {557, 50}, {561, 50}
                                       {565, 20}, {569, 20}, {573, 10}, {577, 10}};
 constexpr int kIfHighBits = 7;
 // Main and sub-band receiver pairs of each step; the 1.25 kHz register is biased.
-constexpr RegisterPair kIfPairs[] = {{581, 5},    {589, 5},    {583, 6.25},
-                                     {591, 6.25}, {585, 2.5},  {593, 2.5},
+constexpr RegisterPair kIfPairs[] = {{581, 5},           {589, 5},          {583, 6.25},
+                                     {591, 6.25},        {585, 2.5},        {593, 2.5},
                                      {587, 1.25, 16384}, {595, 1.25, 16384}};
 constexpr int kSideCopies = 4;
 }  // namespace

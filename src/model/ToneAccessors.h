@@ -110,11 +110,15 @@ KM_IMAGE_LIST_FIELD(CallEncode, Area::Signalling, 27766, 0, 8, 1)
 KM_IMAGE_LIST_FIELD(TonePeriod, Area::ToneTable, 29376, 0, 8, 2)
 KM_IMAGE_LIST_FIELD(ToneGap, Area::ToneTable, 29377, 0, 8, 2)
 
-inline unsigned fgetDisplayDigit(const std::uint8_t* img, int k) { return (fgetDisplayDigits(img) >> k) & 1u; }
+inline unsigned fgetDisplayDigit(const std::uint8_t* img, int k) {
+  return (fgetDisplayDigits(img) >> k) & 1u;
+}
 inline void fsetDisplayDigit(std::uint8_t* img, int k, unsigned v) {
   SetBits(img, kDisplayDigits.Offset(), k, 1, v);
 }
-inline unsigned fgetCompareDigit(const std::uint8_t* img, int k) { return (fgetCompareDigits(img) >> k) & 1u; }
+inline unsigned fgetCompareDigit(const std::uint8_t* img, int k) {
+  return (fgetCompareDigits(img) >> k) & 1u;
+}
 inline void fsetCompareDigit(std::uint8_t* img, int k, unsigned v) {
   SetBits(img, kCompareDigits.Offset(), k, 1, v);
 }

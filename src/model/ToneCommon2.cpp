@@ -60,7 +60,8 @@ void ToneCommon2::LoadFromImage(const std::uint8_t* img) {
 
 void ToneCommon2::StoreToImage(std::uint8_t* img) const {
   for (const auto& b : kBindings) b.field.Set(img, static_cast<unsigned>(this->*b.member));
-  const int firstTone = (firstDecodeTone < 0 || firstDecodeTone > 15) ? kNoFirstTone : firstDecodeTone;
+  const int firstTone =
+      (firstDecodeTone < 0 || firstDecodeTone > 15) ? kNoFirstTone : firstDecodeTone;
   fsetFirstDecodeTone(img, firstTone);
   const bool firstToneRule = fgetModelCode(img) == 0 && (fgetModelOptions(img) & 1) != 0;
   if (firstTone != kNoFirstTone && firstToneRule) fsetMinDecodeDigit(img, 0);

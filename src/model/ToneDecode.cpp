@@ -17,8 +17,8 @@ constexpr RecField kMuteMode{1, 4, 2};
 constexpr RecField kBeepMode{1, 6, 2};
 
 const RecBinding<ToneDecode> kPlainFields[] = {
-    {&ToneDecode::beepTone, {0, 0, 3}},     {&ToneDecode::stun, {0, 6, 2}},
-    {&ToneDecode::callDisplay, {1, 2, 2}},  {&ToneDecode::autoTx, {2, 7, 1}},
+    {&ToneDecode::beepTone, {0, 0, 3}},      {&ToneDecode::stun, {0, 6, 2}},
+    {&ToneDecode::callDisplay, {1, 2, 2}},   {&ToneDecode::autoTx, {2, 7, 1}},
     {&ToneDecode::statusRequest, {3, 7, 1}}, {&ToneDecode::emergencyOff, {3, 6, 1}},
     {&ToneDecode::pttInhibit, {3, 5, 1}},
 };
@@ -30,10 +30,14 @@ unsigned NoneTo3(int v) { return v == 0 ? 3 : unsigned(v); }
 
 int ReadTranspond(std::uint8_t b) {
   switch ((b >> 5) & 3) {
-    case 0: return 0;
-    case 1: return 1;
-    case 3: return 2;
-    default: return 3 + (b & 0x1F);
+    case 0:
+      return 0;
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return 3 + (b & 0x1F);
   }
 }
 
@@ -145,7 +149,8 @@ void ToneDecode::format(std::uint8_t* rec, bool handheld) const {
 
 int ToneDecode::GetLedColor() const {
   for (int c = 0; c < 7; ++c)
-    if (kColorFlags[c][0] == ledBlue && kColorFlags[c][1] == ledGreen && kColorFlags[c][2] == ledRed)
+    if (kColorFlags[c][0] == ledBlue && kColorFlags[c][1] == ledGreen &&
+        kColorFlags[c][2] == ledRed)
       return c;
   return 0;
 }
@@ -187,7 +192,8 @@ void ToneDecode::CellAction(int column) {
     case 3:
       if (group) break;
       {
-        ListSelectRequest req{1, 3, transpond, ActiveToneDecodes ? ActiveToneDecodes->currentEntry : decodeNo};
+        ListSelectRequest req{1, 3, transpond,
+                              ActiveToneDecodes ? ActiveToneDecodes->currentEntry : decodeNo};
         if (RunListSelect(req)) transpond = req.selection;
       }
       if (transpond == 0) autoTx = statusRequest = 1;
@@ -195,38 +201,63 @@ void ToneDecode::CellAction(int column) {
     case 4:
       if (HasDisplay()) idDisplay = CycleValue(idDisplay, 2);
       break;
-    case 5: ledBlink = CycleValue(ledBlink, 4); break;
-    case 6: SetLedColor((GetLedColor() + 1) % 7); break;
-    case 7: ledBright = ToggleFlag(ledBright); break;
+    case 5:
+      ledBlink = CycleValue(ledBlink, 4);
+      break;
+    case 6:
+      SetLedColor((GetLedColor() + 1) % 7);
+      break;
+    case 7:
+      ledBright = ToggleFlag(ledBright);
+      break;
     case 8:
       if (!HasDisplay() && IsTwoToneFamily()) return;
       callDisplay = CycleValue(callDisplay, 3);
       break;
-    case 9: muteMode = CycleValue(muteMode, 2); break;
-    case 10: scan = CycleValue(scan, 2); break;
-    case 11: beepTone = CycleValue(beepTone, 7); break;
-    case 12: beepMode = CycleValue(beepMode, 2); break;
-    case 13: stun = CycleValue(stun, 3); break;
+    case 9:
+      muteMode = CycleValue(muteMode, 2);
+      break;
+    case 10:
+      scan = CycleValue(scan, 2);
+      break;
+    case 11:
+      beepTone = CycleValue(beepTone, 7);
+      break;
+    case 12:
+      beepMode = CycleValue(beepMode, 2);
+      break;
+    case 13:
+      stun = CycleValue(stun, 3);
+      break;
     case 14:
       if (!group && transpond != 0) autoTx = ToggleFlag(autoTx);
       break;
     case 15:
       if (!group) emergency = ToggleFlag(emergency);
       break;
-    case 16: emergencyOff = ToggleFlag(emergencyOff); break;
-    case 17: pttInhibit = ToggleFlag(pttInhibit); break;
+    case 16:
+      emergencyOff = ToggleFlag(emergencyOff);
+      break;
+    case 17:
+      pttInhibit = ToggleFlag(pttInhibit);
+      break;
     case 18:
       if (transpond != 0 && HasDisplay()) statusRequest = ToggleFlag(statusRequest);
       break;
-    case 19: case 20: case 21: case 22:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
       accControl[column - 19] = CycleValue(accControl[column - 19], 2);
       break;
-    case 102: case 103:
+    case 102:
+    case 103:
       if (group) break;
       if (column == 103 && IsBlankDigit(code[0])) return;
       PickToneDigit(column);
       break;
-    default: break;
+    default:
+      break;
   }
   DataModified = 1;
 }

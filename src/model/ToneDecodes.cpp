@@ -44,7 +44,8 @@ void ToneDecodes::LoadFromOtherLayout(const std::uint8_t* sourceImage, bool sour
 void ToneDecodes::format(std::uint8_t* img) const {
   const bool handheld = IsHandheldLayout();
   const int base = RecordBase(handheld);
-  for (int i = 0; i < kCount; ++i) entries[i].format(img + base + i * RecordSize(handheld), handheld);
+  for (int i = 0; i < kCount; ++i)
+    entries[i].format(img + base + i * RecordSize(handheld), handheld);
 }
 
 namespace {

@@ -83,32 +83,51 @@ void ToneEncode::GetIdText(std::string& text) {
 
 void ToneEncode::CellAction(int column) {
   switch (column) {
-    case 3: muteMode = CycleValue(muteMode, 2); break;
-    case 4: selected = ToggleFlag(selected); break;
-    case 5: firstExtended = ToggleFlag(firstExtended); break;
-    case 7: transpondDecode = ToggleFlag(transpondDecode); break;
-    case 8: transpondBeep = ToggleFlag(transpondBeep); break;
+    case 3:
+      muteMode = CycleValue(muteMode, 2);
+      break;
+    case 4:
+      selected = ToggleFlag(selected);
+      break;
+    case 5:
+      firstExtended = ToggleFlag(firstExtended);
+      break;
+    case 7:
+      transpondDecode = ToggleFlag(transpondDecode);
+      break;
+    case 8:
+      transpondBeep = ToggleFlag(transpondBeep);
+      break;
     case 6:
       if (HasDisplay()) overwrite = ToggleFlag(overwrite);
       break;
     case 9:
       if (HasDisplay()) groupDigit = ToggleFlag(groupDigit);
       break;
-    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
       if (HasDisplay()) inputDigit[column - 10] = ToggleFlag(inputDigit[column - 10]);
       break;
-    case 102: case 103: {
+    case 102:
+    case 103: {
       const int i = column - 102;
       if (i == 1 && IsBlankDigit(code[0])) break;
-      ListSelectRequest req{2, column,
-                            IsBlankDigit(code[i]) ? 0 : int(HexCharToCode(code[i])) + 1, encodeNo};
+      ListSelectRequest req{2, column, IsBlankDigit(code[i]) ? 0 : int(HexCharToCode(code[i])) + 1,
+                            encodeNo};
       if (RunListSelect(req)) {
         code[i] = req.selection > 0 ? HexCodeToChar(req.selection - 1) : ' ';
         if (i == 0 && req.selection == 0) code[1] = ' ';
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   DataModified = 1;
 }

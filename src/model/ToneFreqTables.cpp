@@ -19,16 +19,20 @@ std::string Format(const char* fmt, int v) {
 }
 }  // namespace
 
-void ToneFreqTables::LoadFromImage(const std::uint8_t* img) { LoadFromLayout(img, GetProductType()); }
+void ToneFreqTables::LoadFromImage(const std::uint8_t* img) {
+  LoadFromLayout(img, GetProductType());
+}
 
 void ToneFreqTables::LoadFromLayout(const std::uint8_t* img, int productType) {
   currentRow = 1;
-  for (int t = 0; t < kTables; ++t) fgetWordList16(img + TableOffset(t, productType), tables[t].values);
+  for (int t = 0; t < kTables; ++t)
+    fgetWordList16(img + TableOffset(t, productType), tables[t].values);
   toneUnit = fgetToneUnitByType(img, productType) / double(kToneUnitWordScale);
 }
 
 void ToneFreqTables::StoreToImage(std::uint8_t* img) const {
-  for (int t = 0; t < kTables; ++t) fsetWordList16(img + TableOffset(t, GetProductType()), tables[t].values);
+  for (int t = 0; t < kTables; ++t)
+    fsetWordList16(img + TableOffset(t, GetProductType()), tables[t].values);
   // Truncated like the radio's word, but a unit read from the image must
   // give its word back despite the binary fraction (0.0029 x 10000 < 29).
   fsetToneUnitWord(img, static_cast<unsigned>(toneUnit * kToneUnitWordScale + 1e-6));
@@ -47,7 +51,8 @@ void ToneFreqTables::SetToneClock(bool handheld) {
 bool ToneFreqTables::GetCellText(int table, int column, std::string& text) const {
   if (table < 0 || table >= kTables) return false;
   if (column >= 1 && column <= 16) {
-    text = Format("%5d", static_cast<int>(RoundToDecimals(tables[table].values[column - 1] * toneUnit, 0)));
+    text = Format(
+        "%5d", static_cast<int>(RoundToDecimals(tables[table].values[column - 1] * toneUnit, 0)));
     return true;
   }
   if (column != 17 && column != 18) return false;

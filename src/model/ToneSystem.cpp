@@ -106,16 +106,35 @@ bool ToneSystem::PickValue(int column, int& value) {
 
 void ToneSystem::CellAction(int column) {
   switch (column) {
-    case 1: monitorSwitch = CycleValue(monitorSwitch, 3); break;
-    case 2: channelSwitch = CycleValue(channelSwitch, 2); break;
-    case 3: pttSwitch = Toggle(pttSwitch); break;
-    case 4: repeaterOff = Toggle(repeaterOff); break;
-    case 9: callBack = Toggle(callBack); break;
-    case 13: autoReset = Toggle(autoReset); break;
-    case 14: compare = Toggle(compare); break;
-    case 15: duty = Toggle(duty); break;
-    case 17: statusDigit = Toggle(statusDigit); break;
-    case 5: case 6:
+    case 1:
+      monitorSwitch = CycleValue(monitorSwitch, 3);
+      break;
+    case 2:
+      channelSwitch = CycleValue(channelSwitch, 2);
+      break;
+    case 3:
+      pttSwitch = Toggle(pttSwitch);
+      break;
+    case 4:
+      repeaterOff = Toggle(repeaterOff);
+      break;
+    case 9:
+      callBack = Toggle(callBack);
+      break;
+    case 13:
+      autoReset = Toggle(autoReset);
+      break;
+    case 14:
+      compare = Toggle(compare);
+      break;
+    case 15:
+      duty = Toggle(duty);
+      break;
+    case 17:
+      statusDigit = Toggle(statusDigit);
+      break;
+    case 5:
+    case 6:
       if (repeaterOff == 1) {
         SignalBeep();
         return;
@@ -125,9 +144,15 @@ void ToneSystem::CellAction(int column) {
     case 7:
       if (PickValue(7, callTable)) idTable = callTable;
       break;
-    case 8: PickValue(8, callTone); break;
-    case 10: PickValue(10, idTone); break;
-    case 11: flow = (IsTwoToneFamily() || flow >= 2) ? 0 : flow + 1; break;
+    case 8:
+      PickValue(8, callTone);
+      break;
+    case 10:
+      PickValue(10, idTone);
+      break;
+    case 11:
+      flow = (IsTwoToneFamily() || flow >= 2) ? 0 : flow + 1;
+      break;
     case 12:
       if (ScratchToneEncodes && idTone >= 0 && idTone < ToneEncodes::kCount &&
           ScratchToneEncodes->entries[idTone].selected == 0)

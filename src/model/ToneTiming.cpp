@@ -3,7 +3,7 @@
 #include "model/ToneAccessors.h"
 
 namespace {
-constexpr int kDefaultPeriod[ToneTiming::kTables] = {70, 70, 70, 70, 70, 70, 100,
+constexpr int kDefaultPeriod[ToneTiming::kTables] = {70, 70,  70, 70, 70, 70, 100,
                                                      70, 100, 40, 33, 70, 60, 60};
 constexpr int kDefaultGap[ToneTiming::kTables] = {21, 21, 21, 21, 21, 21, 30,
                                                   21, 30, 12, 10, 21, 60, 60};

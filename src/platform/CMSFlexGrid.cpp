@@ -22,7 +22,8 @@ void CMSFlexGrid::Resize(long rows, long cols) {
   std::vector<Cell> cells(static_cast<std::size_t>(rows * cols));
   for (long r = 0; r < std::min(rows, rows_); ++r)
     for (long c = 0; c < std::min(cols, cols_); ++c)
-      cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+      cells[static_cast<std::size_t>(r * cols + c)] =
+          std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
   cells_ = std::move(cells);
   rows_ = rows;
   cols_ = cols;
@@ -33,8 +34,12 @@ void CMSFlexGrid::Resize(long rows, long cols) {
   mergeRow_.resize(static_cast<std::size_t>(rows), false);
   fixedRows_ = std::min(fixedRows_, rows);
   fixedCols_ = std::min(fixedCols_, cols);
-  auto clampRow = [&](long v) { return std::clamp(v, std::min(fixedRows_, rows - 1), std::max(0L, rows - 1)); };
-  auto clampCol = [&](long v) { return std::clamp(v, std::min(fixedCols_, cols - 1), std::max(0L, cols - 1)); };
+  auto clampRow = [&](long v) {
+    return std::clamp(v, std::min(fixedRows_, rows - 1), std::max(0L, rows - 1));
+  };
+  auto clampCol = [&](long v) {
+    return std::clamp(v, std::min(fixedCols_, cols - 1), std::max(0L, cols - 1));
+  };
   row_ = clampRow(row_);
   rowSel_ = clampRow(rowSel_);
   topRow_ = clampRow(topRow_);
@@ -424,12 +429,24 @@ bool CMSFlexGrid::DefaultKey(unsigned vk, unsigned mods) {
   const long fromRow = extend ? rowSel_ : row_;
   const long fromCol = extend ? colSel_ : col_;
   switch (vk) {
-    case VK_UP: MoveTo(fromRow - 1, fromCol, extend); return true;
-    case VK_DOWN: MoveTo(fromRow + 1, fromCol, extend); return true;
-    case VK_LEFT: MoveTo(fromRow, fromCol - 1, extend); return true;
-    case VK_RIGHT: MoveTo(fromRow, fromCol + 1, extend); return true;
-    case VK_PRIOR: MoveTo(fromRow - VisibleRowCount(), fromCol, extend); return true;
-    case VK_NEXT: MoveTo(fromRow + VisibleRowCount(), fromCol, extend); return true;
+    case VK_UP:
+      MoveTo(fromRow - 1, fromCol, extend);
+      return true;
+    case VK_DOWN:
+      MoveTo(fromRow + 1, fromCol, extend);
+      return true;
+    case VK_LEFT:
+      MoveTo(fromRow, fromCol - 1, extend);
+      return true;
+    case VK_RIGHT:
+      MoveTo(fromRow, fromCol + 1, extend);
+      return true;
+    case VK_PRIOR:
+      MoveTo(fromRow - VisibleRowCount(), fromCol, extend);
+      return true;
+    case VK_NEXT:
+      MoveTo(fromRow + VisibleRowCount(), fromCol, extend);
+      return true;
     case VK_HOME:
       MoveTo((mods & MOD_CONTROL) ? fixedRows_ : fromRow, fixedCols_, extend);
       return true;

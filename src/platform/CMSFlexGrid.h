@@ -86,7 +86,7 @@ class CMSFlexGrid : public Control {
   void SetCellPicture(int bitmapId);
   short GetCellPictureAlignment() const;
   void SetCellPictureAlignment(short a);
-  long GetCellLeft() const;    // twips, relative to the grid's client area
+  long GetCellLeft() const;  // twips, relative to the grid's client area
   long GetCellTop() const;
   long GetCellWidth() const;
   long GetCellHeight() const;

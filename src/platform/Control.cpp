@@ -1,7 +1,8 @@
 #include "platform/Control.h"
 
-#include <algorithm>
 #include <strings.h>
+
+#include <algorithm>
 
 #include "platform/CMSFlexGrid.h"
 #include "platform/Window.h"
@@ -241,8 +242,10 @@ int Control::DeleteString(int index) {
   ControlState* s = State();
   if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return -1;
   s->items.erase(s->items.begin() + index);
-  if (s->curSel == index) s->curSel = -1;
-  else if (s->curSel > index) --s->curSel;
+  if (s->curSel == index)
+    s->curSel = -1;
+  else if (s->curSel > index)
+    --s->curSel;
   Changed(Change::Items);
   return static_cast<int>(s->items.size());
 }

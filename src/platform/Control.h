@@ -61,7 +61,7 @@ class Control {
   int DeleteString(int index);
   int GetCount() const;
   int GetCurSel() const;
-  int SetCurSel(int index);  // -1 clears; returns the index or -1
+  int SetCurSel(int index);             // -1 clears; returns the index or -1
   LPARAM GetItemData(int index) const;  // -1 when out of range
   int SetItemData(int index, LPARAM data);
   std::string GetLBText(int index) const;

@@ -12,9 +12,9 @@ class Control;
 class CMSFlexGrid;
 
 struct FontSpec {
-  std::string face;        // empty = the dialog font
-  int points = 0;          // point size, or
-  int height = 0;          // logical height in pixels when points is 0
+  std::string face;  // empty = the dialog font
+  int points = 0;    // point size, or
+  int height = 0;    // logical height in pixels when points is 0
   bool underline = false;
   bool bold = false;
 };
@@ -81,23 +81,23 @@ struct ControlState {
 
 // What changed, as told to the host so that a renderer can follow.
 enum class Change : unsigned {
-  Created,      // window created (controls exist)
+  Created,  // window created (controls exist)
   Destroyed,
-  Shown,        // window visibility
+  Shown,  // window visibility
   Caption,
-  Text,         // control text or selection in an edit
-  Items,        // list contents
-  Selection,    // curSel / dropped
+  Text,       // control text or selection in an edit
+  Items,      // list contents
+  Selection,  // curSel / dropped
   Check,
   Enabled,
   Visible,
-  Range,        // slider/progress range and position
-  Look,         // colours, font, read-only
+  Range,  // slider/progress range and position
+  Look,   // colours, font, read-only
   Focus,
   StatusBar,
   Grid,
-  ActivePage,   // property sheet
-  Ended,        // EndDialog was called: leave the modal loop
-  ControlAdded, // a control was created at run time
-  Geometry,     // pixel placement of a control
+  ActivePage,    // property sheet
+  Ended,         // EndDialog was called: leave the modal loop
+  ControlAdded,  // a control was created at run time
+  Geometry,      // pixel placement of a control
 };

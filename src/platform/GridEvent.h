@@ -1,7 +1,17 @@
 #pragma once
 
 // An event of a grid control, delivered to the owner's OnGridEvent.
-enum class GridEventKind { KeyPress, KeyDown, Scroll, SelChange, RowColChange, MouseDown, MouseUp, Click, DblClick };
+enum class GridEventKind {
+  KeyPress,
+  KeyDown,
+  Scroll,
+  SelChange,
+  RowColChange,
+  MouseDown,
+  MouseUp,
+  Click,
+  DblClick
+};
 
 struct GridEvent {
   GridEventKind kind = GridEventKind::Click;

@@ -60,7 +60,8 @@ bool HeadlessHost::PumpUntil(const std::function<bool()>& done, unsigned timeout
 }
 
 int HeadlessHost::RunModal(Window& w) {
-  if (modals_.empty() || (modals_.front().templateId != 0 && modals_.front().templateId != w.TemplateId())) {
+  if (modals_.empty() ||
+      (modals_.front().templateId != 0 && modals_.front().templateId != w.TemplateId())) {
     errors_.push_back("unexpected modal dialog " + std::to_string(w.TemplateId()) + " \"" +
                       w.GetWindowText() + "\"");
     w.EndDialog(IDCANCEL);

@@ -10,15 +10,15 @@ class Window;
 class PrintJob;
 
 struct FileDialogRequest {
-  bool open = true;            // Open or Save As
-  std::string title;           // empty = the default title
-  std::string filter;          // "Data Files (*.K31;*.K31h)|*.K31;*.K31h|All Files (*.*)|*.*||"
-  std::string defaultExt;      // without the dot
+  bool open = true;        // Open or Save As
+  std::string title;       // empty = the default title
+  std::string filter;      // "Data Files (*.K31;*.K31h)|*.K31;*.K31h|All Files (*.*)|*.*||"
+  std::string defaultExt;  // without the dot
   std::string initialDir;
-  std::string fileName;        // in: proposed name; out: the chosen path
-  bool fileMustExist = true;   // Open
-  bool overwritePrompt = true; // Save
-  bool createPrompt = false;   // Save
+  std::string fileName;         // in: proposed name; out: the chosen path
+  bool fileMustExist = true;    // Open
+  bool overwritePrompt = true;  // Save
+  bool createPrompt = false;    // Save
 };
 
 enum class PrintMode { Print, Preview, Pdf };

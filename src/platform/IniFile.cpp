@@ -15,7 +15,9 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool SameName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
 // Section name of a "[name]" line.
 std::optional<std::string> SectionOf(const std::string& line) {
@@ -32,7 +34,8 @@ struct Where {
   int key = -1;      // line of the key, -1 missing
 };
 
-Where Locate(const std::vector<std::string>& lines, const std::string& section, const std::string& key) {
+Where Locate(const std::vector<std::string>& lines, const std::string& section,
+             const std::string& key) {
   Where w;
   w.end = static_cast<int>(lines.size());
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -104,7 +107,8 @@ bool IniFile::HasKey(const std::string& section, const std::string& key) const {
   return Locate(Read(), section, key).key >= 0;
 }
 
-bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+bool IniFile::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value) {
   auto lines = Read();
   const Where w = Locate(lines, section, key);
   const std::string entry = key + "=" + value;

@@ -12,7 +12,7 @@ class Window;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
+using COLORREF = std::uint32_t;      // 0x00BBGGRR
 using WindowHandle = std::uint32_t;  // 0 = none; stable for the window's life
 
 constexpr COLORREF RGB(int r, int g, int b) {
@@ -26,15 +26,15 @@ enum : unsigned {
   WM_KILLFOCUS = 0x0008,
   WM_CLOSE = 0x0010,
   WM_QUIT = 0x0012,
-  WM_HELP = 0x0053,          // lParam: const HelpInfo*
-  WM_KEYDOWN = 0x0100,       // wParam: VK_ code; lParam: MOD_ bits
+  WM_HELP = 0x0053,     // lParam: const HelpInfo*
+  WM_KEYDOWN = 0x0100,  // wParam: VK_ code; lParam: MOD_ bits
   WM_KEYUP = 0x0101,
-  WM_CHAR = 0x0102,          // wParam: the character (0-255)
+  WM_CHAR = 0x0102,  // wParam: the character (0-255)
   WM_SYSKEYDOWN = 0x0104,
   WM_INITDIALOG = 0x0110,
-  WM_COMMAND = 0x0111,       // wParam: MAKEWPARAM(id, code)
-  WM_TIMER = 0x0113,         // wParam: timer id
-  WM_HSCROLL = 0x0114,       // wParam: MAKEWPARAM(SB_ code, pos); lParam: control id
+  WM_COMMAND = 0x0111,  // wParam: MAKEWPARAM(id, code)
+  WM_TIMER = 0x0113,    // wParam: timer id
+  WM_HSCROLL = 0x0114,  // wParam: MAKEWPARAM(SB_ code, pos); lParam: control id
   WM_VSCROLL = 0x0115,
   WM_LBUTTONDOWN = 0x0201,
   WM_LBUTTONUP = 0x0202,
@@ -150,7 +150,10 @@ struct CmdUI {
   std::string text;
   void Enable(bool on = true) { enabled = on; }
   void SetCheck(int c = 1) { check = c; }
-  void SetText(const std::string& t) { text = t; textSet = true; }
+  void SetText(const std::string& t) {
+    text = t;
+    textSet = true;
+  }
 };
 
 // System colours of the platform's fixed palette.

@@ -7,7 +7,8 @@ PropertyPage::PropertyPage(int templateId) : Window(templateId) {
 }
 
 PropertyPage::~PropertyPage() {
-  if (auto* sheet = static_cast<PropertySheet*>(Window::FromHandle(sheet_))) sheet->ForgetPage(this);
+  if (auto* sheet = static_cast<PropertySheet*>(Window::FromHandle(sheet_)))
+    sheet->ForgetPage(this);
 }
 
 bool PropertyPage::OnSetActive() { return true; }

@@ -12,9 +12,9 @@ class PropertyPage : public Window {
   // Sheet events. OnSetActive/OnKillActive return false to refuse.
   virtual bool OnSetActive();
   virtual bool OnKillActive();
-  virtual bool OnApply();   // default: OnOK(), true
-  virtual void OnReset();   // default: OnCancel()
-  void OnOK() override {}   // pages do not end the sheet
+  virtual bool OnApply();  // default: OnOK(), true
+  virtual void OnReset();  // default: OnCancel()
+  void OnOK() override {}  // pages do not end the sheet
   void OnCancel() override {}
 
   bool IsInitialised() const { return IsCreated(); }

@@ -88,7 +88,8 @@ bool PropertySheet::OnCommand(int id, unsigned code) {
 }
 
 void PropertySheet::OnOK() {
-  if (PropertyPage* page = GetActivePage(); page && page->IsCreated() && !page->OnKillActive()) return;
+  if (PropertyPage* page = GetActivePage(); page && page->IsCreated() && !page->OnKillActive())
+    return;
   for (PropertyPage* p : pages_)
     if (p->IsCreated() && !p->OnApply()) return;
   EndDialog(IDOK);

@@ -14,8 +14,8 @@ class RecordingPrintDC : public PrintDC {
   };
   using Page = std::vector<TextItem>;
 
-  explicit RecordingPrintDC(int defaultHeight = 50, int externalLeading = 2,
-                            int pageWidth = 4800, int pageHeight = 6600);
+  explicit RecordingPrintDC(int defaultHeight = 50, int externalLeading = 2, int pageWidth = 4800,
+                            int pageHeight = 6600);
   TextMetrics GetTextMetrics() const override;
   void SelectFixedFont(int logicalHeight, const std::string& face) override;
   void SelectDefaultFont() override;

@@ -1,10 +1,10 @@
 #include "platform/SingleInstance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,7 +57,8 @@ void SingleInstance::Listen(std::function<void()> onRaise) {
   listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un addr;
   if (listenFd_ < 0 || !FillAddress(addr, socketPath_) ||
-      bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, 4) != 0) {
+      bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      listen(listenFd_, 4) != 0) {
     if (listenFd_ >= 0) close(listenFd_);
     listenFd_ = -1;
     return;

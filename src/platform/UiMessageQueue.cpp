@@ -16,7 +16,7 @@ struct Posted {
   unsigned msg;
   WPARAM w;
   LPARAM l;
-  std::promise<LRESULT>* reply;  // set for a message sent from another thread
+  std::promise<LRESULT>* reply;            // set for a message sent from another thread
   const std::function<LRESULT()>* invoke;  // set for InvokeOnUiThread
 };
 
@@ -110,5 +110,6 @@ int PumpPostedMessages() {
 bool WaitForPostedMessage(unsigned timeoutMs) {
   Queue& q = TheQueue();
   std::unique_lock lock(q.mutex);
-  return q.cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !q.items.empty(); });
+  return q.cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                       [&] { return !q.items.empty(); });
 }

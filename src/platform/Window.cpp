@@ -45,27 +45,39 @@ unsigned VirtualKeyOf(unsigned char ch) {
   if (std::isalpha(ch)) return static_cast<unsigned>(std::toupper(ch));
   if (std::isdigit(ch) || ch == ' ') return ch;
   switch (ch) {
-    case '.': return 0xBE;
-    case ',': return 0xBC;
-    case '-': return 0xBD;
+    case '.':
+      return 0xBE;
+    case ',':
+      return 0xBC;
+    case '-':
+      return 0xBD;
     case '+':
-    case '=': return 0xBB;
-    case '*': return 0x6A;
-    case '#': return '3';
-    default: return 0xDE;
+    case '=':
+      return 0xBB;
+    case '*':
+      return 0x6A;
+    case '#':
+      return '3';
+    default:
+      return 0xDE;
   }
 }
 
 unsigned FocusCode(ControlKind k, bool gained) {
   switch (k) {
-    case ControlKind::Edit: return gained ? EN_SETFOCUS : EN_KILLFOCUS;
+    case ControlKind::Edit:
+      return gained ? EN_SETFOCUS : EN_KILLFOCUS;
     case ControlKind::Combo:
-    case ControlKind::ComboEdit: return gained ? CBN_SETFOCUS : CBN_KILLFOCUS;
-    case ControlKind::ListBox: return gained ? LBN_SETFOCUS : LBN_KILLFOCUS;
+    case ControlKind::ComboEdit:
+      return gained ? CBN_SETFOCUS : CBN_KILLFOCUS;
+    case ControlKind::ListBox:
+      return gained ? LBN_SETFOCUS : LBN_KILLFOCUS;
     case ControlKind::Button:
     case ControlKind::Check:
-    case ControlKind::Radio: return gained ? BN_SETFOCUS : BN_KILLFOCUS;
-    default: return 0xFFFF;
+    case ControlKind::Radio:
+      return gained ? BN_SETFOCUS : BN_KILLFOCUS;
+    default:
+      return 0xFFFF;
   }
 }
 }  // namespace
@@ -515,7 +527,8 @@ void Window::InputDoubleClick(int id) {
     if (w->PreTranslateMessage(m)) return;
   c = FindControl(id);
   if (!c) return;
-  if (c->kind == ControlKind::ListBox) NotifyParentCommand(id, LBN_DBLCLK);
+  if (c->kind == ControlKind::ListBox)
+    NotifyParentCommand(id, LBN_DBLCLK);
   else if (c->kind == ControlKind::Combo || c->kind == ControlKind::ComboEdit)
     NotifyParentCommand(id, CBN_DBLCLK);
   else if (c->kind == ControlKind::Button && (c->style & BS_NOTIFY))
@@ -537,15 +550,30 @@ void Window::InputScroll(int id, unsigned code, int pos) {
   if (!c || !c->enabled) return;
   int p = c->pos;
   switch (code) {
-    case SB_LINELEFT: p -= c->lineSize; break;
-    case SB_LINERIGHT: p += c->lineSize; break;
-    case SB_PAGELEFT: p -= c->pageSize; break;
-    case SB_PAGERIGHT: p += c->pageSize; break;
-    case SB_LEFT: p = c->rangeMin; break;
-    case SB_RIGHT: p = c->rangeMax; break;
+    case SB_LINELEFT:
+      p -= c->lineSize;
+      break;
+    case SB_LINERIGHT:
+      p += c->lineSize;
+      break;
+    case SB_PAGELEFT:
+      p -= c->pageSize;
+      break;
+    case SB_PAGERIGHT:
+      p += c->pageSize;
+      break;
+    case SB_LEFT:
+      p = c->rangeMin;
+      break;
+    case SB_RIGHT:
+      p = c->rangeMax;
+      break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: p = pos; break;
-    default: break;
+    case SB_THUMBTRACK:
+      p = pos;
+      break;
+    default:
+      break;
   }
   Item(id).SetPos(p);
   c = FindControl(id);
@@ -598,7 +626,8 @@ bool Window::DefaultKey(Msg& m) {
       owner->DefaultEditChar(*c, static_cast<unsigned char>(m.wParam));
       return true;
     }
-    if (c->kind == ControlKind::Grid && c->grid) return c->grid->DefaultChar(static_cast<unsigned char>(m.wParam), mods);
+    if (c->kind == ControlKind::Grid && c->grid)
+      return c->grid->DefaultChar(static_cast<unsigned char>(m.wParam), mods);
     return false;
   }
   if (m.message != WM_KEYDOWN) return false;
@@ -642,8 +671,10 @@ bool Window::DefaultKey(Msg& m) {
         return nullptr;
       };
       ControlState* def = findDefault(owner);
-      if (def) target = owner;
-      else def = findDefault(this);
+      if (def)
+        target = owner;
+      else
+        def = findDefault(this);
       if (def) {
         id = def->id;
         if (!def->enabled || !def->visible) return true;
@@ -677,14 +708,19 @@ bool Window::DefaultKey(Msg& m) {
       }
       int sel = c->curSel;
       const int n = static_cast<int>(c->items.size());
-      if (vk == VK_DOWN) sel = std::min(sel + 1, n - 1);
-      else if (vk == VK_UP) sel = std::max(sel - 1, 0);
-      else if (vk == VK_HOME) sel = 0;
-      else if (vk == VK_END) sel = n - 1;
+      if (vk == VK_DOWN)
+        sel = std::min(sel + 1, n - 1);
+      else if (vk == VK_UP)
+        sel = std::max(sel - 1, 0);
+      else if (vk == VK_HOME)
+        sel = 0;
+      else if (vk == VK_END)
+        sel = n - 1;
       else if (c->kind == ControlKind::ComboEdit) {
         owner->DefaultEditKey(*c, vk, mods);
         return false;
-      } else return false;
+      } else
+        return false;
       if (n > 0 && sel != c->curSel) {
         const int id = c->id;
         owner->Item(id).SetCurSel(sel);
@@ -697,12 +733,18 @@ bool Window::DefaultKey(Msg& m) {
       return false;
     case ControlKind::Slider: {
       unsigned code = 0xFFFF;
-      if (vk == VK_LEFT || vk == VK_UP) code = SB_LINELEFT;
-      else if (vk == VK_RIGHT || vk == VK_DOWN) code = SB_LINERIGHT;
-      else if (vk == VK_PRIOR) code = SB_PAGELEFT;
-      else if (vk == VK_NEXT) code = SB_PAGERIGHT;
-      else if (vk == VK_HOME) code = SB_LEFT;
-      else if (vk == VK_END) code = SB_RIGHT;
+      if (vk == VK_LEFT || vk == VK_UP)
+        code = SB_LINELEFT;
+      else if (vk == VK_RIGHT || vk == VK_DOWN)
+        code = SB_LINERIGHT;
+      else if (vk == VK_PRIOR)
+        code = SB_PAGELEFT;
+      else if (vk == VK_NEXT)
+        code = SB_PAGERIGHT;
+      else if (vk == VK_HOME)
+        code = SB_LEFT;
+      else if (vk == VK_END)
+        code = SB_RIGHT;
       if (code == 0xFFFF) return false;
       owner->InputScroll(c->id, code, 0);
       return true;
@@ -717,10 +759,18 @@ void Window::DefaultEditKey(ControlState& c, unsigned vk, unsigned mods) {
   int caret = std::clamp(c.selEnd, 0, len);
   const bool extend = mods & MOD_SHIFT;
   switch (vk) {
-    case VK_LEFT: caret = std::max(0, caret - 1); break;
-    case VK_RIGHT: caret = std::min(len, caret + 1); break;
-    case VK_HOME: caret = 0; break;
-    case VK_END: caret = len; break;
+    case VK_LEFT:
+      caret = std::max(0, caret - 1);
+      break;
+    case VK_RIGHT:
+      caret = std::min(len, caret + 1);
+      break;
+    case VK_HOME:
+      caret = 0;
+      break;
+    case VK_END:
+      caret = len;
+      break;
     case VK_DELETE: {
       if (c.readOnly) return;
       int a = std::min(c.selStart, c.selEnd), b = std::max(c.selStart, c.selEnd);
@@ -732,7 +782,8 @@ void Window::DefaultEditKey(ControlState& c, unsigned vk, unsigned mods) {
       NotifyParentCommand(c.id, c.kind == ControlKind::Edit ? EN_CHANGE : CBN_EDITCHANGE);
       return;
     }
-    default: return;
+    default:
+      return;
   }
   c.selEnd = caret;
   if (!extend) c.selStart = caret;
@@ -763,8 +814,9 @@ void Window::DefaultEditChar(ControlState& c, unsigned char ch) {
     case 0x16: {  // Ctrl+V
       if (c.readOnly) return;
       std::string paste = GetClipboardText();
-      paste.erase(std::remove_if(paste.begin(), paste.end(), [](char x) { return x == '\r' || x == '\n'; }),
-                  paste.end());
+      paste.erase(
+          std::remove_if(paste.begin(), paste.end(), [](char x) { return x == '\r' || x == '\n'; }),
+          paste.end());
       if (c.limitText > 0) {
         const int room = c.limitText - (len - (b - a));
         paste.resize(static_cast<std::size_t>(std::clamp(room, 0, static_cast<int>(paste.size()))));

@@ -65,7 +65,7 @@ class Window {
   void UpdateWindow();  // paint now (the busy notice before a long wait)
 
   // --- Controls -------------------------------------------------------------
-  Control& Item(int id);                  // a null handle when absent
+  Control& Item(int id);  // a null handle when absent
   ControlState* FindControl(int id);
   const ControlState* FindControl(int id) const;
   std::vector<ControlState>& Controls() { return controls_; }  // template order
@@ -94,13 +94,13 @@ class Window {
   // --- Messages and timers ------------------------------------------------
   LRESULT SendMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);  // UI thread
   void PostMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);     // any thread
-  void SetTimer(unsigned id, unsigned periodMs);  // WM_TIMER on the UI thread
+  void SetTimer(unsigned id, unsigned periodMs);                  // WM_TIMER on the UI thread
   void KillTimer(unsigned id);
 
   // --- Dispatch hooks (the message map) ------------------------------------
-  virtual bool OnInitDialog();   // default: true
-  virtual void OnOK();           // default: EndDialog(IDOK)
-  virtual void OnCancel();       // default: EndDialog(IDCANCEL)
+  virtual bool OnInitDialog();  // default: true
+  virtual void OnOK();          // default: EndDialog(IDOK)
+  virtual void OnCancel();      // default: EndDialog(IDCANCEL)
   // Control notifications and menu commands; true when handled. Default:
   // BN_CLICKED of IDOK / IDCANCEL calls OnOK / OnCancel.
   virtual bool OnCommand(int id, unsigned code);
@@ -129,7 +129,7 @@ class Window {
   void InputClick(int id);                  // button, check, radio, link
   void InputSelect(int id, int index);      // combo / list selection by the user
   void InputDoubleClick(int id);
-  void InputHelp(int id);                   // F1 / WM_HELP over control id
+  void InputHelp(int id);                            // F1 / WM_HELP over control id
   void InputScroll(int id, unsigned code, int pos);  // slider
   // The renderer edited the text of an edit itself (mouse, IME).
   void InputEditChanged(int id, const std::string& text, int selStart, int selEnd);
@@ -150,7 +150,7 @@ class Window {
   // with a tab stop (a sheet: of its active page).
   virtual void SetDefaultFocus();
   void SetTemplate(int templateId);
-  bool DeliverKey(Msg& msg);        // chain + default processing
+  bool DeliverKey(Msg& msg);          // chain + default processing
   virtual bool DefaultKey(Msg& msg);  // the dialog manager's keys
   void DefaultEditChar(ControlState& c, unsigned char ch);
   void DefaultEditKey(ControlState& c, unsigned vk, unsigned mods);

@@ -9,7 +9,7 @@ struct chmFile;
 // A compiled HTML help file read through libchm: its objects, its default
 // topic and the context-id map that the help calls of the screens name.
 class ChmFile {
-public:
+ public:
   ChmFile() = default;
   ~ChmFile();
   ChmFile(const ChmFile&) = delete;
@@ -25,7 +25,7 @@ public:
   std::string DefaultTopic() const { return defaultTopic_; }
   std::string Title() const { return title_; }
 
-private:
+ private:
   void ReadSystem();
   void ReadContextMap();
   std::string Normalised(const std::string& topic) const;

@@ -7,7 +7,7 @@ struct FontSpec;
 // Dialog units of a template font turned into pixels: four horizontal
 // units to the average character width, eight vertical ones to the height.
 class DialogUnits {
-public:
+ public:
   explicit DialogUnits(const QFont& font);
   QRect ToPixels(int x, int y, int cx, int cy) const;
   int X(int dlu) const { return dlu * baseX_ / 4; }
@@ -19,7 +19,7 @@ public:
   // A control or window font; base is used where the font description leaves it open.
   static QFont FromFontSpec(const FontSpec& fs, const QFont& base);
 
-private:
+ private:
   int baseX_ = 6;
   int baseY_ = 13;
 };

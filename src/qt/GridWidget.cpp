@@ -172,14 +172,16 @@ void GridWidget::paintEvent(QPaintEvent*) {
         if (j - i > 1) {
           const auto& cell = grid_->CellAt(rows[i].index, c.index);
           bool fixed = rows[i].index < grid_->GetFixedRows() || c.index < grid_->GetFixedCols();
-          QRect rect(c.start, rows[i].start, c.size, rows[j - 1].start + rows[j - 1].size - rows[i].start);
+          QRect rect(c.start, rows[i].start, c.size,
+                     rows[j - 1].start + rows[j - 1].size - rows[i].start);
           p.fillRect(rect, cell.backColor != CMSFlexGrid::kDefaultColor
                                ? FromColorRef(cell.backColor)
                                : palette().color(fixed ? QPalette::Button : QPalette::Base));
           p.setPen(palette().color(QPalette::Mid));
           p.drawRect(rect.adjusted(0, 0, -1, -1));
           p.setPen(palette().color(fixed ? QPalette::ButtonText : QPalette::Text));
-          p.drawText(rect.adjusted(2, 1, -2, -1), FromGridAlignment(grid_->GetColAlignment(c.index)),
+          p.drawText(rect.adjusted(2, 1, -2, -1),
+                     FromGridAlignment(grid_->GetColAlignment(c.index)),
                      QString::fromLatin1(text.c_str()));
         }
         i = j;
@@ -213,7 +215,8 @@ void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>&
     std::size_t j = i + 1;
     if (mergeRow)
       while (j < cols.size() && grid_->GetTextMatrix(r, cols[j].index) == text) ++j;
-    QRect rect(cols[i].start, row.start, cols[j - 1].start + cols[j - 1].size - cols[i].start, row.size);
+    QRect rect(cols[i].start, row.start, cols[j - 1].start + cols[j - 1].size - cols[i].start,
+               row.size);
     const bool fixed = fixedRow || c < grid_->GetFixedCols();
     const auto& cell = grid_->CellAt(r, c);
     const bool selected = !fixed && j - i == 1 && r >= selTop && r <= selBottom && c >= selLeft &&
@@ -241,8 +244,8 @@ void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>&
       QImage image = Picture(cell.picture);
       if (!image.isNull()) {
         QRect inner = rect.adjusted(1, 1, -1, -1);
-        QRect target = QStyle::alignedRect(Qt::LeftToRight, FromGridAlignment(cell.pictureAlignment),
-                                           image.size(), inner);
+        QRect target = QStyle::alignedRect(
+            Qt::LeftToRight, FromGridAlignment(cell.pictureAlignment), image.size(), inner);
         p.drawImage(target, image);
       }
     }

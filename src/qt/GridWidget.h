@@ -13,7 +13,7 @@ class Window;
 // input operations; keys reach it through the owner window's key chain.
 class GridWidget : public QAbstractScrollArea {
   Q_OBJECT
-public:
+ public:
   static constexpr int kTwipsPerPixel = 15;
 
   explicit GridWidget(QWidget* parent = nullptr);
@@ -35,7 +35,7 @@ public:
   // The cell under a viewport point; false outside the cells.
   bool CellAt(const QPoint& p, long& row, long& col) const;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +45,7 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
-private:
+ private:
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
   void SyncScrollBars();

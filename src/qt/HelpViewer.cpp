@@ -1,8 +1,8 @@
 #include "qt/HelpViewer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QDir>
 
 namespace {
 const char* kScheme = "chm";
@@ -18,7 +18,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
 bool HelpViewer::Load(const QString& chmPath) {
   if (path_ == chmPath && chm_.IsOpen()) return true;
   path_.clear();
-  if (!QFileInfo(chmPath).isFile() || !chm_.Open(QFileInfo(chmPath).absoluteFilePath().toStdString()))
+  if (!QFileInfo(chmPath).isFile() ||
+      !chm_.Open(QFileInfo(chmPath).absoluteFilePath().toStdString()))
     return false;
   path_ = chmPath;
   QString title = QString::fromLatin1(chm_.Title().c_str());

@@ -9,7 +9,7 @@
 // links inside the file. One window is reused for every help request.
 class HelpViewer : public QTextBrowser {
   Q_OBJECT
-public:
+ public:
   explicit HelpViewer(QWidget* parent = nullptr);
 
   // Opens the file at the topic of the context (0: the default topic).
@@ -20,10 +20,10 @@ public:
   bool ShowTopic(const std::string& topic);
   const ChmFile& File() const { return chm_; }
 
-protected:
+ protected:
   QVariant loadResource(int type, const QUrl& name) override;
 
-private:
+ private:
   ChmFile chm_;
   QString path_;
 };

@@ -18,7 +18,6 @@
 #include "qt/GridWidget.h"
 #include "qt/LockKeys.h"
 
-
 namespace {
 QLabel* AddPane(QStatusBar* bar, const QString& sizing) {
   auto* label = new QLabel(bar);
@@ -148,7 +147,8 @@ QAction* MainWindow::ActionFor(unsigned id) const {
 
 bool MainWindow::IsAccelerator(const QKeySequence& keys) const {
   for (QAction* a : actions_)
-    if (!a->shortcut().isEmpty() && a->shortcut().matches(keys) == QKeySequence::ExactMatch) return true;
+    if (!a->shortcut().isEmpty() && a->shortcut().matches(keys) == QKeySequence::ExactMatch)
+      return true;
   return false;
 }
 

@@ -17,7 +17,7 @@ struct MenuTemplate;
 // its command updates when a menu opens and at idle time.
 class MainWindow : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   static constexpr int kMinWidth = 640;
   static constexpr int kMinHeight = 540;
   static constexpr int kMenuId = 128;
@@ -41,11 +41,11 @@ public:
   // The clock pane text: " %i:%02i" of the local time.
   static QString ClockText(int hour, int minute);
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void BuildMenus(const MenuTemplate& menu);
   void BuildToolBar();
   QAction* MakeAction(unsigned id, const QString& text, QObject* parent);

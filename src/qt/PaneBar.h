@@ -10,16 +10,16 @@ class QLabel;
 // are cut.
 class PaneBar : public QStatusBar {
   Q_OBJECT
-public:
+ public:
   PaneBar(const std::vector<std::string>& indicators, QWidget* parent);
   int PaneCount() const { return int(panes_.size()); }
   void SetPaneText(int pane, const std::string& text);
   QString PaneText(int pane) const;
 
-protected:
+ protected:
   void changeEvent(QEvent* event) override;
 
-private:
+ private:
   void SizePanes();  // the indicator panes fit their sizing texts
   std::vector<QLabel*> panes_;
   std::vector<QString> sizing_;

@@ -102,10 +102,18 @@ void QtHost::WindowCreated(Window& w) {
   if (Find(w)) return;
   Rendered& r = windows_[&w];
   switch (w.Kind()) {
-    case WindowKind::Frame: BuildFrame(w, r); break;
-    case WindowKind::Sheet: BuildSheet(w, r); break;
-    case WindowKind::Page: BuildPage(w, r); break;
-    case WindowKind::Dialog: BuildDialog(w, r); break;
+    case WindowKind::Frame:
+      BuildFrame(w, r);
+      break;
+    case WindowKind::Sheet:
+      BuildSheet(w, r);
+      break;
+    case WindowKind::Page:
+      BuildPage(w, r);
+      break;
+    case WindowKind::Dialog:
+      BuildDialog(w, r);
+      break;
   }
 }
 
@@ -445,11 +453,20 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setText(Latin1(text));
   switch (flags & MB_ICONMASK) {
-    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MB_ICONSTOP:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONEXCLAMATION:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MB_ICONINFORMATION:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   struct Choice {
     QMessageBox::StandardButton button;
@@ -457,12 +474,19 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   };
   std::vector<Choice> choices;
   switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_YESNOCANCEL:
-      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_OKCANCEL:
+      choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
       break;
-    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    case MB_YESNOCANCEL:
+      choices = {
+          {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    case MB_YESNO:
+      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+      break;
+    default:
+      choices = {{QMessageBox::Ok, IDOK}};
+      break;
   }
   for (const Choice& c : choices) box.addButton(c.button);
   box.setDefaultButton(choices.front().button);
@@ -489,7 +513,8 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
-  if (!request.open && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.open && !request.overwritePrompt)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.title.empty()) dialog.setWindowTitle(Latin1(request.title));
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
@@ -527,9 +552,12 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
   switch (mode) {
-    case PrintMode::Print: return QtPrintJob::PrintWithDialog(*printer_, parent, job);
-    case PrintMode::Preview: return QtPrintJob::Preview(*printer_, parent, job);
-    case PrintMode::Pdf: return QtPrintJob::PrintToPdf(Latin1(pdfPath), job);
+    case PrintMode::Print:
+      return QtPrintJob::PrintWithDialog(*printer_, parent, job);
+    case PrintMode::Preview:
+      return QtPrintJob::Preview(*printer_, parent, job);
+    case PrintMode::Pdf:
+      return QtPrintJob::PrintToPdf(Latin1(pdfPath), job);
   }
   return false;
 }

@@ -24,7 +24,7 @@ class WindowView;
 // chain, and posted messages are pumped on the UI thread.
 class QtHost : public QObject, public Host {
   Q_OBJECT
-public:
+ public:
   QtHost();
   ~QtHost() override;
 
@@ -54,15 +54,15 @@ public:
   std::string DefaultPrinterName() override;
   void WakeUp() override;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   struct Rendered {
     std::unique_ptr<WindowView> view;
-    QPointer<QWidget> top;      // the dialog or main window; a page's own widget
-    QPointer<QWidget> body;     // where the controls are
-    QTabBar* tabs = nullptr;    // sheets
+    QPointer<QWidget> top;    // the dialog or main window; a page's own widget
+    QPointer<QWidget> body;   // where the controls are
+    QTabBar* tabs = nullptr;  // sheets
     QStackedWidget* stack = nullptr;
     QEventLoop* loop = nullptr;  // the running modal loop
   };

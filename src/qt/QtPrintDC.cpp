@@ -17,7 +17,9 @@ void QtPrintDC::End() {
   if (painter_.isActive()) painter_.end();
 }
 
-int QtPrintDC::ToLogical(double device) const { return static_cast<int>(std::lround(device / scale_)); }
+int QtPrintDC::ToLogical(double device) const {
+  return static_cast<int>(std::lround(device / scale_));
+}
 
 void QtPrintDC::SetFontHeight(QFont font, int logicalHeight) {
   font.setPixelSize(std::max(1, int(std::lround(ToDevice(std::abs(logicalHeight))))));

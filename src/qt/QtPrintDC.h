@@ -10,7 +10,7 @@ class QPagedPaintDevice;
 // units of 1/600 inch whatever the device's resolution, so that a report
 // lays out the same page everywhere.
 class QtPrintDC : public PrintDC {
-public:
+ public:
   static constexpr int kLogicalDpi = 600;
 
   explicit QtPrintDC(QPagedPaintDevice& device);
@@ -29,7 +29,7 @@ public:
   int PageWidth() const override;
   int PageHeight() const override;
 
-private:
+ private:
   double ToDevice(int logical) const { return logical * scale_; }
   int ToLogical(double device) const;
   void SetFontHeight(QFont font, int logicalHeight);

@@ -9,7 +9,7 @@ class QWidget;
 // Runs a print job's page loop on a printer, a PDF file or the preview
 // window.
 class QtPrintJob {
-public:
+ public:
   // Prints on the printer as it is set up (range included); no dialog.
   static bool Run(QPrinter& printer, PrintJob& job, bool preview = false);
   // Asks for printer and range first; false when the user cancels.

@@ -5,11 +5,10 @@
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
-#include "model/RadioSetup.h"
 #include "model/ModelGlobals.h"
+#include "model/RadioSetup.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
-
 
 // The document's view of the frame until the frame class exists: the
 // caption follows the document.
@@ -51,11 +50,14 @@ bool QtProgram::Start() {
   hooks.documentHost = frame_.get();
   MainWindow* window = window_.get();
   hooks.raiseMainWindow = [window] {
-    QMetaObject::invokeMethod(window, [window] {
-      if (window->isMinimized()) window->showNormal();
-      window->raise();
-      window->activateWindow();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+          if (window->isMinimized()) window->showNormal();
+          window->raise();
+          window->activateWindow();
+        },
+        Qt::QueuedConnection);
   };
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;

@@ -8,7 +8,7 @@ class QtHost;
 // The running program on Qt: the host the platform layer talks to and the
 // frame window.
 class QtProgram {
-public:
+ public:
   QtProgram(int argc, char** argv);
   ~QtProgram();
   bool Start();
@@ -16,7 +16,7 @@ public:
   bool HandedOver() const;
   bool MainWindowShown() const;
 
-private:
+ private:
   class Frame;
   void UpdateCaption();
 

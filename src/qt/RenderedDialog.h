@@ -8,13 +8,13 @@ class Window;
 // the close box asks the platform window instead of closing.
 class RenderedDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   RenderedDialog(Window& window, QWidget* parent);
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   Window& window_;
 };

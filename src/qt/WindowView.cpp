@@ -41,22 +41,22 @@ QString StaticText(const std::string& s) {
 
 // A static that reports clicks (SS_NOTIFY: the About box's link).
 class ClickLabel : public QLabel {
-public:
+ public:
   ClickLabel(QWidget* parent, std::function<void()> onClick)
       : QLabel(parent), onClick_(std::move(onClick)) {}
 
-protected:
+ protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) onClick_();
   }
 
-private:
+ private:
   std::function<void()> onClick_;
 };
 
 // A combo box that tells the platform when its list closes by itself.
 class DropCombo : public QComboBox {
-public:
+ public:
   DropCombo(QWidget* parent, std::function<void()> onClosed)
       : QComboBox(parent), onClosed_(std::move(onClosed)) {}
   void hidePopup() override {
@@ -64,25 +64,34 @@ public:
     onClosed_();
   }
 
-private:
+ private:
   std::function<void()> onClosed_;
 };
 
 unsigned ScrollCode(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: return SB_LINERIGHT;
-    case QAbstractSlider::SliderSingleStepSub: return SB_LINELEFT;
-    case QAbstractSlider::SliderPageStepAdd: return SB_PAGERIGHT;
-    case QAbstractSlider::SliderPageStepSub: return SB_PAGELEFT;
-    case QAbstractSlider::SliderToMinimum: return SB_LEFT;
-    case QAbstractSlider::SliderToMaximum: return SB_RIGHT;
-    default: return SB_THUMBTRACK;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return SB_LINERIGHT;
+    case QAbstractSlider::SliderSingleStepSub:
+      return SB_LINELEFT;
+    case QAbstractSlider::SliderPageStepAdd:
+      return SB_PAGERIGHT;
+    case QAbstractSlider::SliderPageStepSub:
+      return SB_PAGELEFT;
+    case QAbstractSlider::SliderToMinimum:
+      return SB_LEFT;
+    case QAbstractSlider::SliderToMaximum:
+      return SB_RIGHT;
+    default:
+      return SB_THUMBTRACK;
   }
 }
 }  // namespace
 
 WindowView::WindowView(Window& window, QWidget* container)
-    : window_(window), container_(container), font_(DialogUnits::TemplateFont(nullptr, 0)),
+    : window_(window),
+      container_(container),
+      font_(DialogUnits::TemplateFont(nullptr, 0)),
       units_(font_) {
   font_ = WindowFont();
   units_ = DialogUnits(font_);
@@ -91,9 +100,11 @@ WindowView::WindowView(Window& window, QWidget* container)
 
 QFont WindowView::WindowFont() const {
   QFont font = DialogUnits::TemplateFont(nullptr, 0);
-  if (const DialogTemplate* t = window_.Template()) font = DialogUnits::TemplateFont(t->font, t->pointSize);
+  if (const DialogTemplate* t = window_.Template())
+    font = DialogUnits::TemplateFont(t->font, t->pointSize);
   const FontSpec& wf = window_.WindowFont();
-  if (!wf.face.empty() || wf.points > 0 || wf.height != 0) font = DialogUnits::FromFontSpec(wf, font);
+  if (!wf.face.empty() || wf.points > 0 || wf.height != 0)
+    font = DialogUnits::FromFontSpec(wf, font);
   return font;
 }
 
@@ -222,8 +233,10 @@ QWidget* WindowView::Make(const ControlState& c) {
   if (c.kind == ControlKind::Combo || c.kind == ControlKind::ComboEdit)
     r.setHeight(std::max(w->sizeHint().height(), units_.Y(12)));
   w->setGeometry(r);
-  if (c.kind == ControlKind::Static || c.kind == ControlKind::Progress) w->setFocusPolicy(Qt::NoFocus);
-  else if (c.kind != ControlKind::Group) w->setFocusPolicy(Qt::ClickFocus);
+  if (c.kind == ControlKind::Static || c.kind == ControlKind::Progress)
+    w->setFocusPolicy(Qt::NoFocus);
+  else if (c.kind != ControlKind::Group)
+    w->setFocusPolicy(Qt::ClickFocus);
   return w;
 }
 
@@ -233,19 +246,21 @@ void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
     case ControlKind::Check:
     case ControlKind::Radio:
     case ControlKind::Button:
-      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, id, resync] {
-        if (syncing_) return;
-        window_.InputClick(id);
-        resync();
-      });
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+              [this, id, resync] {
+                if (syncing_) return;
+                window_.InputClick(id);
+                resync();
+              });
       break;
     case ControlKind::Combo:
     case ControlKind::ComboEdit:
-      connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, id, resync](int index) {
-        if (syncing_) return;
-        window_.InputSelect(id, index);
-        resync();
-      });
+      connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
+              [this, id, resync](int index) {
+                if (syncing_) return;
+                window_.InputSelect(id, index);
+                resync();
+              });
       break;
     case ControlKind::ListBox: {
       auto* list = static_cast<QListWidget*>(w);
@@ -262,7 +277,8 @@ void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
         // Mouse selection and middle-click paste: the renderer edited itself.
         auto report = [this, id, line] {
           if (syncing_) return;
-          int start = line->hasSelectedText() ? int(line->selectionStart()) : line->cursorPosition();
+          int start =
+              line->hasSelectedText() ? int(line->selectionStart()) : line->cursorPosition();
           int end = line->hasSelectedText() ? start + int(line->selectedText().size()) : start;
           window_.InputEditChanged(id, line->text().toLatin1().toStdString(), start, end);
         };
@@ -300,7 +316,8 @@ void WindowView::SyncAll() {
 void WindowView::SyncControl(int ctrlId) {
   auto& controls = window_.Controls();
   for (const Entry& e : entries_)
-    if (e.index < controls.size() && controls[e.index].id == ctrlId) Sync(controls[e.index], e.widget);
+    if (e.index < controls.size() && controls[e.index].id == ctrlId)
+      Sync(controls[e.index], e.widget);
 }
 
 QWidget* WindowView::WidgetFor(int ctrlId) const {
@@ -377,7 +394,8 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
       if (c.style & SS_CENTER) a = Qt::AlignHCenter;
       if (c.style & SS_RIGHT) a = Qt::AlignRight;
       label->setAlignment(a | Qt::AlignTop);
-      label->setFrameStyle((c.style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+      label->setFrameStyle((c.style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken
+                                                 : QFrame::NoFrame);
       break;
     }
     case ControlKind::Edit:
@@ -399,7 +417,8 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
     case ControlKind::ComboEdit: {
       auto* combo = static_cast<QComboBox*>(w);
       bool same = combo->count() == int(c.items.size());
-      for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == Latin1(c.items[i].text);
+      for (int i = 0; same && i < combo->count(); ++i)
+        same = combo->itemText(i) == Latin1(c.items[i].text);
       if (!same) {
         combo->clear();
         for (const auto& item : c.items) combo->addItem(Latin1(item.text));
@@ -418,10 +437,12 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
       auto* list = static_cast<QListWidget*>(w);
       bool same = list->count() == int(c.items.size());
       for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == Latin1(c.items[i].text).replace('\t', QStringLiteral("    "));
+        same =
+            list->item(i)->text() == Latin1(c.items[i].text).replace('\t', QStringLiteral("    "));
       if (!same) {
         list->clear();
-        for (const auto& item : c.items) list->addItem(Latin1(item.text).replace('\t', QStringLiteral("    ")));
+        for (const auto& item : c.items)
+          list->addItem(Latin1(item.text).replace('\t', QStringLiteral("    ")));
       }
       list->setCurrentRow(c.curSel);
       break;

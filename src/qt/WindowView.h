@@ -17,7 +17,7 @@ class PaneBar;
 // calls; keys do not come here (the host's event filter takes them).
 class WindowView : public QObject {
   Q_OBJECT
-public:
+ public:
   WindowView(Window& window, QWidget* container);
   ~WindowView() override;
 
@@ -44,7 +44,7 @@ public:
   void SyncStatusBar();
   bool Syncing() const { return syncing_ > 0; }
 
-private:
+ private:
   struct Entry {
     std::size_t index;  // into the window's control list
     QWidget* widget;

@@ -22,27 +22,27 @@ class CharClassTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(CharClassTest, Accepts) {
   const ClassCase& c = GetParam();
-  EXPECT_EQ(CTypedEdit::Accepts(c.charClass, static_cast<unsigned char>(c.ch), c.caret), c.accepted);
+  EXPECT_EQ(CTypedEdit::Accepts(c.charClass, static_cast<unsigned char>(c.ch), c.caret),
+            c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, CharClassTest,
-    ::testing::Values(ClassCase{"c0_any", 0, '~', 0, true}, ClassCase{"c1_comma", 1, ',', 0, true},
-                      ClassCase{"c1_minus", 1, '-', 0, false}, ClassCase{"c2_plus", 2, '+', 0, true},
-                      ClassCase{"c2_dot", 2, '.', 0, false}, ClassCase{"c3_star", 3, '*', 0, true},
-                      ClassCase{"c3_lower_d", 3, 'd', 0, true}, ClassCase{"c3_e", 3, 'E', 0, false},
-                      ClassCase{"c4_high", 4, '\xA0', 0, true}, ClassCase{"c4_control", 4, '\x1F', 0, false},
-                      ClassCase{"c5_comma", 5, ',', 0, true}, ClassCase{"c6_blank", 6, ' ', 0, true},
-                      ClassCase{"c6_dot", 6, '.', 0, false}, ClassCase{"c7_c", 7, 'c', 0, true},
-                      ClassCase{"c7_hash", 7, '#', 0, false}, ClassCase{"c8_7", 8, '7', 0, true},
-                      ClassCase{"c8_8", 8, '8', 0, false}, ClassCase{"c9_digit", 9, '1', 0, false},
-                      ClassCase{"c10_f", 10, 'f', 0, true}, ClassCase{"c10_g", 10, 'g', 0, false},
-                      ClassCase{"c11_blank", 11, ' ', 0, false},
-                      ClassCase{"c12_letter_at_1", 12, 'n', 1, true},
-                      ClassCase{"c12_o_at_1", 12, 'o', 1, false},
-                      ClassCase{"c12_letter_at_3", 12, 'A', 3, false},
-                      ClassCase{"c13_E_at_0", 13, 'E', 0, false}, ClassCase{"c13_E_at_2", 13, 'E', 2, true},
-                      ClassCase{"c99_any", 99, '!', 0, true}),
+    ::testing::Values(
+        ClassCase{"c0_any", 0, '~', 0, true}, ClassCase{"c1_comma", 1, ',', 0, true},
+        ClassCase{"c1_minus", 1, '-', 0, false}, ClassCase{"c2_plus", 2, '+', 0, true},
+        ClassCase{"c2_dot", 2, '.', 0, false}, ClassCase{"c3_star", 3, '*', 0, true},
+        ClassCase{"c3_lower_d", 3, 'd', 0, true}, ClassCase{"c3_e", 3, 'E', 0, false},
+        ClassCase{"c4_high", 4, '\xA0', 0, true}, ClassCase{"c4_control", 4, '\x1F', 0, false},
+        ClassCase{"c5_comma", 5, ',', 0, true}, ClassCase{"c6_blank", 6, ' ', 0, true},
+        ClassCase{"c6_dot", 6, '.', 0, false}, ClassCase{"c7_c", 7, 'c', 0, true},
+        ClassCase{"c7_hash", 7, '#', 0, false}, ClassCase{"c8_7", 8, '7', 0, true},
+        ClassCase{"c8_8", 8, '8', 0, false}, ClassCase{"c9_digit", 9, '1', 0, false},
+        ClassCase{"c10_f", 10, 'f', 0, true}, ClassCase{"c10_g", 10, 'g', 0, false},
+        ClassCase{"c11_blank", 11, ' ', 0, false}, ClassCase{"c12_letter_at_1", 12, 'n', 1, true},
+        ClassCase{"c12_o_at_1", 12, 'o', 1, false}, ClassCase{"c12_letter_at_3", 12, 'A', 3, false},
+        ClassCase{"c13_E_at_0", 13, 'E', 0, false}, ClassCase{"c13_E_at_2", 13, 'E', 2, true},
+        ClassCase{"c99_any", 99, '!', 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FilterCase {
@@ -159,8 +159,8 @@ TEST_F(ControlsTest, SelectValueAndGetValue) {
   EXPECT_EQ(combo.CurrentValue(), 2);
 }
 
-ValueListDescriptor Descriptor(int kind, int count, const char* lead, int start, int step, const char* unit,
-                               int oneDecimal) {
+ValueListDescriptor Descriptor(int kind, int count, const char* lead, int start, int step,
+                               const char* unit, int oneDecimal) {
   ValueListDescriptor d{};
   d.kind = kind;
   d.count = count;

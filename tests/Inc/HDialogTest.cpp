@@ -14,7 +14,8 @@ const ControlTemplate kControls[] = {
     {kCode, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 10, 10, 40, 12, KM_HELP},
     {kList, ControlKind::Combo, "", WS_VISIBLE | WS_TABSTOP, 10, 30, 60, 80, KM_HELP},
     {kCheck, ControlKind::Check, "Flag", WS_VISIBLE | WS_TABSTOP, 10, 50, 60, 12, 0},
-    {IDOK, ControlKind::Button, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 70, 50, 14, 0},
+    {IDOK, ControlKind::Button, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 70, 50, 14,
+     0},
     {IDCANCEL, ControlKind::Button, "Cancel", WS_VISIBLE | WS_TABSTOP, 70, 70, 50, 14, 0},
 };
 const DialogTemplate kTemplate{kDlg, "Test Screen", "Courier New", 8, 0, 140, 90, kControls, 5};
@@ -122,7 +123,8 @@ TEST_F(HDialogTest, OpensWithTheIdlePromptAndAnEmptyKeyPane) {
   plain.UseTemplate(&t);
   plain.Create();
   ASSERT_TRUE(plain.HasStatusBar());
-  EXPECT_EQ(plain.StatusText(0), "F1 for Help   F2 for Next Group   F3 for DCS Complement   F10 for Menus");
+  EXPECT_EQ(plain.StatusText(0),
+            "F1 for Help   F2 for Next Group   F3 for DCS Complement   F10 for Menus");
   EXPECT_EQ(plain.StatusText(1), "");
 }
 
@@ -217,7 +219,7 @@ TEST_F(HDialogTest, HelpContextOfControlElseOfTheDialog) {
   screen.Create();
   screen.InputKey(VK_F1);  // over the code field
   screen.InputFocus(kCheck);
-  screen.InputKey(VK_F1);  // the check box has no help id
+  screen.InputKey(VK_F1);   // the check box has no help id
   screen.InputHelp(kList);  // WM_HELP over the list
   const unsigned dlg = static_cast<unsigned>(kDlg);
   EXPECT_EQ(host.HelpContexts(),

@@ -13,8 +13,10 @@ const ControlTemplate kControlsA[] = {
 const ControlTemplate kControlsB[] = {
     {5652, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 60, 12, 0},
 };
-const DialogTemplate kTemplateA{kPageA, "Page A", "Courier New", 9, DS_CHILD, 200, 100, kControlsA, 1};
-const DialogTemplate kTemplateB{kPageB, "Page B", "Courier New", 9, DS_CHILD, 200, 100, kControlsB, 1};
+const DialogTemplate kTemplateA{kPageA, "Page A", "Courier New", 9, DS_CHILD,
+                                200,    100,      kControlsA,    1};
+const DialogTemplate kTemplateB{kPageB, "Page B", "Courier New", 9, DS_CHILD,
+                                200,    100,      kControlsB,    1};
 
 class Page : public PropertyPage {
  public:

@@ -16,7 +16,8 @@ class AboutTest : public HeadlessTest {};
 TEST_F(AboutTest, TitleLinkAndHelp) {
   CAboutBox about;
   host.ExpectModal(CAboutBox::kTemplateId, [](Window& w) {
-    EXPECT_EQ(w.GetDlgItemText(CAboutBox::kTitleId), "KM31 Ver." + CAboutBox::VersionText(KM31WIN_VERSION, ""));
+    EXPECT_EQ(w.GetDlgItemText(CAboutBox::kTitleId),
+              "KM31 Ver." + CAboutBox::VersionText(KM31WIN_VERSION, ""));
     EXPECT_FALSE(w.Item(1024).IsWindowVisible());
     EXPECT_TRUE(w.Item(1191).IsWindowVisible());
     EXPECT_TRUE(w.Item(6781).IsWindowVisible());

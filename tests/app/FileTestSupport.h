@@ -23,7 +23,6 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
             static_cast<std::streamsize>(bytes.size()));
 }
 
-
 // The first few offsets where two byte runs differ, for failure messages.
 inline std::string Differences(const std::vector<std::uint8_t>& a,
                                const std::vector<std::uint8_t>& b) {

@@ -20,9 +20,9 @@ TEST(AlignInterpolation, AtBetweenAndBeyondThePoints) {
     double mhz;
     int expected;
   } cases[] = {
-      {rising, 145.0, 15},  {rising, 142.5, 13},  {rising, 139.0, 10},  {rising, 140.0, 10},
-      {rising, 160.0, 30},  {rising, 290.0, 160}, {rising, 300.0, 160}, {sign, 147.5, -5},
-      {sign, 143.75, 3},    {sign, 146.25, -3},   {sign, 150.0, -10},
+      {rising, 145.0, 15}, {rising, 142.5, 13},  {rising, 139.0, 10},  {rising, 140.0, 10},
+      {rising, 160.0, 30}, {rising, 290.0, 160}, {rising, 300.0, 160}, {sign, 147.5, -5},
+      {sign, 143.75, 3},   {sign, 146.25, -3},   {sign, 150.0, -10},
   };
   for (const Case& c : cases)
     EXPECT_EQ(InterpolateAlignValue(Units(c.mhz), points, c.values), c.expected) << c.mhz;
@@ -35,7 +35,8 @@ TEST(AlignInterpolation, ChannelValuesFromTheTables) {
     t.alignPoints[i] = 1400 + 100 * i;
     for (int c = 0; c < kAlignColumns; ++c) t.alignTable[c][i] = c + 10 * i;
   }
-  t.rxSensFreq[0] = 1500, t.rxSensValue[0] = 100, t.rxSensSlopeAbove[0] = 50, t.rxSensSlopeBelow[0] = 50;
+  t.rxSensFreq[0] = 1500, t.rxSensValue[0] = 100, t.rxSensSlopeAbove[0] = 50,
+  t.rxSensSlopeBelow[0] = 50;
   t.subVcoFreq = 4600, t.subVcoValue = 200, t.subVcoSlopeAbove = 10, t.subVcoSlopeBelow = 0;
 
   struct Case {
@@ -50,16 +51,19 @@ TEST(AlignInterpolation, ChannelValuesFromTheTables) {
       {"tune below the reference", nullptr, true, 130.0, &ChannelData::rxTune, 0},
       {"tune held at 255", nullptr, true, 300.0, &ChannelData::rxTune, 255},
       {"RX VCV from its column", nullptr, true, 145.0, &ChannelData::rxVcv, AlignRxVcv + 5},
-      {"RX correction from table A", nullptr, true, 150.0, &ChannelData::rxCorrection, AlignRxCorrection + 10},
+      {"RX correction from table A", nullptr, true, 150.0, &ChannelData::rxCorrection,
+       AlignRxCorrection + 10},
       {"sub band: no RX correction", [](ChannelData& c) { c.subBand = 1; }, true, 150.0,
        &ChannelData::rxCorrection, 0},
       {"sub band: VCV from the sub-band line", [](ChannelData& c) { c.subBand = 1; }, true, 470.0,
        &ChannelData::rxVcv, 210},
-      {"TX correction from table B", nullptr, false, 150.0, &ChannelData::txCorrection, AlignTxCorrection + 10},
+      {"TX correction from table B", nullptr, false, 150.0, &ChannelData::txCorrection,
+       AlignTxCorrection + 10},
       {"no tone: no tone deviation", nullptr, false, 150.0, &ChannelData::toneDeviation, 0},
       {"DCS tone deviation", [](ChannelData& c) { c.txToneKind = 2; }, false, 150.0,
        &ChannelData::toneDeviation, AlignDcsDeviation + 10},
-      {"W5 analog deviation", nullptr, false, 150.0, &ChannelData::maxDeviation, AlignMaxDevWide + 10},
+      {"W5 analog deviation", nullptr, false, 150.0, &ChannelData::maxDeviation,
+       AlignMaxDevWide + 10},
       {"narrow P25 deviation",
        [](ChannelData& c) {
          c.bandwidth = 0;
@@ -88,7 +92,8 @@ TEST(AlignInterpolation, TablesInTheImage) {
     ChannelTable& t = *env.table;
     for (int i = 0; i < kAlignPoints; ++i) {
       t.alignPoints[i] = 1000 + i;
-      for (int c = 0; c < kAlignColumns; ++c) t.alignTable[c][i] = AlignColumnSigned(c) ? -i : 200 + i;
+      for (int c = 0; c < kAlignColumns; ++c)
+        t.alignTable[c][i] = AlignColumnSigned(c) ? -i : 200 + i;
     }
     t.StoreAlignTables(env.image.data());
     const int entry1 = (pt ? 33938 : 31634) + 24;

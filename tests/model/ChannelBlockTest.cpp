@@ -20,7 +20,8 @@ void FillA(ChannelData& c) {
   c.signalType = 2, c.signalNumber = 16, c.autoScan = 1, c.bandwidth = 2;
   c.reservedFlag6 = 1, c.reservedFlag7 = 0;
   c.rxTune = 255, c.rxVcv = 128, c.txVcv = 1, c.txPowerHigh = -127, c.txPowerLow = 127;
-  c.maxDeviation = -1, c.toneDeviation = 5, c.modBalance = 200, c.rxCorrection = -64, c.txCorrection = 63;
+  c.maxDeviation = -1, c.toneDeviation = 5, c.modBalance = 200, c.rxCorrection = -64,
+  c.txCorrection = 63;
   c.tag = "ABCDEFGHIJKL";
   c.byte2Nibble = 0xA, c.emphasis = 1, c.compander = 1, c.flatAudio = 0, c.extMic = 1;
   c.toneTable = 1, c.aniMonitor = 1;
@@ -38,7 +39,8 @@ void FillB(ChannelData& c) {
   c.signalType = 3, c.signalNumber = 10, c.autoScan = 0, c.bandwidth = 3;
   c.reservedFlag6 = 0, c.reservedFlag7 = 1;
   c.rxTune = 0, c.rxVcv = 0, c.txVcv = 255, c.txPowerHigh = 0, c.txPowerLow = -5;
-  c.maxDeviation = 127, c.toneDeviation = -127, c.modBalance = 0, c.rxCorrection = 0, c.txCorrection = -1;
+  c.maxDeviation = 127, c.toneDeviation = -127, c.modBalance = 0, c.rxCorrection = 0,
+  c.txCorrection = -1;
   c.tag = "  CH-001  X";
   c.byte2Nibble = 0, c.emphasis = 0, c.compander = 0, c.flatAudio = 1, c.extMic = 0;
   c.toneTable = 0, c.aniMonitor = 0;
@@ -128,9 +130,9 @@ TEST(ChannelBlock, CheckWordOffsets) {
     bool rx;
     int band, spacing, row, subBand, k;
   } cases[] = {
-      {true, 0, 0, 0, 0, 0},       {true, 1, 0, 0, 0, 0xA000},  {true, 0, 1, 2, 0, 0x8000},
-      {true, 0, 1, 1, 0, 0},       {true, 0, 0, 0, 1, 0xA000},  {true, 1, 0, 0, 1, 0},
-      {false, 1, 0, 0, 0, 0xA000}, {false, 1, 0, 0, 1, 0},      {false, 0, 1, 2, 0, 0x8000},
+      {true, 0, 0, 0, 0, 0},       {true, 1, 0, 0, 0, 0xA000}, {true, 0, 1, 2, 0, 0x8000},
+      {true, 0, 1, 1, 0, 0},       {true, 0, 0, 0, 1, 0xA000}, {true, 1, 0, 0, 1, 0},
+      {false, 1, 0, 0, 0, 0xA000}, {false, 1, 0, 0, 1, 0},     {false, 0, 1, 2, 0, 0x8000},
       {false, 0, 2, 3, 0, 0x4000}, {false, 4, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -209,18 +211,19 @@ TEST(ChannelBlock, TonesAndSignallingAsStored) {
     int byte4, byte5;
     void (*check)(const ChannelData&);
   } cases[] = {
-      {"HandheldUserCtcss", 2, 0, 0, [](ChannelData& c) { c.txToneKind = 1, c.txCtcss = 52; }, -1, 0x39,
-       [](const ChannelData& c) { EXPECT_EQ(c.txCtcss, 52); }},
-      {"MobileUserCtcss", 0, 0, 0, [](ChannelData& c) { c.txToneKind = 1, c.txCtcss = 52; }, -1, 0x39,
-       [](const ChannelData& c) { EXPECT_EQ(c.txCtcss, 0); }},
-      {"SignalNumber1", 0, 0, 0, [](ChannelData& c) { c.signalType = 2, c.signalNumber = 1; }, 0x40, -1,
-       [](const ChannelData& c) { EXPECT_EQ(c.signalNumber, 1); }},
-      {"Option3", 0, 0, 0x64, [](ChannelData& c) { c.signalType = 1, c.signalNumber = 3; }, 0x23, -1,
-       [](const ChannelData& c) { EXPECT_EQ(c.signalType, 1); }},
-      {"OptionWithoutUnit", 0, 0, 0, [](ChannelData& c) { c.signalType = 1, c.signalNumber = 3; }, 0x00, -1,
+      {"HandheldUserCtcss", 2, 0, 0, [](ChannelData& c) { c.txToneKind = 1, c.txCtcss = 52; }, -1,
+       0x39, [](const ChannelData& c) { EXPECT_EQ(c.txCtcss, 52); }},
+      {"MobileUserCtcss", 0, 0, 0, [](ChannelData& c) { c.txToneKind = 1, c.txCtcss = 52; }, -1,
+       0x39, [](const ChannelData& c) { EXPECT_EQ(c.txCtcss, 0); }},
+      {"SignalNumber1", 0, 0, 0, [](ChannelData& c) { c.signalType = 2, c.signalNumber = 1; }, 0x40,
+       -1, [](const ChannelData& c) { EXPECT_EQ(c.signalNumber, 1); }},
+      {"Option3", 0, 0, 0x64, [](ChannelData& c) { c.signalType = 1, c.signalNumber = 3; }, 0x23,
+       -1, [](const ChannelData& c) { EXPECT_EQ(c.signalType, 1); }},
+      {"OptionWithoutUnit", 0, 0, 0, [](ChannelData& c) { c.signalType = 1, c.signalNumber = 3; },
+       0x00, -1, [](const ChannelData& c) { EXPECT_EQ(c.signalType, 0); }},
+      {"NumberZeroWritesNothing", 0, 0, 0,
+       [](ChannelData& c) { c.signalType = 3, c.signalNumber = 0; }, 0x00, -1,
        [](const ChannelData& c) { EXPECT_EQ(c.signalType, 0); }},
-      {"NumberZeroWritesNothing", 0, 0, 0, [](ChannelData& c) { c.signalType = 3, c.signalNumber = 0; }, 0x00,
-       -1, [](const ChannelData& c) { EXPECT_EQ(c.signalType, 0); }},
       {"Mdc1200KeepsType4", 0, 1, 0,
        [](ChannelData& c) { c.signalType = 4, c.signalNumber = 2, c.dtmfAni = 1; }, 0x81, -1,
        [](const ChannelData& c) {

@@ -62,7 +62,8 @@ TEST(ChannelRefSettings, Defaults) {
   DirectChData direct;
   ChannelSwitchTable sw;
   DsubPorts dsub;
-  for (int i = 0; i < DirectChData::kEntries; ++i) EXPECT_EQ(direct.group[i] + direct.channel[i], 0);
+  for (int i = 0; i < DirectChData::kEntries; ++i)
+    EXPECT_EQ(direct.group[i] + direct.channel[i], 0);
   for (int p : sw.positions) EXPECT_EQ(p, 0);
   EXPECT_EQ(sw.accGroup, 0);
   for (int i = 0; i < DsubPorts::kPins; ++i) EXPECT_EQ(dsub.inputs[i] + dsub.outputs[i], 0);
@@ -93,7 +94,8 @@ TEST(ChannelRefSettings, LoadStoreWritesOnlyOwnBits) {
   ExpectOnlyOwnedBitsWritten<DirectChData>({{A::Settings, 733, 8}}, GroupsLoad, GroupsStore);
   ExpectOnlyOwnedBitsWritten<DsubPorts>({{A::Settings, 671, 12}}, PlainLoad, PlainStore);
   ExpectOnlyOwnedBitsWritten<ChannelSwitchTable>(
-      {{A::Settings, 683, 17}}, GroupsLoad, [](const auto& m, std::uint8_t* img) { m.StoreToImage(img); });
+      {{A::Settings, 683, 17}}, GroupsLoad,
+      [](const auto& m, std::uint8_t* img) { m.StoreToImage(img); });
 }
 
 TEST(ChannelRefSettings, ValidValuesRoundTrip) {
@@ -154,9 +156,7 @@ TEST(ScanData, HomeChannelFromGroupAndPosition) {
     std::uint8_t groupByte, channelByte;
     int wantGroup, wantOrdinal;
   } cases[] = {
-      {0x00, 0, 1, 1},
-      {0x01, 1, 2, 18},
-      {0xE2, 9, 3, 42},   // bits 5-7 are not part of the group
+      {0x00, 0, 1, 1},   {0x01, 1, 2, 18}, {0xE2, 9, 3, 42},  // bits 5-7 are not part of the group
       {0x25, 4, 1, 1},    // group 6 of a table with three groups
       {0x02, 16, 3, 33},  // channel 17 is beyond the largest group size
   };
@@ -249,12 +249,10 @@ TEST(SqcAndDirectChannels, ChannelIndexWithinGroup) {
     std::uint8_t group, index;
     int wantGroup, wantChannel;
   } cases[] = {
-      {0, 0, 0, 0},
-      {1, 3, 1, 19},
-      {2, 9, 2, 41},
-      {2, 10, 2, 42},  // only the channel total limits the index
-      {2, 16, 0, 0},   // beyond the 48 channels
-      {5, 2, 0, 2},   // a group beyond the three in use counts as group 1
+      {0, 0, 0, 0},  {1, 3, 1, 19},
+      {2, 9, 2, 41}, {2, 10, 2, 42},  // only the channel total limits the index
+      {2, 16, 0, 0},                  // beyond the 48 channels
+      {5, 2, 0, 2},                   // a group beyond the three in use counts as group 1
   };
   for (const auto& c : cases) {
     LayoutGuard guard(2);
@@ -281,13 +279,12 @@ TEST(ChannelSwitchTable, FfMarkersAndRanges) {
     std::uint8_t groupByte, selectedGroup, position;
     int wantAccGroup, wantGroupIndex, wantFirst, wantPosition;
   } cases[] = {
-      {0xFF, 1, 0xFF, 0, 1, 16, 0},   // current group, not used
-      {0xFF, 2, 9, 0, 2, 32, 10},     // current group 3 has 10 channels
-      {0xFF, 2, 10, 0, 2, 32, 0},     // position 11 beyond them
-      {0xFF, 7, 15, 0, 0, 0, 16},     // a selected group beyond the table
-      {0x00, 2, 15, 1, 0, 0, 16},
-      {0x00, 0, 19, 1, 0, 0, 0},      // position 20 in a group of 16
-      {0x04, 0, 3, 0, 0, 0, 4},       // group 5 of three
+      {0xFF, 1, 0xFF, 0, 1, 16, 0},                             // current group, not used
+      {0xFF, 2, 9, 0, 2, 32, 10},                               // current group 3 has 10 channels
+      {0xFF, 2, 10, 0, 2, 32, 0},                               // position 11 beyond them
+      {0xFF, 7, 15, 0, 0, 0, 16},                               // a selected group beyond the table
+      {0x00, 2, 15, 1, 0, 0, 16},   {0x00, 0, 19, 1, 0, 0, 0},  // position 20 in a group of 16
+      {0x04, 0, 3, 0, 0, 0, 4},                                 // group 5 of three
   };
   for (const auto& c : cases) {
     LayoutGuard guard(0);

@@ -31,17 +31,23 @@ TEST(ChannelTableGroups, Arithmetic) {
       {"start after an empty group", c305, [](ChannelTable& t) { return t.GroupStart(2); }, 3},
       {"start of the empty group", c305, [](ChannelTable& t) { return t.GroupStart(1); }, 3},
       {"channel in the first group", c305, [](ChannelTable& t) { return t.GroupOfChannel(2); }, 0},
-      {"channel skips the empty group", c305, [](ChannelTable& t) { return t.GroupOfChannel(3); }, 2},
+      {"channel skips the empty group", c305, [](ChannelTable& t) { return t.GroupOfChannel(3); },
+       2},
       {"channel beyond every group", c305, [](ChannelTable& t) { return t.GroupOfChannel(8); }, 32},
       {"priority to channel", c305, [](ChannelTable& t) { return t.PriorityToChannel(2, 1); }, 4},
       {"no priority", c305, [](ChannelTable& t) { return t.PriorityToChannel(2, 0); }, 0},
       {"channel to priority", c305, [](ChannelTable& t) { return t.ChannelToPriority(2, 4); }, 1},
       {"no channel", c305, [](ChannelTable& t) { return t.ChannelToPriority(2, 0); }, 0},
       {"start of the last group", lastGroup, [](ChannelTable& t) { return t.GroupStart(31); }, 31},
-      {"last channel of the last group", lastGroup, [](ChannelTable& t) { return t.GroupOfChannel(37); }, 31},
-      {"priority in the last group", lastGroup, [](ChannelTable& t) { return t.PriorityToChannel(31, 7); }, 38},
+      {"last channel of the last group", lastGroup,
+       [](ChannelTable& t) { return t.GroupOfChannel(37); }, 31},
+      {"priority in the last group", lastGroup,
+       [](ChannelTable& t) { return t.PriorityToChannel(31, 7); }, 38},
       {"start counts only configured groups",
-       [](ChannelTable& t) { SetCounts(t, {3, 4}, 1); }, [](ChannelTable& t) { return t.GroupStart(5); }, 3},
+       [](ChannelTable& t) {
+         SetCounts(t, {3, 4}, 1);
+       },
+       [](ChannelTable& t) { return t.GroupStart(5); }, 3},
       {"window of a later group", c305,
        [](ChannelTable& t) {
          t.SetGroup(2);
@@ -49,7 +55,9 @@ TEST(ChannelTableGroups, Arithmetic) {
        },
        4008},
       {"empty last group wraps to the first with channels",
-       [](ChannelTable& t) { SetCounts(t, {0, 0, 5}); },
+       [](ChannelTable& t) {
+         SetCounts(t, {0, 0, 5});
+       },
        [](ChannelTable& t) {
          t.SetGroup(31);
          return t.currentGroup * 1000 + t.currentChannelNumber;
@@ -159,7 +167,9 @@ TEST_P(ChannelTableLayouts, StoreAndLoadKeepTheModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChannelTableLayouts, ::testing::Values(0, 2, 3),
-                         [](const auto& info) { return "ProductType" + std::to_string(info.param); });
+                         [](const auto& info) {
+                           return "ProductType" + std::to_string(info.param);
+                         });
 
 TEST(ChannelTableImage, RepairsOnLoad) {
   struct Case {
@@ -183,24 +193,27 @@ TEST(ChannelTableImage, RepairsOnLoad) {
          EXPECT_EQ(t.groupCounts[0], 16);
          EXPECT_EQ(t.groupCounts[1], 0);
        }},
-      {"selected group beyond the groups", 2, 0, [](std::uint8_t* img) { img[61] = 5, img[42] = 3, img[43] = 1; },
+      {"selected group beyond the groups", 2, 0,
+       [](std::uint8_t* img) { img[61] = 5, img[42] = 3, img[43] = 1; },
        [](const ChannelTable& t) {
          EXPECT_EQ(t.radioSelectedGroup, 0);
          EXPECT_EQ(t.radioSelectedChannel, 1);
        }},
-      {"selected channel beyond its group", 0, 1, [](std::uint8_t* img) { img[61] = 5, img[43] = 6; },
+      {"selected channel beyond its group", 0, 1,
+       [](std::uint8_t* img) { img[61] = 5, img[43] = 6; },
        [](const ChannelTable& t) { EXPECT_EQ(t.radioSelectedChannel, 0); }},
       {"priority on an unprogrammed channel", 0, 1,
        [](std::uint8_t* img) {
          img[61] = 5;
-         img[93] = 2;  // position 3
+         img[93] = 2;           // position 3
          img[896] = 0xFF & ~1;  // only channel 0 programmed
        },
        [](const ChannelTable& t) { EXPECT_EQ(t.priority[0], 0); }},
       {"group tag ended by a control byte", 0, 1,
        [](std::uint8_t* img) { std::memcpy(img + 1036, "AB\0CDEFGHIJK", 12); },
        [](const ChannelTable& t) { EXPECT_EQ(t.groupTags[0], "AB"); }},
-      {"group tag of blanks", 0, 1, [](std::uint8_t* img) { std::memset(img + 1036 + 12, ' ', 12); },
+      {"group tag of blanks", 0, 1,
+       [](std::uint8_t* img) { std::memset(img + 1036 + 12, ' ', 12); },
        [](const ChannelTable& t) { EXPECT_EQ(t.groupTags[1], "            "); }},
   };
   for (const Case& c : cases) {
@@ -222,12 +235,12 @@ TEST(ChannelTableImage, StoreCorrectsBitmapsAndReferences) {
   t.scanStart[0] = 2;  // unprogrammed: moves to the first programmed
   t.groupTags[1] = "            ";
   std::uint8_t* img = env.image.data();
-  img[156] = 0xE2, img[157] = 1;             // home: group 3 (empty? no: group 3 has 4), channel 2
-  img[683] = 1;                                // switch table: group 2 (empty)
+  img[156] = 0xE2, img[157] = 1;  // home: group 3 (empty? no: group 3 has 4), channel 2
+  img[683] = 1;                   // switch table: group 2 (empty)
   for (int i = 0; i < 16; ++i) img[684 + i] = static_cast<std::uint8_t>(i);
-  img[715] = 0, img[716] = 2;                  // SQC: channel 3, unprogrammed
-  img[733] = 2, img[734] = 1;                  // direct 1: group 3, second channel
-  img[735] = 1, img[736] = 0;                  // direct 2: empty group 2
+  img[715] = 0, img[716] = 2;  // SQC: channel 3, unprogrammed
+  img[733] = 2, img[734] = 1;  // direct 1: group 3, second channel
+  img[735] = 1, img[736] = 0;  // direct 2: empty group 2
   t.StoreToImage(img);
 
   EXPECT_EQ(t.scanStart[0], 0);
@@ -282,7 +295,8 @@ TEST(ChannelTableAlign, TestChannelsInstallAndStore) {
   EXPECT_EQ(u.pool, kChannelRecords - kAlignChannels);
   EXPECT_TRUE(u.IsUsed(33));
   EXPECT_FALSE(u.IsUsed(40));
-  for (int j = 0; j < kAlignChannels; ++j) EXPECT_EQ(u.records[j].rxFreq, 41000000 + 100000 * j) << j;
+  for (int j = 0; j < kAlignChannels; ++j)
+    EXPECT_EQ(u.records[j].rxFreq, 41000000 + 100000 * j) << j;
   // Block 34 lies after the sixth page's gap.
   EXPECT_EQ(ChannelTable::GetBlock(buffer.data(), 33) - buffer.data(), 48 * 33 + 16 * 6);
 }

@@ -42,19 +42,19 @@ struct ChannelEnv {
 
 // Every field of a record, for whole-record comparisons.
 inline std::vector<int> Snapshot(const ChannelData& c) {
-  return {c.rxFreq,       c.txFreq,       c.txOff,         c.rxPowerSave,  c.txPowerSave,
-          c.txToneKind,   c.rxToneKind,   c.txCtcss,       c.rxCtcss,      c.txDcs,
-          c.rxDcs,        c.powerSelect,  c.lowPowerLevel, c.talkAround,   c.txClockShift,
-          c.rxClockShift, c.tot,          c.lockOut,       c.squelchLevel, c.encryption,
-          c.dtmfAni,      c.lchk,         c.signalNumber,  c.signalType,   c.flags,
-          c.autoScan,     c.bandwidth,    c.reservedFlag6, c.reservedFlag7, c.rxTune,
-          c.rxVcv,        c.txVcv,        c.txPowerHigh,   c.txPowerLow,   c.maxDeviation,
-          c.toneDeviation, c.modBalance,  c.rxCorrection,  c.txCorrection, c.rxStep,
-          c.txStep,       c.byte2Nibble,  c.emphasis,      c.compander,    c.flatAudio,
-          c.extMic,       c.subBand,      c.toneTable,     c.aniMonitor,   c.p25TxMode,
-          c.p25RxMode,    c.p25Priority,  c.p25Squelch,    c.txLcf,        c.statusSymbol,
-          c.p25Paging,    c.p25TestMode,  c.p25Monitor,    c.rxNac,        c.txNac,
-          c.tgid,         c.byte43Nibble, c.keySlot,       c.otarDisabled, c.encOption};
+  return {c.rxFreq,        c.txFreq,       c.txOff,         c.rxPowerSave,   c.txPowerSave,
+          c.txToneKind,    c.rxToneKind,   c.txCtcss,       c.rxCtcss,       c.txDcs,
+          c.rxDcs,         c.powerSelect,  c.lowPowerLevel, c.talkAround,    c.txClockShift,
+          c.rxClockShift,  c.tot,          c.lockOut,       c.squelchLevel,  c.encryption,
+          c.dtmfAni,       c.lchk,         c.signalNumber,  c.signalType,    c.flags,
+          c.autoScan,      c.bandwidth,    c.reservedFlag6, c.reservedFlag7, c.rxTune,
+          c.rxVcv,         c.txVcv,        c.txPowerHigh,   c.txPowerLow,    c.maxDeviation,
+          c.toneDeviation, c.modBalance,   c.rxCorrection,  c.txCorrection,  c.rxStep,
+          c.txStep,        c.byte2Nibble,  c.emphasis,      c.compander,     c.flatAudio,
+          c.extMic,        c.subBand,      c.toneTable,     c.aniMonitor,    c.p25TxMode,
+          c.p25RxMode,     c.p25Priority,  c.p25Squelch,    c.txLcf,         c.statusSymbol,
+          c.p25Paging,     c.p25TestMode,  c.p25Monitor,    c.rxNac,         c.txNac,
+          c.tgid,          c.byte43Nibble, c.keySlot,       c.otarDisabled,  c.encOption};
 }
 
 // A chooser that answers every list with a fixed value; its headless host

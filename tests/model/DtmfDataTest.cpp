@@ -79,8 +79,10 @@ TEST(DtmfData, ValidValuesRoundTrip) {
       },
       PlainLoad, PlainStore);
   ExpectValidValuesRoundTrip<PagingCodes>(
-      [](PagingCodes& m) { m.s = Paging({{"567", 1}, {"", 0}, {"A*#", 0}, {"000", 1}}); }, PlainLoad,
-      PlainStore);
+      [](PagingCodes& m) {
+        m.s = Paging({{"567", 1}, {"", 0}, {"A*#", 0}, {"000", 1}});
+      },
+      PlainLoad, PlainStore);
   ExpectValidValuesRoundTrip<StatusNameList>(
       [](StatusNameList& m) {
         m.names[0].text = "STATUS 1";
@@ -197,7 +199,8 @@ TEST(MdcAccessors, HexWordsAndEmptyMarker) {
     std::uint8_t hi, lo;
     const char* pttId;
     const char* message;
-  } reads[] = {{0xFF, 0xFF, "", "FFFF"}, {0x12, 0xAB, "12AB", "12AB"}, {0x00, 0x00, "0000", "0000"}};
+  } reads[] = {
+      {0xFF, 0xFF, "", "FFFF"}, {0x12, 0xAB, "12AB", "12AB"}, {0x00, 0x00, "0000", "0000"}};
   for (const auto& c : reads) {
     LayoutGuard guard(0);
     ImageBytes img = PatternImage();
@@ -237,7 +240,10 @@ TEST(MdcAccessors, HexWordsAndEmptyMarker) {
 TEST(StatusNameList, NamePlaces) {
   const struct {
     int index, page, pt, offset;
-  } cases[] = {{0, 0, 0, 30336}, {9, 0, 0, 30444}, {10, 2, 0, 30976}, {19, 4, 0, 31596},
+  } cases[] = {{0, 0, 0, 30336},
+               {9, 0, 0, 30444},
+               {10, 2, 0, 30976},
+               {19, 4, 0, 31596},
                {10, 2, 2, 30976 + 2304}};
   for (const auto& c : cases) {
     LayoutGuard guard(c.pt);

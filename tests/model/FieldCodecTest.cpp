@@ -66,7 +66,7 @@ TEST(FieldCodec, CutsWideValuesAndRefusesBadIndexes) {
   EXPECT_EQ(buf[0], 0xFB);  // 11 cut to 3 bits: 3
   codec.SetRaw(1, 0);
   codec.SetRaw(1, 0xFF);
-  EXPECT_EQ(buf[1], 0xFF);  // no spill beside the field
+  EXPECT_EQ(buf[1], 0xFF);           // no spill beside the field
   EXPECT_EQ(codec.GetValue(2), -1);  // unknown kind
   codec.SetRaw(2, 0);
   EXPECT_EQ(buf[2], 0xFF);  // read-only
@@ -117,10 +117,11 @@ TEST(FieldProgramItems, DefaultsAndPlaces) {
 }
 
 TEST(FieldProgramItems, LoadStoreKeepsOtherBits) {
-  ExpectOnlyOwnedBitsWritten<FieldProgramItems>(
-      {{Area::Settings, 758, 1, 0xFF}, {Area::Settings, 759, 1, 0x0F}, {Area::Settings, 760, 1, 0x7F},
-       {Area::Settings, 761, 1, 0x80}},
-      PlainLoad, PlainStore);
+  ExpectOnlyOwnedBitsWritten<FieldProgramItems>({{Area::Settings, 758, 1, 0xFF},
+                                                 {Area::Settings, 759, 1, 0x0F},
+                                                 {Area::Settings, 760, 1, 0x7F},
+                                                 {Area::Settings, 761, 1, 0x80}},
+                                                PlainLoad, PlainStore);
   ExpectValidValuesRoundTrip<FieldProgramItems>(
       [](FieldProgramItems& m) {
         for (int i = 0; i < FieldProgramItems::kItems; i += 3) m.SetItem(i, 0);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MessageRecorder.h"
-
 #include "ModelTestSupport.h"
-#include "model/KeyAccessors.h"
 #include "model/ChannelTable.h"
+#include "model/KeyAccessors.h"
 #include "model/KeyFunctions.h"
 #include "platform/MessageBox.h"
 
@@ -27,7 +26,9 @@ std::vector<OwnedBits> KeyBits(bool handheld) {
   }
   return bits;
 }
-int HandheldKeyOffset(int i) { return FieldOffset(Area::Settings, key_field::kHandheldKeyOffsets[i]); }
+int HandheldKeyOffset(int i) {
+  return FieldOffset(Area::Settings, key_field::kHandheldKeyOffsets[i]);
+}
 int MobileKeyOffset(int i) { return FieldOffset(Area::Settings, key_field::kMobileKeyOffsets[i]); }
 }  // namespace
 
@@ -83,9 +84,9 @@ TEST(KeyFunctions, TwoToneFilter) {
     int productType, family, key;
     std::uint8_t imageCode, expected;
   } cases[] = {
-      {2, 1, 6, 45, 0},  {2, 1, 8, 48, 0},   {2, 1, 10, 48, 48}, {2, 1, 0, 23, 0},
-      {2, 0, 6, 45, 45}, {2, 0, 8, 48, 48},  {2, 1, 9, 46, 0},   {3, 1, 11, 47, 47},
-      {0, 1, 0, 23, 0},  {0, 1, 13, 48, 0},  {0, 0, 13, 48, 48}, {0, 0, 2, 47, 47},
+      {2, 1, 6, 45, 0},  {2, 1, 8, 48, 0},  {2, 1, 10, 48, 48}, {2, 1, 0, 23, 0},
+      {2, 0, 6, 45, 45}, {2, 0, 8, 48, 48}, {2, 1, 9, 46, 0},   {3, 1, 11, 47, 47},
+      {0, 1, 0, 23, 0},  {0, 1, 13, 48, 0}, {0, 0, 13, 48, 48}, {0, 0, 2, 47, 47},
       {0, 1, 6, 44, 44},
   };
   for (const auto& c : cases) {
@@ -169,13 +170,11 @@ TEST(KeyFunctions, DualWatchReminder) {
     int productType, key, function, toggleB;
     bool priorityGroup, expectShown;
   } cases[] = {
-      {2, -1, 0, 2, false, true},  // toggle B = DW
+      {2, -1, 0, 2, false, true},   // toggle B = DW
       {2, -1, 0, 4, false, false},  // toggle B = TA
-      {2, -1, 0, 2, true, false},
-      {2, 7, 4, 0, false, true},
+      {2, -1, 0, 2, true, false},  {2, 7, 4, 0, false, true},
       {2, 8, 4, 0, false, false},  // [C] is not a Dual Watch key
-      {0, 13, 4, 0, false, true},
-      {0, 13, 4, 0, true, false},
+      {0, 13, 4, 0, false, true},  {0, 13, 4, 0, true, false},
       {0, 0, 3, 0, false, false},
   };
   ChannelTable table;

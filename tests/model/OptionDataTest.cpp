@@ -41,22 +41,38 @@ TEST(OptionData, Defaults) {
     std::uint8_t OptionData::*field;
     int value;
   } cases[] = {
-      {&OptionData::txTimer, 3},        {&OptionData::penaltyTimer, 0},
-      {&OptionData::releaseTimer, 0},   {&OptionData::autoPowerOff, 0},
-      {&OptionData::rxSaveRatio, 3},    {&OptionData::beepLevel, 9},
-      {&OptionData::micGain, 3},        {&OptionData::lampMode, 0},
-      {&OptionData::rxLamp, 0},         {&OptionData::afVrMin, 0},
-      {&OptionData::txPowerLimit, 1},   {&OptionData::dcsComplement, 0},
-      {&OptionData::powerOnCondition, 0}, {&OptionData::pttDelay, 0},
-      {&OptionData::bell, 0},           {&OptionData::monitorMode, 1},
-      {&OptionData::noiseCancelMic, 0}, {&OptionData::tailElimOn, 0},
-      {&OptionData::tailElim180, 1},    {&OptionData::cloning, 0},
-      {&OptionData::lchkMode, 0},       {&OptionData::lchkBeep, 1},
-      {&OptionData::lchkTxTime, 0},     {&OptionData::externalPtt, 0},
-      {&OptionData::offHookScan, 0},    {&OptionData::offHookSignalling, 0},
-      {&OptionData::offHookCall4, 1},   {&OptionData::onHookCall5, 1},
-      {&OptionData::hornAlertTime, 1},  {&OptionData::powerOnKeyLock, 0},
-      {&OptionData::micPtt, 0},         {&OptionData::userLedOn, 1},
+      {&OptionData::txTimer, 3},
+      {&OptionData::penaltyTimer, 0},
+      {&OptionData::releaseTimer, 0},
+      {&OptionData::autoPowerOff, 0},
+      {&OptionData::rxSaveRatio, 3},
+      {&OptionData::beepLevel, 9},
+      {&OptionData::micGain, 3},
+      {&OptionData::lampMode, 0},
+      {&OptionData::rxLamp, 0},
+      {&OptionData::afVrMin, 0},
+      {&OptionData::txPowerLimit, 1},
+      {&OptionData::dcsComplement, 0},
+      {&OptionData::powerOnCondition, 0},
+      {&OptionData::pttDelay, 0},
+      {&OptionData::bell, 0},
+      {&OptionData::monitorMode, 1},
+      {&OptionData::noiseCancelMic, 0},
+      {&OptionData::tailElimOn, 0},
+      {&OptionData::tailElim180, 1},
+      {&OptionData::cloning, 0},
+      {&OptionData::lchkMode, 0},
+      {&OptionData::lchkBeep, 1},
+      {&OptionData::lchkTxTime, 0},
+      {&OptionData::externalPtt, 0},
+      {&OptionData::offHookScan, 0},
+      {&OptionData::offHookSignalling, 0},
+      {&OptionData::offHookCall4, 1},
+      {&OptionData::onHookCall5, 1},
+      {&OptionData::hornAlertTime, 1},
+      {&OptionData::powerOnKeyLock, 0},
+      {&OptionData::micPtt, 0},
+      {&OptionData::userLedOn, 1},
       {&OptionData::userLedOff, 20},
   };
   for (const auto& c : cases) EXPECT_EQ(d.*c.field, c.value);
@@ -65,8 +81,9 @@ TEST(OptionData, Defaults) {
 TEST(OptionData, GainCodes) {
   const struct {
     unsigned byte, index;
-  } cases[] = {{253, 0}, {255, 0}, {207, 0}, {206, 1}, {160, 1}, {100, 2}, {97, 2}, {96, 3},
-               {90, 3},  {80, 3},  {57, 4},  {40, 5},  {33, 5},  {32, 6},  {25, 6},  {10, 6}, {0, 6}};
+  } cases[] = {{253, 0}, {255, 0}, {207, 0}, {206, 1}, {160, 1}, {100, 2},
+               {97, 2},  {96, 3},  {90, 3},  {80, 3},  {57, 4},  {40, 5},
+               {33, 5},  {32, 6},  {25, 6},  {10, 6},  {0, 6}};
   for (const auto& c : cases) EXPECT_EQ(GainCodeToIndex(c.byte), c.index) << c.byte;
   const unsigned codes[] = {253, 160, 113, 80, 57, 40, 25};
   for (unsigned i = 0; i < 7; ++i) {
@@ -78,9 +95,7 @@ TEST(OptionData, GainCodes) {
 TEST(OptionData, ConvertedFields) {
   ModelScope scope(0);
   // TX power limit: 0 and 1 exchanged in bits 2-3 of byte 58.
-  const struct {
-    unsigned value, stored;
-  } limits[] = {{0, 1}, {1, 0}, {2, 2}, {3, 3}};
+  const struct { unsigned value, stored; } limits[] = {{0, 1}, {1, 0}, {2, 2}, {3, 3}};
   for (const auto& c : limits) {
     ImageBytes img{};
     fsetTxPowerLimit(img.data(), c.value);

@@ -26,8 +26,10 @@ TEST(OptionUnitData, LoadFillsTheSharedOptionState) {
     std::uint8_t byte40, byte49;
     int unit, variant, p25;
     std::uint8_t stored40;
-  } cases[] = {{0x86, 0x04, 6, 4, 1, 0x86}, {0x84, 0x08, 4, 4, 2, 0x84},
-               {0x85, 0x0C, 5, 0, 3, 0x05}, {0x07, 0x00, 0, 0, 0, 0x00}};
+  } cases[] = {{0x86, 0x04, 6, 4, 1, 0x86},
+               {0x84, 0x08, 4, 4, 2, 0x84},
+               {0x85, 0x0C, 5, 0, 3, 0x05},
+               {0x07, 0x00, 0, 0, 0, 0x00}};
   for (int pt : {0, 2}) {
     ModelScope scope(pt);
     for (const auto& c : cases) {

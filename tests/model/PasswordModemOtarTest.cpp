@@ -49,13 +49,15 @@ TEST(PasswordModemOtar, ValidValuesRoundTrip) {
   ExpectValidValuesRoundTrip<PowerOnPassword>(
       [](PowerOnPassword& m) {
         m.disabled = 0;
-        for (int i = 0; i < PowerOnPassword::kKeys; ++i) m.keys[i] = static_cast<std::uint8_t>(11 + i);
+        for (int i = 0; i < PowerOnPassword::kKeys; ++i)
+          m.keys[i] = static_cast<std::uint8_t>(11 + i);
       },
       PlainLoad, PlainStore);
   ExpectValidValuesRoundTrip<ProgPassword>(
       [](ProgPassword& m) {
         m.enabled = 1;
-        for (int i = 0; i < ProgPassword::kDigits; ++i) m.digits[i] = static_cast<std::uint8_t>(15 - i);
+        for (int i = 0; i < ProgPassword::kDigits; ++i)
+          m.digits[i] = static_cast<std::uint8_t>(15 - i);
       },
       PlainLoad, PlainStore);
   ExpectValidValuesRoundTrip<ModemData>(
@@ -105,7 +107,7 @@ TEST(OtarData, InvertedBitsAndClampedValues) {
   } cases[] = {
       {0x00, 0x00, 1, 1, 1, 0, 0, 0, 1},
       {0xC0, 0xAF, 9999999, 0, 0, 0, 10, 15, 9999999},
-      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},        // TEK display 3 and retry count 12 are out of range
+      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},  // TEK display 3 and retry count 12 are out of range
       {0xA0, 0x05, 10000000, 0, 1, 2, 0, 5, 1},
   };
   for (int pt : kBothLayouts) {

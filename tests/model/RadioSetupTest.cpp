@@ -202,8 +202,8 @@ RadioSetup SampleSetup(int pt) {
 
 // Bits of each mobile offset that the set-up record owns.
 const std::pair<int, std::uint8_t> kSetupBits[] = {
-    {39, 0xFF},  {40, 0x08},  {512, 0xDF}, {597, 0x07}, {598, 0x3F}, {599, 0xFF},
-    {624, 0xFF}, {631, 0xFF}, {632, 0xFF},
+    {39, 0xFF},  {40, 0x08},  {512, 0xDF}, {597, 0x07}, {598, 0x3F},
+    {599, 0xFF}, {624, 0xFF}, {631, 0xFF}, {632, 0xFF},
 };
 }  // namespace
 
@@ -366,8 +366,7 @@ struct SnapCase {
 };
 
 void SetUpBandGlobals(RadioSetup& s, int band) {
-  s.SetupBand(band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
-              SubBandHighLimit);
+  s.SetupBand(band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit, SubBandHighLimit);
   s.band = static_cast<std::uint8_t>(band);
 }
 }  // namespace

@@ -24,10 +24,8 @@ const struct {
   std::uint8_t bytes[4];
   const char* code;
 } kPackings[] = {
-    {{0x0C, 0x01, 0x00, 0x00}, "0N010000"},
-    {{0x00, 0x00, 0x00, 0x00}, "0B000000"},
-    {{0x1D, 0x23, 0x45, 0x67}, "1Q234567"},
-    {{0x9F, 0x98, 0x76, 0x54}, "9S987654"},
+    {{0x0C, 0x01, 0x00, 0x00}, "0N010000"}, {{0x00, 0x00, 0x00, 0x00}, "0B000000"},
+    {{0x1D, 0x23, 0x45, 0x67}, "1Q234567"}, {{0x9F, 0x98, 0x76, 0x54}, "9S987654"},
     {{0x2E, 0xAB, 0xCD, 0xEF}, "2RABCD*#"},
 };
 }  // namespace
@@ -104,10 +102,16 @@ TEST(RadioTypeCode, FormatCodePrefix) {
     const char* code;
     const char* formatted;
   } cases[] = {
-      {"0Q123456", "140Q123456"}, {"0S000000", "140S000000"}, {"0N010000", "0N010000"},
-      {"0B000000", "0B000000"},   {"0B010000", "140B010000"}, {"0C120000", "0C120000"},
+      {"0Q123456", "140Q123456"},
+      {"0S000000", "140S000000"},
+      {"0N010000", "0N010000"},
+      {"0B000000", "0B000000"},
+      {"0B010000", "140B010000"},
+      {"0C120000", "0C120000"},
       // A code still being typed follows the same rule.
-      {"0Q", "140Q"},             {"0R1", "140R1"},           {"0", "0"},
+      {"0Q", "140Q"},
+      {"0R1", "140R1"},
+      {"0", "0"},
   };
   for (const auto& c : cases) {
     RadioTypeCode t;
@@ -136,9 +140,9 @@ TEST(RadioTypeCode, FilterTypeCodeChar) {
     char ch;
     int position;
     char result;
-  } cases[] = {{'o', 1, 0},   {'n', 1, 'N'}, {'A', 3, 0},   {'b', 1, 'B'}, {'P', 1, 0},
-               {'q', 1, 'Q'}, {'s', 1, 'S'}, {'T', 1, 0},   {'A', 1, 0},   {'7', 0, '7'},
-               {'x', 0, 0},   {'9', 7, '9'}, {'5', 1, 0},   {'*', 4, 0}};
+  } cases[] = {{'o', 1, 0},   {'n', 1, 'N'}, {'A', 3, 0}, {'b', 1, 'B'}, {'P', 1, 0},
+               {'q', 1, 'Q'}, {'s', 1, 'S'}, {'T', 1, 0}, {'A', 1, 0},   {'7', 0, '7'},
+               {'x', 0, 0},   {'9', 7, '9'}, {'5', 1, 0}, {'*', 4, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(FilterTypeCodeChar(c.ch, c.position), c.result) << c.ch << " at " << c.position;
 }

@@ -22,9 +22,9 @@ TEST_F(SelToneModels, CodeBytesOfTableTwo) {
     int kind;
     int value;
   } cases[] = {
-      {"Dcs", true, 0x85, 2, 5},        {"CtcssOutOfRange", true, 0x32, 1, 0},
-      {"Ctcss", true, 0x31, 1, 49},     {"DcsOutOfRange", true, 0xEE, 2, 0},
-      {"NoCode", true, 0xFF, 0, 0},     {"NotInUse", false, 0x05, 0, 0},
+      {"Dcs", true, 0x85, 2, 5},    {"CtcssOutOfRange", true, 0x32, 1, 0},
+      {"Ctcss", true, 0x31, 1, 49}, {"DcsOutOfRange", true, 0xEE, 2, 0},
+      {"NoCode", true, 0xFF, 0, 0}, {"NotInUse", false, 0x05, 0, 0},
   };
   for (int pt : {0, 2}) {
     SetLayout(pt, 1, 0);
@@ -74,11 +74,8 @@ TEST_F(SelToneModels, CellOperations) {
     int decodeKind, encodeKind;
     int afterDecode, afterEncode;
   } cases[] = {
-      {"DecodeSetsBoth", 2, 0, 2, 1, 1},
-      {"DecodeWraps", 2, 2, 1, 0, 0},
-      {"Encode", 3, 1, 1, 1, 2},
-      {"EncodeWraps", 3, 1, 2, 1, 0},
-      {"OtherColumn", 1, 1, 2, 1, 2},
+      {"DecodeSetsBoth", 2, 0, 2, 1, 1}, {"DecodeWraps", 2, 2, 1, 0, 0}, {"Encode", 3, 1, 1, 1, 2},
+      {"EncodeWraps", 3, 1, 2, 1, 0},    {"OtherColumn", 1, 1, 2, 1, 2},
   };
   for (const auto& c : cases) {
     SelTones t;
@@ -144,9 +141,9 @@ TEST_F(SelToneModels, NonStdCtcssStore) {
     unsigned word;
     int toneCode;
   } cases[] = {
-      {"  0.0", 0, 0},      {" 67.0", 670, 0},    {" 68.0", 680, 1},   {"159.0", 1590, 39},
-      {"255.0", 2550, 49},  {"270.0", 2700, 55},  {"400", 3000, 55},   {"-5", 0, 0},
-      {"abc", 0, 0},        {"100,5", 1005, 13},
+      {"  0.0", 0, 0},     {" 67.0", 670, 0},   {" 68.0", 680, 1}, {"159.0", 1590, 39},
+      {"255.0", 2550, 49}, {"270.0", 2700, 55}, {"400", 3000, 55}, {"-5", 0, 0},
+      {"abc", 0, 0},       {"100,5", 1005, 13},
   };
   for (const auto& c : cases) {
     NonStdCtcss t;
@@ -162,7 +159,7 @@ TEST_F(SelToneModels, NonStdCtcssTimers) {
   t.tones[1] = "100.0";
   t.tones[3] = "  0.0";
   t.StoreToImage(img());
-  EXPECT_EQ(image[32408 + 5 + 2], 30);        // 13 cycles in 125 ms
+  EXPECT_EQ(image[32408 + 5 + 2], 30);          // 13 cycles in 125 ms
   EXPECT_EQ(GetBE(img(), 32408 + 8, 2), 149u);  // 150 cycles in 1500 ms
   // Each pair stands for its count in 0.8138 us units.
   const double t100 = 10000.0;

@@ -43,7 +43,8 @@ const RoundTripCase kCases[] = {
        m.format(img);
      },
      {{Area::Signalling, kDecodeBase, 17 * kDecodeSizeMobile}}},
-    {"ToneEncodes", Cycle<ToneEncodes>,
+    {"ToneEncodes",
+     Cycle<ToneEncodes>,
      {{Area::Signalling, kEncodeBase, 32 * kEncodeSize},
       {Area::Signalling, kSystemBase, 16 * kSystemSize},
       kCommon,
@@ -52,7 +53,8 @@ const RoundTripCase kCases[] = {
     {"ToneCommon1", Cycle<ToneCommon1>, {kCommon, {Area::Settings, 668, 1}}},
     {"ToneCommon2", Cycle<ToneCommon2>, {kCommon, kAccByte}},
     {"ToneTiming", Cycle<ToneTiming>, {{Area::ToneTable, 29376, 29}, {Area::ToneTable, 29407, 4}}},
-    {"ToneFreqTables", Cycle<ToneFreqTables>,
+    {"ToneFreqTables",
+     Cycle<ToneFreqTables>,
      {{Area::ToneTable, kToneTableBase, 14 * 32}, {Area::ToneTable, kToneUnitOffset, 2}}},
     {"FormatTimings", Cycle<FormatTimings>, {{Area::ToneTable, kFormatTimingBase, 14 * 64}}},
     {"SelTones1",
@@ -90,11 +92,11 @@ TEST_P(SignalRoundTrip, LeavesOtherBytesAndIsStable) {
   EXPECT_TRUE(SameImage(once, image)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllModels, SignalRoundTrip,
-    ::testing::Combine(::testing::Range(0, int(std::size(kCases))), ::testing::Values(0, 2)),
-    [](const auto& info) {
-      return std::string(kCases[std::get<0>(info.param)].name) +
-             (std::get<1>(info.param) ? "_Handheld" : "_Mobile");
-    });
+INSTANTIATE_TEST_SUITE_P(AllModels, SignalRoundTrip,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kCases))),
+                                            ::testing::Values(0, 2)),
+                         [](const auto& info) {
+                           return std::string(kCases[std::get<0>(info.param)].name) +
+                                  (std::get<1>(info.param) ? "_Handheld" : "_Mobile");
+                         });
 }  // namespace

@@ -47,8 +47,10 @@ TEST_F(ToneLists, NoneValuesStoredAsThree) {
     int byte;
     int bit;
   } cases[] = {
-      {"decode mute", DecodeRecord, 1, 4}, {"decode scan", DecodeRecord, 0, 4},
-      {"decode id", DecodeRecord, 1, 0},   {"encode mute", EncodeRecord, 0, 5},
+      {"decode mute", DecodeRecord, 1, 4},
+      {"decode scan", DecodeRecord, 0, 4},
+      {"decode id", DecodeRecord, 1, 0},
+      {"encode mute", EncodeRecord, 0, 5},
       {"system channel switch", SystemRecord, 1, 6},
   };
   ToneDecodes d;
@@ -432,12 +434,9 @@ TEST_F(ToneLists, DecodeCellTexts) {
     bool editable;
     const char* text;
   } cases[] = {
-      {"Code", 2, 1, 0, 0, true, "77      "},
-      {"Tag", 2, 2, 1, 1, true, "TAG"},
-      {"TagOff", 2, 2, 0, 1, false, "?"},
-      {"TagWithoutDisplay", 2, 2, 1, 0, false, "?"},
-      {"OtherColumn", 2, 4, 1, 1, false, "?"},
-      {"GroupCode", 16, 1, 1, 1, false, "?"},
+      {"Code", 2, 1, 0, 0, true, "77      "},  {"Tag", 2, 2, 1, 1, true, "TAG"},
+      {"TagOff", 2, 2, 0, 1, false, "?"},      {"TagWithoutDisplay", 2, 2, 1, 0, false, "?"},
+      {"OtherColumn", 2, 4, 1, 1, false, "?"}, {"GroupCode", 16, 1, 1, 1, false, "?"},
   };
   for (const auto& c : cases) {
     SetLayout(0, c.display, 0);

@@ -13,8 +13,9 @@ class IniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     path = dir.File("KM31Win.ini");
-    std::ofstream(path, std::ios::binary) << "; settings\r\n[Initialize]\r\nCOM_PORT=/dev/ttyUSB0\r\n"
-                                             "BAUDRATE = 2 \r\n\r\n[End Status]\r\nProductType=\"0\"\r\n";
+    std::ofstream(path, std::ios::binary)
+        << "; settings\r\n[Initialize]\r\nCOM_PORT=/dev/ttyUSB0\r\n"
+           "BAUDRATE = 2 \r\n\r\n[End Status]\r\nProductType=\"0\"\r\n";
   }
   TempDir dir;
   std::string Content() const {

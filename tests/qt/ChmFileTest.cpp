@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ChmWriter.h"
+#include "QtTestApp.h"
 #include "TempDir.h"
 #include "qt/ChmFile.h"
 #include "qt/HelpViewer.h"
-#include "QtTestApp.h"
 
 namespace {
 std::string SystemFile(const std::string& defaultTopic, const std::string& title) {
@@ -57,7 +57,8 @@ TEST(ChmFile, MissingFileDoesNotOpen) {
 TEST(ChmFile, ContextMapAndDefaultTopic) {
   TempChm tmp;
   ChmWriter w;
-  std::string strings = std::string("\0", 1) + "start.htm" + '\0' + "html/grid.htm" + '\0' + "gone.htm" + '\0';
+  std::string strings =
+      std::string("\0", 1) + "start.htm" + '\0' + "html/grid.htm" + '\0' + "gone.htm" + '\0';
   w.Add("/#IVB", ContextMap({{98385, 1}, {0x20080, 11}, {1242044, 25}}));
   w.Add("/#STRINGS", strings);
   w.Add("/#SYSTEM", SystemFile("welcome.htm", "KM31 Help"));
@@ -103,7 +104,8 @@ TEST(HelpViewer, ShowsTheTopicOfAContext) {
   w.Add("/#IVB", ContextMap({{98385, 1}}));
   w.Add("/#STRINGS", strings);
   w.Add("/#SYSTEM", SystemFile("welcome.htm", "KM31 Help"));
-  w.Add("/start.htm", "<html><body><p>Getting started</p><a href=\"welcome.htm\">on</a></body></html>");
+  w.Add("/start.htm",
+        "<html><body><p>Getting started</p><a href=\"welcome.htm\">on</a></body></html>");
   w.Add("/welcome.htm", "<p>Welcome page</p>");
   w.Write(tmp.path);
 

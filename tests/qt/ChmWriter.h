@@ -8,8 +8,10 @@
 // Writes a small uncompressed compiled-help file: one directory chunk, every
 // object stored in content section 0.
 class ChmWriter {
-public:
-  void Add(std::string path, std::string data) { files_.emplace_back(std::move(path), std::move(data)); }
+ public:
+  void Add(std::string path, std::string data) {
+    files_.emplace_back(std::move(path), std::move(data));
+  }
 
   void Write(const std::string& path) const {
     const std::uint32_t chunk = 4096;
@@ -31,8 +33,8 @@ public:
     pmgl.resize(chunk, '\0');
 
     std::string itsp = "ITSP";
-    for (std::uint32_t v : {1u, 0x54u, 0x0Au, chunk, 2u, 1u, 0xFFFFFFFFu, 0u, 0u, 1u,
-                            0xFFFFFFFFu, 0x409u})
+    for (std::uint32_t v :
+         {1u, 0x54u, 0x0Au, chunk, 2u, 1u, 0xFFFFFFFFu, 0u, 0u, 1u, 0xFFFFFFFFu, 0x409u})
       Le32(itsp, v);
     itsp.append(16, '\x01');
     for (std::uint32_t v : {0x54u, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}) Le32(itsp, v);
@@ -57,7 +59,7 @@ public:
     std::ofstream(path, std::ios::binary) << out;
   }
 
-private:
+ private:
   static void Le32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
   }

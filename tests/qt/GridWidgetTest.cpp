@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "QtTestApp.h"
 #include "platform/CMSFlexGrid.h"
 #include "qt/GridWidget.h"
-#include "QtTestApp.h"
 
 // Ten columns of 100 px and rows of 16 px; column 0 and rows 0-1 fixed.
 class GridGeometry : public ::testing::Test {
-protected:
+ protected:
   GridGeometry() {
     grid.SetRows(30);
     grid.SetCols(10);
@@ -26,7 +26,7 @@ TEST_F(GridGeometry, FixedPartsStayAndTheRestScrollsByCells) {
   EXPECT_EQ(widget.CellRect(2, 1), QRect(100, 32, 100, 16));
   grid.SetTopRow(10);
   grid.SetLeftCol(4);
-  EXPECT_EQ(widget.CellRect(1, 0), QRect(0, 16, 100, 16));   // frozen header
+  EXPECT_EQ(widget.CellRect(1, 0), QRect(0, 16, 100, 16));     // frozen header
   EXPECT_EQ(widget.CellRect(10, 4), QRect(100, 32, 100, 16));  // first scrolled cell
   EXPECT_TRUE(widget.CellRect(5, 2).isEmpty());                // scrolled away
   long r = 0, c = 0;

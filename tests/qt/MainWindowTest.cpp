@@ -3,15 +3,16 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "qt/MainWindow.h"
 #include "QtTestApp.h"
+#include "qt/MainWindow.h"
 
 TEST(MainWindow, ClockPaneText) {
   const struct {
     int hour, minute;
     const char* text;
   } cases[] = {{9, 5, " 9:05"}, {0, 0, " 0:00"}, {23, 59, " 23:59"}, {12, 30, " 12:30"}};
-  for (auto c : cases) EXPECT_EQ(MainWindow::ClockText(c.hour, c.minute), QString::fromLatin1(c.text));
+  for (auto c : cases)
+    EXPECT_EQ(MainWindow::ClockText(c.hour, c.minute), QString::fromLatin1(c.text));
 }
 
 TEST(MainWindow, MinimumSizeAndPlacement) {

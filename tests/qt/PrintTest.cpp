@@ -4,15 +4,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "QtTestApp.h"
 #include "platform/PrintJob.h"
 #include "qt/QtPrintJob.h"
-#include "QtTestApp.h"
 
 namespace {
 // Two pages of fixed-pitch lines, laid out as the report does: line step
 // from the metrics, text indented by three average widths.
 class SampleReport : public PrintJob {
-public:
+ public:
   TextMetrics metrics;
   int pagesPrinted = 0;
   void OnBeginPrinting(PrintDC& dc, PrintInfo& info) override {

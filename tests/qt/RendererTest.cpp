@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "DialogTemplate.h"
+#include "QtTestApp.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 #include "platform/Window.h"
 #include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
-#include "QtTestApp.h"
 
 namespace {
 void SendKey(QWidget* target, int key, const QString& text = {}) {
@@ -29,7 +29,7 @@ void SendKey(QWidget* target, int key, const QString& text = {}) {
 }  // namespace
 
 class Renderer : public ::testing::Test {
-protected:
+ protected:
   QApplication& app = TestApp();
   QtHost host;
 };
@@ -70,7 +70,8 @@ TEST_F(Renderer, EveryTemplateRendersWithItsControlsAndStatusBar) {
       EXPECT_EQ(top->height(), body.height() + view->StatusBar()->sizeHint().height());
       EXPECT_EQ(top->width(), body.width());
       std::size_t k = 0;
-      for (const ControlState& c : w.Controls()) EXPECT_EQ(view->WidgetFor(c.id)->pos(), before[k++]);
+      for (const ControlState& c : w.Controls())
+        EXPECT_EQ(view->WidgetFor(c.id)->pos(), before[k++]);
     }
     w.DestroyWindow();
     EXPECT_EQ(host.TopWidget(w), nullptr);
