@@ -614,7 +614,9 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
   switch (mode) {
     case PrintMode::Print:
-      return QtPrintJob::PrintWithDialog(*printer_, parent, job);
+      if (!QtPrintJob::PrintWithDialog(*printer_, parent, job)) return false;
+      printerChosen_ = true;
+      return true;
     case PrintMode::Preview:
       return QtPrintJob::Preview(*printer_, parent, job);
     case PrintMode::Pdf:
@@ -626,13 +628,15 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
 bool QtHost::PrintSetup() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
-  return QtPrintJob::Setup(*printer_, parent);
+  if (!QtPrintJob::Setup(*printer_, parent)) return false;
+  printerChosen_ = true;
+  return true;
 }
 
 std::string QtHost::DefaultPrinterName() {
   // Print Setup and the print dialog choose the printer for the rest of the
   // run; before either, the system's default printer.
-  if (!printer_) return QPrinterInfo::defaultPrinterName().toStdString();
+  if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();
   if (printer_->outputFormat() == QPrinter::PdfFormat)
     return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
   return printer_->printerName().toStdString();

@@ -119,6 +119,11 @@ TEST_F(QtHostTest, SaveAsAsksBeforeItCreatesAFile) {
 }
 
 TEST_F(QtHostTest, ThePrinterChosenInPrintSetupIsThePrinterOfTheRun) {
+  const std::string system = QPrinterInfo::defaultPrinterName().toStdString();
+  OnNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+  EXPECT_FALSE(host.PrintSetup());
+  EXPECT_EQ(host.DefaultPrinterName(), system);
+
   const std::string pdf = dir.File("setup.pdf");
   OnNextModal<QPrintDialog>([pdf](QPrintDialog* dialog) {
     dialog->printer()->setOutputFileName(QString::fromStdString(pdf));
@@ -128,7 +133,7 @@ TEST_F(QtHostTest, ThePrinterChosenInPrintSetupIsThePrinterOfTheRun) {
   const std::string chosen =
       QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
   EXPECT_EQ(host.DefaultPrinterName(), chosen);
-  EXPECT_NE(host.DefaultPrinterName(), QPrinterInfo::defaultPrinterName().toStdString());
+  EXPECT_NE(host.DefaultPrinterName(), system);
 
   // A cancelled set-up keeps it.
   OnNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
