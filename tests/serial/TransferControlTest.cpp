@@ -42,7 +42,7 @@ TEST_P(RadioPassword, IsAskedUpToThreeTimesBeforeAnyWordIsRead) {
   Start(0);
   SetRadioPassword(radio->Memory().data());
   const Image before = image;
-  host.ExpectModal(kGaugeTemplateId, nullptr);
+  host.ExpectModal(IDD_ACCESS_GAUGE, nullptr);
   for (const std::string& t : c.typed) {
     host.ExpectModal(kPasswordDlg,
                      t.empty() ? [](Window& w) { w.InputClick(IDCANCEL); } : Typing(t));
@@ -101,7 +101,7 @@ TEST_P(CancelledTransfer, EndsWithCancelAndLeavesTheImage) {
     if (c.after == 0) {
       radio->PowerOn(0);  // the radio stays silent
       host.PumpUntil(
-          [&] { return w.GetDlgItemText(kGaugeStatusText).find("Switch radio OFF") == 0; });
+          [&] { return w.GetDlgItemText(IDC_GAUGE_STATUS).find("Switch radio OFF") == 0; });
     } else {
       host.PumpUntil([&] { return radio->CountCommands(c.command) >= c.after; }, 20000);
     }

@@ -9,6 +9,7 @@
 
 #include "HeadlessTest.h"
 #include "VirtualRadio.h"
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/FactoryImage.h"
@@ -21,7 +22,6 @@
 #include "model/ShellGlobals.h"
 #include "serial/CAccessGaugeDlg.h"
 #include "serial/NarrowbandRule.h"
-#include "serial/SerialControlIds.h"
 #include "serial/SerialGlobals.h"
 #include "serial/TransferGlobals.h"
 #include "serial/TransferMessages.h"
@@ -81,7 +81,7 @@ class TransferTest : public HeadlessTest {
 
   // Runs operation behind the progress dialog, served by the headless host.
   int Run(int operation, std::function<void(Window&)> script = nullptr) {
-    host.ExpectModal(kGaugeTemplateId, std::move(script));
+    host.ExpectModal(IDD_ACCESS_GAUGE, std::move(script));
     return RunTransferOperation(operation);
   }
 
