@@ -1,35 +1,56 @@
 #include "align/AlignServicePort.h"
+#include "model/ShellGlobals.h"
+#include "serial/ByteIo.h"
+#include "serial/ServiceFrames.h"
 
 namespace {
-// Stands in until the serial link's command layer is linked: every command
-// times out, so no step reports a success it did not have.
-class UnconnectedPort final : public AlignServicePort {
+using u8 = std::uint8_t;
+
+// The service commands of the open serial link (SerialDriver).
+class SerialLinkPort final : public AlignServicePort {
  public:
-  bool SelectTestChannel(int, int) override { return false; }
-  bool ReadServiceStatus(std::uint8_t*) override { return false; }
-  bool SetVcoDac(int) override { return false; }
-  bool SetDacValue(int, int) override { return false; }
-  bool SetDacQuad(int, int, int, int) override { return false; }
-  bool TransmitOn() override { return false; }
-  bool TransmitOff() override { return false; }
-  bool SetServiceWord(int) override { return false; }
-  bool DcsModulationOn() override { return false; }
-  bool DcsModulationOff() override { return false; }
-  bool RestartRadio() override { return true; }
-  bool SendCmd39Off() override { return false; }
-  bool SendCmd3B(int, int, int) override { return false; }
-  int EepromRead(int, std::uint8_t*) override { return 2; }
-  int EepromWrite(int, const std::uint8_t*) override { return 2; }
-  int FlashReadBlock(int, std::uint8_t*) override { return 2; }
-  int FlashWriteBlock(int, const std::uint8_t*) override { return 2; }
-  int SendByte(std::uint8_t) override { return 2; }
-  int ReadByte(std::uint8_t&) override { return 2; }
-  bool SetPortBaud(int) override { return false; }
-  void ReportPortError() override {}
+  bool SelectTestChannel(int a, int b) override {
+    return ::SelectTestChannel(static_cast<u8>(a), static_cast<u8>(b));
+  }
+  bool ReadServiceStatus(u8* status) override { return ::ReadServiceStatus(status); }
+  bool SetVcoDac(int v) override { return ::SetVcoDac(static_cast<u8>(v)); }
+  bool SetDacValue(int a, int b) override {
+    return ::SetDacValue(static_cast<u8>(a), static_cast<u8>(b));
+  }
+  bool SetDacQuad(int a, int b, int c, int d) override {
+    return ::SetDacQuad(static_cast<u8>(a), static_cast<u8>(b), static_cast<u8>(c),
+                        static_cast<u8>(d));
+  }
+  bool TransmitOn() override { return ::TransmitOn(); }
+  bool TransmitOff() override { return ::TransmitOff(); }
+  bool SetServiceWord(int w) override { return ::SetServiceWord(static_cast<std::uint16_t>(w)); }
+  bool DcsModulationOn() override { return ::DcsModulationOn(); }
+  bool DcsModulationOff() override { return ::DcsModulationOff(); }
+  bool RestartRadio() override { return ::RestartRadio(); }
+  bool SendCmd39Off() override { return ::SendCmd39Off(); }
+  bool SendCmd3B(int a, int b, int c) override {
+    return ::SendCmd3B(static_cast<u8>(a), static_cast<u8>(b), static_cast<u8>(c));
+  }
+  int EepromRead(int word, u8* out) override {
+    return ::EepromRead(static_cast<unsigned>(word), out);
+  }
+  int EepromWrite(int word, const u8* in) override {
+    return ::EepromWrite(static_cast<unsigned>(word), in);
+  }
+  int FlashReadBlock(int block, u8* out) override {
+    return ::FlashReadBlock(static_cast<u8>(block), out);
+  }
+  int FlashWriteBlock(int block, const u8* in) override {
+    return ::FlashWriteBlock(static_cast<u8>(block), in);
+  }
+  int SendByte(u8 b) override { return ::SendByte(b); }
+  int ReadByte(u8& b) override { return ::ReadByte(&b); }
+  bool SetPortBaud(int speedIndex) override { return ::SetPortBaud(speedIndex); }
+  void ReportPortError() override { ::ReportPortError(ComPort, 0); }
 };
 }  // namespace
 
 AlignServicePort& SerialServicePort() {
-  static UnconnectedPort port;
+  static SerialLinkPort port;
   return port;
 }
