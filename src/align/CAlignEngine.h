@@ -99,7 +99,7 @@ class CAlignEngine {
   bool WriteBatteryLevels();
   void RecomputeTxPowerTables(int level, int value);
   void RecomputeDeviationTables(int j);
-  int DcsDeviationCode(int value, int& first, int& second) const;
+  void DcsDeviationCode(int value, int& first, int& second) const;
   int SearchVcoLock(int point);
   bool SearchRxTunePeak(int point);
   bool SearchSubRxTunePeak(int point);
@@ -195,7 +195,12 @@ class CAlignEngine {
   void StoreAndChecksum();
   int ServiceWord() const;
   int DeviationOf(const ChannelData& ch, bool digitalCase, bool narrowSn) const;
-  void RetestChannels(int column, bool txSide);
+  bool TxTestState(int t, int first, int vcv);
+  bool StoreModBalance(int item, int value);
+  bool StoreDeviation(int j, int value);
+  bool StoreSubAudio(int item, int value);
+  void StoreMicGain(int value);
+  void SetModBalTable(int column, const int table[kAlignPoints]);
   bool PickAndReadSavedFile(std::uint8_t* file);
   bool RecoverWorkingValid(std::uint8_t* img, bool headerValid);
   bool RecoverWorkingDamaged(std::uint8_t* img, bool headerValid);
@@ -206,6 +211,10 @@ class CAlignEngine {
 
   AlignServicePort* port_;
 };
+
+// The two sub-audio bytes of the modulation D/A command for a deviation:
+// clamped to 0-51, 32-51 sent as 44-63, then 0x58 + eighths and 0x60 + rest.
+void SubAudioCode(int deviation, int& third, int& fourth);
 
 // The engine of the running Radio command; null outside one.
 extern CAlignEngine* AlignEngine;
