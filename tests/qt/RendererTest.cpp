@@ -164,3 +164,15 @@ TEST_F(Renderer, ClickingTheLinkNotifiesTheOwner) {
   EXPECT_EQ(about.clicks, 1);
   about.DestroyWindow();
 }
+
+TEST_F(Renderer, ModelessWindowThatEndsItselfIsHidden) {
+  Window notice(187);  // the busy notice, made modeless
+  ASSERT_TRUE(notice.Create());
+  notice.ShowWindow(true);
+  QWidget* top = host.TopWidget(notice);
+  ASSERT_TRUE(top && top->isVisible());
+  notice.EndDialog(IDOK);
+  EXPECT_FALSE(notice.IsWindowVisible());
+  EXPECT_FALSE(top->isVisible());
+  notice.DestroyWindow();
+}
