@@ -104,8 +104,8 @@ void CAlignEngine::PrepareFineItem(int item) {
     case 3: {
       const int b = digital ? 23 : (bw == 0 ? 19 : (bw == 3 ? 20 : 18));
       const int dev = ClampByte(off + work[b]);
-      if (port_->TransmitOff() && port_->TransmitOn() &&
-          port_->SetDacValue(work[15], ch.txVcv) && port_->SendCmd3B(work[37], 0, 0) &&
+      if (port_->TransmitOff() && port_->TransmitOn() && port_->SetDacValue(work[15], ch.txVcv) &&
+          port_->SendCmd3B(work[37], 0, 0) &&
           port_->SetDacQuad(dev, ch.modBalance, kNoSubAudio3, kNoSubAudio4) &&
           port_->SetServiceWord(0x0D55))
         port_->SendCmd39Off();
@@ -114,8 +114,7 @@ void CAlignEngine::PrepareFineItem(int item) {
     case 4: {
       const int dev = DeviationOf(ch, true, true);
       const int word = IsHandheld() && (bw == 0 || bw == 1) ? 0x1400 : 0x0D55;
-      if (port_->TransmitOff() && port_->TransmitOn() &&
-          port_->SetDacValue(work[15], ch.txVcv) &&
+      if (port_->TransmitOff() && port_->TransmitOn() && port_->SetDacValue(work[15], ch.txVcv) &&
           port_->SetDacQuad(dev & 0xFF, ch.modBalance, kNoSubAudio3, kNoSubAudio4) &&
           port_->SendCmd3B(work[37], 0xFF, 0) && !digital)
         port_->SetServiceWord(word);
@@ -130,8 +129,7 @@ void CAlignEngine::PrepareFineItem(int item) {
       } else {
         const int dev = DeviationOf(ch, false, true);
         DcsDeviationCode(ch.toneDeviation + work[bw == 0 || bw == 3 ? 29 : 28], third, fourth);
-        if (port_->TransmitOff() && port_->TransmitOn() &&
-            port_->SetDacValue(work[15], ch.txVcv) &&
+        if (port_->TransmitOff() && port_->TransmitOn() && port_->SetDacValue(work[15], ch.txVcv) &&
             port_->SetDacQuad(dev & 0xFF, ch.modBalance, third, fourth))
           port_->DcsModulationOn();
       }
@@ -153,7 +151,8 @@ int CAlignEngine::SendFineValue(int item, int v) {
     case 2:
       return port_->SetDacValue(v, ch.txVcv) ? 0 : 1;
     case 3: {
-      const int b = ch.p25TxMode != 0 ? 23 : (ch.bandwidth == 0 ? 19 : (ch.bandwidth == 3 ? 20 : 18));
+      const int b =
+          ch.p25TxMode != 0 ? 23 : (ch.bandwidth == 0 ? 19 : (ch.bandwidth == 3 ? 20 : 18));
       port_->SetDacQuad((ch.maxDeviation + work[b]) & 0xFF, v, kNoSubAudio3, kNoSubAudio4);
       return 0;
     }

@@ -33,13 +33,12 @@ void Move(std::uint8_t* img, int to, int from, int count) {
 }
 
 struct Copy {
-  int working;  // EEPROM offset
-  int shipping; // Shipping Default, mobile offset
+  int working;   // EEPROM offset
+  int shipping;  // Shipping Default, mobile offset
   int count;
 };
 // The working bytes that the Shipping Default keeps a copy of.
-constexpr Copy kSettingCopies[] = {
-    {6, 32032, 15}, {22, 32047, 3}, {26, 32050, 6}, {502, 32020, 8}};
+constexpr Copy kSettingCopies[] = {{6, 32032, 15}, {22, 32047, 3}, {26, 32050, 6}, {502, 32020, 8}};
 }  // namespace
 
 bool CAlignEngine::IsWorkingAdjustValid(const std::uint8_t* img) const {
@@ -130,8 +129,7 @@ void CAlignEngine::RebuildVcvTables() {
 void CAlignEngine::LoadSetupFrom(const std::uint8_t* img) {
   RadioSetup& s = *TheRadioSetup;
   s.LoadFromImage(img);
-  s.SetupBand(s.band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
-              SubBandHighLimit);
+  s.SetupBand(s.band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit, SubBandHighLimit);
   s.LoadFromImage(img);
 }
 
@@ -214,8 +212,7 @@ bool CAlignEngine::CheckSavedFileModel(const std::uint8_t* file) const {
 
 bool CAlignEngine::CheckLotNumber(const std::uint8_t* f) const {
   const int copy506 = f[Sd(32024)], copy507 = f[Sd(32025)];
-  if ((f[506] >> 4) == (copy506 >> 4) && (f[506] & 0x0F) == (copy506 & 0x0F) &&
-      f[507] == copy507)
+  if ((f[506] >> 4) == (copy506 >> 4) && (f[506] & 0x0F) == (copy506 & 0x0F) && f[507] == copy507)
     return true;
   if (f[507] - copy507 < -10) return MessageById(134, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
   MessageById(133, MB_OK, MB_ICONSTOP);

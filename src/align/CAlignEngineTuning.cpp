@@ -293,9 +293,8 @@ bool CAlignEngine::PrepareItem(int page, int item) {
     const ChannelData& t = Test(kModBalChannel[k]);
     const int dev = ClampByte(t.maxDeviation + work[kModBalByte[k]]);
     const int balance = TheChannelTable->alignTable[kModBalTable[k]][8];
-    return TxTestState(kModBalChannel[k], work[15], t.txVcv) &&
-           port_->SendCmd3B(work[37], 0, 0) && port_->SendCmd39Off() &&
-           port_->SetDacQuad(dev, balance, kNoSubAudio3, kNoSubAudio4) &&
+    return TxTestState(kModBalChannel[k], work[15], t.txVcv) && port_->SendCmd3B(work[37], 0, 0) &&
+           port_->SendCmd39Off() && port_->SetDacQuad(dev, balance, kNoSubAudio3, kNoSubAudio4) &&
            port_->SetServiceWord(0);
   }
   if (item >= 10 && item <= 12) {
@@ -398,7 +397,8 @@ void CAlignEngine::RecomputeTxPowerTables(int level, int value) {
     ChannelData& c = t.records[j];
     c.txPowerHigh = InterpolateAlignValue(c.rxFreq, t.alignPoints, t.alignTable[AlignTxPowerHigh]);
     const int low = std::clamp(c.lowPowerLevel, 0, 2);
-    c.txPowerLow = InterpolateAlignValue(c.rxFreq, t.alignPoints, t.alignTable[kTxPowerTable[1 + low]]);
+    c.txPowerLow =
+        InterpolateAlignValue(c.rxFreq, t.alignPoints, t.alignTable[kTxPowerTable[1 + low]]);
   }
 }
 
