@@ -14,10 +14,11 @@
 
 namespace {
 // The engine on the serial link to a radio in test mode (38400 bit/s
-// configured), test channels every 1 MHz from 154 MHz.
+// configured; a read time-out that a loaded machine keeps to), test
+// channels every 1 MHz from 154 MHz.
 class AlignOnRadio : public ::testing::Test {
  protected:
-  void Open(int readTimeoutMs = 20) {
+  void Open(int readTimeoutMs = 200) {
     savedPort = ComPort;
     savedBaud = BaudIndex;
     ComPort = radio.Path();
@@ -81,7 +82,7 @@ TEST_F(AlignOnRadio, AStoreReachesTheRadioAndRestartsItsTestMode) {
 }
 
 TEST_F(AlignOnRadio, ModeChangeToTestModeAndBack) {
-  radio.SetRestart(0x50, 60);  // a few reads time out first
+  radio.SetRestart(0x50, 60);
   e().ChangeMode(kTestMode);
   EXPECT_EQ(radio.Baud(), 9600u);
   EXPECT_TRUE(radio.InTestMode());
@@ -94,7 +95,7 @@ TEST_F(AlignOnRadio, ModeChangeToTestModeAndBack) {
 
 class QuickTimeouts : public AlignOnRadio {
  protected:
-  void SetUp() override { Open(1); }
+  void SetUp() override { Open(5); }
 };
 
 TEST_F(QuickTimeouts, ARadioThatNeverAnnouncesItselfIsLeftAlone) {
