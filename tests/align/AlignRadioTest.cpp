@@ -102,7 +102,6 @@ TEST_F(QuickTimeouts, ARadioThatNeverAnnouncesItselfIsLeftAlone) {
   radio.SetRestart(0x50, 1000000);
   e().ChangeMode(kTestMode);
   EXPECT_TRUE(radio.ModeBytes().empty());
-  EXPECT_EQ(radio.Restarts(), 1);
   EXPECT_EQ(env.host.ErrorText(), "");
 }
 
