@@ -6,6 +6,7 @@
 #include "AlignTestEnv.h"
 #include "SkipClock.h"
 #include "TestModeRadio.h"
+#include "align/AlignServicePort.h"
 #include "align/CAlignEngine.h"
 #include "model/AlignDataAccessors.h"
 #include "model/ShellGlobals.h"
@@ -79,6 +80,19 @@ TEST_F(AlignOnRadio, AStoreReachesTheRadioAndRestartsItsTestMode) {
   ASSERT_EQ(radio.ModeBytes().size(), 1u);
   EXPECT_EQ(radio.ModeBytes()[0], kTestMode);
   EXPECT_TRUE(radio.InTestMode());
+}
+
+TEST_F(AlignOnRadio, LiveValuesAndReadingsOfTheMeasuringDialogs) {
+  env.Test(1).txVcv = 140;
+  EXPECT_EQ(e().SendLiveValue(kAlignPageTxPwr, 0, 77), 0);
+  EXPECT_EQ(radio.FirstDa(), 77);
+  EXPECT_EQ(radio.VcoDa(), 140);
+  radio.SetNoiseReading(33);
+  radio.SetBatteryReading(104);
+  EXPECT_TRUE(e().PrepareSquelchItem(0));
+  EXPECT_EQ(SerialServicePort().ReadNoiseLevel(), 33);
+  EXPECT_TRUE(e().PrepareBatteryItem());
+  EXPECT_EQ(SerialServicePort().ReadBatteryLevel(), 104);
 }
 
 TEST_F(AlignOnRadio, ModeChangeToTestModeAndBack) {
