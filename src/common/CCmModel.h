@@ -1,0 +1,32 @@
+#pragma once
+// The "Model" screen of File New: the band, product type and LCD type of
+// the new document, written straight into the shared RadioSetup. A
+// confirmed band change also resets the shared channel table.
+#include "Inc/CEnterCombo.h"
+#include "Inc/HStatusDialog.h"
+
+class CCmModel : public HStatusDialog {
+ public:
+  static constexpr int kTemplateId = 219;
+  enum : int { kBand = 5911, kProductType = 5912, kLcdType = 5913 };
+
+  explicit CCmModel(Window* parent = nullptr);
+
+  int BandChanged = 0;
+  int ProductTypeChanged = 0;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+
+ private:
+  void FillLists();
+  void OnBandSelected();
+  void OnProductTypeSelected();
+
+  CEnterCombo band_;
+  CEnterCombo productType_;
+  CEnterCombo lcdType_;
+};
