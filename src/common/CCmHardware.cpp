@@ -339,10 +339,6 @@ bool CCmHardware::OnCommand(int id, unsigned code) {
       return true;
     }
   }
-  if ((id == IDOK || id == IDCANCEL) && code == BN_SETFOCUS) {
-    ShowPrompt(static_cast<unsigned>(id));
-    return true;
-  }
   return HStatusDialog::OnCommand(id, code);
 }
 
