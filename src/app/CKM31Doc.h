@@ -11,7 +11,7 @@
 class CKM31Doc : public ModelDocument {
  public:
   explicit CKM31Doc(DocumentHost& host);
-  ~CKM31Doc() override;
+  virtual ~CKM31Doc();
   CKM31Doc(const CKM31Doc&) = delete;
   CKM31Doc& operator=(const CKM31Doc&) = delete;
 

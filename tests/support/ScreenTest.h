@@ -53,6 +53,8 @@ class ScreenTest : public HeadlessTest {
     w.InputText(text);
     w.InputKey(VK_RETURN);
   }
+  // A click on a button, check box or radio button.
+  static void Click(Window& w, int id) { w.InputClick(id); }
   static void PressOk(Window& w) { w.InputClick(IDOK); }
   static void PressCancel(Window& w) { w.InputClick(IDCANCEL); }
 
