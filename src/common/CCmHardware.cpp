@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "common/ComboLists.h"
 #include "common/ModelDocument.h"
 #include "model/Codecs.h"
 #include "model/DisplayTexts.h"
@@ -56,33 +57,30 @@ int ParseClamped(const std::string& text, int low, int high) {
   if (std::sscanf(text.c_str(), "%ld", &v) != 1) v = 0;
   return static_cast<int>(std::clamp<long>(v, low, high));
 }
-
-void FillVocab(CEnterCombo& combo, VocabId vocab, int count) {
-  for (int i = 0; i < count; ++i) combo.AddString(VocabText(vocab, i));
-}
 }  // namespace
 
 CCmHardware::CCmHardware(Window* parent, ModelDocument* document)
-    : HStatusDialog(kTemplateId, parent), document_(document) {}
+    : CCmScreen(kTemplateId, parent), document_(document) {}
 
 CCmHardware::~CCmHardware() = default;
 
-bool CCmHardware::OnInitDialog() {
-  HStatusDialog::OnInitDialog();
-  for (int i = 0; i < kComboCount; ++i) combos_[i].Subclass(*this, kFirstCombo + i);
-  for (int i = 0; i < kEditCount; ++i) edits_[i].Subclass(*this, kFirstEdit + i);
+void CCmHardware::LoadModels() {
   hardwareLimits = HardwareLimits::FromGlobals();
   toneDecodes_ = std::make_unique<ToneDecodes>();
   toneDecodes_->LoadFromImage(RadioImage);
   emergency_ = std::make_unique<EmergencyData>();
   emergency_->LoadFromImage(RadioImage);
+}
+
+void CCmHardware::InitControls() {
+  for (int i = 0; i < kComboCount; ++i) combos_[i].Subclass(*this, kFirstCombo + i);
+  for (int i = 0; i < kEditCount; ++i) BindEntry(edits_[i], kFirstEdit + i);
   EnableControls(DeveloperMode);
   const std::string& modem = TheRadioSetup->modemVersion;
   ShowItem(kModemLabel, !modem.empty());
   ShowItem(kModemVersion, !modem.empty());
   if (!modem.empty()) SetDlgItemText(kModemVersion, modem);
   Refill();
-  return true;
 }
 
 void CCmHardware::Refill() {
@@ -111,31 +109,26 @@ void CCmHardware::SetEditClasses() {
 void CCmHardware::FillLists() {
   for (CEnterCombo& c : combos_) c.ResetContent();
   const RadioSetup& s = *TheRadioSetup;
-  FillVocab(Combo(kTxPower), VocabTxPowerClasses, 2);
-  for (int b = 0; b < kBandsOffered; ++b)
-    Combo(kBand).SetItemData(Combo(kBand).AddString(VocabText(VocabBandNames, b)), b);
-  for (int type : kProductItems)
-    Combo(kProductType)
-        .SetItemData(Combo(kProductType).AddString(VocabText(VocabProductTypes, type)), type);
-  FillVocab(Combo(kDisplayType), VocabDisplayTypes, 2);
-  FillVocab(Combo(kLocalOffset), VocabLocalOffsetSides, 2);
-  FillVocab(Combo(kSubLocalOffset), VocabLocalOffsetSides, 2);
+  FillVocab(Combo(kTxPower), VocabTxPowerClasses);
+  FillOfferedBands(Combo(kBand));
+  FillProductTypes(Combo(kProductType));
+  FillVocab(Combo(kDisplayType), VocabDisplayTypes);
+  FillVocab(Combo(kLocalOffset), VocabLocalOffsetSides);
+  FillVocab(Combo(kSubLocalOffset), VocabLocalOffsetSides);
   // The UHF bands know only the first channel-spacing family.
   FillVocab(Combo(kChanStep), VocabChannelStepFamilies, s.band >= 1 && s.band <= 3 ? 1 : 3);
   for (int ms = 5; ms <= 31; ++ms) Combo(kSqDelay).AddString(Printf("%-2d msecs", ms));
   for (int code = 0; code < 16; ++code)
     Combo(kNoiseAttack).AddString(Printf("%-2d msecs", (code + 1) * 5));
   for (int v = 0; v < 16; ++v) Combo(kNoiseHysteresis).AddString(Printf("%-2d", v));
-  for (int id : {kDcsRx, kDcsTx, kSubDcsRx}) FillVocab(Combo(id), VocabNormalInverted, 2);
+  for (int id : {kDcsRx, kDcsTx, kSubDcsRx}) FillVocab(Combo(id), VocabNormalInverted);
 }
 
 void CCmHardware::UpdateControls() {
   const RadioSetup& s = *TheRadioSetup;
   Combo(kTxPower).SetCurSel(s.txPowerMid);
-  int bandItem = 0;
-  for (int i = 0; i < Combo(kBand).GetCount(); ++i)
-    if (Combo(kBand).GetItemData(i) == s.band) bandItem = i;
-  Combo(kBand).SetCurSel(bandItem);
+  // Bands 4 and 5 show as "VHF".
+  Combo(kBand).SetCurSel(std::max(ItemOfData(Combo(kBand), s.band), 0));
   Combo(kProductType).SetCurSel(s.productType == 2 ? 1 : s.productType == 3 ? 2 : 0);
   Combo(kDisplayType).SetCurSel(s.lcdType);
   Combo(kLocalOffset).SetCurSel(s.localOffsetSide);
@@ -147,11 +140,10 @@ void CCmHardware::UpdateControls() {
   Combo(kDcsRx).SetCurSel((s.dcsPolarity >> 4) & 0x0F);
   Combo(kDcsTx).SetCurSel(s.dcsPolarity & 0x0F);
   Combo(kSubDcsRx).SetCurSel(s.subDcsRxPolarity);
-  for (int id = kFirstEdit; id < kFirstEdit + kEditCount; ++id)
-    Edit(id).SetWindowText(FormatEdit(id));
+  ShowEntries();
 }
 
-std::string CCmHardware::FormatEdit(int id) const {
+std::string CCmHardware::FormatText(int id) const {
   const RadioSetup& s = *TheRadioSetup;
   const HardwareLimits& l = hardwareLimits;
   switch (id) {
@@ -180,18 +172,9 @@ std::string CCmHardware::FormatEdit(int id) const {
   }
 }
 
-void CCmHardware::ApplyPendingEdit(int id) {
-  CTypedEdit& edit = Edit(id);
-  if (!edit.IsChanged()) return;
-  edit.ClearChanged();
-  if (ApplyEditText(id, edit.GetWindowText()))
-    DataModified = 1;
-  else
-    MessageBeep(0);
-  edit.SetWindowText(FormatEdit(id));
-}
+void CCmHardware::OnRefused(int) { MessageBeep(0); }
 
-bool CCmHardware::ApplyEditText(int id, const std::string& raw) {
+bool CCmHardware::ApplyText(int id, const std::string& raw) {
   std::string text;
   if (!NumberText(raw, text)) return false;
   RadioSetup& s = *TheRadioSetup;
@@ -239,7 +222,7 @@ bool CCmHardware::ApplyEditText(int id, const std::string& raw) {
   }
 }
 
-void CCmHardware::OnComboChanged(int id) {
+void CCmHardware::OnSelChange(int id) {
   RadioSetup& s = *TheRadioSetup;
   const auto sel = static_cast<std::uint8_t>(std::max(Combo(id).GetCurSel(), 0));
   switch (id) {
@@ -324,37 +307,7 @@ void CCmHardware::OnProductTypeSelected() {
   Refill();
 }
 
-bool CCmHardware::OnCommand(int id, unsigned code) {
-  if (id >= kFirstEdit && id < kFirstCombo + kComboCount) {
-    if (IsSetFocusNotification(id, code)) {
-      ShowPrompt(static_cast<unsigned>(id));
-      return true;
-    }
-    if (id < kFirstCombo && code == EN_KILLFOCUS) {
-      ApplyPendingEdit(id);
-      return true;
-    }
-    if (id >= kFirstCombo && code == CBN_SELCHANGE) {
-      OnComboChanged(id);
-      return true;
-    }
-  }
-  return HStatusDialog::OnCommand(id, code);
-}
-
-bool CCmHardware::PreTranslateMessage(Msg& msg) {
-  const bool apply =
-      (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) || msg.message == WM_LBUTTONDBLCLK;
-  if (apply && msg.window == this && msg.ctrlId >= kFirstEdit &&
-      msg.ctrlId < kFirstEdit + kEditCount) {
-    ApplyPendingEdit(msg.ctrlId);
-    return true;  // an entry field's Enter never reaches the dialog's buttons
-  }
-  return HStatusDialog::PreTranslateMessage(msg);
-}
-
-void CCmHardware::OnOK() {
-  if (GetFocus() != IDOK) return;
+void CCmHardware::StoreModels() {
   hardwareLimits.ToGlobals();
   toneDecodes_->format(RadioImage);
   emergency_->StoreToImage(RadioImage);
@@ -365,7 +318,6 @@ void CCmHardware::OnOK() {
     document_->CreateDefaultModel(s.band, s.productType, s.lcdType);
     LoadModelFromImage();
   }
-  EndDialog(IDOK);
 }
 
 void CCmHardware::OnCancel() {
@@ -374,13 +326,8 @@ void CCmHardware::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-bool CCmHardware::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + kTemplateId);
-  return true;
-}
-
 void CCmHardware::OnDestroy() {
   toneDecodes_.reset();
   emergency_.reset();
-  HStatusDialog::OnDestroy();
+  CCmScreen::OnDestroy();
 }

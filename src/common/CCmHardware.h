@@ -8,14 +8,14 @@
 
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
-#include "Inc/HStatusDialog.h"
+#include "common/CCmScreen.h"
 #include "common/HardwareLimits.h"
 
 class ModelDocument;
 class ToneDecodes;
 class EmergencyData;
 
-class CCmHardware : public HStatusDialog {
+class CCmHardware : public CCmScreen {
  public:
   static constexpr int kTemplateId = 102;
   // Entry fields 2000-2009 and combo boxes 2010-2022, as in the template.
@@ -59,13 +59,17 @@ class CCmHardware : public HStatusDialog {
   int NewModelNeeded = 0;
   HardwareLimits hardwareLimits;
 
-  bool OnInitDialog() override;
-  void OnOK() override;
   void OnCancel() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  bool OnHelpInfo(const HelpInfo& info) override;
   void OnDestroy() override;
+
+ protected:
+  void LoadModels() override;
+  void InitControls() override;
+  void StoreModels() override;
+  void OnSelChange(int id) override;
+  bool ApplyText(int id, const std::string& text) override;
+  std::string FormatText(int id) const override;
+  void OnRefused(int id) override;
 
  private:
   CEnterCombo& Combo(int id) { return combos_[id - kFirstCombo]; }
@@ -74,11 +78,6 @@ class CCmHardware : public HStatusDialog {
   void SetEditClasses();
   void FillLists();
   void UpdateControls();
-  std::string FormatEdit(int id) const;
-  // Applies a field with a pending change; a refused text beeps.
-  void ApplyPendingEdit(int id);
-  bool ApplyEditText(int id, const std::string& text);
-  void OnComboChanged(int id);
   void OnBandSelected();
   void OnProductTypeSelected();
   void Refill();

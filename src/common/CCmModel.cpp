@@ -1,44 +1,28 @@
 #include "common/CCmModel.h"
 
+#include "common/ComboLists.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
-#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/ModelPasses.h"
 #include "model/RadioSetup.h"
-#include "platform/Host.h"
 
-namespace {
-constexpr int kBandsOffered = 4;            // Low Band A and B are not offered
-constexpr int kProductItems[] = {0, 2, 3};  // "Not Used" is skipped
+CCmModel::CCmModel(Window* parent) : CCmScreen(kTemplateId, parent) {}
 
-int ItemOfData(const CEnterCombo& combo, int data) {
-  for (int i = 0; i < combo.GetCount(); ++i)
-    if (combo.GetItemData(i) == data) return i;
-  return -1;
-}
-}  // namespace
-
-CCmModel::CCmModel(Window* parent) : HStatusDialog(kTemplateId, parent) {}
-
-bool CCmModel::OnInitDialog() {
-  HStatusDialog::OnInitDialog();
+void CCmModel::InitControls() {
   band_.Subclass(*this, kBand);
   productType_.Subclass(*this, kProductType);
   lcdType_.Subclass(*this, kLcdType);
   for (CEnterCombo* c : {&band_, &productType_, &lcdType_}) c->EnableWindow(true);
   FillLists();
-  return true;
 }
 
 void CCmModel::FillLists() {
   RadioSetup& s = *TheRadioSetup;
   for (CEnterCombo* c : {&band_, &productType_, &lcdType_}) c->ResetContent();
-  for (int b = 0; b < kBandsOffered; ++b)
-    band_.SetItemData(band_.AddString(VocabText(VocabBandNames, b)), b);
-  for (int type : kProductItems)
-    productType_.SetItemData(productType_.AddString(VocabText(VocabProductTypes, type)), type);
-  for (int lcd = 0; lcd < 2; ++lcd) lcdType_.AddString(VocabText(VocabDisplayTypes, lcd));
+  FillOfferedBands(band_);
+  FillProductTypes(productType_);
+  FillVocab(lcdType_, VocabDisplayTypes);
 
   // Bands 4 and 5 show as "VHF" and stay as they are.
   const int bandItem = ItemOfData(band_, s.band);
@@ -77,27 +61,16 @@ void CCmModel::OnProductTypeSelected() {
   FillLists();
 }
 
-bool CCmModel::OnCommand(int id, unsigned code) {
-  if (id >= kBand && id <= kLcdType) {
-    if (IsSetFocusNotification(id, code)) {
-      ShowPrompt(static_cast<unsigned>(id));
-      return true;
-    }
-    if (code == CBN_SELCHANGE) {
-      if (id == kBand)
-        OnBandSelected();
-      else if (id == kProductType)
-        OnProductTypeSelected();
-      else if (lcdType_.GetCurSel() >= 0)
-        TheRadioSetup->lcdType = static_cast<std::uint8_t>(lcdType_.GetCurSel());
-      return true;
-    }
-  }
-  return HStatusDialog::OnCommand(id, code);
+void CCmModel::OnSelChange(int id) {
+  if (id == kBand)
+    OnBandSelected();
+  else if (id == kProductType)
+    OnProductTypeSelected();
+  else if (id == kLcdType && lcdType_.GetCurSel() >= 0)
+    TheRadioSetup->lcdType = static_cast<std::uint8_t>(lcdType_.GetCurSel());
 }
 
-void CCmModel::OnOK() {
-  if (GetFocus() != IDOK) return;
+void CCmModel::StoreModels() {
   if (BandChanged) {
     RadioSetup& s = *TheRadioSetup;
     s.SetupBand(s.band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
@@ -106,16 +79,10 @@ void CCmModel::OnOK() {
     TheChannelTable->ApplyBandDefaults(s.band);
   }
   StoreModelToImage();
-  EndDialog(IDOK);
 }
 
 void CCmModel::OnCancel() {
   LoadModelFromImage();
   BandChanged = ProductTypeChanged = 0;
   EndDialog(IDCANCEL);
-}
-
-bool CCmModel::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + kTemplateId);
-  return true;
 }

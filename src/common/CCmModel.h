@@ -3,9 +3,9 @@
 // the new document, written straight into the shared RadioSetup. A
 // confirmed band change also resets the shared channel table.
 #include "Inc/CEnterCombo.h"
-#include "Inc/HStatusDialog.h"
+#include "common/CCmScreen.h"
 
-class CCmModel : public HStatusDialog {
+class CCmModel : public CCmScreen {
  public:
   static constexpr int kTemplateId = 219;
   enum : int { kBand = 5911, kProductType = 5912, kLcdType = 5913 };
@@ -15,11 +15,12 @@ class CCmModel : public HStatusDialog {
   int BandChanged = 0;
   int ProductTypeChanged = 0;
 
-  bool OnInitDialog() override;
-  void OnOK() override;
   void OnCancel() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool OnHelpInfo(const HelpInfo& info) override;
+
+ protected:
+  void InitControls() override;
+  void StoreModels() override;
+  void OnSelChange(int id) override;
 
  private:
   void FillLists();
