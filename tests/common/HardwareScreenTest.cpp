@@ -350,3 +350,39 @@ TEST_F(HardwareScreen, ModemLabelsShowOnlyWithAModemVersion) {
   second.DestroyWindow();
 }
 }  // namespace
+
+namespace {
+// --- What the command handler does after the screen ------------------------
+
+struct AfterCase {
+  const char* name;
+  std::vector<Step> steps;
+  bool ok;
+  int answers;  // questions answered Yes
+  int refreshMode;
+};
+
+class HardwareAfter : public HardwareScreen, public ::testing::WithParamInterface<AfterCase> {};
+
+TEST_P(HardwareAfter, ResultWordsGiveTheRefreshMode) {
+  const AfterCase& c = GetParam();
+  for (int i = 0; i < c.answers; ++i) host.ExpectMessageBox(IDYES);
+  H screen(nullptr, &doc);
+  RunWith(screen, c.steps, c.ok);
+  EXPECT_EQ(screen.AfterStep(), c.refreshMode);
+}
+
+const AfterCase kAfter[] = {
+    {"SquelchDelay", {{H::kSqDelay, 4, ""}}, true, 0, 0},
+    {"LocalOffset", {{H::kLocalOffset, 0, ""}}, true, 0, 2},
+    {"MasterOsc", {{H::kRefXtal, -1, "12.8"}}, true, 0, 2},
+    {"DisplayAndHeader", {{H::kDisplayType, 0, ""}, {H::kChanStep, 1, ""}}, true, 0, 2},
+    {"DisplayOnly", {{H::kDisplayType, 0, ""}}, true, 0, 0},
+    {"BandAndHeader", {{H::kChanStep, 1, ""}, {H::kBand, 1, ""}}, true, 1, 0},
+    {"ProductType", {{H::kProductType, 1, ""}}, true, 1, 0},
+    {"HeaderCancelled", {{H::kRefXtal, -1, "12.8"}}, false, 0, 0},
+    {"BandCancelled", {{H::kBand, 1, ""}}, false, 1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Handler, HardwareAfter, ::testing::ValuesIn(kAfter),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
