@@ -6,7 +6,6 @@
 
 #include "common/ComboLists.h"
 #include "common/ModelDocument.h"
-#include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/DisplayTexts.h"
 #include "model/EmergencyData.h"
@@ -319,19 +318,6 @@ void CCmHardware::StoreModels() {
     document_->CreateDefaultModel(s.band, s.productType, s.lcdType);
     LoadModelFromImage();
   }
-}
-
-int CCmHardware::AfterStep() const {
-  int refreshMode = HeaderChanged ? 2 : 0;
-  // A new data set has updated the view itself.
-  if (BandChanged) return 0;
-  if (ProductTypeChanged) {
-    TheChannelTable->currentGroup = 0;
-    refreshMode = 0;
-    LoadModelFromImage();
-    StoreModelToImage();
-  }
-  return refreshMode;
 }
 
 void CCmHardware::OnCancel() {

@@ -53,10 +53,6 @@ class CCmHardware : public CCmScreen {
   CCmHardware(Window* parent, ModelDocument* document);
   ~CCmHardware() override;
 
-  // The command handler's steps after the screen closed, by the result
-  // words; returns the refresh mode of the view (0 none, 2 header lines).
-  int AfterStep() const;
-
   int BandChanged = 0;
   int ProductTypeChanged = 0;
   int HeaderChanged = 0;

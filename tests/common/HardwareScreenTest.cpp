@@ -349,40 +349,49 @@ TEST_F(HardwareScreen, ModemLabelsShowOnlyWithAModemVersion) {
   EXPECT_EQ(second.GetDlgItemText(H::kModemVersion), "01.20");
   second.DestroyWindow();
 }
-}  // namespace
 
-namespace {
-// --- What the command handler does after the screen ------------------------
+// --- The "Hardware" command through the main frame ------------------------
 
-struct AfterCase {
+struct CommandCase {
   const char* name;
   std::vector<Step> steps;
   bool ok;
   int answers;  // questions answered Yes
-  int refreshMode;
+  std::vector<std::string> viewCalls;
 };
 
-class HardwareAfter : public HardwareScreen, public ::testing::WithParamInterface<AfterCase> {};
+class HardwareCommand : public HardwareScreen, public ::testing::WithParamInterface<CommandCase> {};
 
-TEST_P(HardwareAfter, ResultWordsGiveTheRefreshMode) {
-  const AfterCase& c = GetParam();
+TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
+  const CommandCase& c = GetParam();
   for (int i = 0; i < c.answers; ++i) host.ExpectMessageBox(IDYES);
-  H screen(nullptr, &doc);
-  RunWith(screen, c.steps, c.ok);
-  EXPECT_EQ(screen.AfterStep(), c.refreshMode);
+  const auto before = Image();
+  RunCommand(32772, H::kTemplateId, [&](Window& w) {
+    for (const Step& s : c.steps) Do(w, s);
+    c.ok ? PressOk(w) : PressCancel(w);
+  });
+  EXPECT_EQ(view.calls, c.viewCalls);
+  if (!c.ok) {
+    EXPECT_EQ(Image(), before);
+  }
 }
 
-const AfterCase kAfter[] = {
-    {"SquelchDelay", {{H::kSqDelay, 4, ""}}, true, 0, 0},
-    {"LocalOffset", {{H::kLocalOffset, 0, ""}}, true, 0, 2},
-    {"MasterOsc", {{H::kRefXtal, -1, "12.8"}}, true, 0, 2},
-    {"DisplayAndHeader", {{H::kDisplayType, 0, ""}, {H::kChanStep, 1, ""}}, true, 0, 2},
-    {"DisplayOnly", {{H::kDisplayType, 0, ""}}, true, 0, 0},
-    {"BandAndHeader", {{H::kChanStep, 1, ""}, {H::kBand, 1, ""}}, true, 1, 0},
-    {"ProductType", {{H::kProductType, 1, ""}}, true, 1, 0},
-    {"HeaderCancelled", {{H::kRefXtal, -1, "12.8"}}, false, 0, 0},
-    {"BandCancelled", {{H::kBand, 1, ""}}, false, 1, 0},
+const std::vector<std::string> kNone, kHeader{"UpdateStatusLines"}, kRebuilt{"RefreshAll"};
+const CommandCase kCommands[] = {
+    {"SquelchDelay", {{H::kSqDelay, 4, ""}}, true, 0, kNone},
+    {"LocalOffset", {{H::kLocalOffset, 0, ""}}, true, 0, kHeader},
+    {"MasterOsc", {{H::kRefXtal, -1, "12.8"}}, true, 0, kHeader},
+    {"DisplayOnly", {{H::kDisplayType, 0, ""}}, true, 0, kRebuilt},
+    {"DisplayAndHeader",
+     {{H::kDisplayType, 0, ""}, {H::kChanStep, 1, ""}},
+     true,
+     0,
+     {"RefreshAll", "UpdateStatusLines"}},
+    {"BandAndHeader", {{H::kChanStep, 1, ""}, {H::kBand, 1, ""}}, true, 1, kRebuilt},
+    {"ProductType", {{H::kProductType, 1, ""}}, true, 1, kRebuilt},
+    {"HeaderCancelled", {{H::kRefXtal, -1, "12.8"}}, false, 0, kNone},
+    {"BandCancelled", {{H::kBand, 1, ""}}, false, 1, kNone},
 };
-INSTANTIATE_TEST_SUITE_P(Handler, HardwareAfter, ::testing::ValuesIn(kAfter),
+INSTANTIATE_TEST_SUITE_P(Frame, HardwareCommand, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -15,20 +15,10 @@ class ModelScreen : public ScreenTest {
  protected:
   void SetUp() override { NewDocument(0, 0, 1); }
 
-  // File New as the main frame runs it: the model stored, the screen, and
-  // after OK the default data set of the chosen combination.
-  int RunFileNew(M& screen, std::function<void(Window&)> script) {
-    StoreModelToImage();
-    const int result = Run(screen, std::move(script));
-    if (result != IDOK) return result;
-    StoreModelToImage();
-    const RadioSetup& s = *TheRadioSetup;
-    createdBand = s.band;
-    doc.CreateDefaultModel(s.band, s.productType, s.lcdType);
-    LoadModelFromImage();
-    return result;
+  // File New through the main frame.
+  void RunFileNew(std::function<void(Window&)> script) {
+    RunCommand(57600, M::kTemplateId, std::move(script));
   }
-  int createdBand = -1;
   static std::vector<std::uint8_t> ChannelBytes() {
     std::vector<std::uint8_t> copy = Image();
     TheChannelTable->StoreToImage(copy.data());
@@ -64,15 +54,13 @@ TEST_P(ModelNew, GivesTheBuiltInImageOfTheChosenCombination) {
   TempDir newDir, freshDir;
   DataFolders::SetProgramDirectory(newDir.Path());
   host.ExpectMessageBox(IDYES, "Change frequency band?");  // every band selection asks
-  M screen;
-  const int result = RunFileNew(screen, [&](Window& w) {
+  RunFileNew([&](Window& w) {
     Select(w, M::kBand, c.band);
     Select(w, M::kProductType, c.productType == 0 ? 0 : c.productType - 1);
     Select(w, M::kLcdType, c.lcdType);
     PressOk(w);
   });
-  ASSERT_EQ(result, IDOK);
-  EXPECT_EQ(screen.BandChanged, 1);
+  EXPECT_EQ(view.calls, std::vector<std::string>({"RefreshAll", "RefreshAll"}));
   const auto made = Image();
 
   DataFolders::SetProgramDirectory(freshDir.Path());
@@ -106,15 +94,21 @@ TEST_F(ModelScreen, OpensShowingTheCurrentChoiceWithItsPrompt) {
 
 TEST_F(ModelScreen, LowBandShowsVhfAndNewKeepsIt) {
   TheRadioSetup->band = 5;
-  M screen;
+  TempDir newDir, freshDir;
+  DataFolders::SetProgramDirectory(newDir.Path());
   int shown = -1;
-  RunFileNew(screen, [&](Window& w) {
+  RunFileNew([&](Window& w) {
     shown = w.Item(M::kBand).GetCurSel();
     PressOk(w);
   });
   EXPECT_EQ(shown, 0);
-  EXPECT_EQ(screen.BandChanged, 0);
-  EXPECT_EQ(createdBand, 5);  // the new document is made for the low band
+  const auto made = Image();
+  // The new document is the low band's, not the VHF one that was shown.
+  DataFolders::SetProgramDirectory(freshDir.Path());
+  doc.CreateDefaultModel(5, 0, 1);
+  EXPECT_EQ(ChangedOffsets(made, Image()), std::vector<int>{});
+  doc.CreateDefaultModel(0, 0, 1);
+  EXPECT_NE(made, Image());
 }
 
 TEST_F(ModelScreen, AnsweringNoKeepsBandAndChannels) {
