@@ -77,9 +77,9 @@ void CCmHardware::InitControls() {
   for (int i = 0; i < kEditCount; ++i) BindEntry(edits_[i], kFirstEdit + i);
   EnableControls(DeveloperMode);
   const std::string& modem = TheRadioSetup->modemVersion;
-  ShowItem(kModemLabel, !modem.empty());
-  ShowItem(kModemVersion, !modem.empty());
-  if (!modem.empty()) SetDlgItemText(kModemVersion, modem);
+  ShowItem(IDC_HW_MODEM_LABEL, !modem.empty());
+  ShowItem(IDC_HW_MODEM_VERSION, !modem.empty());
+  if (!modem.empty()) SetDlgItemText(IDC_HW_MODEM_VERSION, modem);
   Refill();
 }
 
@@ -91,10 +91,10 @@ void CCmHardware::Refill() {
 
 void CCmHardware::EnableControls(int developerMode) {
   for (int id = kFirstCombo; id < kFirstCombo + kComboCount; ++id)
-    Combo(id).EnableWindow(developerMode != 0 || id == kDisplayType || id == kBand ||
-                           id == kProductType);
+    Combo(id).EnableWindow(developerMode != 0 || id == IDC_HW_DISPLAY_TYPE || id == IDC_HW_BAND ||
+                           id == IDC_HW_PRODUCT_TYPE);
   for (int id = kFirstEdit; id < kFirstEdit + kEditCount; ++id) {
-    const bool subSquelch = id == kSubSqlOffset || id == kSubSqlDelay;
+    const bool subSquelch = id == IDC_HW_SUB_SQL_OFFSET || id == IDC_HW_SUB_SQL_DELAY;
     Edit(id).SetEditState(developerMode != 0 && !(subSquelch && TheRadioSetup->productType == 3));
   }
 }
@@ -109,37 +109,38 @@ void CCmHardware::SetEditClasses() {
 void CCmHardware::FillLists() {
   for (CEnterCombo& c : combos_) c.ResetContent();
   const RadioSetup& s = *TheRadioSetup;
-  FillVocab(Combo(kTxPower), VocabTxPowerClasses);
-  FillOfferedBands(Combo(kBand));
-  FillProductTypes(Combo(kProductType));
-  FillVocab(Combo(kDisplayType), VocabDisplayTypes);
-  FillVocab(Combo(kLocalOffset), VocabLocalOffsetSides);
-  FillVocab(Combo(kSubLocalOffset), VocabLocalOffsetSides);
+  FillVocab(Combo(IDC_HW_TX_POWER), VocabTxPowerClasses);
+  FillOfferedBands(Combo(IDC_HW_BAND));
+  FillProductTypes(Combo(IDC_HW_PRODUCT_TYPE));
+  FillVocab(Combo(IDC_HW_DISPLAY_TYPE), VocabDisplayTypes);
+  FillVocab(Combo(IDC_HW_LOCAL_OFFSET), VocabLocalOffsetSides);
+  FillVocab(Combo(IDC_HW_SUB_LOCAL_OFFSET), VocabLocalOffsetSides);
   // The UHF bands know only the first channel-spacing family.
-  FillVocab(Combo(kChanStep), VocabChannelStepFamilies, s.band >= 1 && s.band <= 3 ? 1 : 3);
-  for (int ms = 5; ms <= 31; ++ms) Combo(kSqDelay).AddString(Printf("%-2d msecs", ms));
+  FillVocab(Combo(IDC_HW_CHAN_STEP), VocabChannelStepFamilies, s.band >= 1 && s.band <= 3 ? 1 : 3);
+  for (int ms = 5; ms <= 31; ++ms) Combo(IDC_HW_SQ_DELAY).AddString(Printf("%-2d msecs", ms));
   for (int code = 0; code < 16; ++code)
-    Combo(kNoiseAttack).AddString(Printf("%-2d msecs", (code + 1) * 5));
-  for (int v = 0; v < 16; ++v) Combo(kNoiseHysteresis).AddString(Printf("%-2d", v));
-  for (int id : {kDcsRx, kDcsTx, kSubDcsRx}) FillVocab(Combo(id), VocabNormalInverted);
+    Combo(IDC_HW_NOISE_ATTACK).AddString(Printf("%-2d msecs", (code + 1) * 5));
+  for (int v = 0; v < 16; ++v) Combo(IDC_HW_NOISE_HYSTERESIS).AddString(Printf("%-2d", v));
+  for (int id : {IDC_HW_DCS_RX, IDC_HW_DCS_TX, IDC_HW_SUB_DCS_RX})
+    FillVocab(Combo(id), VocabNormalInverted);
 }
 
 void CCmHardware::UpdateControls() {
   const RadioSetup& s = *TheRadioSetup;
-  Combo(kTxPower).SetCurSel(s.txPowerMid);
+  Combo(IDC_HW_TX_POWER).SetCurSel(s.txPowerMid);
   // Bands 4 and 5 show as "VHF".
-  Combo(kBand).SetCurSel(std::max(ItemOfData(Combo(kBand), s.band), 0));
-  Combo(kProductType).SetCurSel(s.productType == 2 ? 1 : s.productType == 3 ? 2 : 0);
-  Combo(kDisplayType).SetCurSel(s.lcdType);
-  Combo(kLocalOffset).SetCurSel(s.localOffsetSide);
-  Combo(kSubLocalOffset).SetCurSel(s.subLocalOffsetSide);
-  Combo(kChanStep).SetCurSel(s.spacing);
-  Combo(kSqDelay).SetCurSel(s.squelchDelay - 5);
-  Combo(kNoiseAttack).SetCurSel(s.noiseAttack);
-  Combo(kNoiseHysteresis).SetCurSel(s.noiseHysteresis);
-  Combo(kDcsRx).SetCurSel((s.dcsPolarity >> 4) & 0x0F);
-  Combo(kDcsTx).SetCurSel(s.dcsPolarity & 0x0F);
-  Combo(kSubDcsRx).SetCurSel(s.subDcsRxPolarity);
+  Combo(IDC_HW_BAND).SetCurSel(std::max(ItemOfData(Combo(IDC_HW_BAND), s.band), 0));
+  Combo(IDC_HW_PRODUCT_TYPE).SetCurSel(s.productType == 2 ? 1 : s.productType == 3 ? 2 : 0);
+  Combo(IDC_HW_DISPLAY_TYPE).SetCurSel(s.lcdType);
+  Combo(IDC_HW_LOCAL_OFFSET).SetCurSel(s.localOffsetSide);
+  Combo(IDC_HW_SUB_LOCAL_OFFSET).SetCurSel(s.subLocalOffsetSide);
+  Combo(IDC_HW_CHAN_STEP).SetCurSel(s.spacing);
+  Combo(IDC_HW_SQ_DELAY).SetCurSel(s.squelchDelay - 5);
+  Combo(IDC_HW_NOISE_ATTACK).SetCurSel(s.noiseAttack);
+  Combo(IDC_HW_NOISE_HYSTERESIS).SetCurSel(s.noiseHysteresis);
+  Combo(IDC_HW_DCS_RX).SetCurSel((s.dcsPolarity >> 4) & 0x0F);
+  Combo(IDC_HW_DCS_TX).SetCurSel(s.dcsPolarity & 0x0F);
+  Combo(IDC_HW_SUB_DCS_RX).SetCurSel(s.subDcsRxPolarity);
   ShowEntries();
 }
 
@@ -147,25 +148,25 @@ std::string CCmHardware::FormatText(int id) const {
   const RadioSetup& s = *TheRadioSetup;
   const HardwareLimits& l = hardwareLimits;
   switch (id) {
-    case kRefXtal:
+    case IDC_HW_REF_XTAL:
       return Printf("%5.2f MHz", s.masterOscMHz);
-    case kFirstIf:
+    case IDC_HW_FIRST_IF:
       return Printf("%5.2f MHz", s.firstIfMHz);
-    case kSqRelease:
+    case IDC_HW_SQ_RELEASE:
       return Printf("%-3d msecs", s.squelchRelease * 5 + 5);
-    case kScanPllB:
+    case IDC_HW_SCAN_PLL_B:
       return Printf("%-3d", s.scanPllB);
-    case kBandFrom:
+    case IDC_HW_BAND_FROM:
       return Printf("%-8.5f MHz", l.bandLow / kUnitsPerMHz);
-    case kBandTo:
+    case IDC_HW_BAND_TO:
       return Printf("%-8.5f MHz", l.bandHigh / kUnitsPerMHz);
-    case kSubBandFrom:
+    case IDC_HW_SUB_BAND_FROM:
       return Printf("%-8.5f MHz", l.subBandLow / kUnitsPerMHz);
-    case kSubBandTo:
+    case IDC_HW_SUB_BAND_TO:
       return Printf("%-8.5f MHz", l.subBandHigh / kUnitsPerMHz);
-    case kSubSqlOffset:
+    case IDC_HW_SUB_SQL_OFFSET:
       return Printf("%-3d", s.subSqlOffset);
-    case kSubSqlDelay:
+    case IDC_HW_SUB_SQL_DELAY:
       return Printf("%-3d msec", s.subSqlDelay);
     default:
       return {};
@@ -181,39 +182,39 @@ bool CCmHardware::ApplyText(int id, const std::string& raw) {
   HardwareLimits& l = hardwareLimits;
   const int range = std::min(FreqTextToUnits(text), kMaxRangeUnits);
   switch (id) {
-    case kRefXtal:
-    case kFirstIf: {
+    case IDC_HW_REF_XTAL:
+    case IDC_HW_FIRST_IF: {
       const double mhz = std::min(FreqTextToUnits(text), kMaxOscUnits) / kUnitsPerMHz;
-      (id == kRefXtal ? s.masterOscMHz : s.firstIfMHz) = mhz;
+      (id == IDC_HW_REF_XTAL ? s.masterOscMHz : s.firstIfMHz) = mhz;
       HeaderChanged = 1;
       return true;
     }
-    case kSqRelease:
+    case IDC_HW_SQ_RELEASE:
       s.squelchRelease = static_cast<std::uint8_t>(ParseClamped(text, 5, 320) / 5 - 1);
       return true;
-    case kScanPllB:
+    case IDC_HW_SCAN_PLL_B:
       s.scanPllB = static_cast<std::uint8_t>(ParseClamped(text, 0, 255));
       return true;
-    case kSubSqlOffset:
+    case IDC_HW_SUB_SQL_OFFSET:
       s.subSqlOffset = static_cast<std::uint8_t>(ParseClamped(text, 0, 255));
       return true;
-    case kSubSqlDelay:
+    case IDC_HW_SUB_SQL_DELAY:
       s.subSqlDelay = static_cast<std::uint8_t>(ParseClamped(text, 0, 255));
       return true;
     // A range whose ends would cross is refused.
-    case kBandFrom:
+    case IDC_HW_BAND_FROM:
       if (range > l.bandHigh) return false;
       l.bandLow = range;
       return true;
-    case kBandTo:
+    case IDC_HW_BAND_TO:
       if (range < l.bandLow) return false;
       l.bandHigh = range;
       return true;
-    case kSubBandFrom:
+    case IDC_HW_SUB_BAND_FROM:
       if (range > l.subBandHigh) return false;
       l.subBandLow = range;
       return true;
-    case kSubBandTo:
+    case IDC_HW_SUB_BAND_TO:
       if (range < l.subBandLow) return false;
       l.subBandHigh = range;
       return true;
@@ -226,47 +227,47 @@ void CCmHardware::OnSelChange(int id) {
   RadioSetup& s = *TheRadioSetup;
   const auto sel = static_cast<std::uint8_t>(std::max(Combo(id).GetCurSel(), 0));
   switch (id) {
-    case kBand:
+    case IDC_HW_BAND:
       OnBandSelected();
       return;
-    case kProductType:
+    case IDC_HW_PRODUCT_TYPE:
       OnProductTypeSelected();
       return;
-    case kTxPower:
+    case IDC_HW_TX_POWER:
       s.txPowerMid = sel;
       break;
-    case kDisplayType:
+    case IDC_HW_DISPLAY_TYPE:
       if (sel != s.lcdType) NewModelNeeded = 1;
       s.lcdType = sel;
       break;
-    case kLocalOffset:
+    case IDC_HW_LOCAL_OFFSET:
       s.localOffsetSide = sel;
       HeaderChanged = 1;
       break;
-    case kSubLocalOffset:
+    case IDC_HW_SUB_LOCAL_OFFSET:
       s.subLocalOffsetSide = sel;
       HeaderChanged = 1;
       break;
-    case kChanStep:
+    case IDC_HW_CHAN_STEP:
       s.spacing = sel;
       HeaderChanged = 1;
       break;
-    case kSqDelay:
+    case IDC_HW_SQ_DELAY:
       s.squelchDelay = static_cast<std::uint8_t>(sel + 5);
       break;
-    case kNoiseAttack:
+    case IDC_HW_NOISE_ATTACK:
       s.noiseAttack = sel;
       break;
-    case kNoiseHysteresis:
+    case IDC_HW_NOISE_HYSTERESIS:
       s.noiseHysteresis = sel;
       break;
-    case kDcsRx:
+    case IDC_HW_DCS_RX:
       s.dcsPolarity = static_cast<std::uint8_t>((s.dcsPolarity & 0x0F) | (sel ? 0x10 : 0));
       break;
-    case kDcsTx:
+    case IDC_HW_DCS_TX:
       s.dcsPolarity = static_cast<std::uint8_t>((s.dcsPolarity & 0xF0) | (sel ? 1 : 0));
       break;
-    case kSubDcsRx:
+    case IDC_HW_SUB_DCS_RX:
       s.subDcsRxPolarity = sel;
       break;
     default:
@@ -276,28 +277,28 @@ void CCmHardware::OnSelChange(int id) {
 }
 
 void CCmHardware::OnBandSelected() {
-  const int item = Combo(kBand).GetCurSel();
-  if (MessageById(52, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
+  const int item = Combo(IDC_HW_BAND).GetCurSel();
+  if (MessageById(IDS_CHANGE_BAND, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
     UpdateControls();
     return;
   }
   NewModelNeeded = 1;
   BandChanged = 1;
   RadioSetup& s = *TheRadioSetup;
-  s.band = static_cast<std::uint8_t>(Combo(kBand).GetItemData(item));
+  s.band = static_cast<std::uint8_t>(Combo(IDC_HW_BAND).GetItemData(item));
   HardwareLimits& l = hardwareLimits;
   s.SetupBand(s.band, l.autoTxOffset, l.bandLow, l.bandHigh, l.subBandLow, l.subBandHigh);
   Refill();
 }
 
 void CCmHardware::OnProductTypeSelected() {
-  const int item = Combo(kProductType).GetCurSel();
-  if (MessageById(53, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
+  const int item = Combo(IDC_HW_PRODUCT_TYPE).GetCurSel();
+  if (MessageById(IDS_CHANGE_PRODUCT_TYPE, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
     UpdateControls();
     return;
   }
   RadioSetup& s = *TheRadioSetup;
-  const int type = static_cast<int>(Combo(kProductType).GetItemData(item));
+  const int type = static_cast<int>(Combo(IDC_HW_PRODUCT_TYPE).GetItemData(item));
   ProductTypeChanged = type != s.productType ? 1 : 0;
   if (ProductTypeChanged) {
     NewModelNeeded = 1;

@@ -10,6 +10,7 @@
 #include "Inc/CTypedEdit.h"
 #include "common/CCmScreen.h"
 #include "common/HardwareLimits.h"
+#include "dialogs/500_hardware.h"
 
 class ModelDocument;
 class ToneDecodes;
@@ -17,37 +18,9 @@ class EmergencyData;
 
 class CCmHardware : public CCmScreen {
  public:
-  static constexpr int kTemplateId = 102;
-  // Entry fields 2000-2009 and combo boxes 2010-2022, as in the template.
-  enum : int {
-    kRefXtal = 2000,
-    kFirstIf = 2001,
-    kSqRelease = 2002,
-    kScanPllB = 2003,
-    kBandFrom = 2004,
-    kBandTo = 2005,
-    kSubBandFrom = 2006,
-    kSubBandTo = 2007,
-    kSubSqlOffset = 2008,
-    kSubSqlDelay = 2009,
-    kTxPower = 2010,
-    kDisplayType = 2011,
-    kLocalOffset = 2012,
-    kSubLocalOffset = 2013,
-    kChanStep = 2014,
-    kSqDelay = 2015,
-    kNoiseAttack = 2016,
-    kNoiseHysteresis = 2017,
-    kDcsRx = 2018,
-    kDcsTx = 2019,
-    kSubDcsRx = 2020,
-    kBand = 2021,
-    kProductType = 2022,
-    kModemLabel = 2046,
-    kModemVersion = 2047,
-  };
-  static constexpr int kFirstEdit = kRefXtal, kEditCount = 10;
-  static constexpr int kFirstCombo = kTxPower, kComboCount = 13;
+  static constexpr int kTemplateId = IDD_HARDWARE;
+  static constexpr int kFirstEdit = IDC_HW_REF_XTAL, kEditCount = 10;
+  static constexpr int kFirstCombo = IDC_HW_TX_POWER, kComboCount = 13;
 
   // document: where OK asks for a new default data set.
   CCmHardware(Window* parent, ModelDocument* document);

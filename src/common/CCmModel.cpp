@@ -1,6 +1,7 @@
 #include "common/CCmModel.h"
 
 #include "common/ComboLists.h"
+#include "dialogs/500_hardware.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
@@ -10,9 +11,9 @@
 CCmModel::CCmModel(Window* parent) : CCmScreen(kTemplateId, parent) {}
 
 void CCmModel::InitControls() {
-  band_.Subclass(*this, kBand);
-  productType_.Subclass(*this, kProductType);
-  lcdType_.Subclass(*this, kLcdType);
+  band_.Subclass(*this, IDC_MODEL_BAND);
+  productType_.Subclass(*this, IDC_MODEL_PRODUCT_TYPE);
+  lcdType_.Subclass(*this, IDC_MODEL_LCD_TYPE);
   for (CEnterCombo* c : {&band_, &productType_, &lcdType_}) c->EnableWindow(true);
   FillLists();
 }
@@ -38,7 +39,7 @@ void CCmModel::FillLists() {
 
 void CCmModel::OnBandSelected() {
   const int item = band_.GetCurSel();
-  if (MessageById(52, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
+  if (MessageById(IDS_CHANGE_BAND, MB_YESNO, MB_ICONEXCLAMATION) != IDYES || item < 0) {
     FillLists();
     return;
   }
@@ -62,11 +63,11 @@ void CCmModel::OnProductTypeSelected() {
 }
 
 void CCmModel::OnSelChange(int id) {
-  if (id == kBand)
+  if (id == IDC_MODEL_BAND)
     OnBandSelected();
-  else if (id == kProductType)
+  else if (id == IDC_MODEL_PRODUCT_TYPE)
     OnProductTypeSelected();
-  else if (id == kLcdType && lcdType_.GetCurSel() >= 0)
+  else if (id == IDC_MODEL_LCD_TYPE && lcdType_.GetCurSel() >= 0)
     TheRadioSetup->lcdType = static_cast<std::uint8_t>(lcdType_.GetCurSel());
 }
 

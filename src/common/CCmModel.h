@@ -4,11 +4,11 @@
 // confirmed band change also resets the shared channel table.
 #include "Inc/CEnterCombo.h"
 #include "common/CCmScreen.h"
+#include "dialogs/500_model.h"
 
 class CCmModel : public CCmScreen {
  public:
-  static constexpr int kTemplateId = 219;
-  enum : int { kBand = 5911, kProductType = 5912, kLcdType = 5913 };
+  static constexpr int kTemplateId = IDD_MODEL;
 
   explicit CCmModel(Window* parent = nullptr);
 

@@ -88,32 +88,39 @@ TEST_P(HardwareEdit, CancelLeavesTheImageAndTheModelAsTheyWere) {
 }
 
 const EditCase kEdits[] = {
-    {"TxPowerMiddle", {H::kTxPower, 1, ""}, [](RadioSetup& r) { r.txPowerMid = 1; }},
+    {"TxPowerMiddle", {IDC_HW_TX_POWER, 1, ""}, [](RadioSetup& r) { r.txPowerMid = 1; }},
     {"LocalOffsetLower",
-     {H::kLocalOffset, 0, ""},
+     {IDC_HW_LOCAL_OFFSET, 0, ""},
      [](RadioSetup& r) { r.localOffsetSide = 0; },
      true},
     {"SubLocalOffsetUpper",
-     {H::kSubLocalOffset, 1, ""},
+     {IDC_HW_SUB_LOCAL_OFFSET, 1, ""},
      [](RadioSetup& r) { r.subLocalOffsetSide = 1; },
      true},
-    {"ChanStepFirst", {H::kChanStep, 0, ""}, [](RadioSetup& r) { r.spacing = 0; }},
-    {"SqDelay20", {H::kSqDelay, 15, ""}, [](RadioSetup& r) { r.squelchDelay = 20; }},
-    {"NoiseAttack", {H::kNoiseAttack, 7, ""}, [](RadioSetup& r) { r.noiseAttack = 7; }},
-    {"Hysteresis", {H::kNoiseHysteresis, 9, ""}, [](RadioSetup& r) { r.noiseHysteresis = 9; }},
-    {"DcsRxInverted", {H::kDcsRx, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x10; }},
-    {"DcsTxInverted", {H::kDcsTx, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x01; }},
-    {"SubDcsRxInverted", {H::kSubDcsRx, 1, ""}, [](RadioSetup& r) { r.subDcsRxPolarity = 1; }},
-    {"RefXtal", {H::kRefXtal, -1, "12.8"}, [](RadioSetup& r) { r.masterOscMHz = 12.8; }, true},
-    {"RefXtalZero", {H::kRefXtal, -1, "0"}, [](RadioSetup& r) { r.masterOscMHz = 0; }, true},
-    {"FirstIfZero", {H::kFirstIf, -1, "0"}, [](RadioSetup& r) { r.firstIfMHz = 0; }, true},
-    {"FirstIfComma", {H::kFirstIf, -1, "45,05"}, [](RadioSetup& r) { r.firstIfMHz = 45.05; }, true},
-    {"SqReleaseRoundsDown", {H::kSqRelease, -1, "7"}, [](RadioSetup& r) { r.squelchRelease = 0; }},
-    {"SqReleaseClamped", {H::kSqRelease, -1, "400"}, [](RadioSetup& r) { r.squelchRelease = 63; }},
-    {"ScanPllB", {H::kScanPllB, -1, "200"}, [](RadioSetup& r) { r.scanPllB = 200; }},
-    {"ScanPllBClamped", {H::kScanPllB, -1, "300"}, [](RadioSetup& r) { r.scanPllB = 255; }},
-    {"SubSqlOffset", {H::kSubSqlOffset, -1, "99"}, [](RadioSetup& r) { r.subSqlOffset = 99; }},
-    {"SubSqlDelay", {H::kSubSqlDelay, -1, "999"}, [](RadioSetup& r) { r.subSqlDelay = 255; }},
+    {"ChanStepFirst", {IDC_HW_CHAN_STEP, 0, ""}, [](RadioSetup& r) { r.spacing = 0; }},
+    {"SqDelay20", {IDC_HW_SQ_DELAY, 15, ""}, [](RadioSetup& r) { r.squelchDelay = 20; }},
+    {"NoiseAttack", {IDC_HW_NOISE_ATTACK, 7, ""}, [](RadioSetup& r) { r.noiseAttack = 7; }},
+    {"Hysteresis", {IDC_HW_NOISE_HYSTERESIS, 9, ""}, [](RadioSetup& r) { r.noiseHysteresis = 9; }},
+    {"DcsRxInverted", {IDC_HW_DCS_RX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x10; }},
+    {"DcsTxInverted", {IDC_HW_DCS_TX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x01; }},
+    {"SubDcsRxInverted", {IDC_HW_SUB_DCS_RX, 1, ""}, [](RadioSetup& r) { r.subDcsRxPolarity = 1; }},
+    {"RefXtal", {IDC_HW_REF_XTAL, -1, "12.8"}, [](RadioSetup& r) { r.masterOscMHz = 12.8; }, true},
+    {"RefXtalZero", {IDC_HW_REF_XTAL, -1, "0"}, [](RadioSetup& r) { r.masterOscMHz = 0; }, true},
+    {"FirstIfZero", {IDC_HW_FIRST_IF, -1, "0"}, [](RadioSetup& r) { r.firstIfMHz = 0; }, true},
+    {"FirstIfComma",
+     {IDC_HW_FIRST_IF, -1, "45,05"},
+     [](RadioSetup& r) { r.firstIfMHz = 45.05; },
+     true},
+    {"SqReleaseRoundsDown",
+     {IDC_HW_SQ_RELEASE, -1, "7"},
+     [](RadioSetup& r) { r.squelchRelease = 0; }},
+    {"SqReleaseClamped",
+     {IDC_HW_SQ_RELEASE, -1, "400"},
+     [](RadioSetup& r) { r.squelchRelease = 63; }},
+    {"ScanPllB", {IDC_HW_SCAN_PLL_B, -1, "200"}, [](RadioSetup& r) { r.scanPllB = 200; }},
+    {"ScanPllBClamped", {IDC_HW_SCAN_PLL_B, -1, "300"}, [](RadioSetup& r) { r.scanPllB = 255; }},
+    {"SubSqlOffset", {IDC_HW_SUB_SQL_OFFSET, -1, "99"}, [](RadioSetup& r) { r.subSqlOffset = 99; }},
+    {"SubSqlDelay", {IDC_HW_SUB_SQL_DELAY, -1, "999"}, [](RadioSetup& r) { r.subSqlDelay = 255; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEdit, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -146,14 +153,14 @@ TEST_P(HardwareEntry, AppliesOnEnterAndShowsTheStoredValue) {
 }
 
 const EntryCase kEntries[] = {
-    {"SqRelease7", H::kSqRelease, "7", "5   msecs", false},
-    {"SqRelease400", H::kSqRelease, "400", "320 msecs", false},
-    {"RefXtalCapped", H::kRefXtal, "99.999", "99.99 MHz", false},
-    {"BandFrom", H::kBandFrom, "140", "140.00000 MHz", false},
-    {"BandFromAboveHigh", H::kBandFrom, "200", "134.00000 MHz", true},
-    {"BandToBelowLow", H::kBandTo, "100", "178.00000 MHz", true},
-    {"NoDigits", H::kScanPllB, " ", "0  ", true},
-    {"SubSqlDelay", H::kSubSqlDelay, "12", "12  msec", false},
+    {"SqRelease7", IDC_HW_SQ_RELEASE, "7", "5   msecs", false},
+    {"SqRelease400", IDC_HW_SQ_RELEASE, "400", "320 msecs", false},
+    {"RefXtalCapped", IDC_HW_REF_XTAL, "99.999", "99.99 MHz", false},
+    {"BandFrom", IDC_HW_BAND_FROM, "140", "140.00000 MHz", false},
+    {"BandFromAboveHigh", IDC_HW_BAND_FROM, "200", "134.00000 MHz", true},
+    {"BandToBelowLow", IDC_HW_BAND_TO, "100", "178.00000 MHz", true},
+    {"NoDigits", IDC_HW_SCAN_PLL_B, " ", "0  ", true},
+    {"SubSqlDelay", IDC_HW_SUB_SQL_DELAY, "12", "12  msec", false},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
 TEST_F(HardwareScreen, LimitsReachTheGlobalsOnlyByOk) {
   H screen(nullptr, &doc);
   const auto before = Image();
-  RunWith(screen, {{H::kBandFrom, -1, "140"}, {H::kBandTo, -1, "170"}}, true);
+  RunWith(screen, {{IDC_HW_BAND_FROM, -1, "140"}, {IDC_HW_BAND_TO, -1, "170"}}, true);
   EXPECT_EQ(BandLowLimit, 14000000);
   EXPECT_EQ(BandHighLimit, 17000000);
   EXPECT_EQ(Image(), before);  // the limits are not part of the image
@@ -188,8 +195,8 @@ TEST_P(HardwareNewModel, ConfirmedChangeBuildsTheDefaultsOfTheNewCombination) {
   H screen(nullptr, &doc);
   EXPECT_EQ(RunWith(screen, {{c.id, c.item, ""}}, true), IDOK);
   EXPECT_EQ(screen.NewModelNeeded, 1);
-  EXPECT_EQ(screen.BandChanged, c.id == H::kBand ? 1 : 0);
-  EXPECT_EQ(screen.ProductTypeChanged, c.id == H::kProductType ? 1 : 0);
+  EXPECT_EQ(screen.BandChanged, c.id == IDC_HW_BAND ? 1 : 0);
+  EXPECT_EQ(screen.ProductTypeChanged, c.id == IDC_HW_PRODUCT_TYPE ? 1 : 0);
   const auto made = Image();
 
   // The same combination made afresh, in a folder without default files.
@@ -225,11 +232,11 @@ TEST_P(HardwareDeclined, DeclinedChangeKeepsEverything) {
 }
 
 const ComboCase kNewModels[] = {
-    {"BandUhfA", H::kBand, 1, true, 1, 0, 1},
-    {"BandUhfD", H::kBand, 3, true, 3, 0, 1},
-    {"ProductQ540", H::kProductType, 1, true, 0, 2, 1},
-    {"ProductQ430", H::kProductType, 2, true, 0, 3, 1},
-    {"DisplayNone", H::kDisplayType, 0, false, 0, 0, 0},
+    {"BandUhfA", IDC_HW_BAND, 1, true, 1, 0, 1},
+    {"BandUhfD", IDC_HW_BAND, 3, true, 3, 0, 1},
+    {"ProductQ540", IDC_HW_PRODUCT_TYPE, 1, true, 0, 2, 1},
+    {"ProductQ430", IDC_HW_PRODUCT_TYPE, 2, true, 0, 3, 1},
+    {"DisplayNone", IDC_HW_DISPLAY_TYPE, 0, false, 0, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Combos, HardwareNewModel, ::testing::ValuesIn(kNewModels),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -241,11 +248,11 @@ TEST_F(HardwareScreen, BandChangeSetsTheBandDefaultsAndTheUhfSpacingList) {
   host.ExpectMessageBox(IDYES, "Change frequency band?");
   H screen(nullptr, &doc);
   ASSERT_TRUE(screen.Create());
-  EXPECT_EQ(screen.Item(H::kChanStep).GetCount(), 3);
-  Select(screen, H::kBand, 2);
+  EXPECT_EQ(screen.Item(IDC_HW_CHAN_STEP).GetCount(), 3);
+  Select(screen, IDC_HW_BAND, 2);
   EXPECT_EQ(TheRadioSetup->band, 2);
-  EXPECT_EQ(screen.Item(H::kChanStep).GetCount(), 1);
-  EXPECT_EQ(screen.GetDlgItemText(H::kBandFrom), "380.00000 MHz");
+  EXPECT_EQ(screen.Item(IDC_HW_CHAN_STEP).GetCount(), 1);
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_BAND_FROM), "380.00000 MHz");
   EXPECT_EQ(screen.hardwareLimits.bandHigh, 45000000);
   ASSERT_EQ(host.MessageBoxes().size(), 1u);
   EXPECT_EQ(host.MessageBoxes()[0].flags, unsigned{MB_YESNO | MB_ICONEXCLAMATION});
@@ -256,7 +263,7 @@ TEST_F(HardwareScreen, CancelAfterAConfirmedBandChangeClearsTheResultWords) {
   const auto before = Image();
   host.ExpectMessageBox(IDYES);
   H screen(nullptr, &doc);
-  RunWith(screen, {{H::kBand, 1, ""}, {H::kLocalOffset, 1, ""}}, false);
+  RunWith(screen, {{IDC_HW_BAND, 1, ""}, {IDC_HW_LOCAL_OFFSET, 1, ""}}, false);
   EXPECT_EQ(screen.BandChanged + screen.ProductTypeChanged + screen.HeaderChanged, 0);
   EXPECT_EQ(TheRadioSetup->band, 0);
   EXPECT_EQ(Image(), before);
@@ -270,7 +277,7 @@ TEST_F(HardwareScreen, OutsideDeveloperModeOnlyTheThreeModelCombosAreUsable) {
   ASSERT_TRUE(screen.Create());
   for (int id = H::kFirstCombo; id < H::kFirstCombo + H::kComboCount; ++id)
     EXPECT_EQ(screen.Item(id).IsWindowEnabled(),
-              id == H::kBand || id == H::kProductType || id == H::kDisplayType)
+              id == IDC_HW_BAND || id == IDC_HW_PRODUCT_TYPE || id == IDC_HW_DISPLAY_TYPE)
         << id;
   for (int id = H::kFirstEdit; id < H::kFirstEdit + H::kEditCount; ++id)
     EXPECT_FALSE(screen.Item(id).IsWindowEnabled()) << id;
@@ -282,10 +289,10 @@ TEST_F(HardwareScreen, ProductType3DisablesTheSubBandSquelchFields) {
   DeveloperMode = 1;
   H screen(nullptr, &doc);
   ASSERT_TRUE(screen.Create());
-  EXPECT_FALSE(screen.Item(H::kSubSqlOffset).IsWindowEnabled());
-  EXPECT_FALSE(screen.Item(H::kSubSqlDelay).IsWindowEnabled());
-  EXPECT_TRUE(screen.Item(H::kScanPllB).IsWindowEnabled());
-  EXPECT_EQ(screen.Item(H::kProductType).GetCurSel(), 2);
+  EXPECT_FALSE(screen.Item(IDC_HW_SUB_SQL_OFFSET).IsWindowEnabled());
+  EXPECT_FALSE(screen.Item(IDC_HW_SUB_SQL_DELAY).IsWindowEnabled());
+  EXPECT_TRUE(screen.Item(IDC_HW_SCAN_PLL_B).IsWindowEnabled());
+  EXPECT_EQ(screen.Item(IDC_HW_PRODUCT_TYPE).GetCurSel(), 2);
   screen.DestroyWindow();
 }
 
@@ -302,13 +309,13 @@ TEST_F(HardwareScreen, LowBandShowsVhfAndStaysUnlessSelected) {
 TEST_F(HardwareScreen, FocusShowsThePromptAndEnterInACombOpensItsList) {
   H screen(nullptr, &doc);
   ASSERT_TRUE(screen.Create());
-  screen.InputFocus(H::kSqDelay);
+  screen.InputFocus(IDC_HW_SQ_DELAY);
   EXPECT_EQ(screen.StatusText(0), "Squelch Delay(5 - 31 msecs)");
   EXPECT_EQ(screen.StatusText(1), "<SELECT>");
   screen.InputKey(VK_RETURN);
-  EXPECT_TRUE(screen.Item(H::kSqDelay).GetDroppedState());
+  EXPECT_TRUE(screen.Item(IDC_HW_SQ_DELAY).GetDroppedState());
   EXPECT_FALSE(screen.IsEnded());
-  screen.InputFocus(H::kSqRelease);
+  screen.InputFocus(IDC_HW_SQ_RELEASE);
   EXPECT_EQ(screen.StatusText(0), "Squelch Release Time(5 - 320 msecs)");
   EXPECT_EQ(screen.StatusText(1), "<ENTER>");
   screen.DestroyWindow();
@@ -317,7 +324,7 @@ TEST_F(HardwareScreen, FocusShowsThePromptAndEnterInACombOpensItsList) {
 TEST_F(HardwareScreen, EnterOnTheOkButtonStoresAndCloses) {
   H screen(nullptr, &doc);
   Run(screen, [](Window& w) {
-    Select(w, H::kSqDelay, 3);
+    Select(w, IDC_HW_SQ_DELAY, 3);
     w.InputFocus(IDOK);
     w.InputKey(VK_RETURN);
   });
@@ -330,8 +337,8 @@ TEST_F(HardwareScreen, EnterOnTheOkButtonStoresAndCloses) {
 TEST_F(HardwareScreen, HelpOpensTheControlTopicOrTheScreenTopic) {
   H screen(nullptr, &doc);
   ASSERT_TRUE(screen.Create());
-  screen.InputFocus(H::kBand);
-  screen.InputHelp(H::kBand);
+  screen.InputFocus(IDC_HW_BAND);
+  screen.InputHelp(IDC_HW_BAND);
   screen.InputHelp(IDOK);
   EXPECT_EQ(host.HelpContexts(),
             (std::vector<unsigned>{0x80000000u + (102u << 16) + 2021u, 0x20066u}));
@@ -342,13 +349,13 @@ TEST_F(HardwareScreen, ModemLabelsShowOnlyWithAModemVersion) {
   H screen(nullptr, &doc);
   TheRadioSetup->modemVersion = "";
   ASSERT_TRUE(screen.Create());
-  EXPECT_FALSE(screen.Item(H::kModemVersion).IsWindowVisible());
+  EXPECT_FALSE(screen.Item(IDC_HW_MODEM_VERSION).IsWindowVisible());
   screen.DestroyWindow();
   TheRadioSetup->modemVersion = "01.20";
   H second(nullptr, &doc);
   ASSERT_TRUE(second.Create());
-  EXPECT_TRUE(second.Item(H::kModemLabel).IsWindowVisible());
-  EXPECT_EQ(second.GetDlgItemText(H::kModemVersion), "01.20");
+  EXPECT_TRUE(second.Item(IDC_HW_MODEM_LABEL).IsWindowVisible());
+  EXPECT_EQ(second.GetDlgItemText(IDC_HW_MODEM_VERSION), "01.20");
   second.DestroyWindow();
 }
 
@@ -368,7 +375,7 @@ TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
   const CommandCase& c = GetParam();
   for (int i = 0; i < c.answers; ++i) host.ExpectMessageBox(IDYES);
   const auto before = Image();
-  RunCommand(32772, H::kTemplateId, [&](Window& w) {
+  RunCommand(32772, IDD_HARDWARE, [&](Window& w) {
     for (const Step& s : c.steps) Do(w, s);
     c.ok ? PressOk(w) : PressCancel(w);
   });
@@ -380,19 +387,19 @@ TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
 
 const std::vector<std::string> kNone, kHeader{"UpdateStatusLines"}, kRebuilt{"RefreshAll"};
 const CommandCase kCommands[] = {
-    {"SquelchDelay", {{H::kSqDelay, 4, ""}}, true, 0, kNone},
-    {"LocalOffset", {{H::kLocalOffset, 0, ""}}, true, 0, kHeader},
-    {"MasterOsc", {{H::kRefXtal, -1, "12.8"}}, true, 0, kHeader},
-    {"DisplayOnly", {{H::kDisplayType, 0, ""}}, true, 0, kRebuilt},
+    {"SquelchDelay", {{IDC_HW_SQ_DELAY, 4, ""}}, true, 0, kNone},
+    {"LocalOffset", {{IDC_HW_LOCAL_OFFSET, 0, ""}}, true, 0, kHeader},
+    {"MasterOsc", {{IDC_HW_REF_XTAL, -1, "12.8"}}, true, 0, kHeader},
+    {"DisplayOnly", {{IDC_HW_DISPLAY_TYPE, 0, ""}}, true, 0, kRebuilt},
     {"DisplayAndHeader",
-     {{H::kDisplayType, 0, ""}, {H::kChanStep, 1, ""}},
+     {{IDC_HW_DISPLAY_TYPE, 0, ""}, {IDC_HW_CHAN_STEP, 1, ""}},
      true,
      0,
      {"RefreshAll", "UpdateStatusLines"}},
-    {"BandAndHeader", {{H::kChanStep, 1, ""}, {H::kBand, 1, ""}}, true, 1, kRebuilt},
-    {"ProductType", {{H::kProductType, 1, ""}}, true, 1, kRebuilt},
-    {"HeaderCancelled", {{H::kRefXtal, -1, "12.8"}}, false, 0, kNone},
-    {"BandCancelled", {{H::kBand, 1, ""}}, false, 1, kNone},
+    {"BandAndHeader", {{IDC_HW_CHAN_STEP, 1, ""}, {IDC_HW_BAND, 1, ""}}, true, 1, kRebuilt},
+    {"ProductType", {{IDC_HW_PRODUCT_TYPE, 1, ""}}, true, 1, kRebuilt},
+    {"HeaderCancelled", {{IDC_HW_REF_XTAL, -1, "12.8"}}, false, 0, kNone},
+    {"BandCancelled", {{IDC_HW_BAND, 1, ""}}, false, 1, kNone},
 };
 INSTANTIATE_TEST_SUITE_P(Frame, HardwareCommand, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });

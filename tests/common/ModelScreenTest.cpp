@@ -17,7 +17,7 @@ class ModelScreen : public ScreenTest {
 
   // File New through the main frame.
   void RunFileNew(std::function<void(Window&)> script) {
-    RunCommand(57600, M::kTemplateId, std::move(script));
+    RunCommand(57600, IDD_MODEL, std::move(script));
   }
   static std::vector<std::uint8_t> ChannelBytes() {
     std::vector<std::uint8_t> copy = Image();
@@ -55,9 +55,9 @@ TEST_P(ModelNew, GivesTheBuiltInImageOfTheChosenCombination) {
   DataFolders::SetProgramDirectory(newDir.Path());
   host.ExpectMessageBox(IDYES, "Change frequency band?");  // every band selection asks
   RunFileNew([&](Window& w) {
-    Select(w, M::kBand, c.band);
-    Select(w, M::kProductType, c.productType == 0 ? 0 : c.productType - 1);
-    Select(w, M::kLcdType, c.lcdType);
+    Select(w, IDC_MODEL_BAND, c.band);
+    Select(w, IDC_MODEL_PRODUCT_TYPE, c.productType == 0 ? 0 : c.productType - 1);
+    Select(w, IDC_MODEL_LCD_TYPE, c.lcdType);
     PressOk(w);
   });
   EXPECT_EQ(view.calls, std::vector<std::string>({"RefreshAll", "RefreshAll"}));
@@ -76,17 +76,17 @@ TEST_F(ModelScreen, OpensShowingTheCurrentChoiceWithItsPrompt) {
   M screen;
   ASSERT_TRUE(screen.Create());
   EXPECT_EQ(screen.GetWindowText(), "Model");
-  EXPECT_EQ(screen.Item(M::kBand).GetLBText(screen.Item(M::kBand).GetCurSel()), "VHF");
-  EXPECT_EQ(screen.Item(M::kProductType).GetCount(), 3);
-  EXPECT_EQ(screen.Item(M::kProductType).GetLBText(1), "handheld(KT-Q540)");
-  EXPECT_EQ(screen.Item(M::kLcdType).GetCurSel(), 1);
-  EXPECT_EQ(screen.GetFocus(), M::kBand);
+  EXPECT_EQ(screen.Item(IDC_MODEL_BAND).GetLBText(screen.Item(IDC_MODEL_BAND).GetCurSel()), "VHF");
+  EXPECT_EQ(screen.Item(IDC_MODEL_PRODUCT_TYPE).GetCount(), 3);
+  EXPECT_EQ(screen.Item(IDC_MODEL_PRODUCT_TYPE).GetLBText(1), "handheld(KT-Q540)");
+  EXPECT_EQ(screen.Item(IDC_MODEL_LCD_TYPE).GetCurSel(), 1);
+  EXPECT_EQ(screen.GetFocus(), IDC_MODEL_BAND);
   EXPECT_EQ(screen.StatusText(0), "Frequency Band(VHF/UHF A/UHF H/UHF D)");
   EXPECT_EQ(screen.StatusText(1), "<SELECT>");
-  screen.InputFocus(M::kProductType);
+  screen.InputFocus(IDC_MODEL_PRODUCT_TYPE);
   EXPECT_EQ(screen.StatusText(0), "Product Type(Mobile/Handheld)");
   screen.InputHelp(IDOK);
-  screen.InputHelp(M::kLcdType);
+  screen.InputHelp(IDC_MODEL_LCD_TYPE);
   EXPECT_EQ(host.HelpContexts(),
             (std::vector<unsigned>{131291u, 0x80000000u + (219u << 16) + 5913u}));
   screen.DestroyWindow();
@@ -98,7 +98,7 @@ TEST_F(ModelScreen, LowBandShowsVhfAndNewKeepsIt) {
   DataFolders::SetProgramDirectory(newDir.Path());
   int shown = -1;
   RunFileNew([&](Window& w) {
-    shown = w.Item(M::kBand).GetCurSel();
+    shown = w.Item(IDC_MODEL_BAND).GetCurSel();
     PressOk(w);
   });
   EXPECT_EQ(shown, 0);
@@ -118,8 +118,8 @@ TEST_F(ModelScreen, AnsweringNoKeepsBandAndChannels) {
   int shown = -1;
   const auto before = Image();
   Run(screen, [&](Window& w) {
-    Select(w, M::kBand, 2);
-    shown = w.Item(M::kBand).GetCurSel();
+    Select(w, IDC_MODEL_BAND, 2);
+    shown = w.Item(IDC_MODEL_BAND).GetCurSel();
     PressCancel(w);
   });
   EXPECT_EQ(shown, 0);
@@ -136,7 +136,7 @@ TEST_F(ModelScreen, ConfirmedBandChangeClearsChannelsButCancelRestoresAll) {
   M screen;
   bool clearedWhileOpen = false;
   Run(screen, [&](Window& w) {
-    Select(w, M::kBand, 1);
+    Select(w, IDC_MODEL_BAND, 1);
     clearedWhileOpen = ChannelBytes() != channels && TheRadioSetup->band == 1;
     PressCancel(w);
   });
@@ -153,7 +153,7 @@ TEST_F(ModelScreen, ProductTypeOneCountsAsMobile) {
   M screen;
   ASSERT_TRUE(screen.Create());
   EXPECT_EQ(TheRadioSetup->productType, 0);
-  EXPECT_EQ(screen.Item(M::kProductType).GetCurSel(), 0);
+  EXPECT_EQ(screen.Item(IDC_MODEL_PRODUCT_TYPE).GetCurSel(), 0);
   screen.DestroyWindow();
 }
 
@@ -162,17 +162,17 @@ TEST_F(ModelScreen, ProductTypeChangesFollowTheTypeCurrentAtEachSelection) {
   TheRadioSetup->handheldLcdType = 1;
   M screen;
   ASSERT_TRUE(screen.Create());
-  Select(screen, M::kProductType, 1);  // type 2 takes the handheld LCD type
+  Select(screen, IDC_MODEL_PRODUCT_TYPE, 1);  // type 2 takes the handheld LCD type
   EXPECT_EQ(screen.ProductTypeChanged, 1);
   EXPECT_EQ(TheRadioSetup->lcdType, 1);
-  EXPECT_EQ(screen.Item(M::kLcdType).GetCurSel(), 1);
-  Select(screen, M::kProductType, 2);  // 2 to 3: the handheld one again
+  EXPECT_EQ(screen.Item(IDC_MODEL_LCD_TYPE).GetCurSel(), 1);
+  Select(screen, IDC_MODEL_PRODUCT_TYPE, 2);  // 2 to 3: the handheld one again
   EXPECT_EQ(TheRadioSetup->productType, 3);
   EXPECT_EQ(TheRadioSetup->lcdType, 1);
-  Select(screen, M::kProductType, 0);  // back to mobile still differs
+  Select(screen, IDC_MODEL_PRODUCT_TYPE, 0);  // back to mobile still differs
   EXPECT_EQ(screen.ProductTypeChanged, 1);
   EXPECT_EQ(TheRadioSetup->lcdType, 0);
-  Select(screen, M::kProductType, 0);  // the same type again
+  Select(screen, IDC_MODEL_PRODUCT_TYPE, 0);  // the same type again
   EXPECT_EQ(screen.ProductTypeChanged, 0);
   EXPECT_TRUE(host.MessageBoxes().empty()) << "a product type is not asked";
   EXPECT_EQ(DataModified, 0);
@@ -182,10 +182,10 @@ TEST_F(ModelScreen, ProductTypeChangesFollowTheTypeCurrentAtEachSelection) {
 TEST_F(ModelScreen, OkActsOnlyFromTheOkButton) {
   M screen;
   Run(screen, [](Window& w) {
-    w.InputFocus(M::kLcdType);
+    w.InputFocus(IDC_MODEL_LCD_TYPE);
     w.InputKey(VK_RETURN);  // opens the list
     EXPECT_FALSE(w.IsEnded());
-    EXPECT_TRUE(w.Item(M::kLcdType).GetDroppedState());
+    EXPECT_TRUE(w.Item(IDC_MODEL_LCD_TYPE).GetDroppedState());
     w.InputKey(VK_RETURN);
     PressOk(w);
   });

@@ -41,14 +41,14 @@ TEST_F(ScreenRender, HardwareScreenShowsItsListsFieldsAndPrompt) {
   ASSERT_TRUE(screen.Create());
   WindowView* view = host.ViewOf(screen);
   ASSERT_NE(view, nullptr);
-  auto* band = qobject_cast<QComboBox*>(view->WidgetFor(CCmHardware::kBand));
+  auto* band = qobject_cast<QComboBox*>(view->WidgetFor(IDC_HW_BAND));
   ASSERT_NE(band, nullptr);
   EXPECT_EQ(band->count(), 4);
   EXPECT_EQ(band->currentText(), QStringLiteral("VHF"));
-  auto* xtal = qobject_cast<QLineEdit*>(view->WidgetFor(CCmHardware::kRefXtal));
+  auto* xtal = qobject_cast<QLineEdit*>(view->WidgetFor(IDC_HW_REF_XTAL));
   ASSERT_NE(xtal, nullptr);
   EXPECT_EQ(xtal->text(), QStringLiteral("16.80 MHz"));
-  screen.InputFocus(CCmHardware::kBand);
+  screen.InputFocus(IDC_HW_BAND);
   EXPECT_EQ(Prompt(screen), QStringLiteral("Frequency Band(VHF/UHF A/UHF H/UHF D)"));
   EXPECT_EQ(view->StatusBar()->PaneText(1), QStringLiteral("<SELECT>"));
   screen.DestroyWindow();
@@ -59,10 +59,10 @@ TEST_F(ScreenRender, ModelScreenShowsItsListsAndPrompt) {
   ASSERT_TRUE(screen.Create());
   WindowView* view = host.ViewOf(screen);
   ASSERT_NE(view, nullptr);
-  auto* type = qobject_cast<QComboBox*>(view->WidgetFor(CCmModel::kProductType));
+  auto* type = qobject_cast<QComboBox*>(view->WidgetFor(IDC_MODEL_PRODUCT_TYPE));
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->itemText(2), QStringLiteral("handheld(KT-Q430)"));
-  screen.InputFocus(CCmModel::kLcdType);
+  screen.InputFocus(IDC_MODEL_LCD_TYPE);
   EXPECT_EQ(Prompt(screen), QStringLiteral("LCD Type(Non-LCD Type/Dot-LCD Type)"));
   screen.DestroyWindow();
 }
