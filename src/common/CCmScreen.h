@@ -4,7 +4,24 @@
 // change written to the model with DataModified set, an entry field applied
 // on Enter, a double click or focus loss, the models stored only by OK (and
 // only from the OK button), help at the control's topic or the screen's.
-// A screen adds its controls, its models and its own rules.
+// A screen adds its controls, its models and its own rules:
+//
+//   class CCmScan : public CCmScreen {
+//    public:
+//     CCmScan() : CCmScreen(IDD_SCAN, nullptr) {}
+//    protected:
+//     void LoadModels() override { scan_.LoadFromImage(RadioImage); }
+//     void InitControls() override;  // bind, enable, classes, lists, values
+//     void StoreModels() override { scan_.StoreToImage(RadioImage); }
+//     void OnSelChange(int id) override;  // a list's value into the model
+//     bool ApplyText(int id, const std::string& text) override;
+//     std::string FormatText(int id) const override;
+//    private:
+//     ScanData scan_;
+//   };
+//
+// plus its template and strings in res/ and one line in
+// RegisterCommonScreens.
 #include <string>
 #include <vector>
 
