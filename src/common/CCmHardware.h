@@ -4,15 +4,15 @@
 // change of band, product type or display type makes OK replace the whole
 // data set by the defaults of the new combination.
 #include <memory>
-#include <string>
 
+#include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
-#include "Inc/CTypedEdit.h"
 #include "common/CCmScreen.h"
 #include "common/HardwareLimits.h"
 #include "dialogs/500_hardware.h"
 
 class ModelDocument;
+class RadioSetup;
 class ToneDecodes;
 class EmergencyData;
 
@@ -33,31 +33,27 @@ class CCmHardware : public CCmScreen {
   HardwareLimits hardwareLimits;
 
   void OnCancel() override;
+  bool OnCommand(int id, unsigned code) override;
   void OnDestroy() override;
 
  protected:
   void LoadModels() override;
   void InitControls() override;
   void StoreModels() override;
-  void OnSelChange(int id) override;
-  bool ApplyText(int id, const std::string& text) override;
-  std::string FormatText(int id) const override;
-  void OnRefused(int id) override;
 
  private:
-  CEnterCombo& Combo(int id) { return combos_[id - kFirstCombo]; }
-  CTypedEdit& Edit(int id) { return edits_[id - kFirstEdit]; }
+  std::unique_ptr<BindingTable<RadioSetup>> MakeFields();
   void EnableControls(int developerMode);
-  void SetEditClasses();
   void FillLists();
   void UpdateControls();
   void OnBandSelected();
   void OnProductTypeSelected();
-  void Refill();
 
   ModelDocument* document_;
-  CEnterCombo combos_[kComboCount];
-  CTypedEdit edits_[kEditCount];
+  // Band and product type ask first and set no DataModified: not in the table.
+  CEnterCombo band_;
+  CEnterCombo productType_;
+  std::unique_ptr<BindingTable<RadioSetup>> fields_;
   std::unique_ptr<ToneDecodes> toneDecodes_;
   std::unique_ptr<EmergencyData> emergency_;
 };

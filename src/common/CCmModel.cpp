@@ -62,13 +62,16 @@ void CCmModel::OnProductTypeSelected() {
   FillLists();
 }
 
-void CCmModel::OnSelChange(int id) {
+// The choices go straight into the shared set-up; DataModified stays as it is.
+bool CCmModel::OnCommand(int id, unsigned code) {
+  if (code != CBN_SELCHANGE) return CCmScreen::OnCommand(id, code);
   if (id == IDC_MODEL_BAND)
     OnBandSelected();
   else if (id == IDC_MODEL_PRODUCT_TYPE)
     OnProductTypeSelected();
   else if (id == IDC_MODEL_LCD_TYPE && lcdType_.GetCurSel() >= 0)
     TheRadioSetup->lcdType = static_cast<std::uint8_t>(lcdType_.GetCurSel());
+  return true;
 }
 
 void CCmModel::StoreModels() {

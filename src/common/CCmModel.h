@@ -16,11 +16,11 @@ class CCmModel : public CCmScreen {
   int ProductTypeChanged = 0;
 
   void OnCancel() override;
+  bool OnCommand(int id, unsigned code) override;
 
  protected:
   void InitControls() override;
   void StoreModels() override;
-  void OnSelChange(int id) override;
 
  private:
   void FillLists();

@@ -1,33 +1,37 @@
 #pragma once
-// The life cycle every screen of the "Common" menu shares: models loaded
-// from the current image when it opens, the focused control's prompt, each
-// change written to the model with DataModified set, an entry field applied
-// on Enter, a double click or focus loss, the models stored only by OK (and
-// only from the OK button), help at the control's topic or the screen's.
-// A screen adds its controls, its models and its own rules:
+// The life cycle every screen of the "Common" menu shares on top of the
+// dialog framework (which shows the focused control's prompt and applies
+// the fields of a bound table): models loaded from the current image when
+// the screen opens, stored into it only by OK, and OK taken only from the
+// OK button (Enter in a field or list never closes the screen); help at the
+// control's topic or else the screen's own, 0x20000 + template id.
+//
+// A screen is its template and strings in res/, one field table and its
+// own rules:
 //
 //   class CCmScan : public CCmScreen {
 //    public:
 //     CCmScan() : CCmScreen(IDD_SCAN, nullptr) {}
 //    protected:
 //     void LoadModels() override { scan_.LoadFromImage(RadioImage); }
-//     void InitControls() override;  // bind, enable, classes, lists, values
+//     void InitControls() override {
+//       Bind(fields_);  // classes, limits, lists
+//       /* the screen's enabling rules */
+//       fields_.ShowAll();
+//     }
 //     void StoreModels() override { scan_.StoreToImage(RadioImage); }
-//     void OnSelChange(int id) override;  // a list's value into the model
-//     bool ApplyText(int id, const std::string& text) override;
-//     std::string FormatText(int id) const override;
+//     // Rules that follow a change: the table has taken the value already.
+//     bool OnCommand(int id, unsigned code) override;
 //    private:
 //     ScanData scan_;
+//     BindingTable<ScanData> fields_{scan_, {
+//         bind::Number(IDC_SCAN_DUAL_WATCH, &ScanData::dualWatch, 0, 10),
+//         bind::Choice(IDC_SCAN_RESUME, &ScanData::resume, VocabItems(VocabScanResume)),
+//     }};
 //   };
 //
-// plus its template and strings in res/ and one line in
-// RegisterCommonScreens.
-#include <string>
-#include <vector>
-
+// and one line in RegisterCommonScreens.
 #include "Inc/HStatusDialog.h"
-
-class CTypedEdit;
 
 class CCmScreen : public HStatusDialog {
  public:
@@ -35,34 +39,13 @@ class CCmScreen : public HStatusDialog {
 
   bool OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
   bool OnHelpInfo(const HelpInfo& info) override;
 
  protected:
-  // Opening, after the status bar: bind the controls, load the models,
-  // enable, set the entry classes, fill the lists, show the values.
+  // Opening, after the status bar: the models from the current image, then
+  // bind, enable, fill the lists and show the values.
   virtual void LoadModels() {}
   virtual void InitControls() {}
   // OK: the models into the current image.
   virtual void StoreModels() {}
-  // A combo or list selection changed.
-  virtual void OnSelChange(int /*id*/) {}
-  // Applies an entry field's text to the model; false refuses it.
-  virtual bool ApplyText(int /*id*/, const std::string& /*text*/) { return false; }
-  // The field's model value as the field shows it.
-  virtual std::string FormatText(int /*id*/) const { return {}; }
-  // A refused entry: the Hardware screen beeps, the others stay silent.
-  virtual void OnRefused(int /*id*/) {}
-
-  // Binds edit to control id and has it applied by this frame.
-  void BindEntry(CTypedEdit& edit, int id);
-  // Shows every bound entry field's value again.
-  void ShowEntries();
-
- private:
-  CTypedEdit* EntryOf(int id) const;
-  void ApplyPending(int id);
-
-  std::vector<CTypedEdit*> entries_;
 };

@@ -5,6 +5,8 @@ constexpr int kBandsOffered = 4;            // Low Band A and B are not offered
 constexpr int kProductItems[] = {0, 2, 3};  // "Not Used" is skipped
 }  // namespace
 
+const char* const* VocabItems(VocabId vocab) { return DisplayTexts + VocabFirst(vocab); }
+
 void FillVocab(Control& combo, VocabId vocab, int count) {
   const int n = count < 0 ? VocabSize(vocab) : count;
   for (int i = 0; i < n; ++i) combo.AddString(VocabText(vocab, i));

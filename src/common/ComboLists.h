@@ -3,6 +3,8 @@
 #include "model/DisplayTexts.h"
 #include "platform/Control.h"
 
+// The run of a vocabulary in the display table, for a bound list.
+const char* const* VocabItems(VocabId vocab);
 // The first count entries of a vocabulary (all of it for count -1); the
 // item index is the value.
 void FillVocab(Control& combo, VocabId vocab, int count = -1);
