@@ -1,6 +1,7 @@
 #include "app/CKM31App.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Inc/CPasswordDlg.h"
 #include "Inc/FixedPitchFont.h"
@@ -14,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
+#include "serial/ComPortList.h"
 
 namespace {
 const char kProgramName[] = "KM31Win";
@@ -28,13 +30,30 @@ std::string FileArgument(int argc, const char* const* argv) {
   }
   return {};
 }
+
+// The running instance is known by the program file's base name, so a
+// renamed copy runs on its own.
+std::string InstanceName(int argc, const char* const* argv) {
+  if (argc > 0 && argv[0]) {
+    std::string stem = std::filesystem::path(argv[0]).stem().string();
+    if (!stem.empty()) return stem;
+  }
+  return kProgramName;
+}
 }  // namespace
 
-CKM31App::CKM31App() { theApp = this; }
+CKM31App::CKM31App() {
+  theApp = this;
+  if (!ComPorts) ComPorts = new ComPortList;
+}
 
 CKM31App::~CKM31App() {
   document_.reset();
-  if (theApp == this) theApp = nullptr;
+  if (theApp == this) {
+    theApp = nullptr;
+    delete ComPorts;
+    ComPorts = nullptr;
+  }
 }
 
 CKM31App* CKM31App::Instance() { return theApp; }
@@ -43,7 +62,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   frame_ = hooks.documentHost;
   HLogPrint::Start();
 
-  instance_ = std::make_unique<SingleInstance>(kProgramName);
+  instance_ = std::make_unique<SingleInstance>(InstanceName(argc, argv));
   if (!instance_->Acquire()) {
     handedOver_ = true;
     return false;
@@ -60,7 +79,10 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   StartModes::CheckAccessCodes(DeveloperMode, SerialNumberMode,
                                AppSettings::ReadAccessCodes(*profile_),
                                hooks.accessCodePrompt ? hooks.accessCodePrompt : AskAccessCode);
-  if (hooks.enumeratePorts) hooks.enumeratePorts(SerialNumberMode);
+  if (hooks.enumeratePorts)
+    hooks.enumeratePorts(SerialNumberMode);
+  else
+    EnumerateComPorts(SerialNumberMode);
 
   // The built-in images switch the layout selector while they are built:
   // build them before anything else runs.
