@@ -284,6 +284,20 @@ TEST_F(HardwareScreen, OutsideDeveloperModeOnlyTheThreeModelCombosAreUsable) {
   screen.DestroyWindow();
 }
 
+TEST_F(HardwareScreen, DeveloperModeEnablesAllButKeepsTheSubBandRangeHidden) {
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  for (int id = H::kFirstCombo; id < H::kFirstCombo + H::kComboCount; ++id)
+    EXPECT_TRUE(screen.Item(id).IsWindowEnabled()) << id;
+  for (int id = H::kFirstEdit; id < H::kFirstEdit + H::kEditCount; ++id)
+    EXPECT_TRUE(screen.Item(id).IsWindowEnabled()) << id;
+  for (int id :
+       {IDC_HW_SUB_BAND_FROM, IDC_HW_SUB_BAND_TO, IDC_HW_SUB_FROM_LABEL, IDC_HW_SUB_TO_LABEL})
+    EXPECT_FALSE(screen.Item(id).IsWindowVisible()) << id;
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_SUB_BAND_FROM), "450.00000 MHz");  // filled all the same
+  screen.DestroyWindow();
+}
+
 TEST_F(HardwareScreen, ProductType3DisablesTheSubBandSquelchFields) {
   ScreenTest::NewDocument(0, 3, 1);
   DeveloperMode = 1;
