@@ -320,7 +320,7 @@ TEST_F(HardwareScreen, LowBandShowsVhfAndStaysUnlessSelected) {
   EXPECT_EQ(Image(), before);
 }
 
-TEST_F(HardwareScreen, FocusShowsThePromptAndEnterInACombOpensItsList) {
+TEST_F(HardwareScreen, FocusShowsThePromptAndEnterInAComboOpensItsList) {
   H screen(nullptr, &doc);
   ASSERT_TRUE(screen.Create());
   screen.InputFocus(IDC_HW_SQ_DELAY);

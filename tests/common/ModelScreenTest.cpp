@@ -115,18 +115,20 @@ TEST_F(ModelScreen, AnsweringNoKeepsBandAndChannels) {
   const auto channels = ChannelBytes();
   host.ExpectMessageBox(IDNO, "Change frequency band?");
   M screen;
-  int shown = -1;
-  const auto before = Image();
+  int shown = -1, band = -1;
+  bool channelsKept = false;
   Run(screen, [&](Window& w) {
     Select(w, IDC_MODEL_BAND, 2);
+    // While the screen is open: Cancel would decode the model again anyway.
     shown = w.Item(IDC_MODEL_BAND).GetCurSel();
-    PressCancel(w);
+    band = TheRadioSetup->band;
+    channelsKept = ChannelBytes() == channels;
+    PressOk(w);
   });
   EXPECT_EQ(shown, 0);
+  EXPECT_EQ(band, 0);
+  EXPECT_TRUE(channelsKept);
   EXPECT_EQ(screen.BandChanged, 0);
-  EXPECT_EQ(TheRadioSetup->band, 0);
-  EXPECT_EQ(ChannelBytes(), channels);
-  EXPECT_EQ(Image(), before);
 }
 
 TEST_F(ModelScreen, ConfirmedBandChangeClearsChannelsButCancelRestoresAll) {
