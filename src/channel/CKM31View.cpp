@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "Inc/CharFilter.h"
+#include "channel/CListSelect.h"
+#include "channel/CVisibleDlg.h"
+#include "channel/ChooseLineColor.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -109,7 +112,9 @@ struct CKM31View::Quiet {
 };
 
 CKM31View::CKM31View(Window* parent) : Window(kTemplateId, parent) {}
-CKM31View::~CKM31View() = default;
+CKM31View::~CKM31View() {
+  if (IsCreated()) RemoveSignalPickers();
+}
 
 bool CKM31View::OnInitDialog() {
   grid_.Subclass(*this, kGridId);
@@ -121,6 +126,7 @@ bool CKM31View::OnInitDialog() {
   idFormatList_.AddString("HEX");
   idFormatList_.AddString("DEC");
   picker_.SetParent(this);
+  InstallSignalPickers(this);
   RefreshAll();
   return true;
 }
@@ -665,6 +671,22 @@ void CKM31View::OnToggleItem(int id) {
   RefreshAll();
 }
 
+void CKM31View::OnVisibleDialog() {
+  CVisibleDlg dlg(this);
+  dlg.DoModal();
+  RefreshAll();
+}
+
+void CKM31View::OnLineColor() {
+  static COLORREF custom[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  COLORREF colour = LineColor;
+  if (!ChooseLineColor(this, colour, LineColor, 1, custom)) return;
+  LineColor = colour;
+  PaintCurrentRow();
+}
+
 void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
   if (cmd.id >= kToggleItemFirst && cmd.id <= kToggleItemLast) {
     cmd.SetCheck(ItemVisible[cmd.id - kToggleItemFirst] ? 1 : 0);
@@ -682,6 +704,14 @@ bool CKM31View::OnCommand(int id, unsigned code) {
   }
   if (code == 0 && id >= kFixedColumnsFirst && id <= kFixedColumnsLast) {
     OnFixedColumns(id);
+    return true;
+  }
+  if (code == 0 && id == kVisibleCommand) {
+    OnVisibleDialog();
+    return true;
+  }
+  if (code == 0 && id == kLineColorCommand) {
+    OnLineColor();
     return true;
   }
   if (code == 0 && id == kEditCopy) {

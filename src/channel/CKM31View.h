@@ -53,6 +53,8 @@ class CKM31View : public Window {
   static constexpr int kFilePrint = 57607;
   static constexpr int kFilePrintDirect = 57608;
   static constexpr int kFilePrintPreview = 57609;
+  static constexpr int kVisibleCommand = 32860;
+  static constexpr int kLineColorCommand = 32873;
 
   explicit CKM31View(Window* parent = nullptr);
   ~CKM31View() override;
@@ -78,6 +80,8 @@ class CKM31View : public Window {
   void OnEditCopy();   // Copy: the grid's selection, or the in-place edit's text
   void OnEditPaste();  // Paste: into the selection, or into the in-place edit
   void SetFrozenColumns(int n);
+  void OnVisibleDialog();  // the Visible dialog, then a full refresh
+  void OnLineColor();      // the colour chooser for the current row
 
   // --- Clipboard ---------------------------------------------------------------
   void CopyToClipboard(const std::string& text);
