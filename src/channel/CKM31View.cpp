@@ -116,12 +116,17 @@ CKM31View::~CKM31View() {
   if (IsCreated()) RemoveSignalPickers();
 }
 
-bool CKM31View::OnInitDialog() {
+// The controls are bound before the renderer sees the window, so that it
+// draws this grid from the start.
+void CKM31View::OnCreateControls() {
   grid_.Subclass(*this, kGridId);
   edit_.Subclass(*this, kEditId);
   groupList_.Subclass(*this, kGroupListId);
   productList_.Subclass(*this, kProductListId);
   idFormatList_.Subclass(*this, kIdFormatListId);
+}
+
+bool CKM31View::OnInitDialog() {
   idFormatList_.ResetContent();
   idFormatList_.AddString("HEX");
   idFormatList_.AddString("DEC");

@@ -102,6 +102,9 @@ class CKM31View : public Window {
   void OnGridEvent(int gridId, GridEvent& e) override;
   void OnUpdateCmdUI(CmdUI& cmd) override;
 
+ protected:
+  void OnCreateControls() override;
+
  private:
   struct Quiet;  // cursor moves of the painting code fire no handling
 

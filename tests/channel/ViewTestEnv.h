@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "../model/ChannelTestEnv.h"
 #include "HeadlessTest.h"
 #include "channel/CKM31View.h"
 #include "model/ChannelColumns.h"
-#include "model/ChannelTestEnv.h"
 #include "model/OptionState.h"
 #include "model/ShellGlobals.h"
 
