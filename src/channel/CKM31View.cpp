@@ -133,7 +133,8 @@ bool CKM31View::OnInitDialog() {
   picker_.SetParent(this);
   InstallSignalPickers(this);
   RefreshAll();
-  return true;
+  GotoDlgCtrl(kGridId);  // the grid has the focus from the start
+  return false;
 }
 
 // --- Refresh -------------------------------------------------------------------

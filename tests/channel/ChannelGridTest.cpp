@@ -254,3 +254,32 @@ TEST_F(ViewTest, PrintCommandsStayDisabled) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(ViewTest, GridHasTheFocusWhenTheViewOpens) {
+  view = std::make_unique<CKM31View>();
+  ASSERT_TRUE(view->Create());
+  EXPECT_EQ(view->GetFocus(), CKM31View::kGridId);
+  EXPECT_EQ(view->GetHelpContext(), 300);
+}
+
+TEST_F(ViewTest, ProductTypeChangeAsksAndNoRestoresTheList) {
+  Open();
+  host.ExpectMessageBox(IDNO, "Change product type?");
+  view->InputSelect(CKM31View::kProductListId, 1);
+  EXPECT_EQ(env.setup.productType, 0);
+  EXPECT_EQ(view->Item(CKM31View::kProductListId).GetCurSel(), 0);
+}
+
+TEST_F(ViewTest, ChangingBetweenKindsAsksForANewDefaultModel) {
+  Open();
+  int made = -1;
+  ChannelViewHooks hooks;
+  hooks.createDefaultModel = [&](int, int productType, int) { made = productType; };
+  view->SetHooks(hooks);
+  host.ExpectMessageBox(IDYES);
+  view->InputSelect(CKM31View::kProductListId, 2);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(view->Item(CKM31View::kProductListId).GetCurSel(), 2);
+}
+}  // namespace
