@@ -33,6 +33,10 @@ constexpr unsigned kAskProductType = 53;
 constexpr unsigned kAskChannelCopy = 55;
 
 ChannelTable* Table() { return TheChannelTable; }
+// Channels of the current group: the grid's data rows.
+int GroupRows(const ChannelTable& t) {
+  return t.currentGroup >= 0 && t.currentGroup < kGroups ? t.groupCounts[t.currentGroup] : 0;
+}
 int Lcd() { return CurrentRadioSetup().lcdType; }
 int Iv(int group) { return group >= 0 && group < kItemGroupCount ? ItemVisible[group] : 0; }
 
@@ -162,12 +166,12 @@ void CKM31View::RefreshAll() {
     ApplyColumnVisibility();
     ShowP25Columns();
     t->currentChannelIndex = t->currentChannelNumber - 1;
-    const int count = t->groupCounts[t->currentGroup];
+    const int count = GroupRows(*t);
     for (int r = kFixedRows; r < count + kFixedRows; ++r)
       PaintRowState(t->currentChannelNumber - 1 + r - kFixedRows, r);
     --quiet_;
   }
-  grid_.MoveCursor(kFixedRows, 0);
+  if (grid_.GetRows() > kFixedRows) grid_.MoveCursor(kFixedRows, 0);
   prevRow_ = grid_.GetRow();
   prevCol_ = grid_.GetCol();
   grid_.SetRedraw(true);
@@ -184,7 +188,7 @@ void CKM31View::SetupGrid() {
     h1.emplace_back(info.header1);
     widths.push_back(info.width);
   }
-  grid_.Setup(t->groupCounts[t->currentGroup], kChannelColumns, kFixedRows, h0, h1, widths);
+  grid_.Setup(GroupRows(*t), kChannelColumns, kFixedRows, h0, h1, widths);
   const unsigned mode = fgetLchkMode(RadioImage);
   if (mode == 1) grid_.SetHeader0(kColLchk, "RX");
   if (mode == 2) grid_.SetHeader0(kColLchk, "TX");
@@ -216,7 +220,7 @@ void CKM31View::SelectProductEntry() {
 
 void CKM31View::UpdateGroupHeader() {
   ChannelTable* t = Table();
-  const int count = t->groupCounts[t->currentGroup];
+  const int count = GroupRows(*t);
   char buf[96];
   std::snprintf(buf, sizeof buf, " TAG [%-12.12s]  ( %3d  Channels )",
                 t->groupTags[t->currentGroup].c_str(), count);
@@ -267,8 +271,8 @@ void CKM31View::ApplyColumnVisibility() {
   if (fgetAniType(RadioImage) == 1) ItemVisible[kItemAni] = 0;
   auto show = [this](int c, int v) { grid_.ShowColumn(c, v); };
   // Columns whose own group decides, in the order the rules give.
-  static constexpr int kByGroup[] = {1,  2,  4,  5,  22, 23, 24, 25, 26, 27, 28, 30, 31,
-                                     32, 21, 20, 33, 34, 35, 36, 37, 39, 40, 41, 42};
+  static constexpr int kByGroup[] = {1,  2,  4,  5,  22, 23, 24, 25, 26, 27, 28, 30,
+                                     31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42};
   show(kColChn, 1);
   for (int c : kByGroup) {
     show(c, Iv(ChannelColumnAt(c).group));
@@ -317,7 +321,7 @@ void CKM31View::ApplyColumnVisibility() {
   show(kColTestMode, 0);
 
   ChannelTable* t = Table();
-  const int count = t->groupCounts[t->currentGroup];
+  const int count = GroupRows(*t);
   for (int r = kFixedRows; r < count + kFixedRows; ++r)
     WriteRow(t->currentChannelNumber - 1 + r - kFixedRows, r);
 }
@@ -344,7 +348,8 @@ int CKM31View::CheckVisibility(int c) const {
 
 void CKM31View::WriteCell(int channel, int row, int c) {
   ChannelTable* t = Table();
-  if (!t || channel < 0 || channel >= kChannelRecords || row >= grid_.GetRows()) return;
+  if (!t || channel < 0 || channel >= kChannelRecords || row < kFixedRows || row >= grid_.GetRows())
+    return;
   const ChannelData& ch = t->records[channel];
   const ChannelColumnInfo& info = ChannelColumnAt(c);
   if (info.kind == CellKind::Check) {
@@ -364,6 +369,8 @@ void CKM31View::WriteCell(int channel, int row, int c) {
 }
 
 void CKM31View::WriteRow(int channel, int row) {
+  if (row < kFixedRows || row >= grid_.GetRows() || channel < 0 || channel >= kChannelRecords)
+    return;
   for (int c : kRowFirst) WriteCell(channel, row, c);
   PaintRowText(channel, row);
   for (int c : kRowLast) WriteCell(channel, row, c);
@@ -371,6 +378,8 @@ void CKM31View::WriteRow(int channel, int row) {
 
 void CKM31View::PaintRowText(int channel, int row) {
   ChannelTable* t = Table();
+  if (!t || row < kFixedRows || row >= grid_.GetRows() || channel < 0 || channel >= kChannelRecords)
+    return;
   const COLORREF colour = t->records[channel].IsUsed() ? grid_.TextColor() : CKmwinGrid::kGrey;
   grid_.SetFocusRect(0);
   for (int c = 0; c < kChannelColumns; ++c) {
@@ -396,7 +405,7 @@ void CKM31View::PaintRowState(int channel, int row) {
   ChannelTable* t = Table();
   if (!t || channel < 0 || channel >= kChannelRecords) return;
   ChannelData& ch = t->records[channel];
-  if (!ch.IsUsed() || row >= grid_.GetRows()) return;
+  if (!ch.IsUsed() || row < kFixedRows || row >= grid_.GetRows()) return;
   const bool lcd = Lcd() != 0;
   grid_.MoveCursor(row, 0);
   for (int c : kStateNormal) {

@@ -1,24 +1,45 @@
 #include "ViewTestEnv.h"
 
 namespace {
-// Every shown column of every row shows the channel model's text; a check
-// cell that does not apply to a programmed channel is drawn unticked.
-TEST_F(ViewTest, EveryShownCellShowsTheModelText) {
-  Open();
-  ASSERT_EQ(Grid().GetRows(), 16 + 2);
-  for (long r = 2; r < Grid().GetRows(); ++r) {
-    const int j = view->ChannelOfRow(r);
+void ExpectModelTexts(CKM31View& view, ChannelTable& table) {
+  CKmwinGrid& grid = view.Grid();
+  ASSERT_EQ(grid.GetRows(), table.groupCounts[table.currentGroup] + 2);
+  for (long r = 2; r < grid.GetRows(); ++r) {
+    const int j = view.ChannelOfRow(r);
     for (int c = 0; c < kChannelColumns; ++c) {
-      if (Grid().GetColWidth(c) == 0 || ChannelColumnAt(c).kind == CellKind::Blank) continue;
+      if (grid.GetColWidth(c) == 0 || ChannelColumnAt(c).kind == CellKind::Blank) continue;
       std::string expected;
-      ASSERT_TRUE(Table().GetGridText(j, c, expected)) << "column " << c;
-      if (IsCheckColumn(c) && Table().IsUsed(j) &&
-          Grid().CellAt(r, c).foreColor == CKmwinGrid::kGrey)
+      ASSERT_TRUE(table.GetGridText(j, c, expected)) << "column " << c;
+      if (IsCheckColumn(c) && table.IsUsed(j) && grid.CellAt(r, c).foreColor == CKmwinGrid::kGrey)
         expected = "-";
-      EXPECT_EQ(Grid().GetTextMatrix(r, c), expected) << "row " << r << " column " << c;
+      EXPECT_EQ(grid.GetTextMatrix(r, c), expected) << "row " << r << " column " << c;
     }
   }
 }
+
+// Every shown column of every row of every group shows the channel model's
+// text; a check cell that does not apply to a programmed channel is drawn
+// unticked.
+class ModelTextTest : public ViewTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ModelTextTest() : ViewTest(GetParam(), 1) {}
+};
+
+TEST_P(ModelTextTest, EveryShownCellShowsTheModelText) {
+  Open();
+  for (int g : {0, 1, 3}) {
+    view->InputSelect(CKM31View::kGroupListId, g == 3 ? 2 : g);
+    ASSERT_EQ(Table().currentGroup, g);
+    ExpectModelTexts(*view, Table());
+  }
+  Table().idDisplayFormat = 1;
+  view->RefreshAll();
+  ExpectModelTexts(*view, Table());
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, ModelTextTest, ::testing::Values(0, 2, 3), [](const auto& info) {
+  return info.param == 0 ? "Mobile" : "Handheld" + std::to_string(info.param);
+});
 
 struct CellCase {
   const char* name;
@@ -156,6 +177,12 @@ TEST_F(ViewTest, HiddenTextColumnsKeepOnlyTheirFrequencyTexts) {
   EXPECT_EQ(Grid().GetTextMatrix(r, kColLockOut), "");
   EXPECT_EQ(Grid().CellAt(r, kColLockOut).foreColor, Grid().HiddenColor());
   EXPECT_EQ(Grid().CellAt(r, kColRxFreq).foreColor, Grid().HiddenColor());
+  ItemVisible[kItemCompander] = 0;
+  Table().records[0].compander = 1;
+  view->RefreshAll();
+  EXPECT_EQ(Grid().GetTextMatrix(r, kColCompander), " ");
+  EXPECT_EQ(Grid().CellAt(r, kColCompander).picture, 0);
+  EXPECT_EQ(Grid().CellAt(r, kColCompander).foreColor, Grid().HiddenColor());
 }
 
 TEST_F(ViewTest, MobileHidesAutoScanAndItsPictures) {
@@ -281,5 +308,15 @@ TEST_F(ViewTest, ChangingBetweenKindsAsksForANewDefaultModel) {
   view->InputSelect(CKM31View::kProductListId, 2);
   EXPECT_EQ(made, 3);
   EXPECT_EQ(view->Item(CKM31View::kProductListId).GetCurSel(), 2);
+}
+}  // namespace
+
+namespace {
+TEST_F(ViewTest, ATableWithoutChannelsShowsOnlyTheHeaders) {
+  std::fill(std::begin(Table().groupCounts), std::end(Table().groupCounts), 0);
+  Table().SetGroup(0);
+  Open();
+  EXPECT_EQ(Grid().GetRows(), 2);
+  EXPECT_EQ(view->Item(CKM31View::kGroupListId).GetCount(), 0);
 }
 }  // namespace
