@@ -686,6 +686,12 @@ void CKM31View::OnToggleItem(int id) {
   RefreshAll();
 }
 
+void CKM31View::OnNextGroup() {
+  if (!Table()) return;
+  Table()->NextGroup();
+  RefreshAll();
+}
+
 void CKM31View::OnVisibleDialog() {
   CVisibleDlg dlg(this);
   dlg.DoModal();
@@ -883,8 +889,7 @@ bool CKM31View::FilterViewKeys(const Msg& msg) {
   const unsigned vk = static_cast<unsigned>(msg.wParam);
   const unsigned mods = static_cast<unsigned>(msg.lParam);
   if (vk == VK_F2 && mods == 0) {
-    Table()->NextGroup();
-    RefreshAll();
+    OnNextGroup();
     return false;
   }
   if (vk == VK_F9 && (mods & MOD_SHIFT)) {

@@ -80,6 +80,7 @@ class CKM31View : public Window {
   void OnEditCopy();   // Copy: the grid's selection, or the in-place edit's text
   void OnEditPaste();  // Paste: into the selection, or into the in-place edit
   void SetFrozenColumns(int n);
+  void OnNextGroup();      // F2: the next group with channels
   void OnVisibleDialog();  // the Visible dialog, then a full refresh
   void OnLineColor();      // the colour chooser for the current row
 
