@@ -65,17 +65,34 @@ constexpr RefreshRow kRefresh[] = {
 };
 
 // Columns of the row writer, before and after the row's text colour.
-constexpr int kRowFirst[] = {0,  1,  2,  3,  4,  5,  22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                             32, 21, 20, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46};
-constexpr int kRowLast[] = {15, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17};
+constexpr int kRowFirst[] = {kColChn,         kColPri,          kColBandwidth,    kColTag,
+                             kColRxFreq,      kColTxFreq,       kColDecTone,      kColEncTone,
+                             kColRxPowerSave, kColTxPowerSave,  kColPowerSelect,  kColLowPower,
+                             kColScan,        kColAutoScan,     kColTot,          kColSquelch,
+                             kColDtmfAni,     kColEncType,      kColSln,          kColLockOut,
+                             kColSignalType,  kColSignalNumber, kColTxClockShift, kColTalkAround,
+                             kColLchk,        kColEmphasis,     kColCompander,    kColFlatAudio,
+                             kColExtMic,      kColSubBand,      kColToneTable,    kColAniMonitor};
+constexpr int kRowLast[] = {kColTgid,         kColP25RxMode,  kColRxNac,     kColP25Squelch,
+                            kColP25Monitor,   kColP25Lockout, kColP25TxMode, kColTxNac,
+                            kColStatusSymbol, kColP25Paging,  kColOtar};
 // Cells written again before the row's text colour is set.
-constexpr int kRowTextRewrite[] = {3,  17, 20, 21, 24, 25, 29, 30, 32,
-                                   36, 37, 39, 40, 41, 43, 44, 46};
+constexpr int kRowTextRewrite[] = {
+    kColTag,      kColOtar,      kColSln,     kColEncType,      kColRxPowerSave, kColTxPowerSave,
+    kColAutoScan, kColTot,       kColDtmfAni, kColTxClockShift, kColTalkAround,  kColLchk,
+    kColEmphasis, kColCompander, kColExtMic,  kColSubBand,      kColAniMonitor};
 // Cells whose colour and text the row state renews.
-constexpr int kStateNormal[] = {2,  7,  8,  9,  13, 14, 15, 16, 17, 20, 21,
-                                22, 23, 32, 33, 34, 35, 39, 40, 42, 45, 46};
-constexpr int kStateRewrite[] = {2,  15, 7,  8,  9,  13, 14, 16, 23, 22,
-                                 32, 33, 34, 35, 39, 21, 20, 40, 42};
+constexpr int kStateNormal[] = {kColBandwidth,    kColRxNac,        kColP25Squelch, kColP25Monitor,
+                                kColTxNac,        kColStatusSymbol, kColTgid,       kColP25Paging,
+                                kColOtar,         kColSln,          kColEncType,    kColDecTone,
+                                kColEncTone,      kColDtmfAni,      kColLockOut,    kColSignalType,
+                                kColSignalNumber, kColLchk,         kColEmphasis,   kColFlatAudio,
+                                kColToneTable,    kColAniMonitor};
+constexpr int kStateRewrite[] = {kColBandwidth,  kColTgid,         kColRxNac,        kColP25Squelch,
+                                 kColP25Monitor, kColTxNac,        kColStatusSymbol, kColP25Paging,
+                                 kColEncTone,    kColDecTone,      kColDtmfAni,      kColLockOut,
+                                 kColSignalType, kColSignalNumber, kColLchk,         kColEncType,
+                                 kColSln,        kColEmphasis,     kColFlatAudio};
 // Columns that keep their text while hidden.
 bool KeepsTextWhenHidden(int c) { return c <= kColTxFreq || c == kColDecTone || c == kColEncTone; }
 
@@ -271,8 +288,12 @@ void CKM31View::ApplyColumnVisibility() {
   if (fgetAniType(RadioImage) == 1) ItemVisible[kItemAni] = 0;
   auto show = [this](int c, int v) { grid_.ShowColumn(c, v); };
   // Columns whose own group decides, in the order the rules give.
-  static constexpr int kByGroup[] = {1,  2,  4,  5,  22, 23, 24, 25, 26, 27, 28, 30,
-                                     31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42};
+  static constexpr int kByGroup[] = {
+      kColPri,        kColBandwidth,    kColRxFreq,       kColTxFreq,      kColDecTone,
+      kColEncTone,    kColRxPowerSave,  kColTxPowerSave,  kColPowerSelect, kColLowPower,
+      kColScan,       kColTot,          kColSquelch,      kColDtmfAni,     kColLockOut,
+      kColSignalType, kColSignalNumber, kColTxClockShift, kColTalkAround,  kColLchk,
+      kColEmphasis,   kColCompander,    kColFlatAudio};
   show(kColChn, 1);
   for (int c : kByGroup) {
     show(c, Iv(ChannelColumnAt(c).group));
@@ -308,7 +329,7 @@ void CKM31View::ApplyColumnVisibility() {
     show(kColEmphasis, 0);
   }
   const int p25 = Iv(kItemP25);
-  for (int c : {15, 6, 7, 8}) show(c, p25);
+  for (int c : {kColTgid, kColP25RxMode, kColRxNac, kColP25Squelch}) show(c, p25);
   show(kColP25Priority, 0);
   show(kColP25Monitor, p25);
   show(kColP25Lockout, 0);
@@ -329,7 +350,9 @@ void CKM31View::ApplyColumnVisibility() {
 void CKM31View::ShowP25Columns() {
   const int hide = Iv(kItemP25) == 0 ? 1 : 0;
   int shown = 0;
-  for (int c : {15, 6, 7, 8, 9, 12, 13, 17, 20, 21, 16}) shown = grid_.ShowP25Column(c, hide);
+  for (int c : {kColTgid, kColP25RxMode, kColRxNac, kColP25Squelch, kColP25Monitor, kColP25TxMode,
+                kColTxNac, kColOtar, kColSln, kColEncType, kColP25Paging})
+    shown = grid_.ShowP25Column(c, hide);
   ItemVisible[kItemP25] = shown;
 }
 
