@@ -1090,6 +1090,9 @@ bool CKM31View::PasteCell(const std::string& text, int& status) {
           PaintRowState(n - 1, from);
         }
         WriteRow(ch, RowOfChannel(ch));
+        // The group's priority may have moved to or from any row.
+        for (long r = kFixedRows; r < grid_.GetRows(); ++r)
+          WriteCell(ChannelOfRow(r), static_cast<int>(r), kColPri);
       }
       ok = true;
       break;
@@ -1296,8 +1299,12 @@ void CKM31View::CopyVisibleColumns(int s, int d) {
     const int sg = t->GroupOfChannel(s);
     const bool sourceIsPriority =
         sg < kGroups && t->priority[sg] != 0 && t->PriorityToChannel(sg, t->priority[sg]) == s + 1;
-    t->priority[g] =
-        sourceIsPriority ? static_cast<std::uint8_t>(t->ChannelToPriority(g, d + 1)) : 0;
+    // A source that is not a priority channel makes the destination none;
+    // another channel's priority stays.
+    if (sourceIsPriority)
+      t->priority[g] = static_cast<std::uint8_t>(t->ChannelToPriority(g, d + 1));
+    else if (t->priority[g] != 0 && t->PriorityToChannel(g, t->priority[g]) == d + 1)
+      t->priority[g] = 0;
   }
   if (on(kItemBandwidth)) to.bandwidth = from.bandwidth;
   if (on(kItemTag)) to.tag = from.tag;

@@ -153,3 +153,33 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const ChannelData& c) { return c.lockOut == 1; }}),
     [](const auto& info) { return info.param.name; });
 }  // namespace
+
+namespace {
+struct PriorityCase {
+  const char* name;
+  int source;    // channel index pasted
+  int expected;  // the group's priority position afterwards
+};
+
+class PriorityCopyTest : public ClipboardTest,
+                         public ::testing::WithParamInterface<PriorityCase> {};
+
+// Channel 3 is the group's priority channel; channel 9 receives the copy.
+TEST_P(PriorityCopyTest, MovesOnlyWithThePriorityChannel) {
+  Open();
+  Select(8, kColChn);
+  host.SetClipboardText(std::to_string(GetParam().source + 1));
+  host.ExpectMessageBox(IDYES);
+  view->OnEditPaste();
+  EXPECT_EQ(Table().priority[0], GetParam().expected);
+  for (int j = 0; j < 16; ++j)
+    EXPECT_EQ(Grid().GetTextMatrix(view->RowOfChannel(j), kColPri),
+              j + 1 == GetParam().expected ? "P" : "-")
+        << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PriorityCopyTest,
+                         ::testing::Values(PriorityCase{"FromThePriorityChannel", 2, 9},
+                                           PriorityCase{"FromAnotherKeepsIt", 4, 3}),
+                         [](const auto& info) { return info.param.name; });
+}  // namespace
