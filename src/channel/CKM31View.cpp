@@ -716,8 +716,7 @@ void CKM31View::OnNextGroup() {
 }
 
 void CKM31View::OnVisibleDialog() {
-  CVisibleDlg dlg(this);
-  dlg.DoModal();
+  CVisibleDlg::Run(this);
   RefreshAll();
 }
 
@@ -725,10 +724,7 @@ void CKM31View::OnLineColor() {
   static COLORREF custom[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-  COLORREF colour = LineColor;
-  if (!ChooseLineColor(this, colour, LineColor, 1, custom)) return;
-  LineColor = colour;
-  PaintCurrentRow();
+  if (RunLineColorChooser(this, custom) == IDOK) PaintCurrentRow();
 }
 
 void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
@@ -739,6 +735,11 @@ void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
   } else if (cmd.id == kFilePrint || cmd.id == kFilePrintDirect || cmd.id == kFilePrintPreview) {
     cmd.Enable(false);  // the printed report is not built yet
   }
+}
+
+bool CKM31View::OnViewCommand(int id) {
+  if (id == kFilePrint || id == kFilePrintDirect || id == kFilePrintPreview) return false;
+  return OnCommand(id, 0);
 }
 
 bool CKM31View::OnCommand(int id, unsigned code) {

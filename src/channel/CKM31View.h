@@ -75,6 +75,11 @@ class CKM31View : public Window {
   int ChannelOfRow(long row) const;
 
   // --- Commands (the frame routes these here) ------------------------------
+  // The view's own commands: item toggles, frozen columns, Copy, Paste,
+  // Visible, line colour and the (disabled) print commands. False when the
+  // view does not take id.
+  bool OnViewCommand(int id);
+  void OnUpdateViewCommand(CmdUI& cmd) { OnUpdateCmdUI(cmd); }
   void OnToggleItem(int id);
   void OnFixedColumns(int id);
   void OnEditCopy();   // Copy: the grid's selection, or the in-place edit's text

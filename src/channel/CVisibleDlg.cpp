@@ -9,6 +9,11 @@
 
 CVisibleDlg::CVisibleDlg(Window* parent) : Window(kTemplateId, parent) {}
 
+int CVisibleDlg::Run(Window* parent) {
+  CVisibleDlg dlg(parent);
+  return dlg.DoModal();
+}
+
 void CVisibleDlg::EnableBoxes(int productType) {
   unsigned m = productType == 0 ? 0x17FFFDFu : 0x1EFFFFFu;
   const int unit = TheOptionState ? TheOptionState->unitCode : 0;

@@ -10,6 +10,8 @@ class CVisibleDlg : public Window {
   static constexpr int kEncryptionBox = 2712;
 
   explicit CVisibleDlg(Window* parent = nullptr);
+  // Runs the dialog modally; IDOK when ItemVisible changed.
+  static int Run(Window* parent);
 
   // The ItemVisible group of box i (box 23 is Talk Around, group 24).
   static int GroupOfBox(int box) { return box == 23 ? 24 : box; }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/ShellGlobals.h"
+
 namespace {
 ColorDialogHandler& Handler() {
   static ColorDialogHandler h;
@@ -22,4 +24,11 @@ int ChooseLineColor(Window* owner, COLORREF& out, COLORREF initial, int useIniti
   if (!Handler()(owner, colour, custom ? custom : ownCustom)) return 0;
   out = colour;
   return 1;
+}
+
+int RunLineColorChooser(Window* owner, COLORREF* custom) {
+  COLORREF colour = LineColor;
+  if (!ChooseLineColor(owner, colour, LineColor, 1, custom)) return IDCANCEL;
+  LineColor = colour;
+  return IDOK;
 }

@@ -16,3 +16,8 @@ void SetColorDialogHandler(ColorDialogHandler handler);
 // 16 custom colours, or nullptr for the chooser's own.
 int ChooseLineColor(Window* owner, COLORREF& out, COLORREF initial, int useInitial,
                     COLORREF* custom);
+
+// The "Color of line" command: the chooser at LineColor; a choice becomes
+// LineColor. Returns IDOK when chosen, else IDCANCEL. custom: the caller's
+// 16 custom colours (kept between calls), or nullptr.
+int RunLineColorChooser(Window* owner, COLORREF* custom);

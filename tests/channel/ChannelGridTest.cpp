@@ -320,3 +320,24 @@ TEST_F(ViewTest, ATableWithoutChannelsShowsOnlyTheHeaders) {
   EXPECT_EQ(view->Item(CKM31View::kGroupListId).GetCount(), 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(ViewTest, ViewCommandsToggleItemsAndFreezeColumns) {
+  Open();
+  EXPECT_TRUE(view->OnViewCommand(CKM31View::kToggleItemFirst + kItemScan));
+  EXPECT_EQ(ItemVisible[kItemScan], 0);
+  EXPECT_EQ(Grid().GetColWidth(kColScan), 0);
+  CmdUI item;
+  item.id = CKM31View::kToggleItemFirst + kItemScan;
+  view->OnUpdateViewCommand(item);
+  EXPECT_EQ(item.check, 0);
+  EXPECT_TRUE(view->OnViewCommand(CKM31View::kFixedColumnsFirst + 1));
+  EXPECT_EQ(FixedColumns, 1);
+  CmdUI fixed;
+  fixed.id = CKM31View::kFixedColumnsFirst + 1;
+  view->OnUpdateViewCommand(fixed);
+  EXPECT_EQ(fixed.check, 1);
+  EXPECT_FALSE(view->OnViewCommand(CKM31View::kFilePrint));
+  EXPECT_FALSE(view->OnViewCommand(57600));
+}
+}  // namespace
