@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "../channel/ViewTestEnv.h"
@@ -93,5 +94,21 @@ TEST_F(ChannelViewWidget, ShowsHeaderLinesAndScrollsThroughTheRows) {
   grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
   Paint();
   EXPECT_EQ(Painted(256, kColChn), "255");
+}
+
+TEST_F(ChannelViewWidget, TheCellEditorOpensOverTheCell) {
+  view.Grid().SetRow(view.RowOfChannel(3));
+  view.Grid().SetCol(kColRxFreq);
+  view.InputChar('1');
+  ASSERT_TRUE(view.IsEditing());
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : window.findChildren<QLineEdit*>())
+    if (e->isVisibleTo(&window) && e->text() == "1") editor = e;
+  ASSERT_NE(editor, nullptr);
+  const QRect cell = grid->CellRect(view.RowOfChannel(3), kColRxFreq);
+  const QPoint cellTopLeft = grid->viewport()->mapTo(&window, cell.topLeft());
+  const QPoint editorTopLeft = editor->parentWidget()->mapTo(&window, editor->geometry().topLeft());
+  EXPECT_EQ(editorTopLeft, cellTopLeft - QPoint(1, 1));
+  EXPECT_EQ(editor->width(), cell.width() + 2);
 }
 }  // namespace
