@@ -170,9 +170,20 @@ int CKM31View::RowOfChannel(int channel) const {
   return t ? channel - t->currentChannelNumber + kFixedRows + 1 : -1;
 }
 
+// An open cell edit belongs to the rows about to go: it ends first, into
+// the channel it was opened on.
+void CKM31View::FinishCellEdit() {
+  if (!IsEditing() || committing_) return;
+  if (GetFocus() == kEditId)
+    grid_.SetFocus();
+  else
+    OnEditKillFocus();
+}
+
 void CKM31View::RefreshAll() {
   ChannelTable* t = Table();
   if (!t || !IsCreated()) return;
+  FinishCellEdit();
   grid_.SetRedraw(false);
   {
     ++quiet_;
@@ -649,6 +660,7 @@ void CKM31View::OnGridRowColChange() {
 // --- Selectors and item toggles ------------------------------------------------------
 
 void CKM31View::OnGroupSelChange() {
+  FinishCellEdit();
   ChannelTable* t = Table();
   const int k = groupList_.GetCurSel();
   if (!t || k < 0) return;
@@ -665,6 +677,7 @@ void CKM31View::OnGroupSelChange() {
 }
 
 void CKM31View::OnIdFormatSelChange() {
+  FinishCellEdit();
   ChannelTable* t = Table();
   const int k = idFormatList_.GetCurSel();
   if (!t || k < 0) return;
@@ -673,6 +686,7 @@ void CKM31View::OnIdFormatSelChange() {
 }
 
 void CKM31View::OnProductTypeSelChange() {
+  FinishCellEdit();
   if (!TheRadioSetup) return;
   RadioSetup& rs = *TheRadioSetup;
   if (MessageById(kAskProductType, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
@@ -702,6 +716,7 @@ void CKM31View::OnProductTypeSelChange() {
 }
 
 void CKM31View::OnToggleItem(int id) {
+  FinishCellEdit();
   const int g = id - kToggleItemFirst;
   if (g < 0 || g >= kItemGroupCount) return;
   grid_.SetRedraw(false);
@@ -710,6 +725,7 @@ void CKM31View::OnToggleItem(int id) {
 }
 
 void CKM31View::OnNextGroup() {
+  FinishCellEdit();
   if (!Table()) return;
   Table()->NextGroup();
   RefreshAll();
@@ -917,6 +933,7 @@ bool CKM31View::FilterViewKeys(const Msg& msg) {
     return false;
   }
   if (vk == VK_F9 && (mods & MOD_SHIFT)) {
+    FinishCellEdit();
     StoreModelToImage();
     if (hooks_.runFileDataEditor && hooks_.runFileDataEditor()) LoadModelFromImage();
     StoreModelToImage();

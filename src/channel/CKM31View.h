@@ -132,6 +132,7 @@ class CKM31View : public Window {
   void FrozenColumnClick(long mouseCol);
   void EditCell(int col);
   void EndCellEdit();
+  void FinishCellEdit();
   void CancelCellEdit();
   void OnEditKillFocus();
   bool PasteCell(const std::string& text, int& status);

@@ -157,3 +157,17 @@ TEST_F(EditTest, TonePickerStoresTheChosenCtcss) {
   EXPECT_EQ(Grid().GetTextMatrix(view->RowOfChannel(1), kColEncTone), "C-71.9");
 }
 }  // namespace
+
+namespace {
+TEST_F(EditTest, AGroupSwitchWhileEditingCommitsToTheEditedChannelFirst) {
+  Open();
+  Select(1, kColRxFreq);
+  view->InputText("147");
+  ASSERT_TRUE(view->IsEditing());
+  view->InputKey(VK_F2);
+  EXPECT_FALSE(view->IsEditing());
+  EXPECT_EQ(Table().records[1].rxFreq, 14700000);
+  EXPECT_EQ(Table().currentGroup, 1);
+  EXPECT_EQ(Table().records[16].rxFreq, 14600000 + 1250 * 16);
+}
+}  // namespace
