@@ -98,6 +98,8 @@ class CKM31View : public Window {
   // --- Editing -------------------------------------------------------------------
   void BeginCellEdit(std::string text, int mode, int limit);
   bool IsEditing() const;
+  // Commits an open cell edit (before the model is stored or replaced).
+  void FinishCellEdit();
 
   // --- Window --------------------------------------------------------------
   bool OnInitDialog() override;
@@ -132,7 +134,6 @@ class CKM31View : public Window {
   void FrozenColumnClick(long mouseCol);
   void EditCell(int col);
   void EndCellEdit();
-  void FinishCellEdit();
   void CancelCellEdit();
   void OnEditKillFocus();
   bool PasteCell(const std::string& text, int& status);
