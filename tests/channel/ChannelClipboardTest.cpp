@@ -102,6 +102,7 @@ struct PasteCase {
   int column;
   const char* text;
   std::function<bool(const ChannelData&)> holds;
+  bool refused = false;
 };
 
 class PasteTest : public ClipboardTest, public ::testing::WithParamInterface<PasteCase> {};
@@ -118,39 +119,40 @@ TEST_P(PasteTest, StoresOrRefuses) {
   host.SetClipboardText(GetParam().text);
   view->OnEditPaste();
   EXPECT_TRUE(GetParam().holds(c));
+  EXPECT_EQ(host.Beeps().size(), GetParam().refused ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteTest,
     ::testing::Values(
         PasteCase{"ChannelWithPointRefused", kColChn, "12.5",
-                  [](const ChannelData& c) { return c.bandwidth == 1; }},
+                  [](const ChannelData& c) { return c.bandwidth == 1; }, true},
         PasteCase{"OwnChannelRefused", kColChn, "2",
-                  [](const ChannelData& c) { return c.bandwidth == 1; }},
+                  [](const ChannelData& c) { return c.bandwidth == 1; }, true},
         PasteCase{"TransmitInhibit", kColTxFreq, "---.-----",
                   [](const ChannelData& c) { return c.txOff == 1 && c.txFreq == 14660000; }},
         PasteCase{"SquelchPlusEightRefused", kColSquelch, "+8",
-                  [](const ChannelData& c) { return c.squelchLevel == 4; }},
+                  [](const ChannelData& c) { return c.squelchLevel == 4; }, true},
         PasteCase{"SquelchMinusThree", kColSquelch, "-3",
                   [](const ChannelData& c) { return c.squelchLevel == 11; }},
         PasteCase{"SquelchWordRefused", kColSquelch, "abc",
-                  [](const ChannelData& c) { return c.squelchLevel == 4; }},
+                  [](const ChannelData& c) { return c.squelchLevel == 4; }, true},
         PasteCase{"PageZeroIsTen", kColSignalNumber, "0",
                   [](const ChannelData& c) { return c.signalNumber == 10; }},
         PasteCase{"PageElevenRefused", kColSignalNumber, "11",
-                  [](const ChannelData& c) { return c.signalNumber == 2; }},
+                  [](const ChannelData& c) { return c.signalNumber == 2; }, true},
         PasteCase{"BandwidthCaseSensitive", kColBandwidth, "w5",
-                  [](const ChannelData& c) { return c.bandwidth == 1; }},
+                  [](const ChannelData& c) { return c.bandwidth == 1; }, true},
         PasteCase{"Dcs", kColDecTone, "D-047",
                   [](const ChannelData& c) { return c.rxToneKind == 2 && c.rxDcs == 7; }},
         PasteCase{"UnknownCtcssRefused", kColDecTone, "C-66.6",
-                  [](const ChannelData& c) { return c.rxToneKind == 1; }},
+                  [](const ChannelData& c) { return c.rxToneKind == 1; }, true},
         PasteCase{"EmptyToneClears", kColDecTone, "-----",
                   [](const ChannelData& c) { return c.rxToneKind == 0; }},
         PasteCase{"ReceiveTooLongRefused", kColRxFreq, "146.000000",
-                  [](const ChannelData& c) { return c.rxFreq == 14601250; }},
+                  [](const ChannelData& c) { return c.rxFreq == 14601250; }, true},
         PasteCase{"BlockTextRefused", kColLockOut, "BC\tBT\rBT",
-                  [](const ChannelData& c) { return c.lockOut == 1; }}),
+                  [](const ChannelData& c) { return c.lockOut == 1; }, true}),
     [](const auto& info) { return info.param.name; });
 }  // namespace
 

@@ -36,6 +36,7 @@ struct TypedCase {
   int column;
   const char* typed;
   const char* cell;  // the cell afterwards
+  bool refused = false;
 };
 
 class TypedTextTest : public EditTest, public ::testing::WithParamInterface<TypedCase> {};
@@ -54,12 +55,13 @@ TEST_P(TypedTextTest, CommitsOrRefuses) {
   view->InputText(GetParam().typed);
   view->InputKey(VK_RETURN);
   EXPECT_EQ(Grid().GetTextMatrix(view->RowOfChannel(0), GetParam().column), GetParam().cell);
+  EXPECT_EQ(host.Beeps().size(), GetParam().refused ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, TypedTextTest,
     ::testing::Values(TypedCase{"Receive", kColRxFreq, "146,0125", "146.01250"},
-                      TypedCase{"ReceiveMalformed", kColRxFreq, "1..46", "146.00000"},
+                      TypedCase{"ReceiveMalformed", kColRxFreq, "1..46", "146.00000", true},
                       TypedCase{"FilterDropsLetters", kColTxFreq, "14x6.5", "146.50000"},
                       TypedCase{"TgidHex", kColTgid, "ab1", "0AB1"},
                       TypedCase{"NacClamped", kColTxNac, "F7E", "293"},
