@@ -25,6 +25,7 @@
 #include "model/ShellGlobals.h"
 #include "platform/GridEvent.h"
 #include "platform/Host.h"
+#include "serial/ComPortList.h"
 
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -280,16 +281,10 @@ void CKM31View::UpdateStatusLines() {
   std::snprintf(buf, sizeof buf, "%-d.%2.2d", version / 100, version % 100);
   SetDlgItemText(kFirmwareId, buf);
 
-  const int cable = hooks_.cableType ? hooks_.cableType(ComPort) : 0;
-  if (cable == 2)
-    std::snprintf(buf, sizeof buf, "COM%d (DRC-40)", ComPort);
-  else if (cable == 3)
-    std::snprintf(buf, sizeof buf, "COM%d (DRC-40/S)", ComPort);
-  else if (cable == 4)
-    std::snprintf(buf, sizeof buf, "COM%d (%s)", ComPort, "DRC-42");
-  else
-    std::snprintf(buf, sizeof buf, "COM%d", ComPort);
-  SetDlgItemText(kPortId, buf);
+  // The configured port with the cable found on it, as the Configuration
+  // dialog names them.
+  const ComPortList::Entry* port = ComPorts ? ComPorts->Find(ComPort) : nullptr;
+  SetDlgItemText(kPortId, PortDisplayText(port ? port->path : ComPort, port ? port->cableType : 0));
   SetDlgItemText(kPrinterId, PrinterName);
 }
 

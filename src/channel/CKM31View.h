@@ -22,8 +22,6 @@ struct ChannelViewHooks {
   std::function<bool()> runFileDataEditor;
   // After the raw image editor: the frame's command masks follow the image.
   std::function<void()> selectCommandMasks;
-  // The cable kind (Configuration dialog) of a port: 2 DRC-40, 3 DRC-40/S, 4 DRC-42.
-  std::function<int(int port)> cableType;
 };
 
 class CKM31View : public Window {

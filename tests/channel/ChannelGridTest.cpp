@@ -1,4 +1,5 @@
 #include "ViewTestEnv.h"
+#include "serial/ComPortList.h"
 
 namespace {
 void ExpectModelTexts(CKM31View& view, ChannelTable& table) {
@@ -339,5 +340,31 @@ TEST_F(ViewTest, ViewCommandsToggleItemsAndFreezeColumns) {
   EXPECT_EQ(fixed.check, 1);
   EXPECT_FALSE(view->OnViewCommand(CKM31View::kFilePrint));
   EXPECT_FALSE(view->OnViewCommand(57600));
+}
+}  // namespace
+
+namespace {
+TEST_F(ViewTest, PortLineNamesTheCableOnTheConfiguredPort) {
+  const std::string savedPort = ComPort;
+  ComPortList* savedList = ComPorts;
+  ComPortList list;
+  list.SetSource([] {
+    SerialPortInfo p;
+    p.path = p.stableName = "/dev/ttyUSB0";
+    p.description = "USB";
+    p.product = "DRC-42";
+    return std::vector<SerialPortInfo>{p};
+  });
+  list.SetProbe([](const std::string&) { return true; });
+  list.Enumerate();
+  ComPorts = &list;
+  ComPort = "/dev/ttyUSB0";
+  Open();
+  EXPECT_EQ(view->GetDlgItemText(CKM31View::kPortId), "/dev/ttyUSB0 (DRC-42)");
+  ComPort = "/dev/ttyS3";
+  view->UpdateStatusLines();
+  EXPECT_EQ(view->GetDlgItemText(CKM31View::kPortId), "/dev/ttyS3");
+  ComPorts = savedList;
+  ComPort = savedPort;
 }
 }  // namespace
