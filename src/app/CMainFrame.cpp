@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "Inc/HelpContextSource.h"
+#include "Inc/HelpRoute.h"
 #include "app/AppSettings.h"
 #include "app/CAboutBox.h"
 #include "app/CKM31App.h"
@@ -196,6 +197,7 @@ bool CMainFrame::OnInitDialog() {
   // The clock pane is kept current by the idle update; the timer only makes
   // that run at least once a second.
   SetTimer(kClockTimerId, 1000);
+  SetHelpRoute([this](unsigned context, Window* asking) { WinHelp(context, 1, asking); });
   return true;
 }
 
@@ -211,6 +213,7 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnDestroy() {
   KillTimer(kClockTimerId);
+  SetHelpRoute(nullptr);
   if (profile_ && TheRadioSetup)
     AppSettings::WriteAtExit(*profile_, outerWidth_, outerHeight_, TheRadioSetup->productType,
                              TheRadioSetup->band, TheRadioSetup->lcdType);
@@ -716,6 +719,16 @@ void CheckDsubChannelSwitch() {
 }
 }  // namespace
 
+// The current file becomes "<none>" and the document is retitled.
+void CMainFrame::Retitle() {
+  if (document_) {
+    document_->SetCurrentFile(kNoFile);
+    return;
+  }
+  CurrentFilePath = kNoFile;
+  TitleChanged(CurrentFilePath);
+}
+
 void CMainFrame::OnRadioCommand(int id) {
   if (!radio_ || !RadioImage) return;
   switch (id) {
@@ -749,8 +762,7 @@ void CMainFrame::Upload() {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     MergeUploadedImage();
-    CurrentFilePath = kNoFile;
-    TitleChanged(CurrentFilePath);
+    Retitle();
   }
   LoadModelFromImage();
   CheckDsubChannelSwitch();
@@ -846,8 +858,7 @@ void CMainFrame::FineAlignment() {
     ImageFromRadio = 1;
     radio_->ChangeMode(0x30);
     radio_->SetAlignmentActive(1);
-    CurrentFilePath = kNoFile;
-    TitleChanged(CurrentFilePath);
+    Retitle();
     TheRadioSetup->SetupBand(TheRadioSetup->band, AutoTxOffset, BandLowLimit, BandHighLimit,
                              SubBandLowLimit, SubBandHighLimit);
     LoadModelFromImage();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
+#include "Inc/CPtSheetS.h"
+#include "Inc/HelpContextSource.h"
 #include "model/AniSetting.h"
 #include "model/ChannelTable.h"
 #include "model/DtmfData.h"
 #include "model/OptionUnitAccessors.h"
 #include "model/SetupAccessors.h"
 #include "platform/IniFile.h"
+#include "platform/PropertyPage.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -272,4 +275,32 @@ TEST_F(FrameTest, DestroyWritesTheExitSettings) {
   EXPECT_EQ(profile.GetInt("Initialize", "CY", 0), 600);
   EXPECT_EQ(profile.GetInt("End Status", "ProductType", -1), 2);
   EXPECT_EQ(profile.GetInt("End Status", "Freq.Band", -1), 1);
+}
+
+namespace {
+// A grid page that knows its topic by its current column.
+class GridPage : public PropertyPage, public HelpContextSource {
+ public:
+  explicit GridPage(int templateId) : PropertyPage(templateId) {}
+  unsigned GetHelpContext() override { return context; }
+  unsigned context = 0;
+};
+const DialogTemplate kPageTemplate = {203, "ST Table 1", "", 9, 0, 100, 60, nullptr, 0};
+const HelpInfo kNoControl{};
+}  // namespace
+
+TEST_F(FrameTest, F1InASheetReachesTheFramesHelpThroughTheActivePage) {
+  MakeModel(2);
+  mainFrame.Create();
+  GridPage page(203);
+  page.UseTemplate(&kPageTemplate);
+  page.context = 0x1234;
+  CPtSheetS sheet("Selectable Tone");
+  sheet.AddPage(&page);
+  sheet.Create();
+  sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&kNoControl));
+  page.context = 0;  // a column without help opens nothing
+  sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&kNoControl));
+  EXPECT_EQ(host.HelpContexts(), std::vector<unsigned>{0x1234});
+  sheet.DestroyWindow();
 }
