@@ -118,6 +118,7 @@ enum : int {
 };
 
 constexpr unsigned kNotAvailablePrompt = 61700;
+constexpr unsigned kIdleMessage = 57345;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
 constexpr int kExtMicBit = 19;  // the "Ext Mic" column command
 constexpr int kAniBit = 10;     // the "ANI" column command
@@ -193,7 +194,7 @@ void CMainFrame::SetOuterSize(int cx, int cy) {
 
 bool CMainFrame::OnInitDialog() {
   TitleChanged(document_ ? document_->GetTitle() : CurrentFilePath);
-  CreateStatusBar({"", "", "", "", "00:00"});
+  CreateStatusBar({LoadStr(kIdleMessage), "", "", "", "00:00"});
   // The clock pane is kept current by the idle update; the timer only makes
   // that run at least once a second.
   SetTimer(kClockTimerId, 1000);
