@@ -254,8 +254,12 @@ bool CMainFrame::PreTranslateMessage(Msg& msg) {
   return Window::PreTranslateMessage(msg);
 }
 
+// A request without a context (F1 in the view) is the main window's help.
 bool CMainFrame::OnHelpInfo(const HelpInfo& info) {
-  if (info.contextId != 0) HtmlHelp(info.contextId);
+  if (info.contextId != 0)
+    HtmlHelp(info.contextId);
+  else
+    WinHelp(kMainWindowHelp, 1, this);
   return true;
 }
 

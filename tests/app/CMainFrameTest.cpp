@@ -228,11 +228,16 @@ TEST_F(FrameTest, HelpRouting) {
   MakeModel(2);
   view.helpContext = 305;
   mainFrame.OnCommand(57670, 0);  // F1 on the main window: the grid column
+  const HelpInfo overControl{2010, 0x806607DA};
+  const HelpInfo inView{};
+  mainFrame.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&overControl));
+  mainFrame.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&inView));
   mainFrame.WinHelp(0x18067, 1);
   mainFrame.WinHelp(0x200E5, 1);  // tuning dialogs have no help
   mainFrame.WinHelp(0x20066, 1);
   mainFrame.OnCommand(32881, 0);
-  EXPECT_EQ(host.HelpContexts(), (std::vector<unsigned>{305, 1000, 0x20066, 98385}));
+  EXPECT_EQ(host.HelpContexts(),
+            (std::vector<unsigned>{305, 0x806607DA, 305, 1000, 0x20066, 98385}));
   // Shift+F1 is swallowed; F1 alone goes on.
   Msg shiftF1{&mainFrame, 0, WM_KEYDOWN, VK_F1, MOD_SHIFT};
   Msg f1{&mainFrame, 0, WM_KEYDOWN, VK_F1, 0};
