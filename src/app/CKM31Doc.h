@@ -9,6 +9,9 @@
 // reads and writes data files.
 class CKM31Doc {
  public:
+  // The question before unsaved changes are dropped.
+  static constexpr const char* kSaveQuestion = "Do you want to save changes ?";
+
   explicit CKM31Doc(DocumentHost& host);
   virtual ~CKM31Doc();
   CKM31Doc(const CKM31Doc&) = delete;
