@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/FocusChange.h"
 #include "platform/Host.h"
 #include "platform/UiMessageQueue.h"
 
 int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
+  if (DeferMessageBox(text, flags, helpContext)) return IDOK;
   // Workers ask too: the box is always shown on the UI thread.
   if (Host* host = TheHost())
     return static_cast<int>(InvokeOnUiThread(

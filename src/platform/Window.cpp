@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/CMSFlexGrid.h"
+#include "platform/FocusChange.h"
 #include "platform/Host.h"
 #include "platform/PeriodicTimer.h"
 #include "platform/UiMessageQueue.h"
@@ -312,6 +313,7 @@ void Window::GotoDlgCtrl(int id) {
 void Window::SetFocusInternal(Window* owner, int id) {
   Window* t = Top();
   if (t->focusOwner_ == owner && t->focusId_ == id) return;
+  const FocusChangeScope scope;
   const unsigned gen = ++t->focusGeneration_;
   Window* oldOwner = t->focusOwner_;
   const int oldId = t->focusId_;
