@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Inc/CPtSheetS.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "model/RadioImage.h"
 #include "platform/Host.h"
 

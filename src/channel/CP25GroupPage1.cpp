@@ -5,7 +5,7 @@
 #include "Inc/CPtSheetS.h"
 #include "Inc/CharFilter.h"
 #include "channel/P25IdText.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/ShellGlobals.h"

@@ -3,7 +3,7 @@
 #include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "channel/P25IdText.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"

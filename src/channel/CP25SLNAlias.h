@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Inc/CTypedEdit.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "platform/PropertyPage.h"
 
 class CP25SLNAlias : public PropertyPage {

@@ -2,7 +2,7 @@
 
 #include "P25TestEnv.h"
 #include "channel/CP25EmergencyPage.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 
 namespace {
 class EmergencyPage : public P25PageTest {

@@ -3,7 +3,7 @@
 #include "P25TestEnv.h"
 #include "channel/CP25GroupSID.h"
 #include "channel/P25IdText.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "model/P25Accessors.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "P25TestEnv.h"
 #include "channel/CP25GroupPage1.h"
-#include "channel/P25PageIds.h"
+#include "dialogs/405_p25.h"
 #include "model/P25Accessors.h"
 #include "model/ShellGlobals.h"
 #include "platform/CMSFlexGrid.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Template, control and string ids of the P25 System sheet and of the
-// Channel Allocation/Group Tag sheet; the templates and the pages share them.
+// Ids of the Channel Allocation/Group Tag sheet and of the P25 System
+// sheet (405_p25.inc): templates, controls and the strings they use.
 
 // --- P25 system ID page ---------------------------------------------------------
 constexpr int kP25SidTemplate = 264;
