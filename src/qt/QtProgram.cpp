@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "channel/ChannelScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -48,6 +49,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterChannelScreens(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
