@@ -22,7 +22,10 @@ Control::~Control() { Detach(); }
 bool Control::Subclass(Window& owner, int id) {
   Detach();
   ControlState* s = owner.FindControl(id);
-  if (!s) return false;
+  if (!s) {
+    owner.ReportNoControl(id, "Subclass");
+    return false;
+  }
   owner_ = &owner;
   id_ = id;
   if (s->plain.get() != this) {
