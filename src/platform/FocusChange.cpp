@@ -9,6 +9,7 @@ struct KeptBox {
   std::string text;
   unsigned flags;
   unsigned helpContext;
+  unsigned stringId;
 };
 // Focus changes happen on the UI thread only.
 thread_local int depth = 0;
@@ -22,12 +23,13 @@ FocusChangeScope::~FocusChangeScope() {
   while (!kept.empty()) {
     const KeptBox box = kept.front();
     kept.erase(kept.begin());
-    ShowMessageBox(box.text, box.flags, box.helpContext);
+    ShowMessageBox(box.text, box.flags, box.helpContext, box.stringId);
   }
 }
 
-bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
+bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                     unsigned stringId) {
   if (depth == 0 || (flags & MB_TYPEMASK) != MB_OK) return false;
-  kept.push_back({text, flags, helpContext});
+  kept.push_back({text, flags, helpContext, stringId});
   return true;
 }

@@ -16,4 +16,5 @@ class FocusChangeScope {
 // True when a focus change runs on this thread and the box was kept for
 // later. Only boxes with the OK button alone are kept: a question needs
 // its answer where it is asked.
-bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext);
+bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                     unsigned stringId = 0);

@@ -174,6 +174,8 @@ bool Window::Create(Window* parent) {
   if (created_) return true;
   ended_ = false;
   result_ = 0;
+  if (!template_ && templateId_ != 0)
+    ReportMisuse(Describe() + ": no dialog template " + std::to_string(templateId_));
   BuildControls();
   if (template_) {
     caption_ = template_->caption ? template_->caption : "";
@@ -259,8 +261,18 @@ void Window::UpdateWindow() {
   if (Host* h = TheHost(); h && created_) h->UpdateNow(*this);
 }
 
+std::string Window::Describe() const {
+  return "window " + std::to_string(templateId_) + " \"" + caption_ + "\"";
+}
+
+void Window::ReportNoControl(int id, const char* use) const {
+  ReportMisuse(Describe() + ": " + use + " of control " + std::to_string(id) +
+               ", which the window does not have");
+}
+
 Control& Window::Item(int id) {
   ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "Item");
   return c && c->handler ? *c->handler : nullControl_;
 }
 
@@ -278,11 +290,13 @@ const ControlState* Window::FindControl(int id) const {
 
 CMSFlexGrid* Window::Grid(int id) {
   ControlState* c = FindControl(id);
+  if (!c || !c->grid) ReportNoControl(id, "Grid");
   return c ? c->grid : nullptr;
 }
 
 std::string Window::GetDlgItemText(int id) const {
   const ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "GetDlgItemText");
   return c ? c->text : std::string();
 }
 
@@ -291,6 +305,7 @@ void Window::CheckDlgButton(int id, int check) { Item(id).SetCheck(check); }
 
 int Window::IsDlgButtonChecked(int id) const {
   const ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "IsDlgButtonChecked");
   return c ? c->check : 0;
 }
 
@@ -306,7 +321,7 @@ int Window::GetFocus() const {
 Window* Window::FocusOwner() { return Top()->focusOwner_; }
 
 void Window::GotoDlgCtrl(int id) {
-  if (!FindControl(id)) return;
+  if (!FindControl(id)) return ReportNoControl(id, "GotoDlgCtrl");
   SetFocusInternal(this, id);
 }
 

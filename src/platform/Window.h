@@ -165,6 +165,8 @@ class Window {
   friend class Control;
   friend class PropertySheet;
   void BuildControls();
+  std::string Describe() const;
+  void ReportNoControl(int id, const char* use) const;
   void SetFocusInternal(Window* owner, int id);
 
   int templateId_ = 0;

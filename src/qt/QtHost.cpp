@@ -507,7 +507,9 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Boxes, files, clipboard, help ------------------------------------------------
 
-int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
+void QtHost::ReportMisuse(const std::string& what) { qWarning("KM31Win: %s", what.c_str()); }
+
+int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned) {
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
   QMessageBox box(parent);
   box.setWindowTitle(QApplication::applicationDisplayName());
