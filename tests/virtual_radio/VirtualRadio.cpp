@@ -18,6 +18,8 @@ std::int64_t NowNs() {
 }
 
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
+// After the port's settings: the driver's second pass and its purge.
+constexpr std::int64_t kListenDelayNs = 300'000'000;
 }  // namespace
 
 VirtualRadio::VirtualRadio(int firstFlashPage)
@@ -43,6 +45,14 @@ VirtualRadio::~VirtualRadio() {
 
 void VirtualRadio::PowerOn(std::uint8_t announce) {
   announce_ = announce;
+  // The radio speaks once the computer has set up its port (two stop bits)
+  // and listens: forget the settings of an earlier command.
+  termios t{};
+  if (slave_ >= 0 && tcgetattr(slave_, &t) == 0) {
+    t.c_cflag &= ~CSTOPB;
+    tcsetattr(slave_, TCSANOW, &t);
+  }
+  portReadyNs_ = 0;
   state_ = State::Announcing;
 }
 
@@ -83,9 +93,14 @@ void VirtualRadio::Run() {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       continue;
     }
-    if (state_ == State::Announcing && NowNs() >= nextAnnounce) {
-      SendPaced(announce_);
-      nextAnnounce = NowNs() + kAnnounceIntervalNs;
+    if (state_ == State::Announcing) {
+      if (portReadyNs_ == 0 && StopBits() == 2) portReadyNs_ = NowNs() + kListenDelayNs;
+      if (portReadyNs_ != 0 && NowNs() >= portReadyNs_ && NowNs() >= nextAnnounce) {
+        SendPaced(announce_);
+        nextAnnounce = NowNs() + kAnnounceIntervalNs;
+        // 0x40 says the radio is in clone mode already: said once.
+        if (announce_ == 0x40) state_ = State::Clone;
+      }
     }
     pollfd p{master_, POLLIN, 0};
     if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;

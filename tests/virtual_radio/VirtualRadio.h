@@ -43,8 +43,9 @@ class VirtualRadio {
   int FirstFlashPage() const { return firstPage_; }
   void SetFirstFlashPage(int page) { firstPage_ = page; }
 
-  // Switched on: the radio announces itself with byte every 200 ms until
-  // the computer sends a byte; 0x40 then puts it into clone mode.
+  // Switched on: once the computer has set up the port, the radio announces
+  // itself with 0x50 every 200 ms until the computer answers 0x40 (clone
+  // mode), or says 0x40 once (clone mode at once).
   void PowerOn(std::uint8_t announce = 0x50);
   // The radio is already in clone mode (chained commands, frame tests).
   void EnterCloneMode();
@@ -109,6 +110,7 @@ class VirtualRadio {
   std::vector<std::uint8_t> pending_;
   bool awaitReplyAnswer_ = false;
   std::int64_t wireFreeNs_ = 0;
+  std::atomic<std::int64_t> portReadyNs_{0};
   std::mutex sendMutex_;
   std::thread thread_;
 };
