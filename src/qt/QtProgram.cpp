@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "app/SerialRadioLink.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -30,6 +31,8 @@ bool QtProgram::Start() {
   window_ = std::make_unique<MainWindow>();
   host_->SetMainWindow(window_.get());
   frame_ = std::make_unique<CMainFrame>();
+  radioLink_ = std::make_unique<SerialRadioLink>();
+  frame_->SetRadioLink(radioLink_.get());
   app_ = std::make_unique<CKM31App>();
 
   AppStartHooks hooks;

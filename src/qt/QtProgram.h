@@ -5,6 +5,7 @@ class CKM31App;
 class CMainFrame;
 class MainWindow;
 class QtHost;
+class SerialRadioLink;
 
 // The running program on Qt: the host the platform layer talks to, the
 // main window and the frame behind it.
@@ -24,6 +25,7 @@ class QtProgram {
   bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<SerialRadioLink> radioLink_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CKM31App> app_;
 };
