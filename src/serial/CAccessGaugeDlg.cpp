@@ -3,12 +3,13 @@
 #include <cctype>
 
 #include "DialogTemplate.h"
+#include "dialogs/000_framework.h"
+#include "dialogs/210_serial.h"
 #include "model/Codecs.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "platform/ThreadMessageQueue.h"
 #include "platform/UiMessageQueue.h"
-#include "serial/SerialControlIds.h"
 #include "serial/TransferGlobals.h"
 #include "serial/TransferMessages.h"
 #include "serial/TransferOperations.h"
@@ -17,21 +18,19 @@
 CAccessGaugeDlg* AccessGauge = nullptr;
 
 namespace {
-constexpr int kPasswordTemplate = 146;
-constexpr int kPasswordEntry = 1073;
 constexpr int kPasswordLength = 6;
 constexpr unsigned kPasswordMismatch = 49;
 
 class RadioPasswordDlg : public Window {
  public:
-  RadioPasswordDlg() : Window(kPasswordTemplate) {}
+  RadioPasswordDlg() : Window(IDD_PASSWORD) {}
   bool OnInitDialog() override {
     Window::OnInitDialog();
-    Item(kPasswordEntry).SetLimitText(kPasswordLength);
+    Item(IDC_PASSWORD_ENTRY).SetLimitText(kPasswordLength);
     return true;
   }
   void OnOK() override {
-    typed = GetDlgItemText(kPasswordEntry);
+    typed = GetDlgItemText(IDC_PASSWORD_ENTRY);
     EndDialog(IDOK);
   }
   std::string typed;
@@ -49,10 +48,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 std::string TextOf(WPARAM id) { return FormatInserts(LoadStr(static_cast<unsigned>(id)), ""); }
 
 const ControlTemplate kProgressBar{
-    kGaugeProgressBar, ControlKind::Progress, "", WS_VISIBLE, 20, 40, 150, 12, 0};
+    IDC_GAUGE_PROGRESS, ControlKind::Progress, "", WS_VISIBLE, 20, 40, 150, 12, 0};
 }  // namespace
 
-CAccessGaugeDlg::CAccessGaugeDlg() : Window(kGaugeTemplateId) {}
+CAccessGaugeDlg::CAccessGaugeDlg() : Window(IDD_ACCESS_GAUGE) {}
 
 CAccessGaugeDlg::~CAccessGaugeDlg() { JoinWorker(); }
 
@@ -121,8 +120,8 @@ bool CAccessGaugeDlg::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& resul
   switch (msg) {
     case WM_GAUGE_RANGE:
     case WM_GAUGE_RANGE2: {
-      if (!FindControl(kGaugeProgressBar)) AddControl(kProgressBar);
-      Control& bar = Item(kGaugeProgressBar);
+      if (!FindControl(IDC_GAUGE_PROGRESS)) AddControl(kProgressBar);
+      Control& bar = Item(IDC_GAUGE_PROGRESS);
       const int low = msg == WM_GAUGE_RANGE ? 0 : static_cast<int>(w & 0xFFFF);
       const int high =
           static_cast<int>((msg == WM_GAUGE_RANGE ? w : static_cast<WPARAM>(l)) & 0xFFFF);
@@ -131,10 +130,10 @@ bool CAccessGaugeDlg::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& resul
       return true;
     }
     case WM_GAUGE_POSITION:
-      if (FindControl(kGaugeProgressBar)) Item(kGaugeProgressBar).SetPos(static_cast<int>(w));
+      if (FindControl(IDC_GAUGE_PROGRESS)) Item(IDC_GAUGE_PROGRESS).SetPos(static_cast<int>(w));
       return true;
     case WM_GAUGE_STATUS:
-      SetDlgItemText(kGaugeStatusText, TextOf(w));
+      SetDlgItemText(IDC_GAUGE_STATUS, TextOf(w));
       return true;
     case WM_GAUGE_CAPTION:
       SetWindowText(TextOf(w));

@@ -17,8 +17,8 @@ class RadioLink : public ::testing::Test {
     savedPort = ComPort;
     ComPort = radio->Path();
     driver = std::make_unique<RsDrv>();
-    // 0: the default read time-out; 50, the override of the alignment
-    // commands, keeps the paths that wait for a time-out short.
+    // 0: the default read time-out; a short one (within the default)
+    // keeps the paths that wait for a time-out short.
     driver->SetReadTimeout(readTimeoutMs);
     SerialDriver = driver.get();
     ASSERT_TRUE(OpenPort(2));

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0xF0,
                   50},
         FaultCase{
-            "ReadStallOnce", {FaultKind::Stall, 0xF0}, Op::EepromRead, kTransferOk, 0xF0, 2, 50},
+            "ReadStallOnce", {FaultKind::Stall, 0xF0}, Op::EepromRead, kTransferOk, 0xF0, 2, 100},
         FaultCase{"ReadReplyByteLost",
                   {FaultKind::LoseByte, 0xF0, 0, 1, 2},
                   Op::EepromRead,

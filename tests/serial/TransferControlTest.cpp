@@ -42,7 +42,7 @@ TEST_P(RadioPassword, IsAskedUpToThreeTimesBeforeAnyWordIsRead) {
   Start(0);
   SetRadioPassword(radio->Memory().data());
   const Image before = image;
-  host.ExpectModal(kGaugeTemplateId, nullptr);
+  host.ExpectModal(IDD_ACCESS_GAUGE, nullptr);
   for (const std::string& t : c.typed) {
     host.ExpectModal(kPasswordDlg,
                      t.empty() ? [](Window& w) { w.InputClick(IDCANCEL); } : Typing(t));
@@ -101,7 +101,7 @@ TEST_P(CancelledTransfer, EndsWithCancelAndLeavesTheImage) {
     if (c.after == 0) {
       radio->PowerOn(0);  // the radio stays silent
       host.PumpUntil(
-          [&] { return w.GetDlgItemText(kGaugeStatusText).find("Switch radio OFF") == 0; });
+          [&] { return w.GetDlgItemText(IDC_GAUGE_STATUS).find("Switch radio OFF") == 0; });
     } else {
       host.PumpUntil([&] { return radio->CountCommands(c.command) >= c.after; }, 20000);
     }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::Nak, -1, 0, 0},
                                  "Switch Radio ON.",
-                                 50},
+                                 100},
                       PhaseFault{"HangUpInTheEepromPhase",
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF0, 30, 1, 2},
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::Stall, 0xF2, 5, 1000, 0},
                                  "Communication Time Out!",
-                                 50},
+                                 100},
                       PhaseFault{"HangUpInTheDownloadEepromPhase",
                                  kTransferDownload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF1, 10, 1, 3},

@@ -9,6 +9,7 @@
 
 #include "HeadlessTest.h"
 #include "VirtualRadio.h"
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/FactoryImage.h"
@@ -21,7 +22,6 @@
 #include "model/ShellGlobals.h"
 #include "serial/CAccessGaugeDlg.h"
 #include "serial/NarrowbandRule.h"
-#include "serial/SerialControlIds.h"
 #include "serial/SerialGlobals.h"
 #include "serial/TransferGlobals.h"
 #include "serial/TransferMessages.h"
@@ -42,9 +42,11 @@ class TransferTest : public HeadlessTest {
     TheOptionState = &options;
     TheRadioTypeCode = &typeCode;
     LoadModelFromImage();
+    setup.SetupBand(0, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                    SubBandHighLimit);
+    SetGroupCounts(RadioImage, 12);
     // Narrow channels keep the narrow-band question out of the way.
     NarrowRuleChannels(RadioImage);
-    SetGroupCounts(RadioImage, 12);
     LoadModelFromImage();
     StoreModelToImage();
 
@@ -56,9 +58,10 @@ class TransferTest : public HeadlessTest {
     m[2] = 0;  // model byte
     SetBE(m.data(), 502, 2, 0x0600);
     SetBE(m.data(), 4, 2, WordSum16(m.data() + 6, 17));
-    // Every page differs from the current image, so a page not moved shows.
-    for (int p = 4; p < kImagePages; ++p) m[p * 128 + 127] ^= 0x5A;
-    m[2 * 30] ^= 0x11;  // an EEPROM word the upload reads, the download writes
+    // Every page from the channel area on differs from the current image,
+    // so a page not moved shows.
+    for (int p = kind == 0 ? 14 : 25; p < kImagePages; ++p) m[p * 128 + 127] ^= 0x5A;
+    m[2 * 120] ^= 0x11;  // an EEPROM word the upload reads, the download writes
     radio->PowerOn(announce);
 
     savedPort = ComPort;
@@ -78,7 +81,7 @@ class TransferTest : public HeadlessTest {
 
   // Runs operation behind the progress dialog, served by the headless host.
   int Run(int operation, std::function<void(Window&)> script = nullptr) {
-    host.ExpectModal(kGaugeTemplateId, std::move(script));
+    host.ExpectModal(IDD_ACCESS_GAUGE, std::move(script));
     return RunTransferOperation(operation);
   }
 

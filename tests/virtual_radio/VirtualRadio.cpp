@@ -97,6 +97,7 @@ void VirtualRadio::Run() {
       if (portReadyNs_ == 0 && StopBits() == 2) portReadyNs_ = NowNs() + kListenDelayNs;
       if (portReadyNs_ != 0 && NowNs() >= portReadyNs_ && NowNs() >= nextAnnounce) {
         SendPaced(announce_);
+        Flush();
         nextAnnounce = NowNs() + kAnnounceIntervalNs;
         // 0x40 says the radio is in clone mode already: said once.
         if (announce_ == 0x40) state_ = State::Clone;
@@ -115,6 +116,7 @@ void VirtualRadio::Run() {
       if (echo_) SendPaced(buf[i]);
       if (!recordFirst) OnByte(buf[i]);
     }
+    Flush();
   }
 }
 
@@ -243,6 +245,7 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
     if (fault.at < static_cast<int>(answer.size()))
       answer.resize(static_cast<std::size_t>(fault.at));
     Send(answer);
+    Flush();
     HangUpNow();
     return;
   }
@@ -264,7 +267,10 @@ void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {
   for (std::uint8_t b : bytes) SendPaced(b);
 }
 
-void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) { Send(bytes); }
+void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) {
+  Send(bytes);
+  Flush();
+}
 
 unsigned VirtualRadio::Baud() const {
   termios t{};
@@ -294,11 +300,32 @@ bool VirtualRadio::EightBitsNoParity() const {
          !(t.c_iflag & (IXON | IXOFF));
 }
 
+void VirtualRadio::Flush() {
+  std::lock_guard lock(sendMutex_);
+  std::size_t done = 0;
+  for (int tries = 0; master_ >= 0 && done < unsent_.size() && tries < 1000; ++tries) {
+    ssize_t n = write(master_, unsent_.data() + done, unsent_.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      bytesOut_ += static_cast<std::uint64_t>(n);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
+  unsent_.clear();
+}
+
 void VirtualRadio::SendPaced(std::uint8_t b) {
+  unsigned rate = lineRate_;
+  if (rate == 0) {
+    // Unpaced: what one batch of input causes goes out in one write.
+    std::lock_guard lock(sendMutex_);
+    unsent_.push_back(b);
+    return;
+  }
   std::lock_guard lock(sendMutex_);
   if (master_ < 0) return;
-  unsigned rate = lineRate_;
-  if (rate != 0) {
+  {
     // The return wire carries one byte (11 bits) at a time.
     const std::int64_t byteNs = 11'000'000'000LL / rate;
     std::int64_t now = NowNs();

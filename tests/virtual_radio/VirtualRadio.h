@@ -84,6 +84,7 @@ class VirtualRadio {
   std::vector<std::uint8_t> Answer(const CommandFrame& f);
   void Send(const std::vector<std::uint8_t>& bytes);
   void SendPaced(std::uint8_t b);
+  void Flush();
   bool TakeFault(std::uint8_t command, Fault& hit);
   void HangUpNow();
 
@@ -112,5 +113,6 @@ class VirtualRadio {
   std::int64_t wireFreeNs_ = 0;
   std::atomic<std::int64_t> portReadyNs_{0};
   std::mutex sendMutex_;
+  std::vector<std::uint8_t> unsent_;
   std::thread thread_;
 };
