@@ -9,6 +9,7 @@
 #include "model/AlignDataAccessors.h"
 #include "model/ChannelBlock.h"
 #include "model/ChannelTableAccessors.h"
+#include "model/DataFile.h"
 #include "model/DtmfAccessors.h"
 #include "model/ModelTestSupport.h"
 #include "model/SetupAccessors.h"
@@ -344,5 +345,75 @@ TEST(AlignPendingItem, Toggles) {
   EXPECT_EQ(e.TogglePendingItem(5), 0);
   e.pendingItem = 1;
   EXPECT_EQ(e.TogglePendingItem(9), 9);
+}
+}  // namespace
+
+namespace {
+class AlignMerge : public ::testing::TestWithParam<int> {};
+
+TEST_P(AlignMerge, RecordsAfterTheAllottedChannelsComeFromTheDefaultFile) {
+  AlignEnv env(GetParam());
+  const int n = env.table->totalChannels - env.table->pool;
+  const int r = CAlignEngine::AllottedRecords(n);
+  const int area = FieldOffset(Area::Channel, kChannelAreaMobile);
+  // The radio's channel area is marked; the default file holds another mark.
+  ImageBytes def = *env.image;
+  for (int i = 0; i < 204 * 128; ++i) {
+    (*env.image)[area + i] = static_cast<std::uint8_t>(i * 7);
+    def[area + i] = static_cast<std::uint8_t>(i * 3 + 1);
+  }
+  LoadModelFromImage();
+  ASSERT_EQ(env.table->totalChannels - env.table->pool, n);
+  DataFileTrailer trailer = DataFileTrailer::FromGlobals();
+  trailer.bandLowLimit = 12345;
+  const char* name = DefaultFileName(GetParam() ? kKindHandheld : kKindMobile, env.setup.band);
+  ASSERT_TRUE(WriteDataFile(env.dir.File(name), def.data(), trailer));
+  env.engine->MergeDefaultChannelPages();
+  for (int i = 0; i < r * 128; ++i)
+    ASSERT_EQ((*env.image)[area + i], static_cast<std::uint8_t>(i * 7)) << i;
+  for (int i = r * 128; i < 204 * 128; ++i) ASSERT_EQ((*env.image)[area + i], def[area + i]) << i;
+  EXPECT_EQ(BandLowLimit, 12345);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AlignMerge, ::testing::Values(0, 2),
+                         [](const auto& info) { return info.param ? "Handheld" : "Mobile"; });
+
+TEST(AlignDeviationRatios, TableOverTheDeviationLine) {
+  AlignEnv env;
+  CAlignEngine& e = *env.engine;
+  ChannelTable& t = *env.table;
+  e.testFreq[0] = 1550;
+  const int line[4] = {0, 50, 100, 100};  // 50 at the centre, 1 per 100 kHz
+  std::copy(line, line + 4, e.lines[4]);
+  t.alignPoints[3] = 1560;  // line value 60
+  t.alignTable[AlignMaxDevWide][3] = 30;
+  t.alignTable[AlignMaxDevNarrow][3] = 45;
+  t.alignTable[AlignMaxDevP25SuperNarrow][3] = 90;
+  t.records[3].p25TxMode = 0;
+  e.ComputeDeviationRatios(3);
+  EXPECT_DOUBLE_EQ(e.deviationRatios[0][3], 0.5);
+  EXPECT_DOUBLE_EQ(e.deviationRatios[1][3], 0.75);
+  t.records[3].p25TxMode = 1;
+  e.ComputeDeviationRatios(3);
+  EXPECT_DOUBLE_EQ(e.deviationRatios[2][3], 1.5);
+  // A line through zero leaves the tables on the line.
+  t.alignPoints[3] = 1500;
+  e.ComputeDeviationRatios(3);
+  EXPECT_DOUBLE_EQ(e.deviationRatios[0][3], 1.0);
+}
+
+TEST(AlignFineStart, FirstProgrammedChannelOfTheCurrentGroup) {
+  AlignEnv env;
+  CAlignEngine& e = *env.engine;
+  e.failure = e.changed = 1;
+  e.pendingItem = 7;
+  EXPECT_TRUE(e.ReloadForFineAlignment());
+  EXPECT_EQ(e.failure, 0);
+  EXPECT_EQ(e.changed, 0);
+  EXPECT_EQ(e.pendingItem, 0);
+  EXPECT_EQ(e.image, env.Img());
+  EXPECT_EQ(e.currentChannelNumber, 0);
+  EXPECT_EQ(e.currentChannel, &env.table->records[e.currentRecord]);
+  EXPECT_TRUE(env.table->IsUsed(e.currentRecord));
 }
 }  // namespace

@@ -172,6 +172,22 @@ TEST_F(Tuning, TxPowerStoreRewritesItsByteOfWordsSevenAndEight) {
   EXPECT_EQ(port.eeprom[14], 255);
 }
 
+TEST_F(Tuning, TxPowerTablesAndTestChannelsFollowTheNewValue) {
+  ChannelTable& t = *env.table;
+  for (int i = 0; i < kAlignPoints; ++i) {
+    t.alignPoints[i] = 1500 + 10 * i;
+    t.alignTable[AlignTxPowerLow1][i] = 0;
+  }
+  t.alignTable[AlignTxPowerLow1][15] = 99;
+  env.Test(7).lowPowerLevel = 1;
+  e().RecomputeTxPowerTables(2, 5);
+  const int* low1 = t.alignTable[AlignTxPowerLow1];
+  EXPECT_EQ(low1[15], 99);
+  EXPECT_EQ(low1[5], 0);  // the centre test frequency
+  EXPECT_NE(low1[0], 0);
+  EXPECT_EQ(env.Test(7).txPowerLow, InterpolateAlignValue(env.Test(7).rxFreq, t.alignPoints, low1));
+}
+
 TEST_F(Tuning, AStoreWhoseReadFailsChangesNothing) {
   port.failing.insert("EepromRead");
   e().work[17] = 5;
