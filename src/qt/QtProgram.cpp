@@ -7,6 +7,7 @@
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
+#include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -51,6 +52,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterCommonScreens(*frame_, app_->Document());
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;

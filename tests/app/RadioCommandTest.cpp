@@ -7,11 +7,11 @@
 #include "VirtualRadio.h"
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelPasses.h"
 #include "serial/NarrowbandRule.h"
-#include "serial/SerialControlIds.h"
 #include "serial/SerialGlobals.h"
 #include "serial/TransferGlobals.h"
 
@@ -52,7 +52,7 @@ class RadioCommand : public DocumentTest {
     BaudIndex = 0;
     DataModified = 0;
   }
-  void ExpectGauge() { host.ExpectModal(kGaugeTemplateId, nullptr); }
+  void ExpectGauge() { host.ExpectModal(IDD_ACCESS_GAUGE, nullptr); }
 
   SerialRadioLink link;
   CMainFrame frame;
@@ -141,7 +141,7 @@ TEST_F(RadioCommand, ACancelledDownloadStillRestoresTheImage) {
   Start(0);
   const std::vector<std::uint8_t> before = CurrentImage();
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
-  host.ExpectModal(kGaugeTemplateId, [](Window& gauge) { gauge.InputKey(VK_ESCAPE); });
+  host.ExpectModal(IDD_ACCESS_GAUGE, [](Window& gauge) { gauge.InputKey(VK_ESCAPE); });
   frame.OnCommand(32852, 0);
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_NE(GetBE(radio->Memory().data(), 510, 2), 0xA55Au);
