@@ -7,6 +7,7 @@
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
+#include "app/ShellScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -52,6 +53,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterShellScreens(*frame_);
   RegisterCommonScreens(*frame_, app_->Document());
   frame_->SelectCommandMaskTable();
 
