@@ -1,6 +1,7 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMetaObject>
 
 #include "app/AppSettings.h"
@@ -67,6 +68,8 @@ bool QtProgram::Start() {
 
 bool QtProgram::HandedOver() const { return app_ && app_->HandedOver(); }
 
+// Shown with its menu bar and its frame attached.
 bool QtProgram::MainWindowShown() const {
-  return window_ && window_->isVisible() && !window_->isMinimized();
+  return window_ && window_->isVisible() && !window_->isMinimized() &&
+         !window_->menuBar()->actions().isEmpty() && window_->Frame() == frame_.get();
 }

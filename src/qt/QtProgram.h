@@ -16,6 +16,7 @@ class QtProgram {
   bool Start();
   // The start ended because another instance runs: not a failure.
   bool HandedOver() const;
+  // The main window is shown with its menu bar and the frame behind it.
   bool MainWindowShown() const;
   CMainFrame* Frame() const { return frame_.get(); }
 
