@@ -207,7 +207,8 @@ void CMainFrame::OnClose() {
     const int answer = ShowMessageBox(CKM31Doc::kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION,
                                       kSaveQuestionHelp);
     if (answer == IDCANCEL) return;
-    if (answer == IDYES && document_) document_->OnFileSaveAs();
+    // A Save As that was cancelled or failed keeps the program and the changes.
+    if (answer == IDYES && document_ && !document_->OnFileSaveAs()) return;
   }
   DestroyWindow();
 }

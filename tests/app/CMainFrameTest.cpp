@@ -264,6 +264,12 @@ TEST_F(FrameTest, CloseAsksToSaveOnlyWithChangesAndNotWhilePrinting) {
   host.ExpectMessageBox(IDCANCEL, "Do you want to save changes ?");
   mainFrame.SendMessage(WM_CLOSE);
   EXPECT_TRUE(mainFrame.IsCreated());
+  // Yes, then the Save As dialog cancelled: nothing is lost, the run goes on.
+  host.ExpectMessageBox(IDYES, "Do you want to save changes ?");
+  host.ExpectFileDialog("");
+  mainFrame.SendMessage(WM_CLOSE);
+  EXPECT_TRUE(mainFrame.IsCreated());
+  EXPECT_EQ(DataModified, 1);
   PrintingActive = 1;
   mainFrame.SendMessage(WM_CLOSE);
   PrintingActive = 0;
