@@ -207,7 +207,8 @@ void CMainFrame::OnClose() {
     const int answer = ShowMessageBox(CKM31Doc::kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION,
                                       kSaveQuestionHelp);
     if (answer == IDCANCEL) return;
-    if (answer == IDYES && document_) document_->OnFileSaveAs();
+    // A Save As that was cancelled or failed keeps the program and the changes.
+    if (answer == IDYES && document_ && !document_->OnFileSaveAs()) return;
   }
   DestroyWindow();
 }
@@ -858,7 +859,7 @@ void CMainFrame::FineAlignment() {
   ImageBytes copy;
   std::memcpy(copy.data(), RadioImage, kImageSize);
   const BandValues saved;
-  if (radio_->RunTransfer(kTransferFineRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferChFineRead) == IDOK) {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     radio_->ChangeMode(0x30);
@@ -873,7 +874,7 @@ void CMainFrame::FineAlignment() {
       radio_->ChangeMode(0x40);
       radio_->SetAlignmentActive(0);
       radio_->Sleep(1500);
-      radio_->RunTransfer(kTransferFineWrite);
+      radio_->RunTransfer(kTransferChFineWrite);
     }
   }
   radio_->SetAlignmentActive(0);
@@ -910,7 +911,7 @@ void CMainFrame::HardwareDataInitialize() {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferHardwareRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferHardwareDataRead) == IDOK) {
     radio_->SetAlignmentActive(0);
     radio_->SetChainedTransfer(1);
     radio_->Sleep(100);

@@ -1,11 +1,14 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMetaObject>
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "app/SerialRadioLink.h"
+#include "app/ShellScreens.h"
 #include "channel/ChannelScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
@@ -32,6 +35,8 @@ bool QtProgram::Start() {
   window_ = std::make_unique<MainWindow>();
   host_->SetMainWindow(window_.get());
   frame_ = std::make_unique<CMainFrame>();
+  radioLink_ = std::make_unique<SerialRadioLink>();
+  frame_->SetRadioLink(radioLink_.get());
   app_ = std::make_unique<CKM31App>();
 
   AppStartHooks hooks;
@@ -50,6 +55,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterShellScreens(*frame_);
   RegisterCommonScreens(*frame_, app_->Document());
   RegisterChannelScreens(*frame_);
   frame_->SelectCommandMaskTable();
@@ -64,6 +70,8 @@ bool QtProgram::Start() {
 
 bool QtProgram::HandedOver() const { return app_ && app_->HandedOver(); }
 
+// Shown with its menu bar and its frame attached.
 bool QtProgram::MainWindowShown() const {
-  return window_ && window_->isVisible() && !window_->isMinimized();
+  return window_ && window_->isVisible() && !window_->isMinimized() &&
+         !window_->menuBar()->actions().isEmpty() && window_->Frame() == frame_.get();
 }

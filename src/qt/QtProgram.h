@@ -5,6 +5,7 @@ class CKM31App;
 class CMainFrame;
 class MainWindow;
 class QtHost;
+class SerialRadioLink;
 
 // The running program on Qt: the host the platform layer talks to, the
 // main window and the frame behind it.
@@ -15,6 +16,7 @@ class QtProgram {
   bool Start();
   // The start ended because another instance runs: not a failure.
   bool HandedOver() const;
+  // The main window is shown with its menu bar and the frame behind it.
   bool MainWindowShown() const;
   CMainFrame* Frame() const { return frame_.get(); }
 
@@ -24,6 +26,7 @@ class QtProgram {
   bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<SerialRadioLink> radioLink_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CKM31App> app_;
 };

@@ -3,6 +3,8 @@
 #include "FrameFixture.h"
 #include "Inc/CPtSheetS.h"
 #include "Inc/HelpContextSource.h"
+#include "app/ShellScreens.h"
+#include "dialogs/210_serial.h"
 #include "model/AniSetting.h"
 #include "model/ChannelTable.h"
 #include "model/DtmfData.h"
@@ -262,6 +264,12 @@ TEST_F(FrameTest, CloseAsksToSaveOnlyWithChangesAndNotWhilePrinting) {
   host.ExpectMessageBox(IDCANCEL, "Do you want to save changes ?");
   mainFrame.SendMessage(WM_CLOSE);
   EXPECT_TRUE(mainFrame.IsCreated());
+  // Yes, then the Save As dialog cancelled: nothing is lost, the run goes on.
+  host.ExpectMessageBox(IDYES, "Do you want to save changes ?");
+  host.ExpectFileDialog("");
+  mainFrame.SendMessage(WM_CLOSE);
+  EXPECT_TRUE(mainFrame.IsCreated());
+  EXPECT_EQ(DataModified, 1);
   PrintingActive = 1;
   mainFrame.SendMessage(WM_CLOSE);
   PrintingActive = 0;
@@ -308,4 +316,18 @@ TEST_F(FrameTest, F1InASheetReachesTheFramesHelpThroughTheActivePage) {
   sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&kNoControl));
   EXPECT_EQ(host.HelpContexts(), std::vector<unsigned>{0x1234});
   sheet.DestroyWindow();
+}
+
+TEST_F(FrameTest, ConfigureOpensTheConfigurationDialogAndRedrawsTheHeader) {
+  MakeModel(2);
+  const std::string port = ComPort;
+  const int baud = BaudIndex;
+  RegisterShellScreens(mainFrame);
+  EXPECT_TRUE(Update(32891).enabled);
+  host.ExpectModal(IDD_CONFIG, [](Window& dlg) { dlg.InputClick(IDOK); });
+  mainFrame.OnCommand(32891, 0);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"UpdateStatusLines"});
+  EXPECT_EQ(host.ErrorText(), "");
+  ComPort = port;
+  BaudIndex = baud;
 }

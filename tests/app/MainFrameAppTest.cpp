@@ -53,7 +53,8 @@ TEST_F(RunningFrame, TitleAndRecentFilesFollowTheDocument) {
 
   const std::string path = dir.File("radio.K31");
   host.ExpectFileDialog(path);
-  frame.OnCommand(57604, 0);  // Save As
+  host.AnswerAllMessageBoxes(IDYES);  // the narrow-band rule's question
+  frame.OnCommand(57604, 0);          // Save As
   EXPECT_EQ(frame.GetWindowText(), path + " - KM31Win for KT-2400/Q540/Q430 Series ");
   const CmdUI first = Update(57616);
   EXPECT_EQ(first.text, "&1 " + path);
