@@ -3,9 +3,10 @@
 #include "HeadlessTest.h"
 #include "SharedModelEnv.h"
 #include "channel/CFileDataDlg.h"
+#include "dialogs/210_serial.h"
 #include "dialogs/406_filedata.h"
 #include "platform/CMSFlexGrid.h"
-#include "serial/SerialControlIds.h"
+#include "serial/CAccessGaugeDlg.h"
 #include "serial/TransferGlobals.h"
 
 namespace {
@@ -143,9 +144,10 @@ TEST_F(FileDataDlg, DownloadRunsTheRawWriteAndKeepsTheEditedImage) {
   dlg.InputKey(VK_RETURN);
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
   int operation = -1;
-  host.ExpectModal(kGaugeTemplateId, [&](Window& w) {
-    operation = 10;
-    EXPECT_NE(BackupImage, nullptr);
+  host.ExpectModal(IDD_ACCESS_GAUGE, [&](Window& w) {
+    operation = dynamic_cast<CAccessGaugeDlg&>(w).TransferOperation;
+    ASSERT_NE(BackupImage, nullptr);
+    EXPECT_EQ(BackupImage[1], 0x09);
     w.InputKey(VK_ESCAPE);
   });
   dlg.InputClick(IDC_FILE_DATA_DOWNLOAD);
