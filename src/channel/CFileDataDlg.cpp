@@ -27,6 +27,11 @@ CFileDataDlg::CFileDataDlg(Window* parent) : Window(IDD_FILE_DATA, parent) {}
 
 CFileDataDlg::~CFileDataDlg() = default;
 
+bool CFileDataDlg::Run(Window* parent) {
+  CFileDataDlg dlg(parent);
+  return dlg.DoModal() == IDOK;
+}
+
 std::string CFileDataDlg::RowLabel(int row, int productType) {
   const int words = productType == 0 ? 16 : 64;  // label rows of the EEPROM part
   char text[16] = "";

@@ -16,6 +16,9 @@ class CFileDataDlg : public Window {
 
   explicit CFileDataDlg(Window* parent = nullptr);
   ~CFileDataDlg() override;
+  // Runs the dialog modally over parent; true when it ended with OK (the
+  // caller then decodes the model from the image).
+  static bool Run(Window* parent);
 
   bool OnInitDialog() override;
   void OnOK() override;

@@ -4,12 +4,22 @@
 #include <vector>
 
 #include "Inc/CPtSheetS.h"
+#include "channel/CCellPickDlg.h"
 #include "channel/CGroupSet.h"
 #include "channel/CP25EmergencyPage.h"
 #include "channel/CP25GroupSID.h"
 #include "channel/CP25SLNAlias.h"
 #include "model/KeyAccessors.h"
 #include "model/RadioImage.h"
+
+bool PickPagingGroup(Window& page, int& choice) {
+  CCellPickDlg picker(&page);
+  picker.kind = CCellPickDlg::kP25PagingGroup;
+  picker.value = choice;
+  if (picker.DoModal() != IDOK) return false;
+  choice = picker.value;
+  return true;
+}
 
 int RunChannelAllocation(Window* parent) {
   CPtSheetS sheet("Channel Allocation/Group Tag", parent);

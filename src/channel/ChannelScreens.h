@@ -7,9 +7,12 @@
 constexpr int kChannelAllocCommand = 32861;
 constexpr int kP25SystemCommand = 32863;
 
-// picker: the paging-group picker of the talk-group pages (none: the
-// paging group column cannot be chosen).
-void RegisterChannelScreens(ScreenRegistrar& frame, CP25GroupPage1::PagingPicker picker = {});
+// The list picker over the seventeen paging-group names.
+bool PickPagingGroup(Window& page, int& choice);
+
+// picker: the paging-group picker of the talk-group pages.
+void RegisterChannelScreens(ScreenRegistrar& frame,
+                            CP25GroupPage1::PagingPicker picker = PickPagingGroup);
 
 // Runs the sheets modally; the result is the sheet's.
 int RunChannelAllocation(Window* parent);

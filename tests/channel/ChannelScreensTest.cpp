@@ -4,7 +4,9 @@
 
 #include "P25TestEnv.h"
 #include "channel/ChannelScreens.h"
+#include "dialogs/405_p25.h"
 #include "model/KeyAccessors.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/PropertySheet.h"
 
 namespace {
@@ -38,5 +40,26 @@ TEST_F(P25Sheet, PagesInOrderAndCancelLeavesTheImage) {
   frame.runners[kP25SystemCommand](run);
   EXPECT_EQ(run.result, IDCANCEL);
   EXPECT_EQ(Bytes(), before);
+}
+}  // namespace
+
+namespace {
+class PagingPicker : public P25PageTest {};
+
+TEST_F(PagingPicker, TheListPickerChoosesGlobal) {
+  CP25GroupPage1 page(kPagingListCaptionFirst);
+  page.SetPagingPicker(PickPagingGroup);
+  sheet.AddPage(&page);
+  sheet.Create();
+  page.InputFocus(kTalkGroupGrid);
+  page.Grid().SetCol(3);
+  host.ExpectModal(0, [](Window& w) {
+    EXPECT_EQ(w.GetWindowText(), "P25 Paging Group");
+    w.Item(1193).SetCurSel(16);
+    w.InputClick(IDOK);
+  });
+  page.InputKey(VK_RETURN);
+  EXPECT_EQ(page.Grid().GetTextMatrix(2, 3), "Global");
+  EXPECT_EQ(page.Table().entries[0].global, 1);
 }
 }  // namespace
