@@ -327,7 +327,7 @@ void CP25GroupPage1::OnOK() {
   PropertyPage::OnOK();
 }
 
-unsigned CP25GroupPage1::GetHelpContext() const {
+unsigned CP25GroupPage1::GetHelpContext() {
   if (grid_ && GetFocus() == kTalkGroupGrid) {
     const long col = grid_->GetCol();
     return col == 0 ? 0 : static_cast<unsigned>(col) + 510;

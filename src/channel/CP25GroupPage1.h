@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "Inc/CFilterEdit.h"
+#include "Inc/HelpContextSource.h"
 #include "model/P25TalkGroupTable.h"
 #include "platform/PropertyPage.h"
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public PropertyPage {
+class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
@@ -31,7 +32,7 @@ class CP25GroupPage1 : public PropertyPage {
   void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
 
-  unsigned GetHelpContext() const;
+  unsigned GetHelpContext() override;
   int RowCount() const { return rowCount_; }
   const P25TalkGroupTable& Table() const { return table_; }
   CMSFlexGrid& Grid() const { return *grid_; }

@@ -156,7 +156,7 @@ void CP25GroupSID::OnOK() {
   PropertyPage::OnOK();
 }
 
-unsigned CP25GroupSID::GetHelpContext() const {
+unsigned CP25GroupSID::GetHelpContext() {
   const int focus = GetFocus();
   if (focus == kP25SourceIdEdit) return 0;
   for (int id : kListIds)

@@ -5,10 +5,11 @@
 
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "Inc/HelpContextSource.h"
 #include "model/P25SystemRecord.h"
 #include "platform/PropertyPage.h"
 
-class CP25GroupSID : public PropertyPage {
+class CP25GroupSID : public PropertyPage, public HelpContextSource {
  public:
   static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
   static constexpr int kLists = 4;
@@ -24,7 +25,7 @@ class CP25GroupSID : public PropertyPage {
   void OnDestroy() override;
 
   // 0 while the Source ID or a list has the focus, else the page's context.
-  unsigned GetHelpContext() const;
+  unsigned GetHelpContext() override;
   const P25SystemRecord* Record() const { return record_.get(); }
 
  private:
