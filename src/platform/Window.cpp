@@ -420,6 +420,7 @@ LRESULT Window::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     case WM_COMMAND: {
       const int id = static_cast<int>(LOWORD(w));
       const unsigned code = HIWORD(w);
+      if (observer_) observer_->OnControlNotify(id, code);
       ControlState* c = FindControl(id == 0xFFFF ? -1 : id);
       if (c && c->handler && c->handler->OnReflectedNotify(code)) return 0;
       OnCommand(id, code);
@@ -458,6 +459,7 @@ void Window::InputFocus(int id) {
 bool Window::DeliverKey(Msg& m) {
   ControlState* c = m.window ? m.window->FindControl(m.ctrlId) : nullptr;
   if (c && c->handler && c->handler->PreTranslateMessage(m)) return true;
+  if (m.window && m.window->observer_ && c) m.window->observer_->OnControlKey(m);
   for (Window* w = m.window ? m.window : this; w; w = w->parent_)
     if (w->PreTranslateMessage(m)) return true;
   const bool used = Top()->DefaultKey(m);
@@ -544,6 +546,7 @@ void Window::InputDoubleClick(int id) {
   Msg m{this, id, WM_LBUTTONDBLCLK, 0, 0};
   c = FindControl(id);
   if (c && c->handler && c->handler->PreTranslateMessage(m)) return;
+  if (observer_ && c) observer_->OnControlKey(m);
   for (Window* w = this; w; w = w->parent_)
     if (w->PreTranslateMessage(m)) return;
   c = FindControl(id);

@@ -227,3 +227,20 @@ TEST_F(Renderer, ListWidgetsFollowEveryKindOfItemChange) {
   }
   w.DestroyWindow();
 }
+
+namespace {
+QStringList logged;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; }
+}  // namespace
+
+TEST_F(Renderer, MisuseGoesToTheLog) {
+  Window w(IDD_PASSWORD);
+  ASSERT_TRUE(w.Create());
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(Capture);
+  w.Item(4711).SetWindowText("x");
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_TRUE(logged[0].contains(QStringLiteral("control 4711"))) << logged[0].toStdString();
+  w.DestroyWindow();
+}
