@@ -448,10 +448,7 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
     return;
   }
   cmd.Enable(true);
-  if (id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) {
-    cmd.Enable(view_ != nullptr || id == ID_CONTEXT_HELP || id == ID_EDIT_UNDO);
-    return;
-  }
+  if (id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) return;
   if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
     AdjustItemMask();
     cmd.Enable(MaskBit(kWordItem, id - ID_ITEM_FIRST) && view_);
@@ -461,6 +458,12 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
   if (InRange(id, ID_FIXED_FIRST, ID_FIXED_LAST)) {
     cmd.Enable(view_ != nullptr);
     cmd.SetCheck(id - ID_FIXED_FIRST == FixedColumns ? 1 : 0);
+    return;
+  }
+  if (IsViewCommand(id)) {
+    // Print and the clipboard: the view says what it can do.
+    cmd.Enable(view_ != nullptr);
+    if (view_) view_->OnUpdateViewCommand(cmd);
     return;
   }
   if (id == ID_CONFIGURE)

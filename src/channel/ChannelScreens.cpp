@@ -53,7 +53,7 @@ int RunP25System(Window* parent, const CP25GroupPage1::PagingPicker& picker) {
   return sheet.DoModal();
 }
 
-void RegisterChannelScreens(ScreenRegistrar& frame, CP25GroupPage1::PagingPicker picker) {
+void RegisterChannelSheets(ScreenRegistrar& frame, CP25GroupPage1::PagingPicker picker) {
   frame.RegisterScreen(kChannelAllocCommand,
                        [](ScreenRun& run) { run.result = RunChannelAllocation(run.frame); });
   frame.RegisterScreen(kP25SystemCommand,

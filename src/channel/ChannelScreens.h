@@ -11,8 +11,8 @@ constexpr int kP25SystemCommand = 32863;
 bool PickPagingGroup(Window& page, int& choice);
 
 // picker: the paging-group picker of the talk-group pages.
-void RegisterChannelScreens(ScreenRegistrar& frame,
-                            CP25GroupPage1::PagingPicker picker = PickPagingGroup);
+void RegisterChannelSheets(ScreenRegistrar& frame,
+                           CP25GroupPage1::PagingPicker picker = PickPagingGroup);
 
 // Runs the sheets modally; the result is the sheet's.
 int RunChannelAllocation(Window* parent);

@@ -7,8 +7,11 @@
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "app/ChannelFrameView.h"
 #include "app/SerialRadioLink.h"
 #include "app/ShellScreens.h"
+#include "channel/CFileDataDlg.h"
+#include "channel/CKM31View.h"
 #include "channel/ChannelScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
@@ -19,8 +22,14 @@ QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
 QtProgram::~QtProgram() {
   // A frame still standing (the run ended without closing it) writes the
   // settings as it goes.
-  if (frame_) frame_->DestroyWindow();
+  if (frame_) {
+    frame_->SetView(nullptr);
+    frame_->DestroyWindow();
+  }
+  if (view_) view_->DestroyWindow();
   if (app_ && started_) app_->ExitInstance();
+  frameView_.reset();
+  view_.reset();
   app_.reset();
   frame_.reset();
   window_.reset();
@@ -56,13 +65,28 @@ bool QtProgram::Start() {
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
   RegisterShellScreens(*frame_);
-  RegisterCommonScreens(*frame_, app_->Document());
   RegisterChannelScreens(*frame_);
+  RegisterCommonScreens(*frame_, app_->Document());
+  RegisterChannelSheets(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
   AppSettings::ReadWindowSize(app_->Profile(), cx, cy);
   frame_->Create();
+  // The channel view fills the frame.
+  view_ = std::make_unique<CKM31View>(frame_.get());
+  CKM31Doc* document = &app_->Document();
+  CMainFrame* frame = frame_.get();
+  ChannelViewHooks viewHooks;
+  viewHooks.createDefaultModel = [document](int band, int productType, int lcdType) {
+    document->CreateDefaultModel(band, productType, lcdType);
+  };
+  viewHooks.selectCommandMasks = [frame] { frame->SelectCommandMaskTable(); };
+  viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
+  view_->SetHooks(std::move(viewHooks));
+  view_->Create();
+  frameView_ = std::make_unique<ChannelFrameView>(*view_);
+  frame_->SetView(frameView_.get());
   window_->PlaceOnScreen(cx, cy);
   window_->show();
   return true;

@@ -2,6 +2,8 @@
 #include <memory>
 
 class CKM31App;
+class CKM31View;
+class ChannelFrameView;
 class CMainFrame;
 class MainWindow;
 class QtHost;
@@ -29,4 +31,6 @@ class QtProgram {
   std::unique_ptr<SerialRadioLink> radioLink_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CKM31App> app_;
+  std::unique_ptr<CKM31View> view_;
+  std::unique_ptr<ChannelFrameView> frameView_;
 };

@@ -21,7 +21,7 @@ TEST_F(P25Sheet, PagesInOrderAndCancelLeavesTheImage) {
   FillPattern();
   const auto before = Bytes();
   Registrar frame;
-  RegisterChannelScreens(frame);
+  RegisterChannelSheets(frame);
   ASSERT_EQ(frame.runners.count(kChannelAllocCommand), 1u);
   ASSERT_EQ(frame.runners.count(kP25SystemCommand), 1u);
   const bool alias = HasP25EncryptionOption(RadioImage) != 0;
