@@ -71,13 +71,19 @@ bool CP25SLNAlias::OnInitDialog() {
     alias.SetMaxLength(kAliasLength);
     alias.SetSelectAll(0);
     alias.SetStateReadOnly();
-    const std::uint8_t* a = alias_ + kAliasLength * n;
-    alias.SetWindowText(std::string(a, a + kAliasLength));
+    alias.SetWindowText(ShownAlias(n));
   }
   firstFocusDone_ = false;
   busy_ = false;
   for (bool& m : marked_) m = false;
   return true;
+}
+
+std::string CP25SLNAlias::ShownAlias(int n) const {
+  std::string text;
+  for (int k = 0; k < kAliasLength; ++k)
+    text += static_cast<char>(RadioCharToPc(alias_[kAliasLength * n + k]));
+  return text;
 }
 
 void CP25SLNAlias::ShowSln(int n) {
@@ -186,6 +192,9 @@ void CP25SLNAlias::OnOK() {
   }
   for (int n = 0; n < kSlnRows; ++n) {
     const std::string text = aliasEdits_[n].GetWindowText().substr(0, kAliasLength);
+    // An alias left as shown keeps its bytes, also those the conversion
+    // table cannot give back.
+    if (text == ShownAlias(n)) continue;
     std::uint8_t* a = RadioImage + AliasOffset(n);
     for (int k = 0; k < kAliasLength; ++k)
       a[k] = k < static_cast<int>(text.size()) ? PcCharToRadio(static_cast<std::uint8_t>(text[k]))

@@ -27,6 +27,8 @@ class CP25SLNAlias : public PropertyPage {
 
  private:
   void ShowSln(int n);
+  // Alias n as loaded, in the PC character set.
+  std::string ShownAlias(int n) const;
   void OnSlnFocus(int n);
   void LeaveSln(int n);
   void ShowPrompt(unsigned id);

@@ -4,6 +4,7 @@
 
 #include "P25TestEnv.h"
 #include "channel/CP25SLNAlias.h"
+#include "model/Codecs.h"
 #include "model/OtarAccessors.h"
 
 namespace {
@@ -117,6 +118,27 @@ TEST_F(SlnAliasPage, EnterMovesAlongTheRowsAndStopsAtTheEnds) {
   page.InputKey(VK_RETURN);
   EXPECT_EQ(page.GetFocus(), kSlnEditFirst + 1);
   EXPECT_FALSE(sheet.IsEnded());
+}
+
+TEST_F(SlnAliasPage, AliasesShowInThePcCharacterSetAndUntouchedOnesKeepTheirBytes) {
+  const std::uint8_t radioCode = CharConvTable[0x45];  // the radio's code of PC 0xC5
+  ASSERT_EQ(RadioCharToPc(radioCode), 0xC5);
+  const std::uint8_t stored[] = {'K', radioCode, 'Y', 0x05, 0xFE, ' '};
+  std::memcpy(RadioImage + AliasAt(2), stored, 6);
+  std::memcpy(RadioImage + AliasAt(3), stored, 6);
+  Open();
+  std::string shown;
+  for (std::uint8_t b : stored) shown += static_cast<char>(RadioCharToPc(b));
+  EXPECT_EQ(Text(kAliasEditFirst + 2), shown);
+  EXPECT_EQ(shown.substr(0, 3), "K\xC5Y");
+  page.InputFocus(kAliasEditFirst + 3);
+  page.Item(kAliasEditFirst + 3).SetSel(0, -1);
+  page.InputText("K\xC5");
+  page.InputFocus(kAliasEditFirst + 4);
+  sheet.InputClick(IDOK);
+  EXPECT_EQ(0, std::memcmp(RadioImage + AliasAt(2), stored, 6));  // left as shown
+  const std::uint8_t typed[] = {'K', radioCode, ' ', ' ', ' ', ' '};
+  EXPECT_EQ(0, std::memcmp(RadioImage + AliasAt(3), typed, 6));
 }
 
 class SlnAliasHandheld : public SlnAliasPage {
