@@ -18,7 +18,7 @@ const char* const CGroupSet::kScanTexts[kScanModes] = {"None    ", "VTS     ", "
                                                        "SCAN VTS"};
 
 namespace {
-constexpr int kTagLength = 12;
+constexpr int kTagLength = 12;  // group tag characters
 
 int Row(int id, int first) { return id >= first && id < first + kGroupRows ? id - first : -1; }
 bool HasDisplay() { return TheRadioSetup && TheRadioSetup->lcdType != 0; }
@@ -26,7 +26,26 @@ unsigned UnitCode() { return TheOptionState ? TheOptionState->unitCode : 0; }
 unsigned UnitVariant() { return TheOptionState ? TheOptionState->unitVariant : 0; }
 }  // namespace
 
-CGroupSet::CGroupSet() : PropertyPage(kGroupSetTemplate) {}
+namespace {
+std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
+  std::vector<FieldBinding<ChannelTable>> rows;
+  for (int i = 0; i < kGroupRows; ++i) {
+    const FieldRef<ChannelTable, std::string> tag{
+        [&pageIndex, i](const ChannelTable& t) {
+          const int g = 16 * pageIndex + i;
+          return g < t.groupCount ? t.groupTags[g] : std::string();
+        },
+        [&pageIndex, i](ChannelTable& t, std::string text) {
+          t.groupTags[16 * pageIndex + i] = std::move(text);
+        }};
+    rows.push_back(bind::Text(kGroupTagFirst + i, tag, kTagLength));
+  }
+  return rows;
+}
+}  // namespace
+
+CGroupSet::CGroupSet()
+    : PropertyPage(kGroupSetTemplate), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
 
 void CGroupSet::SetPageIndex(int index) {
   pageIndex_ = index == 1 ? 1 : 0;
@@ -51,6 +70,8 @@ bool CGroupSet::OnInitDialog() {
   PropertyPage::OnInitDialog();
   ChannelTable& t = *TheChannelTable;
   const bool display = HasDisplay();
+  tags_.Attach(*this);
+  tags_.ShowAll();
   for (int i = 0; i < kGroupRows; ++i) {
     const int g = GroupOf(i);
     const bool exists = g < t.groupCount;
@@ -66,12 +87,8 @@ bool CGroupSet::OnInitDialog() {
     ShowCount(i);
     count.SetEditState(exists);
 
-    CTypedEdit& tag = tags_[i];
-    tag.Subclass(*this, kGroupTagFirst + i);
+    CTypedEdit& tag = *tags_.Entry(kGroupTagFirst + i);
     tag.SetFont(FixedPitchFont);
-    tag.SetCharClass(4);
-    tag.SetMaxLength(kTagLength);
-    tag.SetWindowText(exists ? t.groupTags[g] : std::string());
     tag.SetEditState(exists && display);
     tag.EnableWindow(exists && display);
 
@@ -128,14 +145,6 @@ void CGroupSet::CommitCount(int row) {
   }
 }
 
-void CGroupSet::CommitTag(int row) {
-  CTypedEdit& edit = tags_[row];
-  if (!edit.IsChanged()) return;
-  edit.ClearChanged();
-  TheChannelTable->groupTags[GroupOf(row)] = edit.GetWindowText().substr(0, kTagLength);
-  DataModified = 1;
-}
-
 void CGroupSet::CommitScan(int row) {
   const int sel = scans_[row].GetCurSel();
   if (sel < 0) return;
@@ -157,9 +166,8 @@ bool CGroupSet::OnCommand(int id, unsigned code) {
     if (code == EN_KILLFOCUS) CommitCount(r);
     return true;
   }
-  if (const int r = Row(id, kGroupTagFirst); r >= 0) {
+  if (Row(id, kGroupTagFirst) >= 0) {
     if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
-    if (code == EN_KILLFOCUS) CommitTag(r);
     return true;
   }
   if (const int r = Row(id, kGroupScanFirst); r >= 0) {
@@ -177,12 +185,11 @@ bool CGroupSet::PreTranslateMessage(Msg& msg) {
   // the tag in the radio, so such characters are not taken.
   if (tagRow >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80) return true;
   if (countRow >= 0 || tagRow >= 0) {
-    CTypedEdit& edit = countRow >= 0 ? counts_[countRow] : tags_[tagRow];
+    CTypedEdit& edit = countRow >= 0 ? counts_[countRow] : *tags_.Entry(focus);
     const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
     if (enter || msg.message == WM_LBUTTONDBLCLK) {
       if (countRow >= 0) CommitCount(countRow);
-      if (tagRow >= 0) CommitTag(tagRow);
-      return true;
+      return true;  // the framework has applied a tag
     }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed())
       return true;

@@ -4,17 +4,20 @@
 // groups 17-32). It edits the shared channel table directly.
 #include <cstdint>
 
+#include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
 #include "dialogs/405_p25.h"
 #include "platform/PropertyPage.h"
+
+class ChannelTable;
 
 class CGroupSet : public PropertyPage {
  public:
   static constexpr int kScanModes = 4;
   static const char* const kScanTexts[kScanModes];
 
-  CGroupSet();
+  CGroupSet();  // edits TheChannelTable, which must exist
   void SetPageIndex(int index);
   int PageIndex() const { return pageIndex_; }
 
@@ -31,7 +34,6 @@ class CGroupSet : public PropertyPage {
   int GroupOf(int row) const { return 16 * pageIndex_ + row; }
   void FillScan(int row);
   void CommitCount(int row);
-  void CommitTag(int row);
   void CommitScan(int row);
   void ShowCount(int row);
   void ShowPrompt(unsigned id);
@@ -40,6 +42,7 @@ class CGroupSet : public PropertyPage {
   std::uint8_t savedCounts_[kGroupRows] = {};
   int savedGroup_ = 0;
   CTypedEdit counts_[kGroupRows];
-  CTypedEdit tags_[kGroupRows];
+  // The group tags, applied by the framework; a tag takes the field's text.
+  BindingTable<ChannelTable> tags_;
   CEnterCombo scans_[kGroupRows];
 };
