@@ -72,6 +72,8 @@ class QtHost : public QObject, public Host {
   // The platform window whose Qt window holds widget, and the control.
   Window* WindowOfWidget(const QWidget* widget, int& ctrlId) const;
   QWidget* ParentWidget(Window& w) const;
+  // The visible active window, else the main window: the owner of boxes.
+  QWidget* OwnerWindow() const;
   void BuildDialog(Window& w, Rendered& r);
   void BuildSheet(Window& w, Rendered& r);
   void BuildPage(Window& w, Rendered& r);
