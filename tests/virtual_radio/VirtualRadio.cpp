@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -87,6 +88,8 @@ std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
 }
 
 void VirtualRadio::Run() {
+  // Byte pacing sleeps a few hundred microseconds at a time: no timer slack.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   std::int64_t nextAnnounce = 0;
   while (!stop_) {
     if (state_ == State::Gone) {
@@ -96,17 +99,22 @@ void VirtualRadio::Run() {
     if (state_ == State::Announcing) {
       if (portReadyNs_ == 0 && StopBits() == 2) portReadyNs_ = NowNs() + kListenDelayNs;
       if (portReadyNs_ != 0 && NowNs() >= portReadyNs_ && NowNs() >= nextAnnounce) {
+        readyNs_ = NowNs();
         SendPaced(announce_);
         Flush();
         nextAnnounce = NowNs() + kAnnounceIntervalNs;
         // 0x40 says the radio is in clone mode already: said once.
-        if (announce_ == 0x40) state_ = State::Clone;
+        if (announce_ == 0x40) {
+          cloneSinceNs_ = NowNs();
+          state_ = State::Clone;
+        }
       }
     }
     pollfd p{master_, POLLIN, 0};
     if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(master_, buf, sizeof buf);
+    readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
       // An answer to a reply is recorded before its echo goes back, so a
@@ -128,6 +136,7 @@ void VirtualRadio::OnByte(std::uint8_t b) {
     case State::Announcing:
       ++handshakeAnswers_;
       if (b == 0x40) {
+        cloneSinceNs_ = NowNs();
         state_ = State::Clone;
         pending_.clear();
         awaitReplyAnswer_ = false;
@@ -221,6 +230,7 @@ std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
 }
 
 void VirtualRadio::OnFrame(const CommandFrame& f) {
+  lastFrameNs_ = NowNs();
   {
     std::lock_guard lock(mutex_);
     commands_.push_back(f);
@@ -268,6 +278,7 @@ void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {
 }
 
 void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) {
+  readyNs_ = 0;
   Send(bytes);
   Flush();
 }
@@ -328,8 +339,16 @@ void VirtualRadio::SendPaced(std::uint8_t b) {
   {
     // The return wire carries one byte (11 bits) at a time.
     const std::int64_t byteNs = 11'000'000'000LL / rate;
-    std::int64_t now = NowNs();
-    std::int64_t due = (wireFreeNs_ > now ? wireFreeNs_ : now) + byteNs;
+    // A byte goes out when it is ready and the wire is free; a late wake-up
+    // of this thread does not stretch the wire.
+    const std::int64_t readyAt = readyNs_;
+    const std::int64_t ready = readyAt != 0 ? readyAt : NowNs();
+    const std::int64_t idle = ready - wireFreeNs_;
+    if (wireFreeNs_ != 0 && idle > 0 && idle < 20'000'000) {
+      ++idleGaps_;
+      idleNs_ += idle;
+    }
+    std::int64_t due = (wireFreeNs_ > ready ? wireFreeNs_ : ready) + byteNs;
     wireFreeNs_ = due;
     std::this_thread::sleep_until(SteadyClock::time_point(std::chrono::nanoseconds(due)));
   }

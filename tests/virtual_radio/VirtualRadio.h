@@ -75,6 +75,14 @@ class VirtualRadio {
   // Bytes written by the radio (echoes included) and received from the computer.
   std::uint64_t BytesOut() const { return bytesOut_; }
   std::uint64_t BytesIn() const { return bytesIn_; }
+  // Steady-clock nanoseconds when the radio entered clone mode and when it
+  // last took a command frame.
+  std::int64_t CloneModeSinceNs() const { return cloneSinceNs_; }
+  std::int64_t LastFrameNs() const { return lastFrameNs_; }
+  // Paced mode: how often the return wire fell idle for less than 20 ms
+  // (waiting on a round trip, not on a protocol pause), and for how long.
+  std::uint64_t ShortIdleGaps() const { return idleGaps_; }
+  std::int64_t ShortIdleNs() const { return idleNs_; }
 
  private:
   enum class State { Off, Announcing, Clone, Gone };
@@ -111,7 +119,12 @@ class VirtualRadio {
   std::vector<std::uint8_t> pending_;
   bool awaitReplyAnswer_ = false;
   std::int64_t wireFreeNs_ = 0;
+  std::atomic<std::int64_t> readyNs_{0};  // when the bytes being sent became ready
   std::atomic<std::int64_t> portReadyNs_{0};
+  std::atomic<std::int64_t> cloneSinceNs_{0};
+  std::atomic<std::int64_t> lastFrameNs_{0};
+  std::atomic<std::uint64_t> idleGaps_{0};
+  std::atomic<std::int64_t> idleNs_{0};
   std::mutex sendMutex_;
   std::vector<std::uint8_t> unsent_;
   std::thread thread_;
