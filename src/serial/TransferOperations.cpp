@@ -1,18 +1,26 @@
 #include "serial/TransferOperations.h"
 
+#include <iterator>
+
+#include "serial/BlockTransfers.h"
 #include "serial/CAccessGaugeDlg.h"
 #include "serial/CloneDownload.h"
 #include "serial/CloneUpload.h"
 
+namespace {
+// Indexed by TransferOperation.
+constexpr TransferWorker kWorkers[] = {
+    UploadWorker,           DownloadWorker,          AlignStartWorker,  AlignEndWorker,
+    ChFineReadWorker,       ChFineWriteWorker,       RecoverReadWorker, RecoverWrite0Worker,
+    RecoverWrite1Worker,    RecoverFlashWriteWorker, RawWriteWorker,    FlashBlock0Worker,
+    HardwareDataReadWorker,
+};
+static_assert(std::size(kWorkers) == kTransferHardwareDataRead + 1);
+}  // namespace
+
 TransferWorker WorkerOf(int operation) {
-  switch (operation) {
-    case kTransferUpload:
-      return UploadWorker;
-    case kTransferDownload:
-      return DownloadWorker;
-    default:
-      return nullptr;
-  }
+  if (operation < 0 || operation >= static_cast<int>(std::size(kWorkers))) return nullptr;
+  return kWorkers[operation];
 }
 
 int RunTransferOperation(int operation) {
