@@ -196,6 +196,7 @@ class CAlignEngine {
   int ServiceWord() const;
   int DeviationOf(const ChannelData& ch, bool digitalCase, bool narrowSn) const;
   bool TxTestState(int t, int first, int vcv);
+  bool SweepRxTune(int start, int vcv, int& result);
   bool StoreModBalance(int item, int value);
   bool StoreDeviation(int j, int value);
   bool StoreSubAudio(int item, int value);

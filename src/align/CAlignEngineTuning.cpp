@@ -191,14 +191,13 @@ int PeakMiddle(const int table[256], int peak) {
 }
 }  // namespace
 
-bool CAlignEngine::SearchRxTunePeak(int p) {
-  p = std::clamp(p, 0, 2);
-  int result = 0;
+// Sweeps the RX tune D/A upwards from start until the RSSI has fallen more
+// than 10 below its peak; false on a read that failed its retries.
+bool CAlignEngine::SweepRxTune(int start, int vcv, int& result) {
   int table[256] = {};
   Wait(20);
   int peak = 0;
-  const int vcv = Test(p).rxVcv;
-  for (int d = kRxTuneStart[p]; d <= 255; ++d) {
+  for (int d = start; d <= 255; ++d) {
     port_->SetDacValue(d, vcv);
     Wait(50);
     int v = 0;
@@ -208,27 +207,17 @@ bool CAlignEngine::SearchRxTunePeak(int p) {
     if (peak - v > kPeakDrop) break;
   }
   result = PeakMiddle(table, peak);
-  rxTunePoints[p] = result;
   return true;
+}
+
+bool CAlignEngine::SearchRxTunePeak(int p) {
+  p = std::clamp(p, 0, 2);
+  return SweepRxTune(kRxTuneStart[p], Test(p).rxVcv, rxTunePoints[p]);
 }
 
 bool CAlignEngine::SearchSubRxTunePeak(int p) {
   p = std::clamp(p, 0, 5);
-  int table[256] = {};
-  Wait(20);
-  int peak = 0;
-  const int vcv = Test(28 + p).rxVcv;
-  for (int d = kRxTuneStart[p % 3]; d <= 255; ++d) {
-    port_->SetDacValue(d, vcv);
-    Wait(50);
-    int v = 0;
-    if (!port_->ReadRssiRetry(v, 10)) return false;
-    table[d] = v;
-    if (v > peak) peak = v;
-    if (peak - v > kPeakDrop) break;
-  }
-  subRxTunePoints[p / 3][p % 3] = PeakMiddle(table, peak);
-  return true;
+  return SweepRxTune(kRxTuneStart[p % 3], Test(28 + p).rxVcv, subRxTunePoints[p / 3][p % 3]);
 }
 
 int CAlignEngine::MeasureRxTunePoint(int point) {

@@ -17,7 +17,7 @@ std::int64_t NowNs() {
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
-constexpr std::int64_t kAnnounceIntervalNs = 50'000'000;
+constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 }  // namespace
 
 TestModeRadio::TestModeRadio(int firstFlashPage)
@@ -97,8 +97,12 @@ void TestModeRadio::Run() {
     ssize_t n = read(master_, buf, sizeof buf);
     if (silent_) continue;
     for (ssize_t i = 0; i < n; ++i) {
+      // A mode byte is recorded before its echo goes back, so a computer
+      // that saw the echo finds the radio in its new mode.
+      const bool recordFirst = state_ == State::Announcing;
+      if (recordFirst) OnByte(buf[i]);
       Send({buf[i]});  // the lead's echo
-      OnByte(buf[i]);
+      if (!recordFirst) OnByte(buf[i]);
     }
   }
 }
@@ -121,7 +125,8 @@ void TestModeRadio::OnByte(std::uint8_t b) {
   }
   if (awaitReplyAnswer_) {
     awaitReplyAnswer_ = false;
-    return;
+    // A computer that gave up on the reply starts its next frame instead.
+    if (b == kAck || b == kNak) return;
   }
   pending_.push_back(b);
   for (;;) {

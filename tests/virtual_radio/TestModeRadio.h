@@ -39,7 +39,7 @@ class TestModeRadio {
 
   // --- Mode changes ------------------------------------------------------------
   // After a restart the radio stays quiet for delayMs, then sends announce
-  // every 50 ms until the computer answers (0x50: waits for a mode byte;
+  // every 200 ms until the computer answers (0x50: waits for a mode byte;
   // 0x40: already in clone mode).
   void SetRestart(std::uint8_t announce, unsigned delayMs);
   // The radio neither echoes nor answers any more (cable pulled).
