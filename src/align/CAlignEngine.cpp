@@ -129,6 +129,13 @@ void CAlignEngine::SetDefaults() {
 bool CAlignEngine::Start() {
   auto unit = std::make_unique<OptionUnitData>();
   unit->LoadFromImage(RadioImage);
+  // The reference file is read before anything changes: a run that cannot
+  // start leaves the image as it was.
+  const RadioSetup& setup = *TheRadioSetup;
+  std::uint8_t reference[kAlignRefBufferSize];
+  if (!LoadAlignmentFile(ReferenceFileName(setup.productType, setup.band, setup.txPowerMid),
+                         reference))
+    return false;
   SelectGroup(TheChannelTable->currentGroup);
   failure = changed = 0;
   pendingItem = 0;
@@ -142,10 +149,7 @@ bool CAlignEngine::Start() {
   std::memcpy(keptBytes, RadioImage + 60, sizeof keptBytes);
   std::memcpy(keptBlock, RadioImage + block, sizeof keptBlock);
   channelCopy.LoadFromImage(RadioImage);
-  const RadioSetup& setup = *TheRadioSetup;
-  if (!LoadAlignmentFile(ReferenceFileName(setup.productType, setup.band, setup.txPowerMid),
-                         AlignRefBuffer))
-    return false;
+  std::memcpy(AlignRefBuffer, reference, sizeof reference);
   TheChannelTable->LoadAlignChannels(AlignRefBuffer);
   TheChannelTable->StoreToImage(RadioImage);
   TheChannelTable->LoadFromImage(RadioImage);

@@ -45,10 +45,12 @@ class AlignStartTest : public ::testing::TestWithParam<int> {};
 TEST_P(AlignStartTest, MissingReferenceFileLeavesTheChannelsAlone) {
   AlignEnv env(GetParam());
   env.host.AnswerAllMessageBoxes(IDOK);
+  // Records past the allotted channels differ from the default image.
   const int area = FieldOffset(Area::Channel, kChannelAreaMobile);
-  const std::vector<std::uint8_t> before(env.Img() + area, env.Img() + area + 26112);
+  for (int i = 0; i < 26112; ++i) env.Img()[area + i] ^= static_cast<std::uint8_t>(i);
+  const ImageBytes before = *env.image;
   EXPECT_FALSE(env.engine->Start());
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), env.Img() + area));
+  EXPECT_TRUE(SameImage(before, *env.image));
 }
 
 TEST_P(AlignStartTest, InstallsTheTestChannelsAndRestoreBringsTheUsersBack) {

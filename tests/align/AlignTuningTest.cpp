@@ -157,6 +157,23 @@ TEST_F(HandheldTuning, DcsCodeOnAHandheldIsTheSubAudioCode) {
   EXPECT_EQ(b, 0x67);
 }
 
+TEST_F(Tuning, DeviationTestStateOfAMobileSet) {
+  e().work[37] = 120;
+  EXPECT_TRUE(e().PrepareItem(kAlignPageTxPwr, 10));
+  EXPECT_TRUE(port.Has("SendCmd3B 0 255 0"));
+  EXPECT_EQ(port.Last(), "SetServiceWord " + std::to_string(0x0D55));
+  port.log.clear();
+  EXPECT_TRUE(e().PrepareItem(kAlignPageTxPwr, 12));
+  EXPECT_EQ(port.Count("SetServiceWord"), 0);
+}
+
+TEST_F(HandheldTuning, DeviationTestStateOfAHandheld) {
+  e().work[37] = 120;
+  EXPECT_TRUE(e().PrepareItem(kAlignPageTxPwr, 11));
+  EXPECT_TRUE(port.Has("SendCmd3B 120 255 0"));
+  EXPECT_EQ(port.Last(), "SetServiceWord " + std::to_string(0x1400));
+}
+
 TEST_F(Tuning, TxPowerStoreRewritesItsByteOfWordsSevenAndEight) {
   for (int b = 14; b <= 17; ++b) port.eeprom[b] = static_cast<std::uint8_t>(b);
   EXPECT_TRUE(e().StoreItemText(kAlignPageTxPwr, 0, "200"));
