@@ -123,11 +123,11 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-// Commands whose transfers or screens are missing say so and do nothing.
-TEST_F(RadioCommand, AlignmentCommandsStayDisabled) {
+// Commands not yet proven against the radio say so and do nothing.
+TEST_F(RadioCommand, AlignmentAndRecoveryCommandsStayDisabled) {
   Start(0);
   DeveloperMode = 1;
-  for (int id : {32853, 32854}) {
+  for (int id : {32853, 32854, 32855, 32856}) {
     CmdUI cmd;
     cmd.id = id;
     frame.OnUpdateCmdUI(cmd);
