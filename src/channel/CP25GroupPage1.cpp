@@ -34,14 +34,14 @@ std::string CP25GroupPage1::PagingText(const P25TalkGroup& group) {
 
 bool CP25GroupPage1::OnInitDialog() {
   PropertyPage::OnInitDialog();
-  table_index_copy_ = tableIndex_;
-  table_.LoadFromImage(table_index_copy_, RadioImage);
+  tableCopy_ = tableIndex_;
+  table_.LoadFromImage(tableCopy_, RadioImage);
   grid_ = Window::Grid(kTalkGroupGrid);
   edit_.Subclass(*this, kTalkGroupEdit);
   edit_.ShowWindow(false);
   CMSFlexGrid& g = *grid_;
   g.SetRedraw(false);
-  rowCount_ = (table_index_copy_ == 3 && EditionK == 3) ? 11 : P25TalkGroupTable::kEntries;
+  rowCount_ = (tableCopy_ == 3 && EditionK == 3) ? 11 : P25TalkGroupTable::kEntries;
   g.SetRows(rowCount_ + kFixedRows);
   g.SetCols(kColumns);
   g.SetFixedRows(kFixedRows);
@@ -52,7 +52,7 @@ bool CP25GroupPage1::OnInitDialog() {
   for (long c = 0; c < kColumns; ++c) g.SetTextMatrix(1, c, headers[c]);
   for (int i = 0; i < rowCount_; ++i) {
     char label[16];
-    std::snprintf(label, sizeof label, "Grp %2d", 14 * table_index_copy_ + i + 1);
+    std::snprintf(label, sizeof label, "Grp %2d", 14 * tableCopy_ + i + 1);
     g.SetTextMatrix(kFixedRows + i, 0, label);
   }
   g.SetGridLinesFixed(0);
@@ -323,7 +323,7 @@ void CP25GroupPage1::OnGridEvent(int gridId, GridEvent& e) {
 }
 
 void CP25GroupPage1::OnOK() {
-  table_.StoreToImage(table_index_copy_, RadioImage);
+  table_.StoreToImage(tableCopy_, RadioImage);
   PropertyPage::OnOK();
 }
 

@@ -59,7 +59,7 @@ class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
   P25TalkGroupTable table_;
   PagingPicker picker_;
   int tableIndex_ = 0;
-  int table_index_copy_ = 0;
+  int tableCopy_ = 0;
   int rowCount_ = P25TalkGroupTable::kEntries;
   long lastCol_ = 1, lastRow_ = 2;
   long lastLeft_ = 1, lastTop_ = 2;
