@@ -57,6 +57,7 @@ class WindowView : public QObject {
   // followed as such, anything else compared and rebuilt.
   template <class Widget>
   void SyncItems(const ControlState& c, Entry& e, Widget* w);
+  void PlaceByPixels(const ControlState& c, QWidget* w);
   void Connect(int id, ControlKind kind, QWidget* w);
 
   Window& window_;
