@@ -14,6 +14,12 @@
 //   4. After a download copy BackupImage back over RadioImage; after an
 //      upload decode the model again (LoadModelFromImage) whatever the result.
 //   5. delete SerialDriver; SerialDriver = nullptr;
+//
+// The alignment start calls the engine through SetAlignStartFunction
+// (BlockTransfers.h), which the program installs once:
+//   SetAlignStartFunction([](std::string& referenceFile) { ... AlignEngine->Start() ... });
+// EnterAlignment and LeaveAlignment (AlignmentEntry.h) take the engine's
+// ChangeMode.
 #include "platform/Messages.h"
 
 enum TransferOperationId : int {

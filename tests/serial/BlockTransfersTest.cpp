@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TransferFixture.h"
+#include "serial/AlignmentEntry.h"
 #include "serial/BlockTransfers.h"
 #include "serial/ByteIo.h"
 #include "serial/PagePlan.h"
@@ -117,4 +118,24 @@ TEST_F(ServiceTransfer, AnAlignmentStartWithoutItsReferenceFileEndsWithoutStarti
   host.ExpectMessageBox(IDOK, "File for alignment is not found!");
   EXPECT_EQ(Run(kTransferAlignStart), IDOK);
   EXPECT_EQ(AlignmentStarted, 0);
+}
+
+TEST_F(ServiceTransfer, EnteringAlignmentStartsTheEngineThenChangesTheMode) {
+  int started = 0;
+  SetAlignStartFunction([&](std::string&) { return ++started == 1; });
+  std::vector<int> modes;
+  host.ExpectModal(IDD_ACCESS_GAUGE, nullptr);
+  EXPECT_TRUE(EnterAlignment([&](int mode) { modes.push_back(mode); }));
+  SetAlignStartFunction(nullptr);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(AlignmentStarted, 1);
+  EXPECT_EQ(modes, std::vector<int>{kModeAlignmentTest});
+  std::vector<int> blocks;
+  for (const auto& f : radio->Commands())
+    if (f.command == 0xF3) blocks.push_back(f.data[0]);
+  // Flash blocks 1 and 3, then the channel pages 14 to 27.
+  ASSERT_EQ(blocks.size(), 16u);
+  EXPECT_EQ(blocks[0], 1);
+  EXPECT_EQ(blocks[1], 3);
+  EXPECT_EQ(blocks.back(), 23);
 }
