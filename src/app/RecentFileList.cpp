@@ -1,6 +1,7 @@
 #include "app/RecentFileList.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/IniFile.h"
 
@@ -26,7 +27,11 @@ void RecentFileList::Save(IniFile& profile) const {
   }
 }
 
-void RecentFileList::Add(const std::string& path) {
+void RecentFileList::Add(const std::string& given) {
+  // A relative path would name another file once the program starts elsewhere.
+  std::error_code ec;
+  std::filesystem::path whole = std::filesystem::absolute(given, ec);
+  const std::string path = ec ? given : whole.lexically_normal().string();
   entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
   entries_.insert(entries_.begin(), path);
   if (entries_.size() > static_cast<size_t>(kSize)) entries_.resize(kSize);
