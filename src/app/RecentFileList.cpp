@@ -19,6 +19,7 @@ void RecentFileList::Load(const IniFile& profile) {
 }
 
 void RecentFileList::Save(IniFile& profile) const {
+  IniFile::Batch once(profile);
   for (int i = 0; i < kSize; ++i) {
     if (i < static_cast<int>(entries_.size()))
       profile.WriteString(kSection, Key(i), entries_[static_cast<size_t>(i)]);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
@@ -63,7 +64,9 @@ bool QtProgram::Start() {
   started_ = true;
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
-  AppSettings::ReadWindowSize(app_->Profile(), cx, cy);
+  const QScreen* screen = window_->screen();
+  const QSize avail = screen ? screen->availableGeometry().size() : QSize(cx, cy);
+  AppSettings::ReadWindowSize(app_->Profile(), cx, cy, avail.width(), avail.height());
   UpdateCaption();
   window_->PlaceOnScreen(cx, cy);
   window_->show();
