@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "QtTestApp.h"
 #include "qt/MainWindow.h"
@@ -24,7 +26,24 @@ TEST(MainWindow, MinimumSizeAndPlacement) {
   EXPECT_GE(window.height(), 540 - 40);
   window.PlaceOnScreen(800, 600);
   EXPECT_LE(window.width(), 800);
-  // Message pane plus CAP, NUM, SCRL and the clock.
-  EXPECT_EQ(window.statusBar()->findChildren<QLabel*>().size(), 5);
-  EXPECT_FALSE(window.ClockPaneText().isEmpty());
+}
+
+TEST(MainWindow, StatusBarPanesFromLeftToRight) {
+  TestApp();
+  MainWindow window;
+  window.show();
+  QApplication::processEvents();
+  QList<QLabel*> panes = window.statusBar()->findChildren<QLabel*>();
+  std::sort(panes.begin(), panes.end(),
+            [](QLabel* a, QLabel* b) { return a->geometry().x() < b->geometry().x(); });
+  ASSERT_EQ(panes.size(), 5);
+  // The idle prompt, then the CAP, NUM and SCRL lamps (all off without an X
+  // server to ask) and the clock.
+  EXPECT_EQ(panes[0]->text(),
+            QStringLiteral("F1 for Help   F2 for Next Group   F3 for DCS Complement   F10 "
+                           "for Menus"));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(panes[i]->text(), QString()) << i;
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^ \\d{1,2}:\\d\\d$")).match(panes[4]->text()).hasMatch())
+      << panes[4]->text().toStdString();
 }
