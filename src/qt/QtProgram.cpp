@@ -39,7 +39,7 @@ QtProgram::~QtProgram() {
 
 bool QtProgram::Start() {
   QApplication::setApplicationName(QStringLiteral("KM31Win"));
-  QApplication::setApplicationDisplayName(QStringLiteral("KM31Win"));
+  // No display name: the window system would append it to every title.
   QApplication::setApplicationVersion(QStringLiteral(KM31WIN_VERSION));
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();

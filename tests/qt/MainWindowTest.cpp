@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <algorithm>
 
 #include "QtTestApp.h"
@@ -46,4 +48,24 @@ TEST(MainWindow, StatusBarPanesFromLeftToRight) {
   EXPECT_TRUE(
       QRegularExpression(QStringLiteral("^ \\d{1,2}:\\d\\d$")).match(panes[4]->text()).hasMatch())
       << panes[4]->text().toStdString();
+}
+
+TEST(MainWindow, ThePrintButtonShowsAPrinter) {
+  TestApp();
+  MainWindow window;
+  auto* bar = window.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  QAction* print = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == QStringLiteral("Print")) print = a;
+  ASSERT_NE(print, nullptr);
+  const QImage shown = print->icon().pixmap(16, 16).toImage();
+  const QImage floppy =
+      window.style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(16, 16).toImage();
+  EXPECT_NE(shown, floppy);
+  // The paper in the top slot, the outline round it, the body below.
+  EXPECT_EQ(shown.pixel(7, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(7, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(3, 7), qRgb(192, 192, 192));
+  EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
 }
