@@ -1,6 +1,7 @@
 #include "app/CKM31App.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Inc/CPasswordDlg.h"
 #include "Inc/FixedPitchFont.h"
@@ -28,6 +29,16 @@ std::string FileArgument(int argc, const char* const* argv) {
   }
   return {};
 }
+
+// The running instance is known by the program file's base name, so a
+// renamed copy runs on its own.
+std::string InstanceName(int argc, const char* const* argv) {
+  if (argc > 0 && argv[0]) {
+    std::string stem = std::filesystem::path(argv[0]).stem().string();
+    if (!stem.empty()) return stem;
+  }
+  return kProgramName;
+}
 }  // namespace
 
 CKM31App::CKM31App() { theApp = this; }
@@ -43,7 +54,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   frame_ = hooks.documentHost;
   HLogPrint::Start();
 
-  instance_ = std::make_unique<SingleInstance>(kProgramName);
+  instance_ = std::make_unique<SingleInstance>(InstanceName(argc, argv));
   if (!instance_->Acquire()) {
     handedOver_ = true;
     return false;

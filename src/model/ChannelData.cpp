@@ -14,6 +14,7 @@
 #include "model/DtmfAccessors.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionAccessors.h"
+#include "model/OptionState.h"
 #include "model/OptionUnitAccessors.h"
 #include "model/RadioSetup.h"
 #include "model/SubBandUnit.h"
@@ -42,10 +43,9 @@ const int kDcsPartner[kStdDcs] = {
 
 int RoundTo5(int units) { return units % 5 ? units + 1 : units; }
 
-int OptionVariant(const std::uint8_t* img) {
-  if (!img || fgetUnitCode(img) != 4) return 0;
-  return static_cast<int>(fgetUnitVariant(img));
-}
+// The option unit counts as the shared option state holds it: after a
+// default file is opened it can differ from what the image says.
+int OptionVariant() { return TheOptionState ? TheOptionState->unitVariant : 0; }
 
 int IdFormat() { return TheChannelTable ? TheChannelTable->idDisplayFormat : 0; }
 
@@ -343,7 +343,7 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
 
   const int ani = static_cast<int>((img ? fgetAniType(img) : 0u));
   if (signalType == 1) {
-    int variant = OptionVariant(img);
+    int variant = OptionVariant();
     if (variant != 3 && variant != 4) signalType = signalNumber = 0;
   }
   b[4] &= ani == 0 ? 0x90 : 0x10;

@@ -8,7 +8,7 @@
 #include "model/ChannelTableAccessors.h"
 #include "model/DirectChData.h"
 #include "model/KeyAccessors.h"
-#include "model/OptionUnitAccessors.h"
+#include "model/OptionState.h"
 #include "model/RadioSetup.h"
 #include "model/ScanData.h"
 #include "model/SqcData.h"
@@ -136,7 +136,8 @@ void ChannelTable::LoadGroups(const std::uint8_t* img, bool withScanStart) {
     records[j].flags = f;
   }
 
-  const unsigned unit = fgetUnitCode(img);
+  // VTS scanning needs the unit of the shared option state, not the image's.
+  const unsigned unit = TheOptionState ? TheOptionState->unitCode : 0;
   for (int g = 0; g < kGroups; ++g) {
     int mode = (!GroupBit(img, F::kVtsBitmap, g) && (unit == 4 || unit == 6)) ? 1 : 0;
     if (!GroupBit(img, F::kScanBitmap, g)) mode |= 2;

@@ -2,18 +2,34 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+// How long a second start may take to say what it wants.
+constexpr int kRequestWaitMs = 1000;
+
 std::string RuntimeDir() {
   if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d) return d;
   return "/tmp";
+}
+
+// Waits until fd is readable or the wake fd is written: true for fd.
+bool WaitReadable(int fd, int wakeFd, int timeoutMs) {
+  for (;;) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const int n = poll(p, 2, timeoutMs);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0 && !p[1].revents && p[0].revents;
+  }
 }
 
 bool FillAddress(sockaddr_un& addr, const std::string& path) {
@@ -54,7 +70,7 @@ bool SingleInstance::Acquire() {
 void SingleInstance::Listen(std::function<void()> onRaise) {
   if (lockFd_ < 0 || listener_.joinable()) return;
   unlink(socketPath_.c_str());
-  listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   sockaddr_un addr;
   if (listenFd_ < 0 || !FillAddress(addr, socketPath_) ||
       bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
@@ -63,23 +79,37 @@ void SingleInstance::Listen(std::function<void()> onRaise) {
     listenFd_ = -1;
     return;
   }
-  stop_ = false;
+  wakeFd_ = eventfd(0, EFD_CLOEXEC);
+  if (wakeFd_ < 0) {
+    close(listenFd_);
+    listenFd_ = -1;
+    unlink(socketPath_.c_str());
+    return;
+  }
   listener_ = std::thread([this, onRaise = std::move(onRaise)] {
-    while (!stop_) {
-      pollfd p{listenFd_, POLLIN, 0};
-      if (poll(&p, 1, 200) <= 0) continue;
+    // Sleeps until a request or Release: nothing polls, so exit never waits.
+    while (WaitReadable(listenFd_, wakeFd_, -1)) {
       const int c = accept(listenFd_, nullptr, nullptr);
       if (c < 0) continue;
+      // A caller that connects and stays silent must not hold up the exit.
       char buf[16];
-      if (read(c, buf, sizeof buf) > 0 && onRaise) onRaise();
+      if (WaitReadable(c, wakeFd_, kRequestWaitMs) && read(c, buf, sizeof buf) > 0 && onRaise)
+        onRaise();
       close(c);
     }
   });
 }
 
 void SingleInstance::Release() {
-  stop_ = true;
-  if (listener_.joinable()) listener_.join();
+  if (listener_.joinable()) {
+    const std::uint64_t one = 1;
+    (void)!write(wakeFd_, &one, sizeof one);
+    listener_.join();
+  }
+  if (wakeFd_ >= 0) {
+    close(wakeFd_);
+    wakeFd_ = -1;
+  }
   if (listenFd_ >= 0) {
     close(listenFd_);
     listenFd_ = -1;

@@ -1,7 +1,6 @@
 #pragma once
 // One running program per user: a lock file in $XDG_RUNTIME_DIR and a local
 // socket by which a second start asks the first to raise its window.
-#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,6 +16,7 @@ class SingleInstance {
   // The first instance: onRaise runs on a listener thread for each request
   // (it should post a message to the main window).
   void Listen(std::function<void()> onRaise);
+  // Wakes the listener at once and waits for it; safe to call twice.
   void Release();
 
  private:
@@ -25,6 +25,6 @@ class SingleInstance {
   std::string socketPath_;
   int lockFd_ = -1;
   int listenFd_ = -1;
-  std::atomic<bool> stop_{false};
+  int wakeFd_ = -1;  // written once to end the listener
   std::thread listener_;
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -36,6 +37,65 @@ namespace {
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 QString Caption(Window& w) { return Latin1(w.GetWindowText()); }
+
+// File names are UTF-8; the program's and the radio's own texts are 8-bit
+// (Latin-1), and a message may hold both. A well-formed UTF-8 sequence is
+// read as UTF-8, any other byte as Latin-1.
+QString MessageText(const std::string& s) {
+  QString out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const size_t len = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 1;
+    bool utf8 = len > 1 && i + len <= s.size();
+    for (size_t k = 1; utf8 && k < len; ++k)
+      utf8 = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (utf8) {
+      // Overlong forms, surrogates and values past U+10FFFF decode to U+FFFD.
+      const QString c = QString::fromUtf8(s.data() + i, qsizetype(len));
+      utf8 = !c.contains(QChar::ReplacementCharacter) || s.compare(i, len, "\xEF\xBF\xBD") == 0;
+      if (utf8) out += c;
+    }
+    if (!utf8) {
+      out += QChar(lead);
+      ++i;
+    } else {
+      i += len;
+    }
+  }
+  return out;
+}
+
+// A file name or folder from the program (UTF-8).
+QString FileName(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The save dialog asks before it creates a file, as it asks before it
+// replaces one.
+class SaveFileDialog : public QFileDialog {
+ public:
+  SaveFileDialog(QWidget* parent, bool createPrompt)
+      : QFileDialog(parent), createPrompt_(createPrompt) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (createPrompt_ && acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo info(files.front());
+      if (!info.exists() &&
+          QMessageBox::question(
+              this, windowTitle(),
+              tr("%1 does not exist.\nDo you want to create it?").arg(info.fileName()),
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  bool createPrompt_;
+};
 
 // "Data Files (*.K31;*.K31h)|*.K31;*.K31h|All Files (*.*)|*.*||" -> Qt's
 // name filters; the patterns are matched without case.
@@ -451,7 +511,8 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
   QMessageBox box(parent);
   box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setText(Latin1(text));
+  box.setTextFormat(Qt::PlainText);  // a file name is never markup
+  box.setText(MessageText(text));
   switch (flags & MB_ICONMASK) {
     case MB_ICONSTOP:
       box.setIcon(QMessageBox::Critical);
@@ -508,7 +569,7 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
 
 bool QtHost::FileDialog(FileDialogRequest& request) {
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
-  QFileDialog dialog(parent);
+  SaveFileDialog dialog(parent, !request.open && request.createPrompt);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile
@@ -519,8 +580,8 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Latin1(request.defaultExt));
-  if (!request.initialDir.empty()) dialog.setDirectory(Latin1(request.initialDir));
-  if (!request.fileName.empty()) dialog.selectFile(Latin1(request.fileName));
+  if (!request.initialDir.empty()) dialog.setDirectory(FileName(request.initialDir));
+  if (!request.fileName.empty()) dialog.selectFile(FileName(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   request.fileName = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
   return true;
@@ -553,11 +614,13 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
   switch (mode) {
     case PrintMode::Print:
-      return QtPrintJob::PrintWithDialog(*printer_, parent, job);
+      if (!QtPrintJob::PrintWithDialog(*printer_, parent, job)) return false;
+      printerChosen_ = true;
+      return true;
     case PrintMode::Preview:
       return QtPrintJob::Preview(*printer_, parent, job);
     case PrintMode::Pdf:
-      return QtPrintJob::PrintToPdf(Latin1(pdfPath), job);
+      return QtPrintJob::PrintToPdf(FileName(pdfPath), job);
   }
   return false;
 }
@@ -565,11 +628,18 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
 bool QtHost::PrintSetup() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
-  return QtPrintJob::Setup(*printer_, parent);
+  if (!QtPrintJob::Setup(*printer_, parent)) return false;
+  printerChosen_ = true;
+  return true;
 }
 
 std::string QtHost::DefaultPrinterName() {
-  return QPrinterInfo::defaultPrinterName().toStdString();
+  // Print Setup and the print dialog choose the printer for the rest of the
+  // run; before either, the system's default printer.
+  if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();
+  if (printer_->outputFormat() == QPrinter::PdfFormat)
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
+  return printer_->printerName().toStdString();
 }
 
 // --- Posted messages ------------------------------------------------------------------

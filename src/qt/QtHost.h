@@ -84,6 +84,7 @@ class QtHost : public QObject, public Host {
   QPointer<MainWindow> main_;
   std::unique_ptr<HelpViewer> help_;
   std::unique_ptr<QPrinter> printer_;
+  bool printerChosen_ = false;  // by Print Setup or the print dialog
   std::atomic<bool> pumpQueued_{false};
   int updating_ = 0;
   int syncingFocus_ = 0;

@@ -12,6 +12,7 @@
 #include "model/ShellGlobals.h"
 #include "platform/HeadlessHost.h"
 #include "platform/IniFile.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 // A start in a fresh program folder with its own single-instance lock.
@@ -21,8 +22,8 @@ class AppStart : public ::testing::Test {
     DataFolders::SetProgramDirectory(dir.Path());
     ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   }
-  bool Start(CKM31App& app, std::vector<const char*> args) {
-    args.insert(args.begin(), "KM31Win");
+  bool Start(CKM31App& app, std::vector<const char*> args, const char* program = "KM31Win") {
+    args.insert(args.begin(), program);
     return app.InitInstance(static_cast<int>(args.size()), args.data(), hooks);
   }
   TempDir dir;
@@ -61,6 +62,19 @@ TEST_F(AppStart, ASecondStartEnds) {
   EXPECT_FALSE(Start(second, {}));
   EXPECT_TRUE(second.HandedOver());
   first.ExitInstance();
+}
+
+TEST_F(AppStart, ARenamedCopyRunsOnItsOwn) {
+  SingleInstance copy("KM31Copy");
+  ASSERT_TRUE(copy.Acquire());
+  CKM31App second;
+  EXPECT_FALSE(Start(second, {}, "/opt/radio/KM31Copy"));
+  EXPECT_TRUE(second.HandedOver());
+
+  CKM31App first;
+  ASSERT_TRUE(Start(first, {}, "/opt/radio/KM31Win"));
+  first.ExitInstance();
+  EXPECT_EQ(host.ErrorText(), "");
 }
 
 TEST_F(AppStart, AFileOnTheCommandLineIsOpened) {

@@ -7,6 +7,7 @@
 #include "model/DefaultImage.h"
 #include "model/FactoryImage.h"
 #include "model/ModelPasses.h"
+#include "model/OptionState.h"
 #include "model/RadioSetup.h"
 #include "model/SetupAccessors.h"
 
@@ -93,6 +94,37 @@ TEST_F(DocumentTest, ADefaultFileBesideTheProgramIsUsed) {
   EXPECT_EQ(TheRadioSetup->band, 3);
   EXPECT_EQ(std::memcmp(RadioImage + FieldOffset(Area::Settings, 1024), "FROM FILE   ", 12), 0);
   EXPECT_FALSE(std::filesystem::exists(dir.File("defaultv.k31")));
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(DocumentTest, OptionSignallingOfAUnit6DefaultFileSurvivesAStore) {
+  // A mobile VHF default file of a radio with an LTU-65 unit of variant 4,
+  // whose first channels call through the option unit.
+  doc.CreateDefaultModel(0, 0, 1);
+  TheOptionState->unitCode = 4;
+  TheOptionState->unitVariant = 4;
+  RadioImage[40] = 0x84;
+  for (int i = 0; i < 4; ++i) {
+    ChannelData& c = TheChannelTable->records[i];
+    c.flags |= 1;
+    c.signalType = 1;
+    c.signalNumber = i + 1;
+  }
+  StoreModelToImage();
+  RadioImage[40] = 0x86;
+  ASSERT_TRUE(WriteDataFile(dir.File("defaultv.k31"), RadioImage, DataFileTrailer::FromGlobals()));
+  doc.FreeModel();
+
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_EQ(UseDefaultFile, 1);
+  EXPECT_EQ(TheOptionState->unitCode, 6);
+  EXPECT_EQ(TheOptionState->unitVariant, 4);
+  StoreModelToImage();
+  LoadModelFromImage();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(TheChannelTable->records[i].signalType, 1) << i;
+    EXPECT_EQ(TheChannelTable->records[i].signalNumber, i + 1) << i;
+  }
   EXPECT_EQ(host.ErrorText(), "");
 }
 

@@ -238,6 +238,8 @@ TEST(ChannelBlock, TonesAndSignallingAsStored) {
     ChannelEnv env(t.productType, 0);
     SetBits(env.image.data(), FieldOffset(Area::Settings, 670), 5, 1, t.aniType);
     env.image[40] = static_cast<std::uint8_t>(t.unitByte);
+    env.options.unitCode = static_cast<std::uint8_t>(t.unitByte & 7);
+    env.options.unitVariant = static_cast<std::uint8_t>(t.unitByte >> 5);
     ChannelData c;
     c.p25TxMode = c.p25RxMode = 2;
     t.set(c);

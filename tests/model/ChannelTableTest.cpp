@@ -132,7 +132,8 @@ TEST_P(ChannelTableLayouts, StoreAndLoadKeepTheModel) {
   a.idDisplayFormat = 1;
   a.alignPoints[0] = 4000;
   a.alignTable[AlignTxVcv][0] = 77;
-  env.image[40] = 4;  // a SUB-CPU unit: VTS scanning is read back
+  env.options.unitCode = 4;  // a SUB-CPU unit: VTS scanning is read back
+  env.image[40] = 4;
   a.StoreToImage(env.image.data());
 
   EXPECT_EQ(env.image[GroupByteOffset(ChannelTableFields::kGroupCounts, 0)], 5);
@@ -170,6 +171,44 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChannelTableLayouts, ::testing::Values(0, 2, 3
                          [](const auto& info) {
                            return "ProductType" + std::to_string(info.param);
                          });
+
+// VTS scanning of a group is read back only with a SUB-CPU or LTU-65 unit
+// in the option state; the unit code the image holds does not count.
+struct VtsCase {
+  const char* name;
+  int stateUnit, imageUnit, mode;
+};
+void PrintTo(const VtsCase& c, std::ostream* os) { *os << c.name; }
+
+class ChannelTableVts : public ::testing::TestWithParam<VtsCase> {};
+
+TEST_P(ChannelTableVts, ScanModeFollowsTheOptionState) {
+  const VtsCase& t = GetParam();
+  ChannelEnv env(0, 1);
+  ChannelTable& a = *env.table;
+  a.LoadFromImage(env.image.data());
+  a.groupScanMode[0] = 1;
+  a.groupScanMode[1] = 3;
+  a.groupScanMode[2] = 0;
+  a.StoreToImage(env.image.data());
+
+  env.options.unitCode = static_cast<std::uint8_t>(t.stateUnit);
+  env.image[40] = static_cast<std::uint8_t>(t.imageUnit);
+  ChannelTable b;
+  b.LoadFromImage(env.image.data());
+  EXPECT_EQ(b.groupScanMode[0], t.mode);
+  EXPECT_EQ(b.groupScanMode[1], t.mode | 2);
+  EXPECT_EQ(b.groupScanMode[2], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ChannelTableVts,
+                         ::testing::Values(VtsCase{"SubCpuInBoth", 4, 4, 1},
+                                           VtsCase{"Ltu65InBoth", 6, 6, 1},
+                                           VtsCase{"SubCpuOnlyInTheState", 4, 0, 1},
+                                           VtsCase{"Ltu65OnlyInTheState", 6, 1, 1},
+                                           VtsCase{"SubCpuOnlyInTheImage", 0, 4, 0},
+                                           VtsCase{"Ltu65OnlyInTheImage", 3, 6, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelTableImage, RepairsOnLoad) {
   struct Case {

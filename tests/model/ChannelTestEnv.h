@@ -12,7 +12,8 @@
 
 // A current data set for channel tests: a set-up of the given product type,
 // band and LCD type, the band's limits, a zero image and an empty channel
-// table as TheChannelTable. Restores the globals afterwards.
+// table as TheChannelTable, and an option state without a unit as
+// TheOptionState. Restores the globals afterwards.
 struct ChannelEnv {
   LayoutGuard layout;
   RadioSetup& setup = layout.setup;
@@ -21,6 +22,8 @@ struct ChannelEnv {
   GlobalsGuard globals;
   ChannelTable* table = nullptr;
   ChannelTable* savedTable = TheChannelTable;
+  OptionState options;
+  OptionState* savedOptions = TheOptionState;
 
   explicit ChannelEnv(int productType = 0, int band = 0, int lcd = 1, int spacing = -1)
       : layout(productType) {
@@ -31,8 +34,10 @@ struct ChannelEnv {
     if (spacing >= 0) setup.spacing = static_cast<std::uint8_t>(spacing);
     table = new ChannelTable;
     TheChannelTable = table;
+    TheOptionState = &options;
   }
   ~ChannelEnv() {
+    TheOptionState = savedOptions;
     TheChannelTable = savedTable;
     delete table;
   }

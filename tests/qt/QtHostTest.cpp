@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <fstream>
+
+#include "QtTestApp.h"
+#include "TempDir.h"
+#include "platform/MessageBox.h"
+#include "qt/QtHost.h"
+
+namespace {
+// Runs act on the modal window that is open once the event loop runs next.
+template <class Modal, class Act>
+void OnNextModal(Act act) {
+  QTimer::singleShot(0, [act] {
+    if (auto* w = qobject_cast<Modal*>(QApplication::activeModalWidget())) act(w);
+  });
+}
+
+// Answers the next message box with button, after noting its text.
+void AnswerNextBox(QMessageBox::StandardButton button, QStringList& texts) {
+  OnNextModal<QMessageBox>([button, &texts](QMessageBox* box) {
+    texts << box->text();
+    box->button(button)->click();
+  });
+}
+
+// The dialog's own OK: QFileDialog keeps accept() protected.
+void Accept(QDialog* dialog) { dialog->accept(); }
+
+class QtHostTest : public ::testing::Test {
+ protected:
+  QApplication& app = TestApp();
+  QtHost host;
+  TempDir dir;
+};
+
+struct BoxText {
+  const char* name;
+  std::string text;  // as the program passes it
+  QString shown;
+};
+void PrintTo(const BoxText& c, std::ostream* os) { *os << c.name; }
+
+class QtHostBoxText : public QtHostTest, public ::testing::WithParamInterface<BoxText> {};
+
+TEST_P(QtHostBoxText, FileNamesAndRadioTextsKeepTheirCharacterSets) {
+  QStringList texts;
+  Qt::TextFormat format = Qt::RichText;
+  OnNextModal<QMessageBox>([&](QMessageBox* box) {
+    format = box->textFormat();
+    texts << box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(host.MessageBox(GetParam().text, MB_OK | MB_ICONEXCLAMATION, 0), IDOK);
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_EQ(texts[0], GetParam().shown);
+  EXPECT_EQ(format, Qt::PlainText);  // a file name is shown as typed, never as markup
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QtHostBoxText,
+    ::testing::Values(
+        BoxText{"Utf8FileName",
+                "Problem opening file\nFile Name = /tmp/K\xC3\xBC"
+                "che.k31",
+                QString::fromUtf8("Problem opening file\nFile Name = /tmp/K\xC3\xBC"
+                                  "che.k31")},
+        BoxText{"Latin1RadioText", "Tag \xC4RGER \xB5V",
+                QString::fromUtf8("Tag \xC3\x84RGER \xC2\xB5V")},
+        BoxText{"Both", "\xC4RGER: /home/\xE5\x90\x8D/x.k31",
+                QString::fromUtf8("\xC3\x84RGER: /home/\xE5\x90\x8D/x.k31")},
+        BoxText{"OverlongIsLatin1", "A\xC0\xAF", QString::fromUtf8("A\xC3\x80\xC2\xAF")},
+        BoxText{"CutSequenceIsLatin1", "x\xE5\x90", QString::fromUtf8("x\xC3\xA5\xC2\x90")},
+        BoxText{"MarkupIsShownAsTyped", "<b>/tmp/a.k31</b>", QStringLiteral("<b>/tmp/a.k31</b>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtHostTest, SaveAsAsksBeforeItCreatesAFile) {
+  const std::string path = dir.File("new.k31");
+  FileDialogRequest request;
+  request.open = false;
+  request.defaultExt = "K31";
+  request.filter = "KM31 Files(*.K31)|*.K31||";
+  request.createPrompt = true;
+  QStringList texts;
+  bool stayedOpen = false;
+  OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectFile(QString::fromStdString(path));
+    AnswerNextBox(QMessageBox::No, texts);
+    Accept(dialog);
+    stayedOpen = dialog->isVisible();
+    AnswerNextBox(QMessageBox::Yes, texts);
+    Accept(dialog);
+  });
+  ASSERT_TRUE(host.FileDialog(request));
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], QStringLiteral("new.k31 does not exist.\nDo you want to create it?"));
+  EXPECT_EQ(request.fileName, path);
+
+  // A file that is there is not asked about.
+  std::ofstream(path) << "x";
+  request.overwritePrompt = false;
+  OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectFile(QString::fromStdString(path));
+    AnswerNextBox(QMessageBox::No, texts);
+    Accept(dialog);
+  });
+  ASSERT_TRUE(host.FileDialog(request));
+  EXPECT_EQ(texts.size(), 2);
+}
+
+TEST_F(QtHostTest, ThePrinterChosenInPrintSetupIsThePrinterOfTheRun) {
+  const std::string system = QPrinterInfo::defaultPrinterName().toStdString();
+  OnNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+  EXPECT_FALSE(host.PrintSetup());
+  EXPECT_EQ(host.DefaultPrinterName(), system);
+
+  const std::string pdf = dir.File("setup.pdf");
+  OnNextModal<QPrintDialog>([pdf](QPrintDialog* dialog) {
+    dialog->printer()->setOutputFileName(QString::fromStdString(pdf));
+    dialog->done(QDialog::Accepted);
+  });
+  ASSERT_TRUE(host.PrintSetup());
+  const std::string chosen =
+      QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
+  EXPECT_EQ(host.DefaultPrinterName(), chosen);
+  EXPECT_NE(host.DefaultPrinterName(), system);
+
+  // A cancelled set-up keeps it.
+  OnNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+  EXPECT_FALSE(host.PrintSetup());
+  EXPECT_EQ(host.DefaultPrinterName(), chosen);
+}
+}  // namespace
