@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,8 +124,10 @@ std::string IniFile::GetString(const std::string& section, const std::string& ke
 int IniFile::GetInt(const std::string& section, const std::string& key, int def) const {
   const std::string* line = Line(section, key);
   if (!line) return def;
-  // A value that does not start with a number reads 0, as the profile API does.
-  return static_cast<int>(std::strtol(ValueOf(*line).c_str(), nullptr, 10));
+  // A value that does not start with a number reads 0, as the profile API
+  // does; one beyond the int range reads as its nearest end.
+  const long v = std::strtol(ValueOf(*line).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {

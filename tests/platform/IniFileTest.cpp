@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,8 @@ TEST_F(IniFileTest, ReadsWithoutRegardToCase) {
   EXPECT_EQ(ini.GetString("End Status", "ProductType"), "0");  // quotes removed
   EXPECT_EQ(ini.GetInt("Initialize", "CX", 640), 640);         // missing key
   EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 5), 0);       // not a number
+  EXPECT_TRUE(ini.WriteString("Initialize", "CX", "99999999999"));
+  EXPECT_EQ(ini.GetInt("Initialize", "CX", 640), INT_MAX);  // beyond an int
   EXPECT_EQ(ini.GetString("Nowhere", "x", "def"), "def");
 }
 
