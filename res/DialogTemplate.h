@@ -12,7 +12,17 @@
 // id, kind, text, style bits, x, y, width, height (dialog units), help id.
 // KM_HELP gives the rule's help id 0x80000000 + (dialog << 16) + control;
 // 0 means no help id; any other value is stored as written.
+//
+// Ids are numbers written once: beside each fragment, res/dialogs/<NNN_area>.h
+// names them (IDD_ for a dialog, IDC_ for a control), and both the fragment
+// and the screens use the names:
+//
+//   enum : int { IDD_ABOUT = 166, IDC_ABOUT_TITLE = 1022 };
+//   KM_DIALOG(IDD_ABOUT, "About", ..., KM_CTL(IDC_ABOUT_TITLE, Static, ...))
 #include <cstdint>
+
+// Buttons of dialogs and message boxes, and the id of unnamed statics.
+enum : int { IDC_STATIC = -1, IDOK = 1, IDCANCEL = 2, IDHELP = 9, IDYES = 6, IDNO = 7 };
 
 enum class ControlKind : std::uint8_t {
   Static,  // text, icon or bitmap; SS_NOTIFY makes it clickable (a link)

@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "DialogTemplate.h"
+#include "dialog_ids_all.h"
 
 // Each fragment is read twice: once for the control lists, once for the
 // dialog table.

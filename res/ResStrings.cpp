@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+// Prompts of controls are the strings of the controls' ids: fragments name them.
+#include "dialog_ids_all.h"
+
 namespace {
 struct StringEntry {
   unsigned id;

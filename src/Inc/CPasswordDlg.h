@@ -4,12 +4,13 @@
 #include <string>
 
 #include "Inc/CTypedEdit.h"
+#include "dialogs/000_framework.h"
 #include "platform/Window.h"
 
 class CPasswordDlg : public Window {
  public:
-  static constexpr int kTemplateId = 146;
-  static constexpr int kEntryId = 1073;
+  static constexpr int kTemplateId = IDD_PASSWORD;
+  static constexpr int kEntryId = IDC_PASSWORD_ENTRY;
 
   explicit CPasswordDlg(Window* parent = nullptr);
   bool OnInitDialog() override;

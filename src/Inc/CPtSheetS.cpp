@@ -30,12 +30,6 @@ bool IsNumbered(unsigned id) {
   return id == 5651 || (id >= 5652 && id <= 5667) || (id >= 4063 && id <= 4068);
 }
 
-void ShowSplit(Window& w, const std::string& text) {
-  std::string prompt, key;
-  SplitPrompt(text, prompt, key);
-  w.SetStatusText(0, prompt);
-  w.SetStatusText(1, key);
-}
 }  // namespace
 
 CPtSheetS::CPtSheetS(const std::string& caption, Window* parent, int startPage)
@@ -65,29 +59,13 @@ bool CPtSheetS::OnCommand(int id, unsigned code) {
 }
 
 unsigned CPtSheetS::ShowPrompt(unsigned id, int first, int second) {
-  const unsigned previous = lastPromptId_;
-  if (id == 0) {
-    SetStatusText(0, " ");
-    SetStatusText(1, " ");
-  } else if (std::string text; LoadString(id, text)) {
+  return prompt_.Show(id, [&](std::string text) {
     if (IsNumbered(id)) {
       if (const auto at = text.find('%'); at != std::string::npos)
         text.replace(at, std::min<std::size_t>(2, text.size() - at), NumberPart(id, first, second));
     }
-    ShowSplit(*this, text);
-  }
-  lastPromptId_ = lastPromptCopy_ = id;
-  return previous;
+    return text;
+  });
 }
 
-void CPtSheetS::ShowPromptArg(unsigned id, const std::string& arg) {
-  if (id == 0) {
-    SetStatusText(0, " ");
-    SetStatusText(1, " ");
-  } else {
-    std::string text;
-    if (LoadString(id, text)) text = FormatInserts(text, arg);
-    ShowSplit(*this, text);
-  }
-  lastPromptId_ = lastPromptCopy_ = id;
-}
+void CPtSheetS::ShowPromptArg(unsigned id, const std::string& arg) { prompt_.ShowArg(id, arg); }

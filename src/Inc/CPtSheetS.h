@@ -3,6 +3,7 @@
 // font, and the two-pane status bar that its pages fill through ShowPrompt.
 #include <string>
 
+#include "Inc/StatusPrompt.h"
 #include "platform/PropertySheet.h"
 
 class CPtSheetS : public PropertySheet {
@@ -17,10 +18,11 @@ class CPtSheetS : public PropertySheet {
   unsigned ShowPrompt(unsigned id, int first = 0, int second = 0);
   // "%1" replaced by arg; 0 sets both panes to " "; a missing string empties both.
   void ShowPromptArg(unsigned id, const std::string& arg);
-  unsigned LastPromptId() const { return lastPromptId_; }
+  unsigned LastPromptId() const { return prompt_.LastId(); }
 
  protected:
   bool CreateSheetStatusBar();
-  unsigned lastPromptId_ = 0;
-  unsigned lastPromptCopy_ = 0;
+
+ private:
+  StatusPrompt prompt_{*this, StatusPrompt::Blank::BothPanes};
 };

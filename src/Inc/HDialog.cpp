@@ -4,8 +4,13 @@
 
 #include "platform/Host.h"
 
-HDialog::HDialog(int templateId, void* data, Window* parent)
-    : HStatusDialog(templateId, parent), data_(data) {}
+HDialog::HDialog(int templateId, std::uint8_t* image, Window* parent)
+    : HStatusDialog(templateId, parent), image_(image) {}
+
+bool HDialog::PromptsOnFocus(ControlKind kind) const {
+  return HStatusDialog::PromptsOnFocus(kind) || kind == ControlKind::Button ||
+         kind == ControlKind::Check || kind == ControlKind::Radio;
+}
 
 bool HDialog::OnInitDialog() {
   HStatusDialog::OnInitDialog();

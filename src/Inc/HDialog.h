@@ -1,14 +1,16 @@
 #pragma once
 // The template dialog of the settings screens: opening runs LoadData, the
 // five init steps and the four show steps; OK (only from the OK button)
-// runs the four collect steps and StoreData, then ends with IDOK.
+// runs the four collect steps and StoreData, then ends with IDOK. It works
+// on the image it is given; a button that gets the focus shows its prompt too.
+#include <cstdint>
 #include <string>
 
 #include "Inc/HStatusDialog.h"
 
 class HDialog : public HStatusDialog {
  public:
-  HDialog(int templateId, void* data, Window* parent = nullptr);
+  HDialog(int templateId, std::uint8_t* image, Window* parent = nullptr);
 
   bool OnInitDialog() override;
   void OnOK() override;
@@ -33,12 +35,13 @@ class HDialog : public HStatusDialog {
   // The report line "%5s%-23s:%-20s" of " ", label and value.
   virtual std::string FormatPrintLine(const std::string& label, const std::string& value);
 
-  // Shows the prompt of the control (screens call it from focus notifications).
+  // Shows the prompt of the control.
   void OnControlSetFocus(int id);
 
  protected:
-  void* Data() const { return data_; }
+  std::uint8_t* Image() const { return image_; }
+  bool PromptsOnFocus(ControlKind kind) const override;
 
  private:
-  void* data_;
+  std::uint8_t* image_;
 };

@@ -1,18 +1,7 @@
 #include "Inc/HStatusDialog.h"
 
+#include "Inc/Bindings.h"
 #include "platform/StringTable.h"
-
-void SplitPrompt(const std::string& text, std::string& prompt, std::string& keyHint) {
-  const auto nl = text.find('\n');
-  if (nl == std::string::npos) {
-    prompt = text;
-    keyHint.clear();
-    return;
-  }
-  prompt = text.substr(0, nl);
-  const auto nl2 = text.find('\n', nl + 1);
-  keyHint = text.substr(nl + 1, nl2 == std::string::npos ? std::string::npos : nl2 - nl - 1);
-}
 
 HStatusDialog::HStatusDialog(int templateId, Window* parent) : Window(templateId, parent) {}
 
@@ -31,34 +20,35 @@ bool HStatusDialog::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result)
   return Window::OnMessage(msg, w, l, result);
 }
 
-void HStatusDialog::ShowPromptText(const std::string& text) {
-  std::string prompt, key;
-  SplitPrompt(text, prompt, key);
-  SetStatusText(0, prompt);
-  SetStatusText(1, key);
+void HStatusDialog::Bind(Bindings& fields) {
+  fields_ = &fields;
+  fields.Attach(*this);
 }
 
-unsigned HStatusDialog::ShowPrompt(unsigned id, unsigned) {
-  const unsigned previous = lastPromptId_;
-  if (id == 0) {
-    SetStatusText(0, "");
-  } else if (std::string text; LoadString(id, text)) {
-    ShowPromptText(text);
-  }
-  lastPromptId_ = lastPromptCopy_ = id;
-  return previous;
+bool HStatusDialog::PromptsOnFocus(ControlKind kind) const {
+  return kind == ControlKind::Edit || kind == ControlKind::Combo || kind == ControlKind::ComboEdit;
 }
 
-void HStatusDialog::ShowPromptArg(unsigned id, const std::string& arg) {
-  if (id == 0) {
-    SetStatusText(0, "");
-  } else {
-    std::string text;
-    if (LoadString(id, text)) text = FormatInserts(text, arg);
-    ShowPromptText(text);
+LRESULT HStatusDialog::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND) {
+    const int id = static_cast<int>(LOWORD(w));
+    const unsigned code = HIWORD(w);
+    if (const ControlState* c = FindControl(id);
+        c && PromptsOnFocus(c->kind) && IsSetFocusNotification(id, code))
+      ShowPrompt(static_cast<unsigned>(id));
+    if (fields_) fields_->OnNotify(id, code);
   }
-  lastPromptId_ = lastPromptCopy_ = id;
+  return Window::WindowProc(msg, w, l);
 }
+
+bool HStatusDialog::PreTranslateMessage(Msg& msg) {
+  if (fields_ && msg.window == this) fields_->OnKey(msg);
+  return Window::PreTranslateMessage(msg);
+}
+
+unsigned HStatusDialog::ShowPrompt(unsigned id, unsigned) { return prompt_.Show(id); }
+
+void HStatusDialog::ShowPromptArg(unsigned id, const std::string& arg) { prompt_.ShowArg(id, arg); }
 
 bool HStatusDialog::IsSetFocusNotification(int id, unsigned code) const {
   const ControlState* c = FindControl(id);

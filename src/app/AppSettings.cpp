@@ -51,11 +51,21 @@ std::string CompleteRow(const std::string& row, int r) {
   if (row.size() >= def.size()) return row;
   return row + def.substr(row.size());
 }
+// A port number N of an older settings file stands for COMN, the first
+// serial port being /dev/ttyS0; any other value is a port name.
+std::string PortFromSetting(const std::string& value) {
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
+    return value.empty() ? "/dev/ttyS0" : value;
+  }
+  int n = value.size() > 3 ? 255 : std::stoi(value);
+  n = n < 1 ? 1 : (n > 255 ? 255 : n);
+  return "/dev/ttyS" + std::to_string(n - 1);
+}
 }  // namespace
 
 void AppSettings::ReadAtStartup(IniFile& p) {
   IniFile::Batch once(p);
-  ComPort = ReadClamped(p, kInitialize, "COM_PORT", 1, 1, 255);
+  ComPort = PortFromSetting(p.GetString(kInitialize, "COM_PORT", "1"));
   BaudIndex = p.GetInt(kInitialize, "BAUDRATE", 0);
   if (BaudIndex < 0 || BaudIndex > 2) BaudIndex = 0;
   for (int i = 0; i < kItemGroupCount; ++i)
@@ -74,7 +84,7 @@ void AppSettings::ReadAtStartup(IniFile& p) {
   FixedColumns = ReadClamped(p, kEndStatus, "Fixed col", 0, 0, 4);
   p.WriteInt(kEndStatus, "Fixed col", FixedColumns);
 
-  p.WriteInt(kInitialize, "COM_PORT", ComPort);
+  p.WriteString(kInitialize, "COM_PORT", ComPort);
   WriteItems(p);
   for (int r = 0; r < 8; ++r) p.WriteString(kConvert, ConvertKey(r), CharConvRows[r]);
   p.WriteInt(kEndStatus, "ProductType", StartProductType);
@@ -94,7 +104,7 @@ void AppSettings::WriteItems(IniFile& p) {
 
 void AppSettings::WriteAtExit(IniFile& p, int cx, int cy, int productType, int band, int lcdType) {
   IniFile::Batch once(p);
-  p.WriteInt(kInitialize, "COM_PORT", ComPort);
+  p.WriteString(kInitialize, "COM_PORT", ComPort);
   p.WriteInt(kInitialize, "BAUDRATE", BaudIndex);
   p.WriteInt(kInitialize, "CX", cx);
   p.WriteInt(kInitialize, "CY", cy);

@@ -30,7 +30,7 @@ std::string CAboutBox::VersionText(const char* buildVersion, const std::string& 
 bool CAboutBox::OnInitDialog() {
   Window::OnInitDialog();
   const std::string version = VersionText(KM31WIN_VERSION, LoadStr(120));
-  SetDlgItemText(kTitleId, FormatInserts(LoadStr(1022), version));
+  SetDlgItemText(kTitleId, FormatInserts(LoadStr(kTitleId), version));
   auto courier = [](int points) {
     FontSpec f;
     f.face = "Courier New";

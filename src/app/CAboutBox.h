@@ -3,13 +3,14 @@
 // lines and a link that opens with the desktop's handler.
 #include <string>
 
+#include "dialogs/000_framework.h"
 #include "platform/Window.h"
 
 class CAboutBox : public Window {
  public:
-  static constexpr int kTemplateId = 166;
-  static constexpr int kTitleId = 1022;
-  static constexpr int kLinkId = 6798;
+  static constexpr int kTemplateId = IDD_ABOUT;
+  static constexpr int kTitleId = IDC_ABOUT_TITLE;
+  static constexpr int kLinkId = IDC_ABOUT_LINK;
 
   explicit CAboutBox(Window* parent = nullptr);
   bool OnInitDialog() override;

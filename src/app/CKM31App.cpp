@@ -15,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
+#include "serial/ComPortList.h"
 
 namespace {
 const char kProgramName[] = "KM31Win";
@@ -41,11 +42,18 @@ std::string InstanceName(int argc, const char* const* argv) {
 }
 }  // namespace
 
-CKM31App::CKM31App() { theApp = this; }
+CKM31App::CKM31App() {
+  theApp = this;
+  if (!ComPorts) ComPorts = new ComPortList;
+}
 
 CKM31App::~CKM31App() {
   document_.reset();
-  if (theApp == this) theApp = nullptr;
+  if (theApp == this) {
+    theApp = nullptr;
+    delete ComPorts;
+    ComPorts = nullptr;
+  }
 }
 
 CKM31App* CKM31App::Instance() { return theApp; }
@@ -71,7 +79,10 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   StartModes::CheckAccessCodes(DeveloperMode, SerialNumberMode,
                                AppSettings::ReadAccessCodes(*profile_),
                                hooks.accessCodePrompt ? hooks.accessCodePrompt : AskAccessCode);
-  if (hooks.enumeratePorts) hooks.enumeratePorts(SerialNumberMode);
+  if (hooks.enumeratePorts)
+    hooks.enumeratePorts(SerialNumberMode);
+  else
+    EnumerateComPorts(SerialNumberMode);
 
   // The built-in images switch the layout selector while they are built:
   // build them before anything else runs.

@@ -3,6 +3,12 @@
 
 // Globals of the current data set, shared by the document, the screens and
 // the workers. The document creates and frees the shared model objects.
+//
+// Thread rule (here and for the other globals of src/model): they belong to
+// the UI thread. A worker reads or writes them only while the UI thread
+// sits in the progress dialog's modal loop, which touches none of them
+// until the worker has ended; anything else a worker needs goes through a
+// message to the UI thread.
 class RadioSetup;
 class OptionState;
 class RadioTypeCode;

@@ -1,6 +1,6 @@
 #include "model/ShellGlobals.h"
 
-int ComPort = 1;
+std::string ComPort = "/dev/ttyS0";
 int BaudIndex = 0;
 std::string CharConvRows[8];
 int StartProductType = 0;

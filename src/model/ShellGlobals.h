@@ -5,8 +5,9 @@
 // Process-wide settings and document state that the application shell owns
 // and the lower layers read (port, grid column groups, file names).
 
-// Serial port number of the programming cable (1-255) and line-speed index.
-extern int ComPort;
+// Serial port of the programming cable (a device path or its stable
+// /dev/serial/by-id name) and line-speed index.
+extern std::string ComPort;
 extern int BaudIndex;
 // The eight CONVERT rows as read from the settings file.
 extern std::string CharConvRows[8];

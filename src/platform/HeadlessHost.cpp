@@ -48,6 +48,7 @@ void HeadlessHost::ClearRecords() {
 int HeadlessHost::Pump() { return PumpPostedMessages(); }
 
 bool HeadlessHost::PumpUntil(const std::function<bool()>& done, unsigned timeoutMs) {
+  // Real time, not the program's clock: a guard against a test that hangs.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     PumpPostedMessages();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "DialogTemplate.h"  // IDOK, IDCANCEL, IDYES, IDNO
+
 // Button sets and icons of a message box, with the values callers pass.
 enum : unsigned {
   MB_OK = 0x0,
@@ -17,9 +19,6 @@ enum : unsigned {
   MB_TYPEMASK = 0x0F,
   MB_ICONMASK = 0xF0,
 };
-
-// Buttons a message box returns.
-enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Shows a message box through the running host; returns the button pressed.
 int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0);

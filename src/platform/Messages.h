@@ -114,7 +114,7 @@ enum : unsigned {
 enum : unsigned { MOD_SHIFT = 1, MOD_CONTROL = 2, MOD_ALT = 4 };
 
 // Dialog results and standard control ids.
-enum : int { IDC_STATIC = -1, IDHELP = 9, ID_APPLY_NOW = 0x3021 };
+enum : int { ID_APPLY_NOW = 0x3021 };
 
 // Message-beep kinds.
 enum : unsigned { MB_BEEP_DEFAULT = 0, MB_BEEP_ERROR = 0x10, MB_BEEP_WARNING = 0x30 };

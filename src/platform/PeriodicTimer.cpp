@@ -1,36 +1,44 @@
 #include "platform/PeriodicTimer.h"
 
-#include <chrono>
+#include "platform/Clock.h"
+#include "platform/UiMessageQueue.h"
 
 PeriodicTimer::~PeriodicTimer() { Stop(); }
 
 void PeriodicTimer::Start(unsigned periodMs, std::function<void()> tick) {
   Stop();
-  stop_ = false;
-  thread_ = std::thread([this, periodMs, tick = std::move(tick)] {
-    auto next = std::chrono::steady_clock::now();
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      // Fixed rate: the next tick is due one period after the last one was due.
-      next += std::chrono::milliseconds(periodMs);
-      if (cv_.wait_until(lock, next, [this] { return stop_; })) return;
-      lock.unlock();
-      tick();
-      lock.lock();
-    }
-  });
+  state_ = std::make_shared<State>();
+  // The thread owns a share of the state: it may outlive this object when
+  // stopped in the middle of a tick.
+  // Paced from now, not from when the thread first runs.
+  thread_ =
+      std::thread([s = state_, periodMs, next = TimeGetTime(), tick = std::move(tick)]() mutable {
+        std::unique_lock lock(s->mutex);
+        for (;;) {
+          // Fixed rate: the next tick is due one period after the last one was due.
+          next += periodMs;
+          if (TheClock().WaitUntil(lock, s->cv, next, [&] { return s->stop; })) return;
+          s->inTick = true;
+          lock.unlock();
+          tick();
+          lock.lock();
+          s->inTick = false;
+        }
+      });
 }
 
 void PeriodicTimer::Stop() {
   if (!thread_.joinable()) return;
+  bool ticking = false;
   {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
+    std::lock_guard lock(state_->mutex);
+    state_->stop = true;
+    ticking = state_->inTick;
   }
-  cv_.notify_all();
-  if (thread_.get_id() == std::this_thread::get_id()) {
-    thread_.detach();  // stopped from its own tick
-  } else {
+  state_->cv.notify_all();
+  if (thread_.get_id() == std::this_thread::get_id() || (ticking && IsUiThread()))
+    thread_.detach();
+  else
     thread_.join();
-  }
+  state_.reset();
 }

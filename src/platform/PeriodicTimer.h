@@ -1,9 +1,10 @@
 #pragma once
 // A periodic timer on a thread of its own (the multimedia timer's
-// stand-in). The callback runs on that thread: it should only post or send
-// a message to a window.
+// stand-in), paced by the program's clock. The callback runs on that
+// thread: it should only post or send a message to a window, by handle.
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -15,12 +16,19 @@ class PeriodicTimer {
   PeriodicTimer& operator=(const PeriodicTimer&) = delete;
 
   void Start(unsigned periodMs, std::function<void()> tick);
-  void Stop();  // waits for a running tick to finish; safe to call twice
+  // No tick starts after Stop returns. A tick already running is waited
+  // for, except on the UI thread (the tick may be waiting on a send to it)
+  // or from the tick itself: there it finishes on its own. Safe to call twice.
+  void Stop();
   bool IsRunning() const { return thread_.joinable(); }
 
  private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool stop = false;
+    bool inTick = false;
+  };
+  std::shared_ptr<State> state_;
   std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stop_ = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/ThreadMessageQueue.h"
 
-#include <chrono>
+#include "platform/Clock.h"
 
 void ThreadMessageQueue::Post(unsigned msg, WPARAM w, LPARAM l) {
   {
@@ -20,8 +20,7 @@ bool ThreadMessageQueue::Peek(ThreadMessage& out, bool remove) {
 
 bool ThreadMessageQueue::Get(ThreadMessage& out, unsigned timeoutMs) {
   std::unique_lock lock(mutex_);
-  if (!cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !queue_.empty(); }))
-    return false;
+  if (!WaitForMs(lock, cv_, timeoutMs, [this] { return !queue_.empty(); })) return false;
   out = queue_.front();
   queue_.pop_front();
   return true;

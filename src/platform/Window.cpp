@@ -219,8 +219,9 @@ int Window::DoModal() {
 void Window::EndDialog(int result) {
   result_ = result;
   ended_ = true;
-  if (!modal_) visible_ = false;
   Changed(0, Change::Ended);
+  // A modeless window that ends itself goes out of sight at once.
+  if (!modal_) ShowWindow(false);
 }
 
 void Window::DestroyWindow() {
@@ -353,7 +354,10 @@ std::string Window::StatusText(int pane) const {
   return statusPanes_[pane];
 }
 
-LRESULT Window::SendMessage(unsigned msg, WPARAM w, LPARAM l) { return WindowProc(msg, w, l); }
+LRESULT Window::SendMessage(unsigned msg, WPARAM w, LPARAM l) {
+  // From a worker the handler runs on the UI thread while the worker waits.
+  return ::SendMessage(handle_, msg, w, l);
+}
 
 void Window::PostMessage(unsigned msg, WPARAM w, LPARAM l) { ::PostMessage(handle_, msg, w, l); }
 

@@ -8,6 +8,7 @@
 // a test: each runs the pre-translation chain (control, window, parents),
 // then the default processing of a dialog (Enter, Esc, Tab, F1, typing into
 // edits, list keys) and the notifications by id.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,7 +69,8 @@ class Window {
   Control& Item(int id);  // a null handle when absent
   ControlState* FindControl(int id);
   const ControlState* FindControl(int id) const;
-  std::vector<ControlState>& Controls() { return controls_; }  // template order
+  // Template order. Elements keep their addresses while controls are added.
+  std::deque<ControlState>& Controls() { return controls_; }
   // Adds a control at run time (a progress bar); returns its state.
   ControlState& AddControl(const ControlTemplate& ctl);
   CMSFlexGrid* Grid(int id);  // the grid of a Grid-kind control
@@ -92,9 +94,11 @@ class Window {
   int StatusPaneCount() const { return static_cast<int>(statusPanes_.size()); }
 
   // --- Messages and timers ------------------------------------------------
-  LRESULT SendMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);  // UI thread
-  void PostMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);     // any thread
-  void SetTimer(unsigned id, unsigned periodMs);                  // WM_TIMER on the UI thread
+  // Any thread: from a worker, runs on the UI thread and waits for the result.
+  LRESULT SendMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);
+  void PostMessage(unsigned msg, WPARAM w = 0, LPARAM l = 0);  // any thread
+  // WM_TIMER on the UI thread; at most one of a timer id waits in the queue.
+  void SetTimer(unsigned id, unsigned periodMs);
   void KillTimer(unsigned id);
 
   // --- Dispatch hooks (the message map) ------------------------------------
@@ -174,7 +178,7 @@ class Window {
   int result_ = 0;
   std::string caption_;
   FontSpec font_;
-  std::vector<ControlState> controls_;
+  std::deque<ControlState> controls_;  // stable addresses: handlers hold them
   std::vector<std::string> statusPanes_;
   // Focus of the top window: the owner (this or a page) and control id.
   Window* focusOwner_ = nullptr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessTest.h"
-#include "Inc/CEnterCombo.h"
+#include "Inc/BindingTable.h"
 #include "Inc/CTypedEdit.h"
 #include "Inc/HDialog.h"
 #include "platform/StringTable.h"
@@ -20,62 +20,54 @@ const ControlTemplate kControls[] = {
 };
 const DialogTemplate kTemplate{kDlg, "Test Screen", "Courier New", 8, 0, 140, 90, kControls, 5};
 
+// The screen's model: a code word, a choice and a flag at the start of an image.
 struct Model {
   int code = 1234;
   int choice = 1;
   int flag = 0;
+  void LoadFromImage(const std::uint8_t* img) {
+    code = img[0] << 8 | img[1];
+    choice = img[2];
+    flag = img[3];
+  }
+  void StoreToImage(std::uint8_t* img) const {
+    img[0] = static_cast<std::uint8_t>(code >> 8);
+    img[1] = static_cast<std::uint8_t>(code);
+    img[2] = static_cast<std::uint8_t>(choice);
+    img[3] = static_cast<std::uint8_t>(flag);
+  }
 };
 
+const char* const kModes[] = {"Off", "On", "Auto", nullptr};
+
 // A screen written the way the settings screens are: model loaded on
-// opening, each change applied to a working copy, stored only on OK.
+// opening, its fields bound to the controls, stored only on OK.
 class TestScreen : public HDialog {
  public:
-  explicit TestScreen(Model* model) : HDialog(kDlg, model) { UseTemplate(&kTemplate); }
+  explicit TestScreen(std::uint8_t* image) : HDialog(kDlg, image) { UseTemplate(&kTemplate); }
 
-  void LoadData() override { work = *static_cast<Model*>(Data()); }
+  void LoadData() override { work.LoadFromImage(Image()); }
   bool InitStep1() override {
-    code.Subclass(*this, kCode);
-    code.SetCharClass(11);
-    code.SetMaxLength(3);
-    list.Subclass(*this, kList);
-    for (const char* t : {"Off", "On", "Auto"}) list.AddString(t);
+    Bind(fields);
     return true;
   }
   void ShowStep1() override {
-    code.SetWindowText(std::to_string(work.code));
-    code.SetStateReadOnly();
-    list.SetCurSel(work.choice);
-    CheckDlgButton(kCheck, work.flag);
-  }
-  void CollectStep1() override {
-    work.choice = list.GetCurSel();
-    work.flag = IsDlgButtonChecked(kCheck);
+    fields.ShowAll();
+    Code().SetStateReadOnly();
   }
   void StoreData() override {
-    *static_cast<Model*>(Data()) = work;
+    work.StoreToImage(Image());
     ++stores;
   }
-  bool OnCommand(int id, unsigned cmd) override {
-    if (id >= kCode && id <= kCheck && IsSetFocusNotification(id, cmd)) {
-      OnControlSetFocus(id);
-      return true;
-    }
-    if (id == kCode && cmd == EN_KILLFOCUS) ApplyCode();
-    return HDialog::OnCommand(id, cmd);
-  }
-  bool PreTranslateMessage(Msg& m) override {
-    if (m.ctrlId == kCode && m.message == WM_KEYDOWN && m.wParam == VK_RETURN) ApplyCode();
-    return HDialog::PreTranslateMessage(m);
-  }
-  void ApplyCode() {
-    if (!code.IsChanged()) return;
-    code.ClearChanged();
-    work.code = std::stoi("0" + code.GetWindowText());
-  }
+  CTypedEdit& Code() { return *fields.Entry(kCode); }
 
   Model work;
-  CTypedEdit code;
-  CEnterCombo list;
+  BindingTable<Model> fields{work,
+                             {
+                                 bind::Number(kCode, &Model::code, 0, 999).CharClass(11),
+                                 bind::Choice(kList, &Model::choice, kModes),
+                                 bind::Check(kCheck, &Model::flag),
+                             }};
   int stores = 0;
 };
 
@@ -86,8 +78,13 @@ class HDialogTest : public HeadlessTest {
       {kList, "Select the mode\n<SELECT>\nnot shown"},
       {kCheck, "Switch the flag"},
   }};
-  Model model;
-  TestScreen screen{&model};
+  std::uint8_t image[4] = {0x04, 0xD2, 1, 0};  // code 1234, choice 1, flag 0
+  TestScreen screen{image};
+  Model Stored() const {
+    Model m;
+    m.LoadFromImage(image);
+    return m;
+  }
 };
 
 TEST_F(HDialogTest, FocusShowsPromptAndKeyHintOfTheControlString) {
@@ -132,19 +129,19 @@ TEST_F(HDialogTest, TypedFieldRefusesAndCutsToItsLength) {
   screen.Create();
   // Refused characters change nothing and make no sound.
   screen.InputText("a-.");
-  EXPECT_EQ(screen.code.GetWindowText(), "1234");
-  EXPECT_TRUE(screen.code.IsIdle());
+  EXPECT_EQ(screen.Code().GetWindowText(), "1234");
+  EXPECT_TRUE(screen.Code().IsIdle());
   // Enter starts an edit: cut to the maximum length, all selected.
   screen.InputKey(VK_RETURN);
-  EXPECT_FALSE(screen.code.IsIdle());
-  EXPECT_EQ(screen.code.GetWindowText(), "123");
+  EXPECT_FALSE(screen.Code().IsIdle());
+  EXPECT_EQ(screen.Code().GetWindowText(), "123");
   // The first accepted character replaces the selection; the length holds.
   screen.InputText("9876");
-  EXPECT_EQ(screen.code.GetWindowText(), "987");
+  EXPECT_EQ(screen.Code().GetWindowText(), "987");
   screen.InputKey(VK_RETURN);
-  EXPECT_TRUE(screen.code.IsIdle());
+  EXPECT_TRUE(screen.Code().IsIdle());
   EXPECT_EQ(screen.work.code, 987);
-  EXPECT_FALSE(screen.code.IsChanged());  // the owner took the value
+  EXPECT_FALSE(screen.Code().IsChanged());  // the owner took the value
   EXPECT_TRUE(host.Beeps().empty());
   EXPECT_FALSE(screen.IsEnded());  // Enter in a field neither stores nor closes
   EXPECT_EQ(screen.stores, 0);
@@ -153,16 +150,16 @@ TEST_F(HDialogTest, TypedFieldRefusesAndCutsToItsLength) {
 TEST_F(HDialogTest, EscapeDuringAnEditRestoresTheText) {
   screen.Create();
   screen.InputText("5");
-  EXPECT_EQ(screen.code.GetWindowText(), "5");
+  EXPECT_EQ(screen.Code().GetWindowText(), "5");
   screen.InputKey(VK_ESCAPE);
-  EXPECT_EQ(screen.code.GetWindowText(), "1234");
-  EXPECT_EQ(screen.code.IsEscapeConsumed(), 1);
-  EXPECT_FALSE(screen.code.IsChanged());
+  EXPECT_EQ(screen.Code().GetWindowText(), "1234");
+  EXPECT_EQ(screen.Code().IsEscapeConsumed(), 1);
+  EXPECT_FALSE(screen.Code().IsChanged());
   // Esc then closes the screen as Cancel does: nothing stored.
   EXPECT_TRUE(screen.IsEnded());
   EXPECT_EQ(screen.Result(), IDCANCEL);
   EXPECT_EQ(screen.stores, 0);
-  EXPECT_EQ(model.code, 1234);
+  EXPECT_EQ(Stored().code, 1234);
 }
 
 TEST_F(HDialogTest, LeavingAnEditedFieldAppliesIt) {
@@ -170,7 +167,7 @@ TEST_F(HDialogTest, LeavingAnEditedFieldAppliesIt) {
   screen.InputText("42");
   screen.InputKey(VK_TAB);
   EXPECT_EQ(screen.work.code, 42);
-  EXPECT_EQ(model.code, 1234);  // not stored before OK
+  EXPECT_EQ(Stored().code, 1234);  // not stored before OK
 }
 
 TEST_F(HDialogTest, OkStoresOnlyWhenTheOkButtonHasTheFocus) {
@@ -191,9 +188,9 @@ TEST_F(HDialogTest, OkStoresOnlyWhenTheOkButtonHasTheFocus) {
   });
   EXPECT_EQ(screen.DoModal(), IDOK);
   EXPECT_EQ(screen.stores, 1);
-  EXPECT_EQ(model.code, 7);
-  EXPECT_EQ(model.choice, 2);
-  EXPECT_EQ(model.flag, 1);
+  EXPECT_EQ(Stored().code, 7);
+  EXPECT_EQ(Stored().choice, 2);
+  EXPECT_EQ(Stored().flag, 1);
 }
 
 TEST_F(HDialogTest, ClickingOkStores) {
@@ -211,8 +208,8 @@ TEST_F(HDialogTest, CancelStoresNothing) {
   });
   EXPECT_EQ(screen.DoModal(), IDCANCEL);
   EXPECT_EQ(screen.stores, 0);
-  EXPECT_EQ(model.code, 1234);
-  EXPECT_EQ(model.flag, 0);
+  EXPECT_EQ(Stored().code, 1234);
+  EXPECT_EQ(Stored().flag, 0);
 }
 
 TEST_F(HDialogTest, HelpContextOfControlElseOfTheDialog) {

@@ -22,7 +22,7 @@ TEST(AppSettings, AMissingFileIsWrittenCompleteAtStart) {
   TempDir dir;
   IniFile ini(dir.File("KM31Win.ini"));
   AppSettings::ReadAtStartup(ini);
-  EXPECT_EQ(ComPort, 1);
+  EXPECT_EQ(ComPort, "/dev/ttyS0");
   EXPECT_EQ(BaudIndex, 0);
   EXPECT_EQ(StartBand, 6);
   EXPECT_EQ(LineColor, 0xFFFFD0u);
@@ -32,7 +32,7 @@ TEST(AppSettings, AMissingFileIsWrittenCompleteAtStart) {
   EXPECT_EQ(ini.GetString("CONVERT", "UPPERF"), CharConvDefaults[7]);
   for (const char* key : {"ProductType", "Freq.Band", "LCDType", "ScreenColor", "Fixed col"})
     EXPECT_TRUE(ini.HasKey("End Status", key)) << key;
-  EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 0), 1);
+  EXPECT_EQ(ini.GetString("Initialize", "COM_PORT"), "/dev/ttyS0");
   EXPECT_EQ(ini.GetInt("ITEM", "ITEM24", 0), 1);
   for (const char* key : {"BAUDRATE", "CX", "CY"}) EXPECT_FALSE(ini.HasKey("Initialize", key));
   // The access codes are never written.
@@ -49,8 +49,9 @@ TEST(AppSettings, ValuesAreCorrectedAsTheyAreRead) {
   }
   IniFile ini(dir.File("KM31Win.ini"));
   AppSettings::ReadAtStartup(ini);
-  EXPECT_EQ(ComPort, 1);
-  EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 0), 1);
+  // An old port number 0 is clamped to COM1, the first serial port.
+  EXPECT_EQ(ComPort, "/dev/ttyS0");
+  EXPECT_EQ(ini.GetString("Initialize", "COM_PORT"), "/dev/ttyS0");
   EXPECT_EQ(BaudIndex, 0);
   EXPECT_EQ(ItemVisible[20], 0);
   EXPECT_EQ(ini.GetInt("ITEM", "ITEM20", 9), 0);
@@ -131,11 +132,11 @@ TEST(AppSettings, ExitWritesTheWindowAndTheEndStatus) {
   TempDir dir;
   IniFile ini(dir.File("KM31Win.ini"));
   AppSettings::ReadAtStartup(ini);
-  ComPort = 4;
+  ComPort = "/dev/serial/by-id/usb-DRC-42-if00-port0";
   BaudIndex = 2;
   FixedColumns = 3;
   AppSettings::WriteAtExit(ini, 800, 600, 2, 1, 1);
-  EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 0), 4);
+  EXPECT_EQ(ini.GetString("Initialize", "COM_PORT"), "/dev/serial/by-id/usb-DRC-42-if00-port0");
   EXPECT_EQ(ini.GetInt("Initialize", "BAUDRATE", 0), 2);
   EXPECT_EQ(ini.GetInt("Initialize", "CX", 0), 800);
   EXPECT_EQ(ini.GetInt("End Status", "ProductType", 0), 2);

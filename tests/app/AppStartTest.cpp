@@ -50,7 +50,7 @@ TEST_F(AppStart, FirstStartOpensTheBuiltInImageAndLeavesItsFiles) {
   EXPECT_EQ(FixedPitchFont.points, 9);
   EXPECT_TRUE(std::filesystem::exists(dir.File("defaultv.k31")));
   IniFile ini(dir.File("KM31Win.ini"));
-  EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 0), 1);
+  EXPECT_EQ(ini.GetString("Initialize", "COM_PORT"), "/dev/ttyS0");
   app.ExitInstance();
   EXPECT_EQ(host.ErrorText(), "");
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "platform/ManualClock.h"
+#include "platform/PeriodicTimer.h"
 #include "platform/ThreadMessageQueue.h"
 #include "platform/UiMessageQueue.h"
 #include "platform/Window.h"
@@ -125,5 +130,100 @@ TEST_F(MessageQueueTest, TimerPostsToTheWindow) {
   t.SetTimer(7, 5);
   EXPECT_TRUE(host.PumpUntil([&] { return t.ticks >= 2; }));
   t.KillTimer(7);
+}
+}  // namespace
+
+namespace {
+// Records the order of kProgress messages; the handler of `nestAt` posts
+// 100 and runs a nested loop, as a handler that opens a modal dialog does.
+class NestingReceiver : public Window {
+ public:
+  bool OnMessage(unsigned msg, WPARAM w, LPARAM, LRESULT&) override {
+    if (msg != kProgress) return false;
+    got.push_back(static_cast<int>(w));
+    if (static_cast<int>(w) == nestAt) {
+      PostMessage(kProgress, 100);
+      PumpPostedMessages();
+    }
+    return true;
+  }
+  int nestAt = 0;
+  std::vector<int> got;
+};
+
+TEST_F(MessageQueueTest, NestedLoopKeepsPostingOrder) {
+  NestingReceiver r;
+  for (int i = 0; i < 3; ++i) r.PostMessage(kProgress, static_cast<WPARAM>(i));
+  host.Pump();
+  EXPECT_EQ(r.got, (std::vector<int>{0, 1, 2, 100}));
+}
+
+TEST_F(MessageQueueTest, PendingTimerMessagesCollapseToOnePerTimer) {
+  struct Ticks : Window {
+    bool OnMessage(unsigned msg, WPARAM w, LPARAM, LRESULT&) override {
+      got.push_back(msg == WM_TIMER ? static_cast<int>(w) : -1);
+      return true;
+    }
+    std::vector<int> got;
+  } t;
+  // What a 10 ms timer leaves while the UI thread is busy for 300 ms.
+  for (int i = 0; i < 29; ++i) {
+    PostMessage(t.Handle(), WM_TIMER, 7);
+    if (i == 3) PostMessage(t.Handle(), WM_TIMER, 8);
+  }
+  PostMessage(t.Handle(), kProgress);
+  host.Pump();
+  EXPECT_EQ(t.got, (std::vector<int>{7, 8, -1}));
+  // Once delivered, the next tick queues again.
+  PostMessage(t.Handle(), WM_TIMER, 7);
+  host.Pump();
+  EXPECT_EQ(t.got.size(), 4u);
+}
+
+TEST_F(MessageQueueTest, WindowSendFromAWorkerRunsOnTheUiThreadAndWaits) {
+  Receiver r;
+  std::atomic<LRESULT> answer{0};
+  std::thread worker([&] { answer = r.SendMessage(kAsk); });
+  ASSERT_TRUE(host.PumpUntil([&] { return answer.load() != 0; }));
+  worker.join();
+  EXPECT_EQ(answer.load(), 42);
+  EXPECT_TRUE(r.onUiThread);
+}
+
+TEST_F(MessageQueueTest, StoppingATimerOnTheUiThreadDoesNotWaitForATickSendingToIt) {
+  Receiver r;
+  const WindowHandle h = r.Handle();
+  std::atomic<bool> tickDone{false};
+  PeriodicTimer timer;
+  ManualClock clock;
+  timer.Start(10, [&] {
+    SendMessage(h, kAsk);  // waits for the UI thread
+    tickDone = true;
+  });
+  clock.Advance(10);
+  ASSERT_TRUE(WaitForPostedMessage(5000));  // the tick is waiting in its send
+  // A stuck Stop is released by the watchdog serving the send, which the
+  // test then reports.
+  std::mutex m;
+  std::condition_variable cv;
+  bool stopped = false;
+  std::atomic<bool> rescued{false};
+  std::thread watchdog([&] {
+    std::unique_lock lock(m);
+    if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return stopped; })) {
+      rescued = true;
+      PumpPostedMessages();
+    }
+  });
+  timer.Stop();
+  {
+    std::lock_guard lock(m);
+    stopped = true;
+  }
+  cv.notify_all();
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "Stop waited for the tick";
+  ASSERT_TRUE(host.PumpUntil([&] { return tickDone.load(); }));
+  EXPECT_TRUE(r.asked);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "DialogTemplate.h"
 #include "QtTestApp.h"
+#include "dialogs/000_framework.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 #include "platform/Window.h"
@@ -82,7 +83,7 @@ TEST_F(Renderer, SheetShowsPagesAsTabs) {
   PropertySheet sheet("Two Pages");
   sheet.showApply = false;
   sheet.showHelp = false;
-  PropertyPage first(146), second(166);
+  PropertyPage first(IDD_PASSWORD), second(IDD_ABOUT);
   first.SetTitle("First");
   sheet.AddPage(&first);
   sheet.AddPage(&second);
@@ -104,7 +105,7 @@ TEST_F(Renderer, SheetShowsPagesAsTabs) {
 
 TEST_F(Renderer, SheetTakesTheFontGivenAtItsInitialisation) {
   PropertySheet sheet("Fixed");
-  PropertyPage page(146);
+  PropertyPage page(IDD_PASSWORD);
   sheet.AddPage(&page);
   ASSERT_TRUE(sheet.Create());
   FontSpec fixed;
@@ -118,25 +119,25 @@ TEST_F(Renderer, SheetTakesTheFontGivenAtItsInitialisation) {
 }
 
 TEST_F(Renderer, KeysGoThroughThePlatformChain) {
-  Window w(146);  // the password entry: edit 1073, OK, Cancel
+  Window w(IDD_PASSWORD);  // the entry field, OK, Cancel
   ASSERT_TRUE(w.Create());
   WindowView* view = host.ViewOf(w);
-  auto* edit = qobject_cast<QLineEdit*>(view->WidgetFor(1073));
+  auto* edit = qobject_cast<QLineEdit*>(view->WidgetFor(IDC_PASSWORD_ENTRY));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-  w.GotoDlgCtrl(1073);
+  w.GotoDlgCtrl(IDC_PASSWORD_ENTRY);
   SendKey(edit, Qt::Key_A, QStringLiteral("a"));
   SendKey(edit, Qt::Key_B, QStringLiteral("b"));
-  EXPECT_EQ(w.GetDlgItemText(1073), "ab");
+  EXPECT_EQ(w.GetDlgItemText(IDC_PASSWORD_ENTRY), "ab");
   EXPECT_EQ(edit->text(), QStringLiteral("ab"));
   // Esc reaches the dialog's Cancel through the platform, not QDialog.
-  QTimer::singleShot(0, [&] { SendKey(view->WidgetFor(1073), Qt::Key_Escape); });
+  QTimer::singleShot(0, [&] { SendKey(view->WidgetFor(IDC_PASSWORD_ENTRY), Qt::Key_Escape); });
   EXPECT_EQ(host.RunModal(w), IDCANCEL);
   w.DestroyWindow();
 }
 
 TEST_F(Renderer, EnterOnTheFocusedOkEndsTheModalLoop) {
-  Window w(146);
+  Window w(IDD_PASSWORD);
   QTimer::singleShot(0, [&] {
     w.GotoDlgCtrl(IDOK);
     SendKey(host.ViewOf(w)->WidgetFor(IDOK), Qt::Key_Return, QStringLiteral("\r"));
@@ -146,15 +147,15 @@ TEST_F(Renderer, EnterOnTheFocusedOkEndsTheModalLoop) {
 
 TEST_F(Renderer, ClickingTheLinkNotifiesTheOwner) {
   struct About : Window {
-    About() : Window(166) {}
+    About() : Window(IDD_ABOUT) {}
     int clicks = 0;
     bool OnCommand(int id, unsigned code) override {
-      if (id == 6798 && code == STN_CLICKED) ++clicks;
+      if (id == IDC_ABOUT_LINK && code == STN_CLICKED) ++clicks;
       return Window::OnCommand(id, code);
     }
   } about;
   ASSERT_TRUE(about.Create());
-  QWidget* link = host.ViewOf(about)->WidgetFor(6798);
+  QWidget* link = host.ViewOf(about)->WidgetFor(IDC_ABOUT_LINK);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)),
@@ -163,4 +164,16 @@ TEST_F(Renderer, ClickingTheLinkNotifiesTheOwner) {
   QCoreApplication::sendEvent(link, &release);
   EXPECT_EQ(about.clicks, 1);
   about.DestroyWindow();
+}
+
+TEST_F(Renderer, ModelessWindowThatEndsItselfIsHidden) {
+  Window notice(IDD_BUSY_NOTICE);  // the busy notice, made modeless
+  ASSERT_TRUE(notice.Create());
+  notice.ShowWindow(true);
+  QWidget* top = host.TopWidget(notice);
+  ASSERT_TRUE(top && top->isVisible());
+  notice.EndDialog(IDOK);
+  EXPECT_FALSE(notice.IsWindowVisible());
+  EXPECT_FALSE(top->isVisible());
+  notice.DestroyWindow();
 }

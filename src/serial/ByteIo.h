@@ -1,0 +1,27 @@
+#pragma once
+// Byte I/O on SerialDriver. Every written byte comes back as the lead's
+// echo, which is read (and not compared) before a write counts as done.
+#include <cstdint>
+#include <string>
+
+#include "platform/Messages.h"
+
+// Sets the next-open line settings from ComPort and the line-speed index,
+// then opens SerialDriver.
+bool OpenPort(int baudIndex);
+int SendByte(std::uint8_t byte);
+int SendBytes(const std::uint8_t* bytes, unsigned count);
+int ReadByte(std::uint8_t* byte);
+int ReceiveBytes(std::uint8_t* buffer, unsigned count);
+// Sends count bytes (at most 132) in 16-byte chunks, adding them to sum.
+int SendPayload(const std::uint8_t* bytes, unsigned count, unsigned* sent, std::uint8_t* sum);
+// Receives count bytes (at most 132) in 16-byte chunks, adding them to sum;
+// after a failed chunk the complete chunks before it are in destination.
+int ReceivePayload(std::uint8_t* destination, unsigned count, unsigned* received,
+                   std::uint8_t* sum);
+bool SetPortBaud(int baudIndex);
+
+// The port and the cause of its last failed open, for messages.
+std::string PortErrorDetail(const std::string& port);
+// String 81 for port, through the progress window when one is given.
+void ReportPortError(const std::string& port, WindowHandle window);

@@ -1,0 +1,91 @@
+#include "serial/CConfigDlg.h"
+
+#include <cstdio>
+
+#include "model/ShellGlobals.h"
+#include "platform/Host.h"
+#include "serial/ComPortList.h"
+#include "serial/SerialControlIds.h"
+#include "serial/SerialGlobals.h"
+
+CConfigDlg::CConfigDlg(Window* parent) : Window(kConfigTemplateId, parent) {}
+
+bool CConfigDlg::OnInitDialog() {
+  Window::OnInitDialog();
+  const std::string port = ComPort;
+  const int baudIndex = BaudIndex;
+  lines_.clear();
+  Control& ports = Item(kConfigPortList);
+  ports.ResetContent();
+  if (ComPorts) {
+    ComPorts->Enumerate();
+    for (const auto& e : ComPorts->Entries()) {
+      if (e.cableType == 0) continue;
+      ports.SetItemData(ports.AddString(PortDisplayText(e.path, e.cableType)),
+                        static_cast<LPARAM>(lines_.size()));
+      lines_.push_back({e.setting, e.cableType});
+    }
+  }
+  // A port of the settings that the system does not list (Bluetooth, a
+  // pseudo-terminal) is still offered, as a plain port.
+  if (!port.empty() && (!ComPorts || !ComPorts->Find(port))) {
+    ports.SetItemData(ports.AddString(port), static_cast<LPARAM>(lines_.size()));
+    lines_.push_back({port, 1});
+  }
+  int current = lines_.empty() ? -1 : 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto* found = ComPorts ? ComPorts->Find(port) : nullptr;
+    if (lines_[i].setting == port || (found && found->setting == lines_[i].setting)) {
+      current = static_cast<int>(i);
+      break;
+    }
+  }
+  ports.SetCurSel(current);
+
+  Control& speeds = Item(kConfigLineSpeedList);
+  speeds.ResetContent();
+  for (unsigned speed : kLineSpeeds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%u", speed);
+    speeds.SetItemData(speeds.AddString(text), static_cast<LPARAM>(speed));
+  }
+  speeds.SetCurSel(baudIndex >= 0 && baudIndex <= 2 ? baudIndex : 0);
+  LockSpeedForPort();
+  return true;
+}
+
+void CConfigDlg::LockSpeedForPort() {
+  const int sel = Item(kConfigPortList).GetCurSel();
+  if (sel < 0) return;
+  const int type = lines_[static_cast<std::size_t>(sel)].cableType;
+  const bool makersCable = type == 2 || type == 3 || type == 4;
+  if (!makersCable) Item(kConfigLineSpeedList).SetCurSel(0);
+  EnableItem(kConfigLineSpeedList, makersCable);
+}
+
+bool CConfigDlg::OnCommand(int id, unsigned code) {
+  if (id == kConfigPortList && code == CBN_SELCHANGE) {
+    LockSpeedForPort();
+    return true;
+  }
+  return Window::OnCommand(id, code);
+}
+
+void CConfigDlg::OnOK() {
+  // Enter elsewhere does nothing.
+  if (GetFocus() != IDOK) return;
+  const int sel = Item(kConfigPortList).GetCurSel();
+  if (sel >= 0) {
+    const Line& line = lines_[static_cast<std::size_t>(sel)];
+    ComPort = line.setting;
+    if (line.cableType != 3) SerialNumberWrite = 0;
+  }
+  const int speed = Item(kConfigLineSpeedList).GetCurSel();
+  BaudIndex = speed >= 0 ? speed : 0;
+  EndDialog(IDOK);
+}
+
+bool CConfigDlg::OnHelpInfo(const HelpInfo& info) {
+  HtmlHelp(info.contextId ? info.contextId : kConfigHelpContext);
+  return true;
+}

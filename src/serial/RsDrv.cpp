@@ -1,0 +1,116 @@
+#include "serial/RsDrv.h"
+
+#include "platform/Clock.h"
+#include "serial/SerialGlobals.h"
+
+RsDrv::RsDrv() : port_(std::make_unique<SerialPort>()) {}
+
+RsDrv::~RsDrv() { CloseSequence(); }
+
+bool RsDrv::Open() {
+  CloseSequence();
+  line_ = NextLineSettings;
+  openError_ = SerialOpenError::None;
+  if (!port_->Open(line_.port)) {
+    openError_ = port_->LastOpenError();
+    CloseSequence();
+    return false;
+  }
+  readConstantMs_ =
+      readTimeoutOverride_ != 0 ? static_cast<unsigned>(readTimeoutOverride_) : kReadConstantMs;
+  return ApplyLineSettings();
+}
+
+bool RsDrv::ApplyLineSettings() {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) SleepMs(kSecondPassDelayMs);
+    if (!port_->SetLine(line_.baud, line_.dataBits, line_.parity, line_.stopBits)) return false;
+    // A pseudo-terminal has no modem lines; its refusal is harmless.
+    port_->SetDtr(true);
+    port_->SetRts(true);
+  }
+  return true;
+}
+
+void RsDrv::Close() { CloseSequence(); }
+
+void RsDrv::CloseSequence() {
+  if (!port_->IsOpen()) return;
+  port_->SetDtr(false);
+  port_->SetRts(false);
+  port_->PurgeRx();
+  port_->PurgeTx();
+  port_->SetDtr(true);
+  port_->SetRts(true);
+  port_->Close();
+}
+
+bool RsDrv::ReapplyLineSettings() {
+  if (!IsOpen()) return false;
+  std::string port = line_.port;
+  line_ = NextLineSettings;
+  line_.port = port;
+  return ApplyLineSettings();
+}
+
+bool RsDrv::WriteBytes(const std::uint8_t* bytes, unsigned count) {
+  if (count > kQueueSize || !IsOpen()) return false;
+  if (count == 0) return true;
+  unsigned timeout = kWriteConstantMs + kWriteMultiplierMs * count;
+  return port_->Write(bytes, count, timeout) == static_cast<int>(count);
+}
+
+int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
+  // The total time-out runs from the start; the interval one between bytes.
+  const std::uint32_t start = TimeGetTime();
+  const unsigned total = readConstantMs_ + kReadMultiplierMs * count;
+  unsigned got = 0;
+  std::uint32_t lastByte = start;
+  while (got < count) {
+    std::uint32_t now = TimeGetTime();
+    unsigned spent = now - start;
+    if (spent >= total) break;
+    unsigned wait = total - spent;
+    if (got > 0) {
+      unsigned gap = now - lastByte;
+      if (gap >= kReadIntervalMs) break;
+      if (kReadIntervalMs - gap < wait) wait = kReadIntervalMs - gap;
+    }
+    int n = port_->ReadSome(buffer + got, count - got, wait);
+    if (n < 0) return -1;
+    if (n > 0) {
+      got += static_cast<unsigned>(n);
+      lastByte = TimeGetTime();
+    }
+  }
+  return static_cast<int>(got);
+}
+
+int RsDrv::ReadByte(std::uint8_t* byte, unsigned* count) {
+  *count = 0;
+  if (!IsOpen()) return 2;
+  if (port_->TakeLineErrors()) return 1;
+  int n = ReadWithTimeouts(byte, 1);
+  if (n < 0) return 2;
+  *count = static_cast<unsigned>(n);
+  return 0;
+}
+
+int RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count) {
+  if (!IsOpen()) return 2;
+  if (port_->TakeLineErrors()) return 1;
+  int n = ReadWithTimeouts(buffer, count);
+  return n == static_cast<int>(count) ? 0 : 2;
+}
+
+bool RsDrv::WriteEcho(std::uint8_t* buffer, unsigned count) {
+  if (!WriteBytes(buffer, count)) return false;
+  return ReadBytes(buffer, count) == 0;
+}
+
+void RsDrv::PurgeRx() {
+  if (IsOpen()) port_->PurgeRx();
+}
+void RsDrv::PurgeTx() {
+  if (IsOpen()) port_->PurgeTx();
+}

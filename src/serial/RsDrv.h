@@ -1,0 +1,65 @@
+#pragma once
+// The serial driver of one radio command: the port, its line settings and
+// the read and write time-outs, kept by the driver's own loops.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/SerialPort.h"
+
+struct LineSettings {
+  std::string port;  // device path or stable name
+  std::uint32_t baud = 9600;
+  std::uint8_t dataBits = 8;
+  std::uint8_t parity = 0;
+  std::uint8_t stopBits = 2;
+};
+
+class RsDrv {
+ public:
+  static constexpr unsigned kQueueSize = 4096;
+  static constexpr unsigned kReadIntervalMs = 100;
+  static constexpr unsigned kReadMultiplierMs = 5;
+  static constexpr unsigned kReadConstantMs = 500;
+  static constexpr unsigned kWriteMultiplierMs = 100;
+  static constexpr unsigned kWriteConstantMs = 5000;
+  static constexpr unsigned kSecondPassDelayMs = 140;
+
+  RsDrv();
+  ~RsDrv();
+  RsDrv(const RsDrv&) = delete;
+  RsDrv& operator=(const RsDrv&) = delete;
+
+  bool Open();
+  bool ApplyLineSettings();
+  void Close();
+  bool ReapplyLineSettings();
+  bool WriteBytes(const std::uint8_t* bytes, unsigned count);
+  // 0 read (count tells whether a byte came), 1 line error, 2 read failed.
+  int ReadByte(std::uint8_t* byte, unsigned* count);
+  // 0 all came, 1 line error, 2 failed or short.
+  int ReadBytes(std::uint8_t* buffer, unsigned count);
+  bool WriteEcho(std::uint8_t* buffer, unsigned count);
+  void PurgeRx();
+  void PurgeTx();
+  // Takes effect at the next Open; 0 restores the default 500 ms.
+  void SetReadTimeout(int ms) { readTimeoutOverride_ = ms; }
+
+  bool IsOpen() const { return port_ && port_->IsOpen(); }
+  const LineSettings& Settings() const { return line_; }
+  SerialOpenError LastOpenError() const { return openError_; }
+  // The read total constant in force since the last Open.
+  unsigned ReadConstantMs() const { return readConstantMs_; }
+
+ private:
+  // Reads count bytes within the time-outs; returns how many came, -1 when
+  // the read call failed.
+  int ReadWithTimeouts(std::uint8_t* buffer, unsigned count);
+  void CloseSequence();
+
+  std::unique_ptr<SerialPort> port_;
+  LineSettings line_;
+  int readTimeoutOverride_ = 0;
+  unsigned readConstantMs_ = kReadConstantMs;
+  SerialOpenError openError_ = SerialOpenError::None;
+};

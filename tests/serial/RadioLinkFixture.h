@@ -1,0 +1,36 @@
+#pragma once
+// A driver opened on a virtual radio's pseudo-terminal at 38400 bit/s, the
+// radio already in clone mode.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "VirtualRadio.h"
+#include "model/ShellGlobals.h"
+#include "serial/ByteIo.h"
+#include "serial/SerialGlobals.h"
+
+class RadioLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    radio = std::make_unique<VirtualRadio>();
+    savedPort = ComPort;
+    ComPort = radio->Path();
+    driver = std::make_unique<RsDrv>();
+    // The read override the alignment commands use keeps fault paths short.
+    driver->SetReadTimeout(readTimeoutMs);
+    SerialDriver = driver.get();
+    ASSERT_TRUE(OpenPort(2));
+    radio->EnterCloneMode();
+  }
+  void TearDown() override {
+    SerialDriver = nullptr;
+    driver.reset();
+    radio.reset();
+    ComPort = savedPort;
+  }
+  int readTimeoutMs = 50;
+  std::unique_ptr<VirtualRadio> radio;
+  std::unique_ptr<RsDrv> driver;
+  std::string savedPort;
+};

@@ -1,0 +1,301 @@
+#include "VirtualRadio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch())
+      .count();
+}
+
+constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
+}  // namespace
+
+VirtualRadio::VirtualRadio(int firstFlashPage)
+    : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
+  char name[256] = {};
+  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
+  path_ = name;
+  // Raw at once: a cooked slave would echo the radio's own bytes back.
+  termios t{};
+  tcgetattr(slave_, &t);
+  cfmakeraw(&t);
+  tcsetattr(slave_, TCSANOW, &t);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  thread_ = std::thread([this] { Run(); });
+}
+
+VirtualRadio::~VirtualRadio() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void VirtualRadio::PowerOn(std::uint8_t announce) {
+  announce_ = announce;
+  state_ = State::Announcing;
+}
+
+void VirtualRadio::EnterCloneMode() { state_ = State::Clone; }
+void VirtualRadio::SetLineRate(unsigned bitsPerSecond) { lineRate_ = bitsPerSecond; }
+
+void VirtualRadio::SetStatusReply(std::vector<std::uint8_t> data) {
+  std::lock_guard lock(mutex_);
+  statusReply_ = std::move(data);
+}
+
+void VirtualRadio::InjectFault(const Fault& fault) {
+  std::lock_guard lock(mutex_);
+  faults_.push_back(fault);
+}
+
+std::vector<CommandFrame> VirtualRadio::Commands() const {
+  std::lock_guard lock(mutex_);
+  return commands_;
+}
+
+int VirtualRadio::CountCommands(std::uint8_t code) const {
+  std::lock_guard lock(mutex_);
+  int n = 0;
+  for (const auto& c : commands_) n += c.command == code;
+  return n;
+}
+
+std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
+  std::lock_guard lock(mutex_);
+  return replyAnswers_;
+}
+
+void VirtualRadio::Run() {
+  std::int64_t nextAnnounce = 0;
+  while (!stop_) {
+    if (state_ == State::Gone) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    if (state_ == State::Announcing && NowNs() >= nextAnnounce) {
+      SendPaced(announce_);
+      nextAnnounce = NowNs() + kAnnounceIntervalNs;
+    }
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;
+    std::uint8_t buf[512];
+    ssize_t n = read(master_, buf, sizeof buf);
+    for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
+      ++bytesIn_;
+      // An answer to a reply is recorded before its echo goes back, so a
+      // test that saw the echo also sees the record.
+      bool recordFirst = state_ == State::Clone && awaitReplyAnswer_;
+      if (recordFirst) OnByte(buf[i]);
+      if (echo_) SendPaced(buf[i]);
+      if (!recordFirst) OnByte(buf[i]);
+    }
+  }
+}
+
+void VirtualRadio::OnByte(std::uint8_t b) {
+  switch (state_.load()) {
+    case State::Off:
+    case State::Gone:
+      return;
+    case State::Announcing:
+      ++handshakeAnswers_;
+      if (b == 0x40) {
+        state_ = State::Clone;
+        pending_.clear();
+        awaitReplyAnswer_ = false;
+      }
+      return;
+    case State::Clone:
+      break;
+  }
+  if (awaitReplyAnswer_) {
+    awaitReplyAnswer_ = false;
+    std::lock_guard lock(mutex_);
+    replyAnswers_.push_back(b);
+    return;
+  }
+  pending_.push_back(b);
+  for (;;) {
+    CommandFrame f;
+    std::size_t used = 0;
+    FrameRead r = ReadCommandFrame(pending_.data(), pending_.size(), f, used);
+    if (r == FrameRead::NeedMore) return;
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+    if (r == FrameRead::Invalid) {
+      pending_.clear();
+      Send({kNak});
+      return;
+    }
+    OnFrame(f);
+    if (state_ != State::Clone) return;
+  }
+}
+
+bool VirtualRadio::TakeFault(std::uint8_t command, Fault& hit) {
+  std::lock_guard lock(mutex_);
+  for (auto& f : faults_) {
+    if (f.command >= 0 && f.command != command) continue;
+    if (f.times <= 0) continue;
+    if (f.skip > 0) {
+      --f.skip;
+      continue;
+    }
+    --f.times;
+    hit = f;
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
+  const auto& d = f.data;
+  auto word = [&](std::size_t a) {
+    return std::vector<std::uint8_t>{memory_[2 * a], memory_[2 * a + 1]};
+  };
+  auto pageAt = [&](std::uint8_t block) -> std::size_t {
+    return (static_cast<std::size_t>(firstPage_) + block) * 128;
+  };
+  std::vector<std::uint8_t> out{ackWithCommand_ ? f.command : kAck};
+  std::vector<std::uint8_t> reply;
+  switch (f.command) {
+    case 0xF0:
+      if (d.size() != 1) return {kNak};
+      reply = word(d[0]);
+      break;
+    case 0xF1:
+      if (d.size() != 3) return {kNak};
+      memory_[2 * d[0]] = d[1];
+      memory_[2 * d[0] + 1] = d[2];
+      reply = word(d[0]);
+      break;
+    case 0xF2: {
+      if (d.size() != 1 || pageAt(d[0]) + 128 > memory_.size()) return {kNak};
+      auto at = memory_.begin() + static_cast<std::ptrdiff_t>(pageAt(d[0]));
+      reply.assign(at, at + 128);
+      break;
+    }
+    case 0xF3:
+      if (d.size() != 129 || pageAt(d[0]) + 128 > memory_.size()) return {kNak};
+      std::memcpy(memory_.data() + pageAt(d[0]), d.data() + 1, 128);
+      return out;
+    case 0x31: {
+      std::lock_guard lock(mutex_);
+      reply = statusReply_;
+      break;
+    }
+    default:
+      if (f.command < 0x30 || f.command > 0x3B) return {kNak};
+      return out;
+  }
+  auto frame = BuildReplyFrame(f.command, reply);
+  out.insert(out.end(), frame.begin(), frame.end());
+  return out;
+}
+
+void VirtualRadio::OnFrame(const CommandFrame& f) {
+  {
+    std::lock_guard lock(mutex_);
+    commands_.push_back(f);
+  }
+  if (f.command == 0x38) {  // restart: silent until switched on again
+    ++restarts_;
+    state_ = State::Off;
+    return;
+  }
+  Fault fault;
+  bool faulty = TakeFault(f.command, fault);
+  if (faulty && fault.kind == FaultKind::Stall) return;
+  if (faulty && fault.kind == FaultKind::Nak) {
+    Send({kNak});
+    return;
+  }
+  std::vector<std::uint8_t> answer = Answer(f);
+  if (faulty && fault.kind == FaultKind::BadChecksum && answer.size() > 1) ++answer.back();
+  if (faulty && fault.kind == FaultKind::LoseByte && fault.at < static_cast<int>(answer.size()))
+    answer.erase(answer.begin() + fault.at);
+  if (faulty && fault.kind == FaultKind::HangUp) {
+    if (fault.at < static_cast<int>(answer.size()))
+      answer.resize(static_cast<std::size_t>(fault.at));
+    Send(answer);
+    HangUpNow();
+    return;
+  }
+  Send(answer);
+  if (f.command < 0xF0 && answer.size() > 1) awaitReplyAnswer_ = true;
+}
+
+void VirtualRadio::HangUpNow() {
+  std::lock_guard lock(sendMutex_);
+  state_ = State::Gone;
+  close(master_);
+  master_ = -1;
+  // The lead's side is gone too: the computer's reads and writes fail.
+  close(slave_);
+  slave_ = -1;
+}
+
+void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {
+  for (std::uint8_t b : bytes) SendPaced(b);
+}
+
+void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) { Send(bytes); }
+
+unsigned VirtualRadio::Baud() const {
+  termios t{};
+  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
+  switch (cfgetospeed(&t)) {
+    case B9600:
+      return 9600;
+    case B19200:
+      return 19200;
+    case B38400:
+      return 38400;
+    default:
+      return 1;
+  }
+}
+
+int VirtualRadio::StopBits() const {
+  termios t{};
+  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
+  return (t.c_cflag & CSTOPB) ? 2 : 1;
+}
+
+bool VirtualRadio::EightBitsNoParity() const {
+  termios t{};
+  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return false;
+  return (t.c_cflag & CSIZE) == CS8 && !(t.c_cflag & PARENB) && !(t.c_cflag & CRTSCTS) &&
+         !(t.c_iflag & (IXON | IXOFF));
+}
+
+void VirtualRadio::SendPaced(std::uint8_t b) {
+  std::lock_guard lock(sendMutex_);
+  if (master_ < 0) return;
+  unsigned rate = lineRate_;
+  if (rate != 0) {
+    // The return wire carries one byte (11 bits) at a time.
+    const std::int64_t byteNs = 11'000'000'000LL / rate;
+    std::int64_t now = NowNs();
+    std::int64_t due = (wireFreeNs_ > now ? wireFreeNs_ : now) + byteNs;
+    wireFreeNs_ = due;
+    std::this_thread::sleep_until(SteadyClock::time_point(std::chrono::nanoseconds(due)));
+  }
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (write(master_, &b, 1) == 1) {
+      ++bytesOut_;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}

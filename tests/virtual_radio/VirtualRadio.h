@@ -1,0 +1,114 @@
+#pragma once
+// A radio on a pseudo-terminal, for the protocol tests and the benchmarks.
+// The program's driver opens Path(); the radio plays the lead (it echoes
+// every byte the computer sends), the handshake and the service commands
+// from its own memory image, and injects the faults it is given.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "serial/FrameReader.h"
+
+class VirtualRadio {
+ public:
+  static constexpr std::size_t kImageSize = 34432;
+
+  enum class FaultKind {
+    Nak,          // answers 0x15 instead of accepting
+    LoseByte,     // drops byte `at` of the answer (ACK and reply frame)
+    BadChecksum,  // the reply frame's checksum is off by one
+    Stall,        // no answer at all
+    HangUp,       // sends `at` bytes of the answer, then the cable is gone
+  };
+  struct Fault {
+    FaultKind kind = FaultKind::Nak;
+    int command = -1;  // the command it hits; -1 any
+    int skip = 0;      // matching frames that pass first
+    int times = 1;     // matching frames it hits after those
+    int at = 0;
+  };
+
+  // firstFlashPage: 4 for a mobile radio, 16 for a handheld.
+  explicit VirtualRadio(int firstFlashPage = 4);
+  ~VirtualRadio();
+  VirtualRadio(const VirtualRadio&) = delete;
+  VirtualRadio& operator=(const VirtualRadio&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Lock-free access to the memory is safe while no command runs.
+  std::vector<std::uint8_t>& Memory() { return memory_; }
+  int FirstFlashPage() const { return firstPage_; }
+  void SetFirstFlashPage(int page) { firstPage_ = page; }
+
+  // Switched on: the radio announces itself with byte every 200 ms until
+  // the computer sends a byte; 0x40 then puts it into clone mode.
+  void PowerOn(std::uint8_t announce = 0x50);
+  // The radio is already in clone mode (chained commands, frame tests).
+  void EnterCloneMode();
+  // Both wire directions at bitsPerSecond, 11 bits per byte; 0 unpaced.
+  void SetLineRate(unsigned bitsPerSecond);
+  void SetEcho(bool on) { echo_ = on; }
+  // Data bytes of the status reply (command 0x31).
+  void SetStatusReply(std::vector<std::uint8_t> data);
+  void InjectFault(const Fault& fault);
+  // Accepts frames with the command code instead of 0x06.
+  void SetAckWithCommand(bool on) { ackWithCommand_ = on; }
+  // Writes bytes to the computer as they are (tests of the byte layer).
+  void SendRaw(const std::vector<std::uint8_t>& bytes);
+  // The line settings the computer gave the port.
+  unsigned Baud() const;
+  int StopBits() const;
+  bool EightBitsNoParity() const;
+
+  // Records.
+  std::vector<CommandFrame> Commands() const;
+  int CountCommands(std::uint8_t code) const;
+  // Bytes the computer sent after a reply to a test-mode command.
+  std::vector<std::uint8_t> ReplyAnswers() const;
+  int Restarts() const { return restarts_; }
+  int HandshakeAnswers() const { return handshakeAnswers_; }
+  bool InCloneMode() const { return state_ == State::Clone; }
+  // Bytes written by the radio (echoes included) and received from the computer.
+  std::uint64_t BytesOut() const { return bytesOut_; }
+  std::uint64_t BytesIn() const { return bytesIn_; }
+
+ private:
+  enum class State { Off, Announcing, Clone, Gone };
+  void Run();
+  void OnByte(std::uint8_t b);
+  void OnFrame(const CommandFrame& f);
+  std::vector<std::uint8_t> Answer(const CommandFrame& f);
+  void Send(const std::vector<std::uint8_t>& bytes);
+  void SendPaced(std::uint8_t b);
+  bool TakeFault(std::uint8_t command, Fault& hit);
+  void HangUpNow();
+
+  int master_ = -1;
+  int slave_ = -1;
+  std::string path_;
+  std::vector<std::uint8_t> memory_;
+  std::atomic<int> firstPage_;
+  std::atomic<State> state_{State::Off};
+  std::atomic<std::uint8_t> announce_{0x50};
+  std::atomic<unsigned> lineRate_{0};
+  std::atomic<bool> echo_{true};
+  std::atomic<bool> ackWithCommand_{false};
+  std::atomic<bool> stop_{false};
+  std::atomic<int> restarts_{0};
+  std::atomic<int> handshakeAnswers_{0};
+  std::atomic<std::uint64_t> bytesOut_{0};
+  std::atomic<std::uint64_t> bytesIn_{0};
+  mutable std::mutex mutex_;
+  std::vector<Fault> faults_;
+  std::vector<CommandFrame> commands_;
+  std::vector<std::uint8_t> replyAnswers_;
+  std::vector<std::uint8_t> statusReply_{10, 20, 30, 40, 50, 60};
+  std::vector<std::uint8_t> pending_;
+  bool awaitReplyAnswer_ = false;
+  std::int64_t wireFreeNs_ = 0;
+  std::mutex sendMutex_;
+  std::thread thread_;
+};
