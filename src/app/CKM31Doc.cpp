@@ -226,8 +226,7 @@ void CKM31Doc::OpenChosenFile(const std::string& path) {
 
 bool CKM31Doc::AskSaveChanges() {
   if (DataModified) {
-    int answer = ShowMessageBox("Do you want to save changes ?", MB_YESNOCANCEL | MB_ICONQUESTION,
-                                kSaveQuestionHelp);
+    int answer = ShowMessageBox(kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION, kSaveQuestionHelp);
     if (answer == IDCANCEL) return false;
     // A Save As that was cancelled or failed keeps the changes: stay.
     if (answer == IDYES && !OnFileSaveAs()) return false;

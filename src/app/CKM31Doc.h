@@ -2,13 +2,17 @@
 #include <string>
 
 #include "app/DocumentHost.h"
+#include "common/ModelDocument.h"
 
 // The document: owns the shared model set (RadioImage, TheOptionState,
 // TheRadioTypeCode, TheRadioSetup, TheChannelTable) for the whole run,
 // builds it from data files, default files or the built-in images, and
 // reads and writes data files.
-class CKM31Doc {
+class CKM31Doc : public ModelDocument {
  public:
+  // The question before unsaved changes are dropped.
+  static constexpr const char* kSaveQuestion = "Do you want to save changes ?";
+
   explicit CKM31Doc(DocumentHost& host);
   virtual ~CKM31Doc();
   CKM31Doc(const CKM31Doc&) = delete;
@@ -20,7 +24,7 @@ class CKM31Doc {
   void CreateModel(int bandArg, int productType, int lcdType);
   void FreeModel();
   void ReloadModel(const std::string& path, int bandArg, int productType, int lcdType);
-  void CreateDefaultModel(int band, int productType, int lcdType);
+  void CreateDefaultModel(int band, int productType, int lcdType) override;
   // Product type and LCD type of a new model, with the adaptation of the
   // settings to the other radio kind.
   void ApplyProductType(int productType, int lcdType);

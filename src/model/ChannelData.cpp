@@ -8,14 +8,19 @@
 
 #include "model/AlignLineAccessors.h"
 #include "model/ChannelBlock.h"
+#include "model/ChannelColumns.h"
 #include "model/ChannelPicker.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
+#include "model/DisplayTexts.h"
 #include "model/DtmfAccessors.h"
 #include "model/KeyAccessors.h"
+#include "model/NonStdCtcss.h"
+#include "model/NonStdDcs.h"
 #include "model/OptionAccessors.h"
 #include "model/OptionState.h"
 #include "model/OptionUnitAccessors.h"
+#include "model/OtarAccessors.h"
 #include "model/RadioSetup.h"
 #include "model/SubBandUnit.h"
 #include "platform/Host.h"
@@ -459,27 +464,262 @@ void ChannelData::GetTgidText(std::string& text) const { text = FormatId("%04X",
 bool ChannelData::GetCellText(int column, std::string& text) const {
   if (!IsUsed()) return false;
   switch (column) {
-    case 3:
+    case kColTag:
       if (CurrentRadioSetup().lcdType == 0) return false;
       GetTagText(text);
       return true;
-    case 4:
+    case kColRxFreq:
       GetRxFreqText(text);
       return true;
-    case 5:
+    case kColTxFreq:
       GetTxFreqText(text);
       return true;
-    case 7:
+    case kColRxNac:
       GetRxNacText(text);
       return true;
-    case 13:
+    case kColTxNac:
       GetTxNacText(text);
       return true;
-    case 15:
+    case kColTgid:
       GetTgidText(text);
       return true;
     default:
       return false;
+  }
+}
+
+namespace {
+std::string Vocab(VocabId v, int value) {
+  const char* t = VocabText(v, value);
+  return t ? t : "";
+}
+
+std::string Number(int v) { return std::to_string(v); }
+
+std::string ToneText(int kind, int ctcss, int dcs, const std::uint8_t* img) {
+  const bool handheld = GetProductType() != 0;
+  if (kind == 1) {
+    if (ctcss < kStdCtcss) return "C-" + Vocab(VocabCtcssTones, ctcss);
+    if (!handheld || !img || ctcss - kStdCtcss >= NonStdCtcss::kCount) return "";
+    NonStdCtcss user;
+    user.LoadFromImage(img);
+    return "C-" + user.tones[ctcss - kStdCtcss];
+  }
+  if (kind == 2) {
+    if (dcs < kStdDcs) return "D-" + Vocab(VocabDcsCodes, dcs);
+    if (!img || dcs - kStdDcs >= NonStdDcs::kCount) return "D-";
+    NonStdDcs user;
+    user.LoadFromImage(img);
+    const NonStdDcs::Entry& e = user.entries[dcs - kStdDcs];
+    if (!handheld) return "D-" + e.code;
+    std::string text = "D-" + e.handheldCode;
+    if (e.mode == 1 && e.subCode != "000") text += "/" + e.subCode;
+    return text;
+  }
+  return "-----";
+}
+}  // namespace
+
+int ChannelData::GetCheckValue(int column) const {
+  switch (column) {
+    case kColOtar:
+      return otarDisabled == 0 ? 1 : 0;
+    case kColTxLcf:
+      return txLcf;
+    case kColRxPowerSave:
+      return rxPowerSave;
+    case kColTxPowerSave:
+      return txPowerSave;
+    case kColAutoScan:
+      return autoScan;
+    case kColTot:
+      return tot;
+    case kColDtmfAni:
+      return dtmfAni;
+    case kColTxClockShift:
+      return txClockShift;
+    case kColTalkAround:
+      return talkAround;
+    case kColRxClockShift:
+      return rxClockShift;
+    case kColLchk:
+      return lchk;
+    case kColEmphasis:
+      return emphasis;
+    case kColCompander:
+      return compander;
+    case kColExtMic:
+      return extMic;
+    case kColSubBand:
+      return subBand != 0 ? 1 : 0;
+    case kColAniMonitor:
+      return aniMonitor;
+    default:
+      return 0;
+  }
+}
+
+bool ChannelData::SetCheckValue(int column, int value) {
+  value = value ? 1 : 0;
+  switch (column) {
+    case kColOtar:
+      otarDisabled = value ? 0 : 1;
+      return true;
+    case kColTxLcf:
+      txLcf = static_cast<std::uint8_t>(value);
+      return true;
+    case kColRxPowerSave:
+      rxPowerSave = value;
+      return true;
+    case kColTxPowerSave:
+      txPowerSave = value;
+      return true;
+    case kColAutoScan:
+      autoScan = value;
+      return true;
+    case kColTot:
+      tot = value;
+      return true;
+    case kColDtmfAni:
+      dtmfAni = value;
+      return true;
+    case kColTxClockShift:
+      txClockShift = value;
+      return true;
+    case kColTalkAround:
+      talkAround = value;
+      return true;
+    case kColRxClockShift:
+      rxClockShift = value;
+      return true;
+    case kColLchk:
+      lchk = value;
+      return true;
+    case kColEmphasis:
+      emphasis = value;
+      return true;
+    case kColCompander:
+      compander = value;
+      return true;
+    case kColExtMic:
+      extMic = value;
+      return true;
+    case kColSubBand:
+      subBand = value;
+      return true;
+    case kColAniMonitor:
+      aniMonitor = value;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ChannelData::GetGridText(int column, std::string& text, const std::uint8_t* img) const {
+  if (IsCheckColumn(column)) {
+    text = GetCheckValue(column) > 0 ? " " : "-";
+    return true;
+  }
+  char buf[32];
+  switch (column) {
+    case kColBandwidth:
+      text = Vocab(VocabChBandwidth, bandwidth);
+      return true;
+    case kColTag:
+      text = CurrentRadioSetup().lcdType == 0 ? std::string(12, ' ') : tag;
+      text = "\xA0" + text + "\xA0";
+      return true;
+    case kColRxFreq:
+      GetRxFreqText(text);
+      return true;
+    case kColTxFreq:
+      if (txOff)
+        text = "---.-----";
+      else
+        GetTxFreqText(text);
+      return true;
+    case kColP25RxMode:
+      text = Vocab(VocabChP25Mode, p25RxMode);
+      return true;
+    case kColRxNac:
+      GetRxNacText(text);
+      return true;
+    case kColP25Squelch:
+      text = Vocab(VocabChSquelchType, p25Squelch);
+      return true;
+    case kColP25Monitor:
+      text = Vocab(VocabChRxMonitor, p25Monitor);
+      return true;
+    case kColP25Priority:
+      text = Vocab(VocabChP25Priority, p25Priority);
+      return true;
+    case kColP25TxMode:
+      text = Vocab(VocabChP25Mode, p25TxMode);
+      return true;
+    case kColTxNac:
+      GetTxNacText(text);
+      return true;
+    case kColStatusSymbol:
+      text = Vocab(VocabChStatusSymbol, statusSymbol);
+      return true;
+    case kColTgid:
+      GetTgidText(text);
+      return true;
+    case kColP25Paging:
+      text = p25Paging == 0 ? "-" : Number(p25Paging);
+      return true;
+    case kColSln: {
+      const unsigned sln = img && keySlot >= 0 && keySlot < 16 ? fgetSln(img, keySlot) : 0;
+      if (sln < 1)
+        text = "----";
+      else {
+        std::snprintf(buf, sizeof buf, IdFormat() == 1 ? "%5d" : "%04X", static_cast<int>(sln));
+        text = buf;
+      }
+      return true;
+    }
+    case kColEncType:
+      text = encryption == 0 ? "-" : Number(encryption);
+      return true;
+    case kColDecTone:
+      text = ToneText(rxToneKind, rxCtcss, rxDcs, img);
+      return true;
+    case kColEncTone:
+      text = ToneText(txToneKind, txCtcss, txDcs, img);
+      return true;
+    case kColPowerSelect:
+      text = Vocab(VocabChPowerHigh, powerSelect);
+      return true;
+    case kColLowPower:
+      text = Vocab(GetProductType() == 0 ? VocabChPowerLowMobile : VocabChPowerLowHandheld,
+                   lowPowerLevel);
+      return true;
+    case kColScan:
+      text = Vocab(VocabChScan, (flags >> 4) & 0xF);
+      return true;
+    case kColSquelch:
+      text = Vocab(VocabChSquelchLevel, squelchLevel & 0xF);
+      return true;
+    case kColLockOut:
+      text = Vocab(VocabChLockOut, lockOut);
+      return true;
+    case kColSignalType:
+      text = Vocab(VocabChSignallingType, signalType);
+      return true;
+    case kColSignalNumber:
+      if (signalNumber == 0)
+        text = "-";
+      else
+        text = Number(signalType == 3 && signalNumber == 10 ? 0 : signalNumber);
+      return true;
+    case kColFlatAudio:
+      text = Vocab(VocabChFlatAf, flatAudio);
+      return true;
+    case kColToneTable:
+      text = rxToneKind == 0 && txToneKind == 0 ? "-" : Vocab(VocabChToneTable, toneTable);
+      return true;
+    default:
+      return false;  // Chn and Pri belong to the table; 11 and 19 show nothing
   }
 }
 
@@ -543,21 +783,21 @@ bool ChannelData::SetCellText(int column, const std::string& text) {
   DataModified = 1;
   long v = 0;
   switch (column) {
-    case 3:
+    case kColTag:
       if (CurrentRadioSetup().lcdType == 0) return false;
       tag = text;
       return true;
-    case 4:
-    case 5: {
-      if (!IsFrequencyText(text) && !(column == 5 && text == "---.-----")) return false;
+    case kColRxFreq:
+    case kColTxFreq: {
+      if (!IsFrequencyText(text) && !(column == kColTxFreq && text == "---.-----")) return false;
       const ChannelData before = *this;
-      if (column == 4)
+      if (column == kColRxFreq)
         SetRxFreqFromText(text);
       else
         SetTxFreqFromText(text);
       return KeepStorableFrequencies(before);
     }
-    case 7: {
+    case kColRxNac: {
       if (!ParseId(text, -0x7FFFFFFFL, 0x7FFFFFFFL, v)) return false;
       if (v == 0xF7F) v = kNacDefault;
       v = v < 0 ? 0 : (v > 0xFFF ? 0xFFF : v);
@@ -565,12 +805,12 @@ bool ChannelData::SetCellText(int column, const std::string& text) {
       if (p25TxMode != 0) txNac = v == 0xF7E ? kNacDefault : rxNac;
       return true;
     }
-    case 13:
+    case kColTxNac:
       if (!ParseId(text, -0x7FFFFFFFL, 0x7FFFFFFFL, v)) return false;
       if (v == 0xF7E || v == 0xF7F) v = kNacDefault;
       txNac = static_cast<int>(v < 0 ? 0 : (v > 0xFFF ? 0xFFF : v));
       return true;
-    case 15:
+    case kColTgid:
       if (!ParseId(text, 0, 0xFFFF, v)) return false;
       tgid = static_cast<int>(v);
       return true;
@@ -606,7 +846,7 @@ void ChannelData::CellAction(int column, ChannelPicker* picker, int channelIndex
 }
 
 bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
-  if (column != 0 && !IsUsed()) return false;
+  if (column != kColChn && !IsUsed()) return false;
   const RadioSetup& rs = CurrentRadioSetup();
   const std::uint8_t* img = RadioImage;
   auto toggle = [](auto& field) {
@@ -620,42 +860,42 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
     return true;
   };
   switch (column) {
-    case 2:
+    case kColBandwidth:
       bandwidth = (bandwidth + 1) % 4;
       if (bandwidth == 3 && !DeveloperMode) bandwidth = 0;
       return true;
-    case 5:
+    case kColTxFreq:
       return toggle(txOff);
-    case 6:
+    case kColP25RxMode:
       if (!list(p25RxMode)) return false;
       p25TxMode = p25RxMode;
       ApplyP25ModeRule();
       return true;
-    case 12:
+    case kColP25TxMode:
       if (!list(p25TxMode)) return false;
       ApplyP25ModeRule();
       return true;
-    case 8:
+    case kColP25Squelch:
       return toggle(p25Squelch);
-    case 10:
+    case kColP25Priority:
       return toggle(p25Priority);
-    case 18:
+    case kColTxLcf:
       return toggle(txLcf);
-    case 9:
+    case kColP25Monitor:
       return list(p25Monitor);
-    case 14:
+    case kColStatusSymbol:
       return list(statusSymbol);
-    case 16:
+    case kColP25Paging:
       return list(p25Paging);
-    case 19:
+    case kColTestMode:
       return list(p25TestMode);
-    case 20:
+    case kColSln:
       return list(keySlot);
-    case 21:
+    case kColEncType:
       return list(encryption);
-    case 17:
+    case kColOtar:
       return toggle(otarDisabled);
-    case 22:
+    case kColDecTone:
       if (flatAudio) return false;
       rxToneKind = (rxToneKind + 1) % 3;
       if (rxToneKind == 0) ClearRxTone();
@@ -665,7 +905,7 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       }
       CopyRxToneToTx();
       return true;
-    case 23: {
+    case kColEncTone: {
       if (flatAudio) return false;
       txToneKind = (txToneKind + 1) % 3;
       if (txToneKind == 0) ClearTxTone();
@@ -676,37 +916,37 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       }
       return true;
     }
-    case 24:
+    case kColRxPowerSave:
       return toggle(rxPowerSave);
-    case 25:
+    case kColTxPowerSave:
       return toggle(txPowerSave);
-    case 26:
+    case kColPowerSelect:
       return toggle(powerSelect);
-    case 27:
+    case kColLowPower:
       lowPowerLevel = (lowPowerLevel + 1) % (GetProductType() == 0 ? 2 : 3);
       return true;
-    case 28: {
+    case kColScan: {
       int v = (flags >> 4) & 0xF;
       if (!PickList(picker, column, v, idx)) return false;
       flags = (flags & 0xF) | ((v & 0xF) << 4);
       return true;
     }
-    case 29:
+    case kColAutoScan:
       return toggle(autoScan);
-    case 30:
+    case kColTot:
       return toggle(tot);
-    case 31:
+    case kColSquelch:
       return list(squelchLevel);
-    case 32:
+    case kColDtmfAni:
       if (signalType == 1 || signalType == 2) return false;
       return toggle(dtmfAni);
-    case 33:
+    case kColLockOut:
       if (p25RxMode || p25TxMode)
         lockOut = lockOut == 0 ? 1 : 0;
       else
         lockOut = (lockOut + 1) % 3;
       return true;
-    case 34: {
+    case kColSignalType: {
       unsigned ani = (img ? fgetAniType(img) : 0u);
       if (signalType >= (ani == 1 ? 4 : 3))
         signalType = 0;
@@ -716,17 +956,17 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       if (signalType == 1 || signalType == 2) dtmfAni = 0;
       return true;
     }
-    case 35:
+    case kColSignalNumber:
       if (signalType == 0) {
         MessageBeep(0);
         return false;
       }
       return list(signalNumber);
-    case 36:
+    case kColTxClockShift:
       return toggle(txClockShift);
-    case 37:
+    case kColTalkAround:
       return toggle(talkAround);
-    case 39: {
+    case kColLchk: {
       unsigned mode = img ? fgetLchkMode(img) : 0;
       bool dcs = mode == 0 ? (rxToneKind == 2 && txToneKind == 2)
                            : (mode == 1 ? rxToneKind == 2 : txToneKind == 2);
@@ -736,13 +976,13 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
       }
       return toggle(lchk);
     }
-    case 40:
+    case kColEmphasis:
       return toggle(emphasis);
-    case 41:
+    case kColCompander:
       return toggle(compander);
-    case 43:
+    case kColExtMic:
       return toggle(extMic);
-    case 42:
+    case kColFlatAudio:
       toggle(flatAudio);
       if (flatAudio) {
         ClearRxTone();
@@ -750,16 +990,16 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
         lchk = 0;
       }
       return true;
-    case 44:
+    case kColSubBand:
       if (!img || !fgetSubBandUnit(img)) return false;
       subBand = subBand ? 0 : 1;
       SetBandDefault(rs.band);
       ComputeRxAlignment(rxFreq);
       return true;
-    case 45:
+    case kColToneTable:
       if ((rxToneKind == 0 && txToneKind == 0) || rs.lcdType == 0) return false;
       return toggle(toneTable);
-    case 46: {
+    case kColAniMonitor: {
       unsigned option = img ? fgetDtmfOption(img) : 0;
       if (option != 0 && option != 2) return false;
       return toggle(aniMonitor);
@@ -771,8 +1011,8 @@ bool ChannelData::Act(int column, ChannelPicker* picker, int idx) {
 
 void ChannelData::PickTone(int column, ChannelPicker* picker) {
   if (!IsUsed() || !picker) return;
-  if (column == 22 || column == 23) {
-    const bool rx = column == 22;
+  if (column == kColDecTone || column == kColEncTone) {
+    const bool rx = column == kColDecTone;
     int kind = rx ? rxToneKind : txToneKind;
     if (kind == 0) {
       MessageBeep(0);
@@ -785,11 +1025,11 @@ void ChannelData::PickTone(int column, ChannelPicker* picker) {
     index = v;
     if (rx) CopyRxToneToTx();
     DataModified = 1;
-  } else if (column == 7 || column == 13) {
-    int v = column == 7 ? rxNac : txNac;
+  } else if (column == kColRxNac || column == kColTxNac) {
+    int v = column == kColRxNac ? rxNac : txNac;
     if (!picker->PickTone(3, v, column) || v < 0 || v >= 52) return;
     txNac = CtcssNacTable[v];
-    if (column == 7) rxNac = txNac;
+    if (column == kColRxNac) rxNac = txNac;
     DataModified = 1;
   }
 }
@@ -797,8 +1037,8 @@ void ChannelData::PickTone(int column, ChannelPicker* picker) {
 void ChannelData::RemapDcs(int column) {
   if (!IsUsed()) return;
   int* index = nullptr;
-  if (column == 22 && rxToneKind == 2) index = &rxDcs;
-  if (column == 23 && txToneKind == 2) index = &txDcs;
+  if (column == kColDecTone && rxToneKind == 2) index = &rxDcs;
+  if (column == kColEncTone && txToneKind == 2) index = &txDcs;
   if (!index) return;
   int partner = DcsPartner(*index);
   if (partner != *index) DataModified = 1;

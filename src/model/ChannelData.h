@@ -42,6 +42,15 @@ class ChannelData {
   void GetTxNacText(std::string& text) const;
   void GetTgidText(std::string& text) const;
 
+  // The text the channel grid shows in a column of this record (a check
+  // column: "-" unset, " " set); false for the columns the record cannot
+  // fill alone (Chn, Pri) and those that show nothing. img qualifies the
+  // texts (key slots, user tones).
+  bool GetGridText(int column, std::string& text, const std::uint8_t* img = RadioImage) const;
+  // Check columns: the ticked state (1) of the field, and setting it.
+  int GetCheckValue(int column) const;
+  bool SetCheckValue(int column, int value);
+
   // Grid cell operations by column of the channel grid.
   bool GetCellText(int column, std::string& text) const;
   // Parses typed text; false when the text is refused (the record is then

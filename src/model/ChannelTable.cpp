@@ -4,6 +4,7 @@
 
 #include "model/AlignLineAccessors.h"
 #include "model/ChannelBlock.h"
+#include "model/ChannelColumns.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTableAccessors.h"
 #include "model/DirectChData.h"
@@ -426,6 +427,27 @@ void ChannelTable::ClearPageCode(int code) {
       records[j].signalType = records[j].signalNumber = 0;
 }
 
+bool ChannelTable::IsPriorityChannel(int j) const {
+  const int g = GroupOfChannel(j);
+  return g < kGroups && priority[g] != 0 && PriorityToChannel(g, priority[g]) == j + 1;
+}
+
+bool ChannelTable::GetGridText(int j, int column, std::string& text) const {
+  if (j < 0 || j >= kChannelRecords) return false;
+  char buf[16];
+  switch (column) {
+    case kColChn:
+      std::snprintf(buf, sizeof buf, "%3d", j + 1);
+      text = buf;
+      return true;
+    case kColPri:
+      text = IsPriorityChannel(j) ? "P" : "-";
+      return true;
+    default:
+      return records[j].GetGridText(column, text);
+  }
+}
+
 bool ChannelTable::GetCellText(int j, int column, std::string& text) const {
   return j >= 0 && j < kChannelRecords && records[j].GetCellText(column, text);
 }
@@ -438,14 +460,14 @@ bool ChannelTable::SetCellText(int j, int column, const std::string& text) {
 void ChannelTable::CellAction(int j, int column, ChannelPicker* picker) {
   if (j < 0 || j >= kChannelRecords) return;
   ChannelData& ch = records[j];
-  if (column == 0) {
+  if (column == kColChn) {
     // The table's first channel always stays programmed.
     if (j == 0 && ch.IsUsed()) return;
     ch.flags ^= 1;
     const int g = currentGroup;
     if (!ch.IsUsed() && priority[g] && PriorityToChannel(g, priority[g]) == j + 1) priority[g] = 0;
     DataModified = 1;
-  } else if (column == 1) {
+  } else if (column == kColPri) {
     if (!ch.IsUsed()) return;
     const int g = currentGroup;
     if (priority[g] && PriorityToChannel(g, priority[g]) == j + 1) {

@@ -59,6 +59,9 @@ class ChannelTable {
 
   void ClearPageCode(int code);
 
+  // The channel grid's text of record j in a column (see ChannelData).
+  bool GetGridText(int j, int column, std::string& text) const;
+  bool IsPriorityChannel(int j) const;
   bool GetCellText(int j, int column, std::string& text) const;
   bool SetCellText(int j, int column, const std::string& text);
   void CellAction(int j, int column, ChannelPicker* picker = nullptr);

@@ -22,6 +22,7 @@ constexpr COLORREF RGB(int r, int g, int b) {
 enum : unsigned {
   WM_NULL = 0x0000,
   WM_DESTROY = 0x0002,
+  WM_SIZE = 0x0005,  // lParam: MAKELPARAM(width, height)
   WM_SETFOCUS = 0x0007,
   WM_KILLFOCUS = 0x0008,
   WM_CLOSE = 0x0010,

@@ -1,11 +1,14 @@
 #include "qt/GridWidget.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 
+#include "channel/ChooseLineColor.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Messages.h"
 #include "qt/QtKeys.h"
@@ -24,9 +27,26 @@ Qt::Alignment FromGridAlignment(short a) {
 }
 
 int ToPixels(long twips) { return static_cast<int>(twips / GridWidget::kTwipsPerPixel); }
+
+COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+// The system colour dialog of the grid's current-row colour, fully open.
+bool ChooseColor(Window*, COLORREF& colour, COLORREF* custom) {
+  for (int i = 0; i < 16 && custom; ++i) QColorDialog::setCustomColor(i, FromColorRef(custom[i]));
+  const QColor chosen = QColorDialog::getColor(FromColorRef(colour), QApplication::activeWindow());
+  for (int i = 0; i < 16 && custom; ++i) custom[i] = ToColorRef(QColorDialog::customColor(i));
+  if (!chosen.isValid()) return false;
+  colour = ToColorRef(chosen);
+  return true;
+}
 }  // namespace
 
 GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+  static const bool chooserInstalled = [] {
+    SetColorDialogHandler(ChooseColor);
+    return true;
+  }();
+  (void)chooserInstalled;
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -157,6 +177,7 @@ QImage GridWidget::Picture(int bitmapId) {
 void GridWidget::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   p.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+  painted_.clear();
   if (!grid_) return;
   std::vector<Band> rows = VisibleRows(), cols = VisibleCols();
   for (const Band& r : rows) PaintRow(p, r, cols);
@@ -250,9 +271,10 @@ void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>&
       }
     }
     p.setPen(fore);
+    const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
     p.drawText(rect.adjusted(2, 1, -2, -1),
-               FromGridAlignment(grid_->GetColAlignment(c)) | Qt::TextSingleLine,
-               QString::fromLatin1(text.data(), qsizetype(text.size())));
+               FromGridAlignment(grid_->GetColAlignment(c)) | Qt::TextSingleLine, shown);
+    painted_.push_back({r, c, shown});
     i = j;
   }
 }

@@ -35,6 +35,14 @@ class GridWidget : public QAbstractScrollArea {
   // The cell under a viewport point; false outside the cells.
   bool CellAt(const QPoint& p, long& row, long& col) const;
 
+  // What the last paint drew, cell by cell (merged cells once).
+  struct PaintedCell {
+    long row;
+    long col;
+    QString text;
+  };
+  const std::vector<PaintedCell>& LastPainted() const { return painted_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -58,4 +66,5 @@ class GridWidget : public QAbstractScrollArea {
   QHash<int, QImage> pictures_;
   bool syncing_ = false;
   bool dragging_ = false;
+  std::vector<PaintedCell> painted_;
 };

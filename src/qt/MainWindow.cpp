@@ -81,12 +81,25 @@ const ToolButton kToolButtons[] = {
     {0, QStyle::SP_CustomBase, ""},
     {32882, QStyle::SP_MessageBoxInformation, "About"},
 };
+// F1: help on the current grid column (Shift+F1 is not offered).
+struct Accelerator {
+  unsigned id;
+  const char* keys;
+};
+const Accelerator kAccelerators[] = {{57670, "F1"}};
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
   if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
   BuildToolBar();
+  // Keys of the frame that no menu entry shows.
+  for (const Accelerator& a : kAccelerators) {
+    QAction* action = MakeAction(a.id, QString(), this);
+    action->setShortcut(QKeySequence::fromString(QString::fromLatin1(a.keys)));
+    addAction(action);
+    hiddenActions_.push_back(action);
+  }
 
   QStatusBar* bar = statusBar();
   message_ = new QLabel(bar);
@@ -110,6 +123,11 @@ QAction* MainWindow::MakeAction(unsigned id, const QString& text, QObject* paren
   action->setStatusTip(PromptLine(id, 0));
   connect(action, &QAction::triggered, this, [this, id] { Command(id); });
   connect(action, &QAction::hovered, this, [this, id] {
+    // The frame words the prompt (it says when a command is not available).
+    if (frame_) {
+      frame_->SendMessage(WM_SETMESSAGESTRING, id);
+      return;
+    }
     const QString prompt = PromptLine(id, 0);
     if (!prompt.isEmpty()) SetMessage(prompt);
   });
@@ -167,7 +185,7 @@ void MainWindow::BuildToolBar() {
 }
 
 QAction* MainWindow::ActionFor(unsigned id) const {
-  for (QAction* a : actions_ + toolActions_)
+  for (QAction* a : actions_ + toolActions_ + hiddenActions_)
     if (a->data().toUInt() == id) return a;
   return nullptr;
 }
@@ -190,7 +208,11 @@ void MainWindow::UpdateActions(const QList<QAction*>& actions) {
     a->setEnabled(cmd.enabled);
     a->setCheckable(cmd.check != 0 || a->isCheckable());
     a->setChecked(cmd.check != 0);
-    if (cmd.textSet) a->setText(QString::fromLatin1(cmd.text.c_str()));
+    if (cmd.textSet) {
+      // An entry whose text the frame empties (an unused recent file) hides.
+      a->setText(QString::fromLatin1(cmd.text.c_str()));
+      a->setVisible(!cmd.text.empty());
+    }
   }
 }
 
@@ -202,6 +224,8 @@ void MainWindow::AttachFrame(Window* frame) {
   frame_ = frame;
   if (frame_) setWindowTitle(QString::fromLatin1(frame_->GetWindowText().c_str()));
   UpdateActions(toolActions_);
+  UpdateActions(hiddenActions_);
+  TellFrameSize();
 }
 
 void MainWindow::SetForm(QWidget* form) {
@@ -217,6 +241,20 @@ void MainWindow::StretchForm() {
   if (!form_) return;
   for (GridWidget* grid : form_->findChildren<GridWidget*>(Qt::FindDirectChildrenOnly))
     grid->setGeometry(0, grid->y(), form_->width(), std::max(0, form_->height() - grid->y()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  TellFrameSize();
+}
+
+// The frame keeps the outer size for the settings file.
+void MainWindow::TellFrameSize() {
+  if (!frame_) return;
+  const QSize outer = frameGeometry().size();
+  frame_->SendMessage(
+      WM_SIZE, 0,
+      static_cast<LPARAM>(MAKEWPARAM(unsigned(outer.width()), unsigned(outer.height()))));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -241,6 +279,7 @@ void MainWindow::Tick() {
   num_->setText(s.num ? QStringLiteral("NUM") : QString());
   scroll_->setText(s.scroll ? QStringLiteral("SCRL") : QString());
   UpdateActions(toolActions_);
+  UpdateActions(hiddenActions_);
 }
 
 void MainWindow::ShowIdleMessage() {
@@ -266,9 +305,12 @@ void MainWindow::PlaceOnScreen(int outerWidth, int outerHeight) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The frame decides (it may ask to save); it destroys itself to close.
   if (frame_) {
-    event->ignore();
     frame_->SendMessage(WM_CLOSE);
-    return;
+    // The frame destroyed itself (and detached): the window closes now.
+    if (frame_) {
+      event->ignore();
+      return;
+    }
   }
   event->accept();
 }

@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -54,12 +55,14 @@ class MainWindow : public QMainWindow {
   void Tick();
   void ShowIdleMessage();
   void StretchForm();
+  void TellFrameSize();
 
   Window* frame_ = nullptr;
   QPointer<QWidget> form_;
   QToolBar* toolBar_ = nullptr;
   QList<QAction*> actions_;
   QList<QAction*> toolActions_;
+  QList<QAction*> hiddenActions_;
   QLabel* message_ = nullptr;
   QLabel* caps_ = nullptr;
   QLabel* num_ = nullptr;

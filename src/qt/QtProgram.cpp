@@ -6,33 +6,20 @@
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
-#include "model/ModelGlobals.h"
-#include "model/RadioSetup.h"
+#include "app/CMainFrame.h"
+#include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
-
-// The document's view of the frame until the frame class exists: the
-// caption follows the document.
-class QtProgram::Frame : public DocumentHost {
- public:
-  explicit Frame(QtProgram& program) : program_(program) {}
-  void TitleChanged(const std::string&) override { program_.UpdateCaption(); }
-
- private:
-  QtProgram& program_;
-};
 
 QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
 QtProgram::~QtProgram() {
-  if (app_ && started_) {
-    if (window_ && TheRadioSetup)
-      AppSettings::WriteAtExit(app_->Profile(), window_->width(), window_->height(),
-                               TheRadioSetup->productType, TheRadioSetup->band,
-                               TheRadioSetup->lcdType);
-    app_->ExitInstance();
-  }
+  // A frame still standing (the run ended without closing it) writes the
+  // settings as it goes.
+  if (frame_) frame_->DestroyWindow();
+  if (app_ && started_) app_->ExitInstance();
   app_.reset();
+  frame_.reset();
   window_.reset();
   host_.reset();
 }
@@ -44,7 +31,7 @@ bool QtProgram::Start() {
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();
   host_->SetMainWindow(window_.get());
-  frame_ = std::make_unique<Frame>(*this);
+  frame_ = std::make_unique<CMainFrame>();
   app_ = std::make_unique<CKM31App>();
 
   AppStartHooks hooks;
@@ -62,19 +49,18 @@ bool QtProgram::Start() {
   };
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
+  frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterCommonScreens(*frame_, app_->Document());
+  frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
   const QScreen* screen = window_->screen();
   const QSize avail = screen ? screen->availableGeometry().size() : QSize(cx, cy);
   AppSettings::ReadWindowSize(app_->Profile(), cx, cy, avail.width(), avail.height());
-  UpdateCaption();
+  frame_->Create();
   window_->PlaceOnScreen(cx, cy);
   window_->show();
   return true;
-}
-
-void QtProgram::UpdateCaption() {
-  if (window_ && app_) window_->setWindowTitle(QString::fromStdString(app_->MainWindowCaption()));
 }
 
 bool QtProgram::HandedOver() const { return app_ && app_->HandedOver(); }

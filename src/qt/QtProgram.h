@@ -2,11 +2,12 @@
 #include <memory>
 
 class CKM31App;
+class CMainFrame;
 class MainWindow;
 class QtHost;
 
-// The running program on Qt: the host the platform layer talks to and the
-// frame window.
+// The running program on Qt: the host the platform layer talks to, the
+// main window and the frame behind it.
 class QtProgram {
  public:
   QtProgram(int argc, char** argv);
@@ -15,16 +16,14 @@ class QtProgram {
   // The start ended because another instance runs: not a failure.
   bool HandedOver() const;
   bool MainWindowShown() const;
+  CMainFrame* Frame() const { return frame_.get(); }
 
  private:
-  class Frame;
-  void UpdateCaption();
-
   int argc_;
   char** argv_;
   bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CKM31App> app_;
 };

@@ -1,5 +1,6 @@
 #include "qt/WindowView.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -320,6 +321,17 @@ void WindowView::SyncControl(int ctrlId) {
       Sync(controls[e.index], e.widget);
 }
 
+// A control placed in pixels over another one (the in-cell editor over a
+// grid): the anchor's client area, a scroll area's viewport, is the origin.
+void WindowView::PlaceByPixels(const ControlState& c, QWidget* w) {
+  QWidget* anchor = c.anchorId != 0 ? WidgetFor(c.anchorId) : container_.data();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(anchor)) anchor = area->viewport();
+  if (!anchor) return;
+  const QPoint origin = anchor->mapTo(container_, QPoint(0, 0));
+  w->setGeometry(origin.x() + c.px, origin.y() + c.py, c.pcx, c.pcy);
+  w->raise();
+}
+
 QWidget* WindowView::WidgetFor(int ctrlId) const {
   auto& controls = window_.Controls();
   for (const Entry& e : entries_)
@@ -357,6 +369,7 @@ void WindowView::SyncStatusBar() {
 void WindowView::Sync(const ControlState& c, QWidget* w) {
   ++syncing_;
   w->setEnabled(c.enabled);
+  if (c.pixelGeometry) PlaceByPixels(c, w);
   w->setVisible(c.visible);
   w->setFont(c.hasFont ? DialogUnits::FromFontSpec(c.font, font_) : font_);
   if (c.cursorId != 0)

@@ -52,6 +52,7 @@ class WindowView : public QObject {
   QFont WindowFont() const;  // template font, or the one the window set
   QWidget* Make(const ControlState& c);
   void Sync(const ControlState& c, QWidget* w);
+  void PlaceByPixels(const ControlState& c, QWidget* w);
   void Connect(int id, ControlKind kind, QWidget* w);
 
   Window& window_;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <vector>
 
 #include "QtTestApp.h"
+#include "app/CMainFrame.h"
+#include "app/FrameView.h"
 #include "qt/MainWindow.h"
 
 TEST(MainWindow, ClockPaneText) {
@@ -68,4 +72,39 @@ TEST(MainWindow, ThePrintButtonShowsAPrinter) {
   EXPECT_EQ(shown.pixel(7, 1), qRgb(0, 0, 0));
   EXPECT_EQ(shown.pixel(3, 7), qRgb(192, 192, 192));
   EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+}
+
+namespace {
+struct CountingView : FrameView {
+  std::vector<int> commands;
+  void RefreshAll() override {}
+  void UpdateStatusLines() override {}
+  void PaintCurrentRow() override {}
+  unsigned GetHelpContext() override { return 0; }
+  bool OnViewCommand(int id) override {
+    commands.push_back(id);
+    return true;
+  }
+};
+}  // namespace
+
+TEST(MainWindow, MenusAndToolbarCarryTheFramesCommands) {
+  TestApp();
+  MainWindow window;
+  QStringList titles;
+  for (QAction* a : window.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Common", "&Signalling", "C&hannel",
+                                 "&Radio", "&Help"}));
+  for (unsigned id : {57600u, 32772u, 32792u, 32851u, 32856u, 32861u, 32882u, 32871u, 32872u})
+    EXPECT_NE(window.ActionFor(id), nullptr) << id;
+  EXPECT_TRUE(window.IsAccelerator(QKeySequence(QStringLiteral("Ctrl+C"))));
+  EXPECT_TRUE(window.IsAccelerator(QKeySequence(QStringLiteral("Ctrl+N"))));
+
+  CMainFrame frame;
+  CountingView view;
+  frame.SetView(&view);
+  window.AttachFrame(&frame);
+  window.ActionFor(32823)->trigger();
+  EXPECT_EQ(view.commands, std::vector<int>{32823});
+  window.AttachFrame(nullptr);
 }

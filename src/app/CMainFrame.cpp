@@ -1,0 +1,918 @@
+#include "app/CMainFrame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "Inc/HelpContextSource.h"
+#include "app/AppSettings.h"
+#include "app/CAboutBox.h"
+#include "app/CKM31App.h"
+#include "app/CKM31Doc.h"
+#include "app/FileConvert.h"
+#include "app/FrameView.h"
+#include "app/RadioLink.h"
+#include "app/StartModes.h"
+#include "model/AniSetting.h"
+#include "model/ChannelSwitchTable.h"
+#include "model/ChannelTable.h"
+#include "model/Codecs.h"
+#include "model/DataFile.h"
+#include "model/DefaultImage.h"
+#include "model/DsubPorts.h"
+#include "model/DtmfData.h"
+#include "model/KeyAccessors.h"
+#include "model/ModelGlobals.h"
+#include "model/ModelPasses.h"
+#include "model/OptionState.h"
+#include "model/OptionUnitAccessors.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/RadioTypeCode.h"
+#include "model/RadioTypeCodeAccessors.h"
+#include "model/SetupAccessors.h"
+#include "model/ShellGlobals.h"
+#include "platform/Host.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "platform/PropertySheet.h"
+#include "platform/StringTable.h"
+
+namespace {
+// Command ids of the frame's menus and toolbar.
+enum : int {
+  ID_FILE_NEW = 57600,
+  ID_FILE_OPEN = 57601,
+  ID_FILE_SAVE = 57603,
+  ID_FILE_SAVE_AS = 57604,
+  ID_FILE_PRINT_SETUP = 57606,
+  ID_FILE_MRU_FIRST = 57616,
+  ID_FILE_MRU_LAST = 57619,
+  ID_EDIT_COPY = 57634,
+  ID_EDIT_PASTE = 57637,
+  ID_EDIT_UNDO = 57643,
+  ID_APP_EXIT = 57665,
+  ID_HELP_INDEX = 57667,
+  ID_CONTEXT_HELP = 57669,
+  ID_HELP = 57670,
+  ID_DEFAULT_HELP = 57671,
+  ID_VISIBLE = 32860,
+  ID_FILE_CONVERT = 32866,
+  ID_EXPORT_CSV = 32867,
+  ID_TOOL_UPLOAD = 32871,
+  ID_TOOL_DOWNLOAD = 32872,
+  ID_LINE_COLOR = 32873,
+  ID_FIXED_FIRST = 32874,
+  ID_FIXED_LAST = 32880,
+  ID_GET_STARTED = 32881,
+  ID_ABOUT = 32882,
+  ID_CONFIGURE = 32891,
+  ID_ITEM_FIRST = 32821,
+  ID_ITEM_LAST = 32845,
+  ID_COMMON_FIRST = 32772,
+  ID_HARDWARE = 32772,
+  ID_OPTION = 32773,
+  ID_KEY_FUNCTION = 32777,
+  ID_MARKETING = 32779,
+  ID_MISC = 32780,
+  ID_PASSWORD = 32781,
+  ID_DSUB = 32782,
+  ID_SQC = 32783,
+  ID_FIELD_PROGRAM = 32785,
+  ID_MODEM = 32786,
+  ID_COMMON_LAST = 32787,
+  ID_SIGNAL_FIRST = 32791,
+  ID_SELECTABLE_TONE = 32792,
+  ID_ANI = 32793,
+  ID_DTMF_CODE = 32795,
+  ID_MDC1200 = 32802,
+  ID_STATUS_5TONE = 32805,
+  ID_NONSTD_CTCSS = 32808,
+  ID_SIGNAL_LAST = 32808,
+  ID_RADIO_FIRST = 32851,
+  ID_UPLOAD = 32851,
+  ID_DOWNLOAD = 32852,
+  ID_HW_INIT = 32856,
+  ID_RADIO_LAST = 32856,
+  ID_CHANNEL_FIRST = 32861,
+  ID_CHANNEL_ALLOC = 32861,
+  ID_P25_SYSTEM = 32863,
+  ID_CHANNEL_LAST = 32863,
+};
+enum : int {
+  kWordConfigure,
+  kWordCommon,
+  kWordSignal,
+  kWordRadio,
+  kWordChannel,
+  kWordItem,
+  kWordHelp
+};
+enum : int {
+  kVariant2ToneMobile,
+  kVariant2ToneHandheld,
+  kVariant5ToneMobile,
+  kVariant5ToneHandheld
+};
+
+constexpr unsigned kNotAvailablePrompt = 61700;
+constexpr unsigned kSaveQuestionHelp = 0xF103;
+constexpr int kExtMicBit = 19;  // the "Ext Mic" column command
+constexpr int kAniBit = 10;     // the "ANI" column command
+constexpr int kOtarBit = 15;    // the OTAR command
+
+bool InRange(int id, int first, int last) { return id >= first && id <= last; }
+
+// Signalling commands after which the model is decoded again and the whole
+// view rebuilt; ANI only when it ended with OK.
+bool SignallingRebuilds(int id, int result) {
+  switch (id) {
+    case 32791:
+    case 32796:
+    case 32797:
+    case 32798:
+    case 32799:
+    case 32802:
+    case 32808:
+      return true;
+    case ID_ANI:
+      return result == IDOK;
+    default:
+      return false;
+  }
+}
+
+// The view's commands: Item and Fixed columns entries, print, Copy, Paste.
+bool IsViewCommand(int id) {
+  return InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST) || InRange(id, ID_FIXED_FIRST, ID_FIXED_LAST) ||
+         id == 57607 || id == 57608 || id == 57609 || id == ID_EDIT_COPY || id == ID_EDIT_PASTE;
+}
+
+// Commands whose work is a registered screen.
+bool IsScreenCommand(int id) {
+  return InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST) ||
+         InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST) || id == ID_CHANNEL_ALLOC ||
+         id == ID_P25_SYSTEM || id == ID_FILE_NEW || id == ID_CONFIGURE || id == ID_VISIBLE ||
+         id == ID_LINE_COLOR || id == ID_EXPORT_CSV;
+}
+
+bool IsRadioCommand(int id) {
+  return InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST) || id == ID_TOOL_UPLOAD ||
+         id == ID_TOOL_DOWNLOAD;
+}
+
+bool IsHandheld() { return TheRadioSetup && TheRadioSetup->productType != 0; }
+}  // namespace
+
+CMainFrame::CMainFrame() {
+  std::fill(std::begin(customLineColors_), std::end(customLineColors_), 0xFFFFFFu);
+}
+
+CMainFrame::~CMainFrame() {
+  if (IsCreated()) DestroyWindow();
+}
+
+void CMainFrame::Attach(CKM31Doc* document, IniFile* profile, CKM31App* app) {
+  document_ = document;
+  profile_ = profile;
+  app_ = app;
+}
+
+void CMainFrame::RegisterScreen(int commandId, ScreenRunner runner) {
+  screens_[commandId] = std::move(runner);
+}
+
+void CMainFrame::SetOuterSize(int cx, int cy) {
+  outerWidth_ = cx;
+  outerHeight_ = cy;
+}
+
+// --- Window life ---------------------------------------------------------------
+
+bool CMainFrame::OnInitDialog() {
+  TitleChanged(document_ ? document_->GetTitle() : CurrentFilePath);
+  CreateStatusBar({"", "", "", "", "00:00"});
+  // The clock pane is kept current by the idle update; the timer only makes
+  // that run at least once a second.
+  SetTimer(kClockTimerId, 1000);
+  return true;
+}
+
+void CMainFrame::OnClose() {
+  if (DataModified && !PrintingActive) {
+    const int answer = ShowMessageBox(CKM31Doc::kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION,
+                                      kSaveQuestionHelp);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES && document_) document_->OnFileSaveAs();
+  }
+  DestroyWindow();
+}
+
+void CMainFrame::OnDestroy() {
+  KillTimer(kClockTimerId);
+  if (profile_ && TheRadioSetup)
+    AppSettings::WriteAtExit(*profile_, outerWidth_, outerHeight_, TheRadioSetup->productType,
+                             TheRadioSetup->band, TheRadioSetup->lcdType);
+}
+
+bool CMainFrame::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
+  switch (msg) {
+    case WM_CLOSE:
+      OnClose();
+      return true;
+    case WM_SIZE:
+      SetOuterSize(static_cast<int>(LOWORD(static_cast<std::uintptr_t>(l))),
+                   static_cast<int>(HIWORD(static_cast<std::uintptr_t>(l))));
+      return true;
+    case WM_SETMESSAGESTRING:
+      SetStatusText(0, CommandPrompt(static_cast<int>(w)));
+      return true;
+    case WM_TIMER:
+      if (w == kClockTimerId) {
+        CmdUI clock;
+        clock.id = static_cast<int>(kClockPaneId);
+        OnUpdateCmdUI(clock);
+        SetStatusText(4, clock.text);
+      }
+      return true;
+    default:
+      result = 0;
+      return false;
+  }
+}
+
+// Shift+F1 (context-help mode) is not offered.
+bool CMainFrame::PreTranslateMessage(Msg& msg) {
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 &&
+      (static_cast<unsigned>(msg.lParam) & MOD_SHIFT))
+    return true;
+  return Window::PreTranslateMessage(msg);
+}
+
+bool CMainFrame::OnHelpInfo(const HelpInfo& info) {
+  if (info.contextId != 0) HtmlHelp(info.contextId);
+  return true;
+}
+
+// --- Commands ----------------------------------------------------------------------
+
+bool CMainFrame::OnCommand(int id, unsigned code) {
+  if (code != BN_CLICKED) return false;
+  if (!IsAvailable(id)) return true;
+  if (IsViewCommand(id)) return view_->OnViewCommand(id);
+  if (IsRadioCommand(id)) {
+    OnRadioCommand(id == ID_TOOL_UPLOAD ? ID_UPLOAD : id == ID_TOOL_DOWNLOAD ? ID_DOWNLOAD : id);
+    return true;
+  }
+  if (IsScreenCommand(id)) {
+    if (id == ID_FILE_NEW)
+      OnFileNew();
+    else
+      RunScreenCommand(id);
+    return true;
+  }
+  if (InRange(id, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST)) {
+    app_->OpenRecentFile(id - ID_FILE_MRU_FIRST);
+    return true;
+  }
+  switch (id) {
+    case ID_FILE_OPEN:
+      app_->OnFileOpen();
+      return true;
+    case ID_FILE_SAVE:
+      document_->OnFileSave();
+      return true;
+    case ID_FILE_SAVE_AS:
+      document_->OnFileSaveAs();
+      return true;
+    case ID_FILE_PRINT_SETUP:
+      app_->OnFilePrintSetup();
+      return true;
+    case ID_FILE_CONVERT:
+      FileConvert(*this).Run();
+      return true;
+    case ID_APP_EXIT:
+      OnClose();
+      return true;
+    case ID_ABOUT: {
+      CAboutBox about(this);
+      about.DoModal();
+      return true;
+    }
+    case ID_GET_STARTED:
+      HtmlHelp(kGetStartedHelp);
+      return true;
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+      WinHelp(0, 0, this);
+      return true;
+    case ID_HELP:
+      WinHelp(kMainWindowHelp, 1, this);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CMainFrame::IsAvailable(int id) const {
+  if (IsViewCommand(id)) return view_ != nullptr;
+  if (IsRadioCommand(id))
+    return radio_ != nullptr && radio_->Supports(id == ID_TOOL_UPLOAD     ? ID_UPLOAD
+                                                 : id == ID_TOOL_DOWNLOAD ? ID_DOWNLOAD
+                                                                          : id);
+  if (IsScreenCommand(id)) return HasScreen(id);
+  if (InRange(id, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST) || id == ID_FILE_OPEN ||
+      id == ID_FILE_PRINT_SETUP)
+    return app_ != nullptr;
+  if (id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS) return document_ != nullptr;
+  return true;
+}
+
+std::string CMainFrame::CommandPrompt(int id) const {
+  std::string text;
+  if (!LoadString(static_cast<unsigned>(id), text)) return {};
+  text = text.substr(0, text.find('\n'));
+  if (IsAvailable(id)) return text;
+  std::string format = LoadStr(kNotAvailablePrompt);
+  const auto at = format.find("%1");
+  if (at != std::string::npos) format.replace(at, 2, text);
+  return format;
+}
+
+// --- Command masks -------------------------------------------------------------------
+
+void CMainFrame::SelectCommandMaskTable() {
+  const int family = TheOptionState ? TheOptionState->signallingFamily : 1;
+  active_ = CommandMaskVariant(family, IsHandheld());
+  const bool otar = RadioImage && HasP25EncryptionOption(RadioImage);
+  for (auto& words : masks_) {
+    if (otar)
+      words[kWordCommon] |= 1u << kOtarBit;
+    else
+      words[kWordCommon] &= ~(1u << kOtarBit);
+  }
+}
+
+void CMainFrame::AdjustItemMask() {
+  const bool twoTone = active_ == kVariant2ToneMobile || active_ == kVariant2ToneHandheld;
+  CommandMaskWords& mobile = masks_[twoTone ? kVariant2ToneMobile : kVariant5ToneMobile];
+  CommandMaskWords& handheld = masks_[twoTone ? kVariant2ToneHandheld : kVariant5ToneHandheld];
+  if (!IsHandheld()) {
+    const unsigned unit = TheOptionState ? TheOptionState->unitCode : 0;
+    mobile[kWordItem] = (unit == 1 || unit == 6) ? 0x1FFFFDFu : 0x1FFF7DFu;
+  }
+  if (!DeveloperMode) {
+    mobile[kWordItem] &= ~(1u << kExtMicBit);
+    handheld[kWordItem] &= ~(1u << kExtMicBit);
+  }
+  if (IsHandheld()) handheld[kWordItem] &= ~(1u << kExtMicBit);
+
+  AniSetting ani;
+  if (RadioImage) DtmfData().LoadAni(ani, RadioImage);
+  for (auto& words : masks_) {
+    if (ani.aniType == 1)
+      words[kWordItem] &= ~(1u << kAniBit);
+    else
+      words[kWordItem] |= 1u << kAniBit;
+  }
+}
+
+bool CMainFrame::MaskBit(int word, int bit) const {
+  return bit >= 0 && bit < 32 && ((masks_[active_][word] >> bit) & 1u) != 0;
+}
+
+void CMainFrame::UpdateCommon(CmdUI& cmd) const {
+  const int id = cmd.id;
+  if (id == ID_FIELD_PROGRAM) {
+    cmd.Enable(EditionF == 3);
+    return;
+  }
+  bool on = MaskBit(kWordCommon, id - ID_COMMON_FIRST);
+  if (id == ID_MODEM) on = on && DeveloperMode;
+  cmd.Enable(on);
+}
+
+void CMainFrame::UpdateSignalling(CmdUI& cmd) const {
+  const int id = cmd.id;
+  bool on = MaskBit(kWordSignal, id - ID_SIGNAL_FIRST);
+  const bool display = TheRadioSetup && TheRadioSetup->lcdType != 0;
+  if (!display && (id == ID_SELECTABLE_TONE || id == ID_DTMF_CODE || id == ID_STATUS_5TONE))
+    on = false;
+  if (id == ID_DTMF_CODE && RadioImage) {
+    if (!IsHandheld() && fgetKeypadMic(RadioImage)) on = false;
+    if (IsHandheld() && fgetModelVariant(RadioImage)) on = false;
+  }
+  if (id == ID_NONSTD_CTCSS && !IsHandheld()) {
+    cmd.SetCheck(0);
+    on = false;
+  }
+  if (id == ID_MDC1200 && !(RadioImage && (fgetModelOptions(RadioImage) & 1u))) on = false;
+  cmd.Enable(on);
+}
+
+void CMainFrame::UpdateRecentFile(CmdUI& cmd) const {
+  const int index = cmd.id - ID_FILE_MRU_FIRST;
+  const auto* files = app_ ? &app_->RecentFiles().Entries() : nullptr;
+  if (files && index < static_cast<int>(files->size())) {
+    cmd.SetText("&" + std::to_string(index + 1) + " " + (*files)[static_cast<size_t>(index)]);
+    cmd.Enable(true);
+    return;
+  }
+  // An empty list shows one disabled placeholder; unused entries vanish.
+  cmd.SetText(index == 0 ? "Recent File" : "");
+  cmd.Enable(false);
+}
+
+void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
+  const int id = cmd.id;
+  if (id == static_cast<int>(kClockPaneId)) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    cmd.SetText(ClockText(local.tm_hour, local.tm_min));
+    cmd.Enable(true);
+    return;
+  }
+  if (InRange(id, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST)) {
+    UpdateRecentFile(cmd);
+    return;
+  }
+  cmd.Enable(true);
+  if (id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) {
+    cmd.Enable(view_ != nullptr || id == ID_CONTEXT_HELP || id == ID_EDIT_UNDO);
+    return;
+  }
+  if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
+    AdjustItemMask();
+    cmd.Enable(MaskBit(kWordItem, id - ID_ITEM_FIRST) && view_);
+    cmd.SetCheck(ItemVisible[id - ID_ITEM_FIRST] ? 1 : 0);
+    return;
+  }
+  if (InRange(id, ID_FIXED_FIRST, ID_FIXED_LAST)) {
+    cmd.Enable(view_ != nullptr);
+    cmd.SetCheck(id - ID_FIXED_FIRST == FixedColumns ? 1 : 0);
+    return;
+  }
+  if (id == ID_CONFIGURE)
+    cmd.Enable(MaskBit(kWordConfigure, 0));
+  else if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST))
+    UpdateCommon(cmd);
+  else if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST))
+    UpdateSignalling(cmd);
+  else if (InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST))
+    cmd.Enable(MaskBit(kWordRadio, id - ID_RADIO_FIRST) && (id != ID_HW_INIT || DeveloperMode));
+  else if (InRange(id, ID_CHANNEL_FIRST, ID_CHANNEL_LAST))
+    cmd.Enable(MaskBit(kWordChannel, id - ID_CHANNEL_FIRST));
+  else if (id == ID_GET_STARTED || id == ID_ABOUT)
+    cmd.Enable(MaskBit(kWordHelp, id - ID_GET_STARTED));
+  else if (id == ID_TOOL_UPLOAD || id == ID_TOOL_DOWNLOAD)
+    cmd.Enable(MaskBit(kWordRadio, id - ID_TOOL_UPLOAD));
+  // No command may pretend to work.
+  if (!IsAvailable(id)) cmd.Enable(false);
+}
+
+// --- Editing pattern ------------------------------------------------------------------
+
+bool CMainFrame::RunScreen(ScreenRun& run) {
+  auto it = screens_.find(run.commandId);
+  if (it == screens_.end()) return false;
+  run.frame = this;
+  run.image = RadioImage;
+  run.customColors = customLineColors_;
+  it->second(run);
+  return true;
+}
+
+int CMainFrame::KeyFunctionVariant() const {
+  if (IsHandheld()) return 1;
+  if (TheRadioSetup && TheRadioSetup->lcdType != 0) return 2;
+  return RadioImage && fgetKeypadMic(RadioImage) ? 4 : 3;
+}
+
+void CMainFrame::RunScreenCommand(int id) {
+  if (!HasScreen(id)) return;
+  ScreenRun run;
+  run.commandId = id;
+  if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST)) {
+    OnCommonCommand(id, run);
+  } else if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST)) {
+    OnSignallingCommand(id, run);
+  } else if (id == ID_CHANNEL_ALLOC || id == ID_P25_SYSTEM) {
+    StoreModelToImage();
+    RunScreen(run);
+    if (run.result == IDOK) {
+      LoadModelFromImage();
+      RefreshAfterEdit(kRefreshAll);
+    }
+  } else if (id == ID_CONFIGURE) {
+    RunScreen(run);
+    if (run.result == IDOK) RefreshAfterEdit(kRefreshHeader);
+  } else if (id == ID_VISIBLE) {
+    RunScreen(run);
+    if (run.result == IDOK && view_) view_->RefreshAll();
+    if (profile_) AppSettings::WriteItems(*profile_);
+  } else if (id == ID_LINE_COLOR) {
+    RunScreen(run);
+    if (run.result == IDOK && view_) view_->PaintCurrentRow();
+  } else if (id == ID_EXPORT_CSV) {
+    RunScreen(run);
+  }
+}
+
+void CMainFrame::OnCommonCommand(int id, ScreenRun& run) {
+  int mode = kRefreshNone;
+  StoreModelToImage();
+  OptionUnitChanged = 0;
+  if (id == ID_KEY_FUNCTION) run.variant = KeyFunctionVariant();
+  RunScreen(run);
+  switch (id) {
+    case ID_HARDWARE:
+      if (run.otherHardwareChanged) mode = kRefreshHeader;
+      if (run.bandChanged) {
+        // The screen has already re-created the model.
+        mode = kRefreshNone;
+      } else if (run.productTypeChanged) {
+        TheChannelTable->currentGroup = 0;
+        mode = kRefreshNone;
+        LoadModelFromImage();
+        StoreModelToImage();
+      }
+      break;
+    case ID_OPTION:
+      if (OptionUnitChanged) {
+        OptionUnitChanged = 0;
+        TheChannelTable->currentGroup = 0;
+      }
+      mode = kRefreshAll;
+      StoreModelToImage();
+      break;
+    case ID_MARKETING:
+      if (run.result == IDOK) {
+        mode = kRefreshAll;
+        StoreModelToImage();
+      }
+      break;
+    case ID_MISC:
+      mode = kRefreshAll;
+      break;
+    case ID_PASSWORD:
+    case ID_DSUB:
+    case ID_SQC:
+      mode = kRefreshHeader;
+      break;
+    default:
+      break;
+  }
+  if (id != ID_HARDWARE && id != ID_OPTION && id != ID_MISC) LoadModelFromImage();
+  RefreshAfterEdit(mode);
+}
+
+void CMainFrame::OnSignallingCommand(int id, ScreenRun& run) {
+  StoreModelToImage();
+  RunScreen(run);
+  const int mode = SignallingRebuilds(id, run.result) ? kRefreshAll : kRefreshNone;
+  if (mode == kRefreshAll) LoadModelFromImage();
+  RefreshAfterEdit(mode);
+}
+
+void CMainFrame::OnFileNew() {
+  if (!HasScreen(ID_FILE_NEW)) return;
+  ScreenRun run;
+  run.commandId = ID_FILE_NEW;
+  int mode = kRefreshNone;
+  StoreModelToImage();
+  RunScreen(run);
+  if (run.result != IDOK) return;
+  StoreModelToImage();
+  if (run.bandChanged) {
+    mode = kRefreshAll;
+  } else if (run.productTypeChanged) {
+    TheChannelTable->currentGroup = 0;
+    mode = kRefreshAll;
+  }
+  if (document_)
+    document_->CreateDefaultModel(TheRadioSetup->band, TheRadioSetup->productType,
+                                  TheRadioSetup->lcdType);
+  LoadModelFromImage();
+  RefreshAfterEdit(mode);
+}
+
+void CMainFrame::RefreshAfterEdit(int refreshMode) {
+  if (refreshMode == kRefreshAll) {
+    if (TheChannelTable) TheChannelTable->SetGroup(TheChannelTable->currentGroup);
+    SelectCommandMaskTable();
+    if (view_) view_->RefreshAll();
+  } else if (refreshMode == kRefreshHeader) {
+    if (view_) view_->UpdateStatusLines();
+  }
+}
+
+// --- Help --------------------------------------------------------------------------------
+
+void CMainFrame::WinHelp(unsigned data, unsigned command, Window* active) {
+  if (command != 1) {
+    HtmlHelp(0);
+    return;
+  }
+  unsigned context = data;
+  // The screen (or the active page of a sheet) that knows its topic.
+  auto askScreen = [active]() -> unsigned {
+    Window* w = active;
+    if (auto* sheet = dynamic_cast<PropertySheet*>(w)) w = sheet->GetActivePage();
+    auto* source = dynamic_cast<HelpContextSource*>(w);
+    return source ? source->GetHelpContext() : 0;
+  };
+  switch (data) {
+    case kMainWindowHelp:
+      context = view_ ? view_->GetHelpContext() : data;
+      HtmlHelp(context);
+      return;
+    case 0x200CB:
+    case 0x200E0:
+    case 0x200DD:
+    case 0x200DF:
+    case 0x200D3:
+    case 0x200C0:
+    case 0x200C4:
+    case 0x200C5:
+    case 0x20105:
+    case 0x20107:
+    case 0x20108:
+      context = askScreen();
+      break;
+    case 0x200CC:
+    case 0x200E3:
+    case 0x200E4:
+    case 0x200E5:
+    case 0x200E6:
+    case 0x200E7:
+    case 0x200E8:
+    case 0x200E9:
+      context = 0;
+      break;
+    case 0x18067:
+      context = 1000;
+      break;
+    case 0x18068:
+      context = 1001;
+      break;
+    default:
+      break;
+  }
+  if (context != 0) HtmlHelp(context);
+}
+
+std::string CMainFrame::ClockText(int hour, int minute) {
+  char text[16];
+  std::snprintf(text, sizeof text, " %i:%02i", hour, minute);
+  return text;
+}
+
+// --- DocumentHost -----------------------------------------------------------------------
+
+void CMainFrame::UpdateAllViews() {
+  if (view_) view_->RefreshAll();
+}
+
+void CMainFrame::ModelCreated() { SelectCommandMaskTable(); }
+
+void CMainFrame::TitleChanged(const std::string& documentTitle) {
+  SetWindowText(documentTitle + " - " + StartModes::MainWindowTitle());
+}
+
+void CMainFrame::AddRecentFile(const std::string&) {}
+
+// --- Radio menu ---------------------------------------------------------------------------
+
+namespace {
+const char kNoFile[] = "<none>";
+
+// The five band-limit values a command keeps across its run.
+struct BandValues {
+  double autoTxOffset = AutoTxOffset;
+  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
+      subHigh = SubBandHighLimit;
+  void Restore() const {
+    AutoTxOffset = autoTxOffset;
+    BandLowLimit = low;
+    BandHighLimit = high;
+    SubBandLowLimit = subLow;
+    SubBandHighLimit = subHigh;
+  }
+};
+
+// An upload without a DSUB-15 input for channel switching (functions 8 to
+// 11) leaves the channel switch table on the current group.
+void CheckDsubChannelSwitch() {
+  DsubPorts ports;
+  ports.LoadFromImage(RadioImage);
+  ChannelSwitchTable table;
+  table.LoadFromImage(RadioImage);
+  for (std::uint8_t f : ports.inputs)
+    if (f >= 8 && f <= 11) return;
+  table.accGroup = 0;
+  table.StoreToImage(RadioImage);
+}
+}  // namespace
+
+void CMainFrame::OnRadioCommand(int id) {
+  if (!radio_ || !RadioImage) return;
+  switch (id) {
+    case ID_UPLOAD:
+      Upload();
+      break;
+    case ID_DOWNLOAD:
+      Download();
+      break;
+    case 32853:
+      BasicAlignment();
+      break;
+    case 32854:
+      FineAlignment();
+      break;
+    case 32855:
+      AdjustmentRecover();
+      break;
+    case ID_HW_INIT:
+      HardwareDataInitialize();
+      break;
+    default:
+      break;
+  }
+}
+
+void CMainFrame::Upload() {
+  StoreModelToImage();
+  radio_->CreateDriver(0);
+  if (radio_->RunTransfer(kTransferUpload) == IDOK) {
+    UseDefaultFile = 0;
+    ImageFromRadio = 1;
+    MergeUploadedImage();
+    CurrentFilePath = kNoFile;
+    TitleChanged(CurrentFilePath);
+  }
+  LoadModelFromImage();
+  CheckDsubChannelSwitch();
+  TheChannelTable->currentGroup = 0;
+  RefreshAfterEdit(kRefreshAll);
+  radio_->DeleteDriver();
+}
+
+void CMainFrame::MergeUploadedImage() {
+  const int productType = TheRadioSetup->productType;
+  const bool handheld = productType == 2 || productType == 3;
+  const int kind = handheld ? kKindHandheld : kKindMobile;
+  LoadModelFromImage();
+  const int band = TheRadioSetup->band;
+  ImageBytes uploaded;
+  std::memcpy(uploaded.data(), RadioImage, kImageSize);
+
+  const int allotted = TheChannelTable->totalChannels - TheChannelTable->pool;
+  const int records = 2 * (allotted / 5) + (allotted % 5 ? 2 : 0);
+  const int usedTotal = TheChannelTable->usedTotal;
+
+  CurrentFilePath = kNoFile;
+  bool fromFile = false;
+  if (SelectDefaultFile(kind, band)) {
+    DataFileTrailer trailer;
+    fromFile = ReadDataFile(CurrentFilePath, RadioImage, trailer);
+  }
+  if (!fromFile) {
+    TheRadioSetup->SetupBand(band, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                             SubBandHighLimit);
+    // Stores the model (still the uploaded one) and writes it as the default.
+    if (document_) document_->WriteDefaultDataFile(DefaultFileName(kind, band));
+  }
+
+  const auto lay = [&](int first, int end) {
+    std::memcpy(RadioImage + first, uploaded.data() + first, static_cast<size_t>(end - first));
+  };
+  if (!handheld) {
+    lay(0, kPageSize * (records + 14));
+    lay(usedTotal < 501 ? 27392 : 27520, 32128);
+  } else {
+    lay(0, kPageSize * (records + 26));
+    lay(usedTotal < 512 ? 29184 : 29312, 34304);
+  }
+  LoadModelFromImage();
+}
+
+void CMainFrame::Download() {
+  if (MessageById(130, MB_YESNO, MB_ICONQUESTION) != IDYES) return;
+  radio_->CreateDriver(0);
+  std::uint8_t* backup = radio_->AllocateBackupImage();
+  StoreModelToImage();
+  std::memcpy(backup, RadioImage, kImageSize);
+  radio_->RunTransfer(kTransferDownload);
+  // Whatever the worker changed in the current image is undone.
+  std::memcpy(RadioImage, backup, kImageSize);
+  LoadModelFromImage();
+  RefreshAfterEdit(kRefreshAll);
+  radio_->FreeBackupImage();
+  radio_->DeleteDriver();
+}
+
+void CMainFrame::BasicAlignment() {
+  const BandValues saved;
+  radio_->CreateDriver(kAlignReadTimeoutMs);
+  radio_->CreateAlignEngine();
+  if (radio_->EnterAlignment()) {
+    radio_->SetAlignmentActive(1);
+    LoadModelFromImage();
+    if (radio_->RunAlignmentSheet() != IDOK) {
+      LoadModelFromImage();
+      radio_->EngineLoadFromImage(RadioImage);
+    }
+    radio_->SetAlignmentActive(0);
+    radio_->RestoreImage();
+    radio_->LeaveAlignment();
+  }
+  saved.Restore();
+  RefreshAfterEdit(kRefreshAll);
+  LoadModelFromImage();
+  radio_->DeleteAlignEngine();
+  radio_->DeleteDriver();
+}
+
+void CMainFrame::FineAlignment() {
+  radio_->CreateDriver(kAlignReadTimeoutMs);
+  radio_->CreateAlignEngine();
+  ImageBytes copy;
+  std::memcpy(copy.data(), RadioImage, kImageSize);
+  const BandValues saved;
+  if (radio_->RunTransfer(kTransferFineRead) == IDOK) {
+    UseDefaultFile = 0;
+    ImageFromRadio = 1;
+    radio_->ChangeMode(0x30);
+    radio_->SetAlignmentActive(1);
+    CurrentFilePath = kNoFile;
+    TitleChanged(CurrentFilePath);
+    TheRadioSetup->SetupBand(TheRadioSetup->band, AutoTxOffset, BandLowLimit, BandHighLimit,
+                             SubBandLowLimit, SubBandHighLimit);
+    LoadModelFromImage();
+    radio_->Sleep(1500);
+    TheChannelTable->currentGroup = 0;
+    if (radio_->RunFineAlignment() == IDOK) {
+      radio_->ChangeMode(0x40);
+      radio_->SetAlignmentActive(0);
+      radio_->Sleep(1500);
+      radio_->RunTransfer(kTransferFineWrite);
+    }
+  }
+  radio_->SetAlignmentActive(0);
+  std::memcpy(RadioImage, copy.data(), kImageSize);
+  saved.Restore();
+  LoadModelFromImage();
+  RefreshAfterEdit(kRefreshAll);
+  radio_->DeleteAlignEngine();
+  radio_->DeleteDriver();
+}
+
+void CMainFrame::AdjustmentRecover() {
+  std::uint8_t* second = radio_->AllocateSecondImage();
+  radio_->CreateDriver(0);
+  radio_->CreateAlignEngine();
+  if (radio_->RunTransfer(kTransferRecoverRead) == IDOK) {
+    radio_->SetAlignmentActive(0);
+    radio_->SetChainedTransfer(1);
+    radio_->Sleep(100);
+    UseDefaultFile = 0;
+    ImageFromRadio = 1;
+    const int code = radio_->ClassifyAdjustData(second);
+    if (radio_->RecoverAdjustData(second, code)) {
+      radio_->RunTransfer((code + 7) & 15);
+      if (code & 0x80) radio_->RunTransfer(kTransferFlashBlock0);
+      radio_->RunTransfer(kTransferUpload);
+    }
+    radio_->RestartRadio();
+  }
+  AfterRadioCommand();
+}
+
+void CMainFrame::HardwareDataInitialize() {
+  std::uint8_t* second = radio_->AllocateSecondImage();
+  radio_->CreateDriver(0);
+  radio_->CreateAlignEngine();
+  if (radio_->RunTransfer(kTransferHardwareRead) == IDOK) {
+    radio_->SetAlignmentActive(0);
+    radio_->SetChainedTransfer(1);
+    radio_->Sleep(100);
+    UseDefaultFile = 0;
+    ImageFromRadio = 1;
+    if (radio_->RecoverFromDataFile(second) && radio_->RunTransfer(kTransferFlashBlock0) == IDOK)
+      radio_->RunTransfer(kTransferUpload);
+    radio_->RestartRadio();
+  }
+  AfterRadioCommand();
+}
+
+// The common end of the recovery and initialisation commands.
+void CMainFrame::AfterRadioCommand() {
+  LoadModelFromImage();
+  RefreshAfterEdit(kRefreshAll);
+  radio_->SetChainedTransfer(0);
+  radio_->DeleteAlignEngine();
+  radio_->DeleteDriver();
+  radio_->FreeSecondImage();
+}

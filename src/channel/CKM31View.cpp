@@ -1,0 +1,1392 @@
+#include "channel/CKM31View.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Inc/CharFilter.h"
+#include "channel/CListSelect.h"
+#include "channel/CVisibleDlg.h"
+#include "channel/ChooseLineColor.h"
+#include "model/ChannelColumns.h"
+#include "model/ChannelTable.h"
+#include "model/Codecs.h"
+#include "model/DisplayTexts.h"
+#include "model/DtmfAccessors.h"
+#include "model/KeyAccessors.h"
+#include "model/ModelPasses.h"
+#include "model/OptionAccessors.h"
+#include "model/OptionState.h"
+#include "model/OtarAccessors.h"
+#include "model/ProductAdaptation.h"
+#include "model/RadioSetup.h"
+#include "model/RadioTypeCode.h"
+#include "model/ShellGlobals.h"
+#include "platform/GridEvent.h"
+#include "platform/Host.h"
+#include "serial/ComPortList.h"
+
+namespace {
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kTwipsPerPixel = 15;
+constexpr unsigned kAskProductType = 53;
+constexpr unsigned kAskChannelCopy = 55;
+
+ChannelTable* Table() { return TheChannelTable; }
+// Channels of the current group: the grid's data rows.
+int GroupRows(const ChannelTable& t) {
+  return t.currentGroup >= 0 && t.currentGroup < kGroups ? t.groupCounts[t.currentGroup] : 0;
+}
+int Lcd() { return CurrentRadioSetup().lcdType; }
+int Iv(int group) { return group >= 0 && group < kItemGroupCount ? ItemVisible[group] : 0; }
+
+std::string Format(const char* format, int v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+// The columns each cell refresh rewrites (0, 6, 11 and 12 are special).
+struct RefreshRow {
+  int col;
+  int rewrite[7];
+};
+constexpr RefreshRow kRefresh[] = {
+    {kColRxFreq, {kColRxFreq, kColTxFreq, kColTxClockShift, -1}},
+    {kColTxFreq, {kColTxFreq, kColTxClockShift, -1}},
+    {kColRxNac, {kColRxNac, kColTxNac, -1}},
+    {kColDecTone, {kColDecTone, kColEncTone, kColLchk, kColToneTable, -1}},
+    {kColEncTone, {kColDecTone, kColEncTone, kColLchk, kColToneTable, -1}},
+    {kColTxPowerSave, {kColTxPowerSave, kColTxClockShift, -1}},
+    {kColSignalType, {kColSignalType, kColSignalNumber, kColDtmfAni, -1}},
+    {kColFlatAudio, {kColFlatAudio, kColDecTone, kColEncTone, kColLchk, -1}},
+    {kColSubBand,
+     {kColSubBand, kColRxFreq, kColTalkAround, kColRxClockShift, kColTxFreq, kColTxClockShift, -1}},
+};
+
+// Columns of the row writer, before and after the row's text colour.
+constexpr int kRowFirst[] = {kColChn,         kColPri,          kColBandwidth,    kColTag,
+                             kColRxFreq,      kColTxFreq,       kColDecTone,      kColEncTone,
+                             kColRxPowerSave, kColTxPowerSave,  kColPowerSelect,  kColLowPower,
+                             kColScan,        kColAutoScan,     kColTot,          kColSquelch,
+                             kColDtmfAni,     kColEncType,      kColSln,          kColLockOut,
+                             kColSignalType,  kColSignalNumber, kColTxClockShift, kColTalkAround,
+                             kColLchk,        kColEmphasis,     kColCompander,    kColFlatAudio,
+                             kColExtMic,      kColSubBand,      kColToneTable,    kColAniMonitor};
+constexpr int kRowLast[] = {kColTgid,         kColP25RxMode,  kColRxNac,     kColP25Squelch,
+                            kColP25Monitor,   kColP25Lockout, kColP25TxMode, kColTxNac,
+                            kColStatusSymbol, kColP25Paging,  kColOtar};
+// Cells written again before the row's text colour is set.
+constexpr int kRowTextRewrite[] = {
+    kColTag,      kColOtar,      kColSln,     kColEncType,      kColRxPowerSave, kColTxPowerSave,
+    kColAutoScan, kColTot,       kColDtmfAni, kColTxClockShift, kColTalkAround,  kColLchk,
+    kColEmphasis, kColCompander, kColExtMic,  kColSubBand,      kColAniMonitor};
+// Cells whose colour and text the row state renews.
+constexpr int kStateNormal[] = {kColBandwidth,    kColRxNac,        kColP25Squelch, kColP25Monitor,
+                                kColTxNac,        kColStatusSymbol, kColTgid,       kColP25Paging,
+                                kColOtar,         kColSln,          kColEncType,    kColDecTone,
+                                kColEncTone,      kColDtmfAni,      kColLockOut,    kColSignalType,
+                                kColSignalNumber, kColLchk,         kColEmphasis,   kColFlatAudio,
+                                kColToneTable,    kColAniMonitor};
+constexpr int kStateRewrite[] = {kColBandwidth,  kColTgid,         kColRxNac,        kColP25Squelch,
+                                 kColP25Monitor, kColTxNac,        kColStatusSymbol, kColP25Paging,
+                                 kColEncTone,    kColDecTone,      kColDtmfAni,      kColLockOut,
+                                 kColSignalType, kColSignalNumber, kColLchk,         kColEncType,
+                                 kColSln,        kColEmphasis,     kColFlatAudio};
+// Columns that keep their text while hidden.
+bool KeepsTextWhenHidden(int c) { return c <= kColTxFreq || c == kColDecTone || c == kColEncTone; }
+
+bool InList(const int* list, std::size_t n, int v) {
+  return std::find(list, list + n, v) != list + n;
+}
+
+// Position of text in vocabulary v, -1 when absent.
+int VocabMatch(VocabId v, const std::string& text) {
+  for (int i = 0; i < VocabSize(v); ++i)
+    if (text == VocabText(v, i)) return i;
+  return -1;
+}
+}  // namespace
+
+// Cursor moves made while painting cells are not the user's: their events
+// are ignored, and the cursor and selection come back afterwards.
+struct CKM31View::Quiet {
+  explicit Quiet(CKM31View& v)
+      : view(v),
+        row(v.grid_.GetRow()),
+        col(v.grid_.GetCol()),
+        rowSel(v.grid_.GetRowSel()),
+        colSel(v.grid_.GetColSel()) {
+    ++view.quiet_;
+  }
+  ~Quiet() {
+    CKmwinGrid& g = view.grid_;
+    if (row < g.GetRows() && col < g.GetCols()) {
+      g.MoveCursor(row, col);
+      g.SetRowSel(std::min(rowSel, g.GetRows() - 1));
+      g.SetColSel(std::min(colSel, g.GetCols() - 1));
+    }
+    --view.quiet_;
+  }
+  CKM31View& view;
+  long row, col, rowSel, colSel;
+};
+
+CKM31View::CKM31View(Window* parent) : Window(kTemplateId, parent) {}
+CKM31View::~CKM31View() {
+  if (IsCreated()) RemoveSignalPickers();
+}
+
+// The controls are bound before the renderer sees the window, so that it
+// draws this grid from the start.
+void CKM31View::OnCreateControls() {
+  grid_.Subclass(*this, kGridId);
+  edit_.Subclass(*this, kEditId);
+  groupList_.Subclass(*this, kGroupListId);
+  productList_.Subclass(*this, kProductListId);
+  idFormatList_.Subclass(*this, kIdFormatListId);
+}
+
+bool CKM31View::OnInitDialog() {
+  idFormatList_.ResetContent();
+  idFormatList_.AddString("HEX");
+  idFormatList_.AddString("DEC");
+  picker_.SetParent(this);
+  InstallSignalPickers(this);
+  RefreshAll();
+  GotoDlgCtrl(kGridId);  // the grid has the focus from the start
+  return false;
+}
+
+// --- Refresh -------------------------------------------------------------------
+
+int CKM31View::ChannelOfRow(long row) const {
+  const ChannelTable* t = Table();
+  return t ? t->currentChannelNumber - 1 + static_cast<int>(row) - kFixedRows : -1;
+}
+
+int CKM31View::RowOfChannel(int channel) const {
+  const ChannelTable* t = Table();
+  return t ? channel - t->currentChannelNumber + kFixedRows + 1 : -1;
+}
+
+// An open cell edit belongs to the rows about to go: it ends first, into
+// the channel it was opened on.
+void CKM31View::FinishCellEdit() {
+  if (!IsEditing() || committing_) return;
+  if (GetFocus() == kEditId)
+    grid_.SetFocus();
+  else
+    OnEditKillFocus();
+}
+
+void CKM31View::RefreshAll() {
+  ChannelTable* t = Table();
+  if (!t || !IsCreated()) return;
+  FinishCellEdit();
+  grid_.SetRedraw(false);
+  {
+    ++quiet_;
+    SetupGrid();
+    FillCombos();
+    UpdateGroupHeader();
+    UpdateStatusLines();
+    ApplyColumnVisibility();
+    ShowP25Columns();
+    t->currentChannelIndex = t->currentChannelNumber - 1;
+    const int count = GroupRows(*t);
+    for (int r = kFixedRows; r < count + kFixedRows; ++r)
+      PaintRowState(t->currentChannelNumber - 1 + r - kFixedRows, r);
+    --quiet_;
+  }
+  if (grid_.GetRows() > kFixedRows) grid_.MoveCursor(kFixedRows, 0);
+  prevRow_ = grid_.GetRow();
+  prevCol_ = grid_.GetCol();
+  grid_.SetRedraw(true);
+  PaintCurrentRow();
+}
+
+void CKM31View::SetupGrid() {
+  ChannelTable* t = Table();
+  std::vector<std::string> h0, h1;
+  std::vector<int> widths;
+  for (int c = 0; c < kChannelColumns; ++c) {
+    const ChannelColumnInfo& info = ChannelColumnAt(c);
+    h0.emplace_back(info.header0);
+    h1.emplace_back(info.header1);
+    widths.push_back(info.width);
+  }
+  grid_.Setup(GroupRows(*t), kChannelColumns, kFixedRows, h0, h1, widths);
+  const unsigned mode = fgetLchkMode(RadioImage);
+  if (mode == 1) grid_.SetHeader0(kColLchk, "RX");
+  if (mode == 2) grid_.SetHeader0(kColLchk, "TX");
+  if (ItemVisible[kItemLchk]) grid_.SetTextMatrix(0, kColLchk, grid_.Header0(kColLchk));
+}
+
+void CKM31View::FillCombos() {
+  ChannelTable* t = Table();
+  groupList_.ResetContent();
+  int selected = -1;
+  for (int g = 0; g < kGroups; ++g) {
+    if (t->groupCounts[g] == 0) continue;
+    const int at = groupList_.AddString(Format("Group %d", g + 1));
+    if (g == t->currentGroup) selected = at;
+  }
+  groupList_.SetCurSel(selected);
+  productList_.ResetContent();
+  productList_.AddString(VocabText(VocabProductTypes, 0));
+  productList_.AddString(VocabText(VocabProductTypes, 2));
+  productList_.AddString(VocabText(VocabProductTypes, 3));
+  SelectProductEntry();
+  idFormatList_.SetCurSel(t->idDisplayFormat == 1 ? 1 : 0);
+}
+
+void CKM31View::SelectProductEntry() {
+  const int pt = CurrentRadioSetup().productType;
+  productList_.SetCurSel(pt == 2 ? 1 : (pt == 3 ? 2 : 0));
+}
+
+void CKM31View::UpdateGroupHeader() {
+  ChannelTable* t = Table();
+  const int count = GroupRows(*t);
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " TAG [%-12.12s]  ( %3d  Channels )",
+                t->groupTags[t->currentGroup].c_str(), count);
+  SetDlgItemText(kGroupLineId, buf);
+  std::snprintf(buf, sizeof buf, "%3d  Channels Left ", t->pool);
+  SetDlgItemText(kChannelsLeftId, buf);
+  grid_.SetRows(count + kFixedRows);
+}
+
+void CKM31View::UpdateStatusLines() {
+  const RadioSetup& rs = CurrentRadioSetup();
+  char buf[96];
+  const std::string code = TheRadioTypeCode ? TheRadioTypeCode->FormatCode(0) : std::string();
+  std::snprintf(buf, sizeof buf, "%-10s", code.c_str());
+  SetDlgItemText(kTypeCodeId, buf);
+
+  static const char* const kBands[] = {"VHF",   "UHF A",      "UHF H",
+                                       "UHF D", "Low Band A", "Low Band B"};
+  std::string band = rs.band < 6 ? kBands[rs.band] : "";
+  if (rs.spacing == 2) {
+    if (rs.band == 0) band += " 1.25kHz";
+    if (rs.band == 4 || rs.band == 5) band = "VHF Lo 1.25kHz";
+  }
+  SetDlgItemText(kBandId, band);
+  const char* product = VocabText(VocabProductTypes, rs.productType);
+  std::snprintf(buf, sizeof buf, "%-13s", product ? product : VocabText(VocabProductTypes, 0));
+  SetDlgItemText(kProductNameId, buf);
+  const int version = TheRadioTypeCode ? TheRadioTypeCode->firmwareVersion : 0;
+  std::snprintf(buf, sizeof buf, "%-d.%2.2d", version / 100, version % 100);
+  SetDlgItemText(kFirmwareId, buf);
+
+  // The configured port with the cable found on it, as the Configuration
+  // dialog names them.
+  const ComPortList::Entry* port = ComPorts ? ComPorts->Find(ComPort) : nullptr;
+  SetDlgItemText(kPortId, PortDisplayText(port ? port->path : ComPort, port ? port->cableType : 0));
+  SetDlgItemText(kPrinterId, PrinterName);
+}
+
+void CKM31View::ApplyColumnVisibility() {
+  const RadioSetup& rs = CurrentRadioSetup();
+  const int lcd = rs.lcdType, type = rs.productType;
+  if (fgetAniType(RadioImage) == 1) ItemVisible[kItemAni] = 0;
+  auto show = [this](int c, int v) { grid_.ShowColumn(c, v); };
+  // Columns whose own group decides, in the order the rules give.
+  static constexpr int kByGroup[] = {
+      kColPri,        kColBandwidth,    kColRxFreq,       kColTxFreq,      kColDecTone,
+      kColEncTone,    kColRxPowerSave,  kColTxPowerSave,  kColPowerSelect, kColLowPower,
+      kColScan,       kColTot,          kColSquelch,      kColDtmfAni,     kColLockOut,
+      kColSignalType, kColSignalNumber, kColTxClockShift, kColTalkAround,  kColLchk,
+      kColEmphasis,   kColCompander,    kColFlatAudio};
+  show(kColChn, 1);
+  for (int c : kByGroup) {
+    show(c, Iv(ChannelColumnAt(c).group));
+    if (c == kColBandwidth) show(kColTag, lcd == 0 ? 0 : Iv(kItemTag));
+    if (c == kColScan) show(kColAutoScan, type == 0 ? 0 : Iv(kItemScan));
+  }
+  // The encryption columns go by their own group first; the P25 pass decides.
+  show(kColEncType, Iv(kItemEncryption));
+  show(kColSln, Iv(kItemEncryption));
+  show(kColRxClockShift, 0);
+  show(kColAniMonitor, Iv(kItemAniMonitor));
+  if (!DeveloperMode || type != 0) {
+    show(kColExtMic, 0);
+    ItemVisible[kItemExtMic] = 0;
+  } else {
+    show(kColExtMic, Iv(kItemExtMic));
+  }
+  show(kColSubBand, Iv(kItemSubBand));
+  if (lcd == 0) {
+    show(kColToneTable, 0);
+    show(kColAniMonitor, 0);
+    ItemVisible[kItemToneTable] = 0;
+    ItemVisible[kItemAniMonitor] = 0;
+  } else {
+    show(kColAniMonitor, Iv(kItemAniMonitor));
+    show(kColToneTable, Iv(kItemToneTable));
+  }
+  if (Iv(kItemP25) == 0) {
+    show(kColLchk, Iv(kItemLchk));
+    show(kColEmphasis, Iv(kItemEmphasis));
+  } else {
+    show(kColLchk, 0);
+    show(kColEmphasis, 0);
+  }
+  const int p25 = Iv(kItemP25);
+  for (int c : {kColTgid, kColP25RxMode, kColRxNac, kColP25Squelch}) show(c, p25);
+  show(kColP25Priority, 0);
+  show(kColP25Monitor, p25);
+  show(kColP25Lockout, 0);
+  show(kColP25TxMode, p25);
+  show(kColTxNac, p25);
+  show(kColStatusSymbol, 0);
+  show(kColOtar, p25);
+  show(kColP25Paging, p25);
+  show(kColTxLcf, 0);
+  show(kColTestMode, 0);
+
+  ChannelTable* t = Table();
+  const int count = GroupRows(*t);
+  for (int r = kFixedRows; r < count + kFixedRows; ++r)
+    WriteRow(t->currentChannelNumber - 1 + r - kFixedRows, r);
+}
+
+void CKM31View::ShowP25Columns() {
+  const int hide = Iv(kItemP25) == 0 ? 1 : 0;
+  int shown = 0;
+  for (int c : {kColTgid, kColP25RxMode, kColRxNac, kColP25Squelch, kColP25Monitor, kColP25TxMode,
+                kColTxNac, kColOtar, kColSln, kColEncType, kColP25Paging})
+    shown = grid_.ShowP25Column(c, hide);
+  ItemVisible[kItemP25] = shown;
+}
+
+int CKM31View::CheckVisibility(int c) const {
+  const ChannelColumnInfo& info = ChannelColumnAt(c);
+  int v = Iv(info.group);
+  if (c == kColRxClockShift) v = Iv(kItemClockShift);
+  if ((c == kColCompander || c == kColExtMic || c == kColSubBand || c == kColAniMonitor ||
+       c == kColOtar || c == kColTxLcf) &&
+      grid_.GetColWidth(c) == 0)
+    v = 0;
+  if (c == kColAutoScan && CurrentRadioSetup().productType == 0) v = 0;
+  if ((c == kColRxClockShift || c == kColLchk || c == kColEmphasis) && Iv(kItemP25)) v = 0;
+  return v;
+}
+
+void CKM31View::WriteCell(int channel, int row, int c) {
+  ChannelTable* t = Table();
+  if (!t || channel < 0 || channel >= kChannelRecords || row < kFixedRows || row >= grid_.GetRows())
+    return;
+  const ChannelData& ch = t->records[channel];
+  const ChannelColumnInfo& info = ChannelColumnAt(c);
+  if (info.kind == CellKind::Check) {
+    grid_.SetCheckCell(row, c, ch.GetCheckValue(c), ch.IsUsed() ? 1 : 0, CheckVisibility(c));
+    return;
+  }
+  if (info.kind == CellKind::Blank) {
+    if (c == kColP25Lockout) {
+      grid_.MoveCursor(row, c);
+      grid_.SetCellBackColor(grid_.GreyTextColor());
+    }
+    return;
+  }
+  std::string text;
+  if (KeepsTextWhenHidden(c) || grid_.GetColWidth(c) != 0) t->GetGridText(channel, c, text);
+  grid_.SetTextMatrix(row, c, text);
+}
+
+void CKM31View::WriteRow(int channel, int row) {
+  if (row < kFixedRows || row >= grid_.GetRows() || channel < 0 || channel >= kChannelRecords)
+    return;
+  for (int c : kRowFirst) WriteCell(channel, row, c);
+  PaintRowText(channel, row);
+  for (int c : kRowLast) WriteCell(channel, row, c);
+}
+
+void CKM31View::PaintRowText(int channel, int row) {
+  ChannelTable* t = Table();
+  if (!t || row < kFixedRows || row >= grid_.GetRows() || channel < 0 || channel >= kChannelRecords)
+    return;
+  const COLORREF colour = t->records[channel].IsUsed() ? grid_.TextColor() : CKmwinGrid::kGrey;
+  grid_.SetFocusRect(0);
+  for (int c = 0; c < kChannelColumns; ++c) {
+    if (InList(kRowTextRewrite, std::size(kRowTextRewrite), c)) WriteCell(channel, row, c);
+    grid_.MoveCursor(row, c);
+    // A hidden column keeps the hidden colour.
+    grid_.SetCellForeColor(grid_.GetColWidth(c) == 0 ? grid_.HiddenColor() : colour);
+  }
+  grid_.SetFocusRect(1);
+}
+
+void CKM31View::GreyCell(int row, int c, bool check) {
+  grid_.MoveCursor(row, c);
+  if (grid_.GetCellForeColor() == grid_.HiddenColor()) return;
+  grid_.SetCellForeColor(CKmwinGrid::kGrey);
+  if (check) {
+    grid_.SetCellPicture(0);
+    grid_.SetText("-");
+  }
+}
+
+void CKM31View::PaintRowState(int channel, int row) {
+  ChannelTable* t = Table();
+  if (!t || channel < 0 || channel >= kChannelRecords) return;
+  ChannelData& ch = t->records[channel];
+  if (!ch.IsUsed() || row < kFixedRows || row >= grid_.GetRows()) return;
+  const bool lcd = Lcd() != 0;
+  grid_.MoveCursor(row, 0);
+  for (int c : kStateNormal) {
+    if ((c == kColToneTable || c == kColAniMonitor) && !lcd) continue;
+    grid_.MoveCursor(row, c);
+    if (grid_.GetCellForeColor() != grid_.HiddenColor()) grid_.SetCellForeColor(grid_.TextColor());
+  }
+  for (int c : kStateRewrite) WriteCell(channel, row, c);
+  if (lcd) {
+    WriteCell(channel, row, kColToneTable);
+    WriteCell(channel, row, kColAniMonitor);
+  }
+  WriteCell(channel, row, kColOtar);
+
+  auto grey = [&](std::initializer_list<int> cols) {
+    for (int c : cols) {
+      if ((c == kColToneTable || c == kColAniMonitor) && !lcd) continue;
+      GreyCell(row, c, IsCheckColumn(c));
+    }
+  };
+  const int rx = ch.p25RxMode, tx = ch.p25TxMode;
+  if (tx == 0) grey({kColEncType, kColSln});
+  if (rx == 1 && tx == 1) {
+    grey({kColSignalType, kColSignalNumber, kColLchk, kColToneTable, kColEmphasis, kColFlatAudio,
+          kColEncTone, kColDtmfAni, kColDecTone, kColAniMonitor});
+  } else if (rx == 0 && tx == 0) {
+    grey({kColTgid, kColStatusSymbol, kColP25Paging, kColP25Squelch, kColP25Monitor, kColRxNac,
+          kColTxNac});
+  } else {
+    grey({kColEmphasis, kColFlatAudio});
+    if (tx == 1) {
+      grey({kColEncTone, kColDtmfAni});
+      if (rx == 0) grey({kColP25Squelch, kColP25Monitor, kColRxNac});
+    } else if (rx == 1) {
+      grey({kColDecTone, kColAniMonitor});
+      if (tx == 0) grey({kColTxNac});
+    } else {
+      if (rx == 0) grey({kColP25Squelch, kColP25Monitor, kColRxNac});
+      if (tx == 0) grey({kColTxNac});
+    }
+  }
+  if (!HasP25EncryptionOption(RadioImage) || rx == 0 || tx == 0) {
+    ch.otarDisabled = 1;
+    grid_.MoveCursor(row, kColOtar);
+    if (grid_.GetCellForeColor() != grid_.HiddenColor()) {
+      grid_.SetCellForeColor(CKmwinGrid::kGrey);
+      grid_.SetCheckCell(row, kColOtar, 0, 0, Iv(kItemP25));
+    }
+  }
+}
+
+void CKM31View::RefreshCell(int channel, int row, int col) {
+  if (!Table() || row < kFixedRows || row >= grid_.GetRows()) return;
+  {
+    Quiet quiet(*this);
+    switch (col) {
+      case kColChn: {
+        const long top = grid_.GetTopRow();
+        grid_.SetRedraw(false);
+        PaintRowText(channel, row);
+        PaintRowState(channel, row);
+        grid_.SetRedraw(true);
+        grid_.SetTopRow(top);
+        break;
+      }
+      case kColP25RxMode:
+      case kColP25TxMode:
+        if (col == kColP25RxMode) WriteCell(channel, row, kColP25RxMode);
+        for (int c : {kColP25TxMode, kColStatusSymbol, kColBandwidth}) WriteCell(channel, row, c);
+        grid_.SetRedraw(false);
+        PaintRowState(channel, row);
+        grid_.SetRedraw(true);
+        break;
+      case kColP25Lockout:
+        break;
+      default: {
+        const RefreshRow* entry = nullptr;
+        for (const RefreshRow& r : kRefresh)
+          if (r.col == col) entry = &r;
+        if (!entry) {
+          WriteCell(channel, row, col);
+          break;
+        }
+        for (int c : entry->rewrite) {
+          if (c < 0) break;
+          WriteCell(channel, row, c);
+        }
+      }
+    }
+  }
+  grid_.SetCol(col);
+}
+
+void CKM31View::PaintCurrentRow() {
+  if (!Table()) return;
+  const bool redraw = grid_.GetRedraw();
+  grid_.SetRedraw(false);
+  {
+    Quiet quiet(*this);
+    const long current = quiet.row;
+    for (long r = kFixedRows; r < grid_.GetRows(); ++r)
+      for (int c = 0; c < kChannelColumns; ++c) {
+        grid_.MoveCursor(r, c);
+        grid_.SetCellBackColor(r == current ? LineColor : kWhite);
+      }
+  }
+  grid_.SetRedraw(redraw);
+}
+
+int CKM31View::GetHelpContext() const { return static_cast<int>(grid_.GetCol()) + 300; }
+
+// --- Frozen columns -------------------------------------------------------------
+
+void CKM31View::SetFrozenColumns(int n) {
+  if (n == -1) n = 0;
+  if (n < -1 || grid_.GetFixedCols() == n) return;
+  grid_.SetRedraw(false);
+  {
+    Quiet quiet(*this);
+    grid_.SetFixedCols(n);
+    for (long r = kFixedRows; r < grid_.GetRows(); ++r)
+      for (int c = 0; c < n; ++c) {
+        grid_.MoveCursor(r, c);
+        grid_.SetCellBackColor(r == quiet.row ? LineColor : kWhite);
+      }
+  }
+  savedTopRow_ = grid_.GetTopRow();
+  savedLeftCol_ = grid_.GetLeftCol();
+  grid_.SetRedraw(true);
+}
+
+void CKM31View::OnFixedColumns(int id) {
+  const int k = id - kFixedColumnsFirst;
+  if (k < 0 || k > 4) return;
+  FixedColumns = k;
+  SetFrozenColumns(k - 1);
+  grid_.SetCol(k);
+  PaintCurrentRow();
+}
+
+void CKM31View::FrozenColumnClick(long m) {
+  if (m >= FixedColumns) return;
+  SetFrozenColumns(static_cast<int>(m) - 1);
+  grid_.SetCol(m);
+}
+
+void CKM31View::OnGridScroll() {
+  long left = grid_.GetLeftCol();
+  const long top = grid_.GetTopRow();
+  const bool leftChanged = left != savedLeftCol_;
+  const bool topChanged = top != savedTopRow_;
+  savedLeftCol_ = left;
+  savedTopRow_ = top;
+  if (!leftChanged) {
+    if (topChanged) grid_.SetTopRow(top);
+    return;
+  }
+  ++quiet_;
+  if (grid_.GetFixedCols() < FixedColumns) {
+    if (left > FixedColumns) {
+      grid_.SetCol(left + FixedColumns);
+      SetFrozenColumns(FixedColumns);
+    } else if (left == FixedColumns) {
+      ++left;
+      grid_.SetCol(left);
+      SetFrozenColumns(FixedColumns);
+    } else {
+      grid_.SetCol(left);
+      SetFrozenColumns(static_cast<int>(left));
+    }
+  } else {
+    grid_.SetCol(left);
+    if (left == FixedColumns) {
+      --left;
+      SetFrozenColumns(static_cast<int>(left));
+    }
+  }
+  grid_.SetLeftCol(left);
+  savedLeftCol_ = grid_.GetLeftCol();
+  --quiet_;
+}
+
+void CKM31View::OnGridSelChange() {
+  const long row = grid_.GetRow(), col = grid_.GetCol(), top = grid_.GetTopRow();
+  const long fixedCols = grid_.GetFixedCols();
+  ++quiet_;
+  if (col != prevCol_) {
+    long found = -1;
+    for (long c = col - 1; c >= 0; --c) {
+      if (col >= FixedColumns + 1 && fixedCols < FixedColumns) SetFrozenColumns(FixedColumns);
+      if (grid_.GetColWidth(c) != 0) {
+        found = c;
+        break;
+      }
+    }
+    if (found >= 0 && found < FixedColumns) {
+      SetFrozenColumns(static_cast<int>(found));
+      if (top != savedTopRow_) ++savedTopRow_;
+    }
+  }
+  if (row != prevRow_) PaintCurrentRow();
+  prevCol_ = col;
+  prevRow_ = row;
+  grid_.SetTopRow(savedTopRow_);
+  grid_.SetLeftCol(savedLeftCol_);
+  savedTopRow_ = grid_.GetTopRow();
+  savedLeftCol_ = grid_.GetLeftCol();
+  --quiet_;
+}
+
+void CKM31View::OnGridRowColChange() {
+  ChannelTable* t = Table();
+  if (!t) return;
+  const int n = std::atoi(grid_.GetTextMatrix(grid_.GetRow(), 0).c_str());
+  if (n >= 1 && n <= kChannelRecords) t->currentChannelIndex = n - 1;
+}
+
+// --- Selectors and item toggles ------------------------------------------------------
+
+void CKM31View::OnGroupSelChange() {
+  FinishCellEdit();
+  ChannelTable* t = Table();
+  const int k = groupList_.GetCurSel();
+  if (!t || k < 0) return;
+  int seen = -1;
+  for (int g = 0; g < kGroups; ++g) {
+    if (t->groupCounts[g] == 0) continue;
+    if (++seen == k) {
+      t->SetGroup(g);
+      break;
+    }
+  }
+  RefreshAll();
+  groupList_.SetCurSel(k);
+}
+
+void CKM31View::OnIdFormatSelChange() {
+  FinishCellEdit();
+  ChannelTable* t = Table();
+  const int k = idFormatList_.GetCurSel();
+  if (!t || k < 0) return;
+  t->idDisplayFormat = k;
+  RefreshAll();
+}
+
+void CKM31View::OnProductTypeSelChange() {
+  FinishCellEdit();
+  if (!TheRadioSetup) return;
+  RadioSetup& rs = *TheRadioSetup;
+  if (MessageById(kAskProductType, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
+    SelectProductEntry();
+    return;
+  }
+  const int entry = productList_.GetCurSel();
+  const int t = entry == 1 ? 2 : (entry == 2 ? 3 : 0);
+  const int current = rs.productType;
+  if (t == current) return;
+  rs.lcdType = current == 0 ? rs.mobileLcdType : rs.handheldLcdType;
+  if (current != 0 && t != 0) {
+    rs.productType = t;
+    if (current == 2 && t == 3) AdaptSettingsToProductType3();
+    rs.StoreToImage(RadioImage);
+  } else {
+    rs.productType = t;
+    if (t != 0)
+      AdaptSettingsToHandheld();
+    else
+      AdaptSettingsToMobile();
+    if (Table()) Table()->Clear();
+    if (hooks_.createDefaultModel) hooks_.createDefaultModel(rs.band, rs.productType, rs.lcdType);
+  }
+  RefreshAll();
+  SelectProductEntry();
+}
+
+void CKM31View::OnToggleItem(int id) {
+  FinishCellEdit();
+  const int g = id - kToggleItemFirst;
+  if (g < 0 || g >= kItemGroupCount) return;
+  grid_.SetRedraw(false);
+  ItemVisible[g] = ItemVisible[g] == 0 ? 1 : 0;
+  RefreshAll();
+}
+
+void CKM31View::OnNextGroup() {
+  FinishCellEdit();
+  if (!Table()) return;
+  Table()->NextGroup();
+  RefreshAll();
+}
+
+void CKM31View::OnVisibleDialog() {
+  CVisibleDlg::Run(this);
+  RefreshAll();
+}
+
+void CKM31View::OnLineColor() {
+  static COLORREF custom[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  if (RunLineColorChooser(this, custom) == IDOK) PaintCurrentRow();
+}
+
+void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
+  if (cmd.id >= kToggleItemFirst && cmd.id <= kToggleItemLast) {
+    cmd.SetCheck(ItemVisible[cmd.id - kToggleItemFirst] ? 1 : 0);
+  } else if (cmd.id >= kFixedColumnsFirst && cmd.id <= kFixedColumnsLast) {
+    cmd.SetCheck(FixedColumns == cmd.id - kFixedColumnsFirst ? 1 : 0);
+  } else if (cmd.id == kFilePrint || cmd.id == kFilePrintDirect || cmd.id == kFilePrintPreview) {
+    cmd.Enable(false);  // the printed report is not built yet
+  }
+}
+
+bool CKM31View::OnViewCommand(int id) {
+  if (id == kFilePrint || id == kFilePrintDirect || id == kFilePrintPreview) return false;
+  return OnCommand(id, 0);
+}
+
+bool CKM31View::OnCommand(int id, unsigned code) {
+  if (code == 0 && id >= kToggleItemFirst && id <= kToggleItemLast) {
+    OnToggleItem(id);
+    return true;
+  }
+  if (code == 0 && id >= kFixedColumnsFirst && id <= kFixedColumnsLast) {
+    OnFixedColumns(id);
+    return true;
+  }
+  if (code == 0 && id == kVisibleCommand) {
+    OnVisibleDialog();
+    return true;
+  }
+  if (code == 0 && id == kLineColorCommand) {
+    OnLineColor();
+    return true;
+  }
+  if (code == 0 && id == kEditCopy) {
+    OnEditCopy();
+    return true;
+  }
+  if (code == 0 && id == kEditPaste) {
+    OnEditPaste();
+    return true;
+  }
+  if (id == kEditId && code == EN_KILLFOCUS) {
+    OnEditKillFocus();
+    return true;
+  }
+  if (code == CBN_SELCHANGE) {
+    if (id == kGroupListId) OnGroupSelChange();
+    if (id == kProductListId) OnProductTypeSelChange();
+    if (id == kIdFormatListId) OnIdFormatSelChange();
+    return id == kGroupListId || id == kProductListId || id == kIdFormatListId;
+  }
+  return Window::OnCommand(id, code);
+}
+
+void CKM31View::OnGridEvent(int gridId, GridEvent& e) {
+  if (gridId != kGridId) return;
+  switch (e.kind) {
+    case GridEventKind::MouseDown:
+      grid_.mouseDown = 1;
+      if (e.button == 1 && quiet_ == 0) FrozenColumnClick(grid_.GetMouseCol());
+      return;
+    case GridEventKind::MouseUp:
+      grid_.mouseDown = 0;
+      return;
+    default:
+      break;
+  }
+  if (quiet_ != 0) return;
+  switch (e.kind) {
+    case GridEventKind::KeyPress:
+      OnGridKeyPress(e);
+      break;
+    case GridEventKind::Scroll:
+      OnGridScroll();
+      break;
+    case GridEventKind::SelChange:
+      OnGridSelChange();
+      break;
+    case GridEventKind::RowColChange:
+      OnGridRowColChange();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Keys, mouse and the in-place edit --------------------------------------------
+
+bool CKM31View::PreTranslateMessage(Msg& msg) {
+  if (msg.ctrlId == kEditId) {
+    FilterEditKeys(msg);
+  } else if (msg.ctrlId == kGridId && FilterGridMessage(msg)) {
+    return true;
+  }
+  return FilterViewKeys(msg);
+}
+
+bool CKM31View::CellIsGrey() const {
+  return grid_.GetCol() != 0 && grid_.GetCellForeColor() == CKmwinGrid::kGrey;
+}
+
+bool CKM31View::IsEditing() const { return edit_.IsWindowVisible(); }
+
+void CKM31View::EditCell(int c) {
+  const ChannelColumnInfo& info = ChannelColumnAt(c);
+  const bool dec = Table()->idDisplayFormat == 1;
+  BeginCellEdit(grid_.GetText(), dec ? info.decMode : info.hexMode,
+                dec ? info.decLimit : info.hexLimit);
+}
+
+bool CKM31View::FilterGridMessage(const Msg& msg) {
+  ChannelTable* t = Table();
+  if (!t || IsEditing()) return false;
+  const int c = static_cast<int>(grid_.GetCol());
+  const int r = static_cast<int>(grid_.GetRow());
+  const int ch = t->currentChannelIndex;
+  if (msg.message == WM_LBUTTONDBLCLK) {
+    FrozenColumnClick(grid_.GetMouseCol());
+    if (grid_.GetMouseRow() < grid_.GetFixedRows()) return true;
+  }
+  if (r < kFixedRows || CellIsGrey()) return false;
+  const CellEdit edit = ChannelColumnAt(c).edit;
+  if (msg.message == WM_KEYDOWN) {
+    switch (static_cast<unsigned>(msg.wParam)) {
+      case VK_RETURN:
+        if (static_cast<unsigned>(msg.lParam) != 0) return false;
+        if (c == kColTag && Lcd() == 0) return false;
+        if (edit == CellEdit::Edit) {
+          EditCell(c);
+        } else if (edit == CellEdit::NacPick || edit == CellEdit::TonePick) {
+          t->PickTone(ch, c, &picker_);
+        }
+        RefreshCell(ch, r, c);
+        return edit == CellEdit::NacPick || edit == CellEdit::TonePick;
+      case VK_SPACE:
+        if (c == kColPri) PriorityStep(ch);
+        t->CellAction(ch, c, &picker_);
+        RefreshCell(ch, r, c);
+        return true;
+      case VK_F3:
+        if (edit == CellEdit::TonePick) {
+          t->RemapDcs(ch, c);
+          RefreshCell(ch, r, c);
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+  if (msg.message == WM_LBUTTONDBLCLK) {
+    if (c == kColPri) {
+      PriorityStep(ch);
+      t->CellAction(ch, c, &picker_);
+    } else if (c == kColTag && Lcd() == 0) {
+    } else if (edit == CellEdit::Edit) {
+      EditCell(c);
+    } else if (edit == CellEdit::NacPick) {
+      EditCell(c);
+    } else if (edit == CellEdit::TonePick) {
+      t->PickTone(ch, c, &picker_);
+    } else {
+      t->CellAction(ch, c, &picker_);
+    }
+    RefreshCell(ch, r, c);
+    return true;
+  }
+  return false;
+}
+
+void CKM31View::PriorityStep(int channel) {
+  ChannelTable* t = Table();
+  if (!t->IsUsed(channel)) return;
+  const int g = t->currentGroup;
+  const int p = t->PriorityToChannel(g, t->priority[g]);
+  if (p < t->groupWindowFirst || p > t->groupWindowLast) {
+    t->priority[g] = 0;
+  } else if (p != 0 && p != channel + 1) {
+    t->priority[g] = 0;
+    RefreshCell(p - 1, RowOfChannel(p - 1), kColPri);
+  }
+}
+
+bool CKM31View::FilterViewKeys(const Msg& msg) {
+  if (msg.message != WM_KEYDOWN || !Table()) return false;
+  const unsigned vk = static_cast<unsigned>(msg.wParam);
+  const unsigned mods = static_cast<unsigned>(msg.lParam);
+  if (vk == VK_F2 && mods == 0) {
+    OnNextGroup();
+    return false;
+  }
+  if (vk == VK_F9 && (mods & MOD_SHIFT)) {
+    FinishCellEdit();
+    StoreModelToImage();
+    if (hooks_.runFileDataEditor && hooks_.runFileDataEditor()) LoadModelFromImage();
+    StoreModelToImage();
+    if (hooks_.selectCommandMasks) hooks_.selectCommandMasks();
+    RefreshAll();
+    return true;
+  }
+  return false;
+}
+
+void CKM31View::FilterEditKeys(const Msg& msg) {
+  if (msg.message != WM_KEYDOWN) return;
+  if (msg.wParam == VK_RETURN) EndCellEdit();
+  if (msg.wParam == VK_ESCAPE) CancelCellEdit();
+}
+
+void CKM31View::OnGridKeyPress(GridEvent& e) {
+  ChannelTable* t = Table();
+  if (!t || GetFocus() != kGridId || (e.shift & MOD_CONTROL) || e.keyAscii == VK_BACK) return;
+  const int ch = static_cast<unsigned char>(e.keyAscii);
+  const int c = static_cast<int>(grid_.GetCol());
+  if (grid_.GetRow() < kFixedRows || (c == kColTag && Lcd() == 0)) return;
+  const ChannelColumnInfo& info = ChannelColumnAt(c);
+  if (info.edit != CellEdit::Edit && info.edit != CellEdit::NacPick) return;
+  if (c != kColTag && c != kColRxFreq && c != kColTxFreq && CellIsGrey()) return;
+  const bool dec = t->idDisplayFormat == 1;
+  const int mode = dec ? info.decMode : info.hexMode;
+  if (FilterByMode(mode, ch) == 0) return;
+  BeginCellEdit(std::string(1, static_cast<char>(ch)), mode, dec ? info.decLimit : info.hexLimit);
+  if (IsEditing()) edit_.SetSel(1, 1);  // typing goes on after the first character
+}
+
+void CKM31View::BeginCellEdit(std::string text, int mode, int limit) {
+  ChannelTable* t = Table();
+  if (!t) return;
+  if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xA0)
+    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+  const int ch = t->currentChannelIndex;
+  const int c = static_cast<int>(grid_.GetCol());
+  std::string modelText;
+  if (!t->GetCellText(ch, c, modelText)) return;
+  const long left = grid_.GetCellLeft() / kTwipsPerPixel, top = grid_.GetCellTop() / kTwipsPerPixel;
+  const long width = grid_.GetCellWidth() / kTwipsPerPixel;
+  const long height = grid_.GetCellHeight() / kTwipsPerPixel;
+  edit_.MoveWindowPixels(kGridId, static_cast<int>(left - 1), static_cast<int>(top - 1),
+                         static_cast<int>(width + 2), static_cast<int>(height + 2));
+  edit_.SetMode(mode);
+  edit_.SetLimitText(limit);
+  if (c == kColTxFreq && t->records[ch].txOff) text = modelText;
+  editBase_ = modelText;
+  edit_.SetWindowText(text);
+  edit_.ShowWindow(true);
+  edit_.SetFocus();
+  edit_.SetSel(0, -1);
+}
+
+void CKM31View::EndCellEdit() { grid_.SetFocus(); }
+
+void CKM31View::CancelCellEdit() {
+  if (GetFocus() != kEditId) return;
+  std::string text = grid_.GetText();
+  if (grid_.GetCol() == kColTag && text.size() >= 2) text = text.substr(1, text.size() - 2);
+  edit_.SetWindowText(text);
+  grid_.SetFocus();
+}
+
+void CKM31View::OnEditKillFocus() {
+  ChannelTable* t = Table();
+  if (!t || committing_ || !edit_.IsWindowVisible()) return;
+  committing_ = true;
+  const int r = static_cast<int>(grid_.GetRow()), c = static_cast<int>(grid_.GetCol());
+  const int ch = t->currentChannelIndex;
+  const std::string text = edit_.GetWindowText();
+  // An untouched (or restored) text is not parsed again: parsing a receive
+  // frequency also moves the transmit frequency.
+  if (text != editBase_ && !t->SetCellText(ch, c, text)) MessageBeep(0);  // refused: unchanged
+  edit_.ShowWindow(false);
+  RefreshCell(ch, r, c);
+  committing_ = false;
+}
+
+// --- Clipboard -------------------------------------------------------------------
+
+void CKM31View::OnEditCopy() {
+  if (GetFocus() == kEditId) {
+    int a = 0, b = 0;
+    edit_.GetSel(a, b);
+    const std::string text = edit_.GetWindowText();
+    a = std::clamp(a, 0, static_cast<int>(text.size()));
+    b = std::clamp(b, a, static_cast<int>(text.size()));
+    if (b > a) SetClipboardText(text.substr(static_cast<std::size_t>(a), b - a));
+    return;
+  }
+  CopyToClipboard(grid_.GetClip());
+}
+
+void CKM31View::OnEditPaste() {
+  if (GetFocus() == kEditId) {
+    std::string text = ReadClipboardText();
+    std::erase_if(text, [](char x) { return x == '\r' || x == '\n'; });
+    edit_.ReplaceSel(text);
+    return;
+  }
+  PasteToSelection(ReadClipboardText());
+}
+
+void CKM31View::CopyToClipboard(const std::string& text) {
+  SetClipboardText(text == " " ? "v" : text);
+}
+
+std::string CKM31View::ReadClipboardText() { return GetClipboardText(); }
+
+void CKM31View::PasteToSelection(const std::string& text) {
+  if (!Table() || grid_.GetRows() <= kFixedRows) return;
+  const long top = std::max<long>(kFixedRows, std::min(grid_.GetRow(), grid_.GetRowSel()));
+  const long bottom = std::min(grid_.GetRows() - 1, std::max(grid_.GetRow(), grid_.GetRowSel()));
+  const long col = std::min(grid_.GetCol(), grid_.GetColSel());
+  grid_.SetCol(col);
+  int status = 0;
+  int refused = 0;
+  for (long r = top; r <= bottom; ++r) {
+    const long topRow = grid_.GetTopRow();
+    grid_.SetRedraw(false);
+    grid_.SetRow(r);
+    if (!PasteCell(text, status) && status != 9) ++refused;
+    grid_.SetRedraw(true);
+    grid_.SetTopRow(topRow);
+    if (status == 9) return;
+  }
+  DataModified = 1;
+  if (refused != 0) MessageBeep(0);  // one beep for the rows left as they were
+}
+
+bool CKM31View::PasteCell(const std::string& text, int& status) {
+  ChannelTable* t = Table();
+  const int ch = t->currentChannelIndex;
+  const int c = static_cast<int>(grid_.GetCol());
+  if (ch < 0 || ch >= kChannelRecords) return false;
+  ChannelData& d = t->records[ch];
+  if (c != kColChn && !d.IsUsed()) return false;
+  const bool dec = t->idDisplayFormat == 1;
+  auto match = [&](VocabId v, auto& field) {
+    const int i = VocabMatch(v, text);
+    if (i < 0) return false;
+    field = static_cast<std::remove_reference_t<decltype(field)>>(i);
+    return true;
+  };
+  auto allPass = [&](const std::string& s, int mode) {
+    return std::all_of(s.begin(), s.end(), [mode](char x) {
+      return FilterByMode(mode, static_cast<unsigned char>(x)) != 0 && x != '\b';
+    });
+  };
+  bool ok = false;
+  switch (c) {
+    case kColChn: {
+      const int n = std::atoi(text.c_str());
+      if (n <= 0 || text.find('.') != std::string::npos || n > t->totalChannels ||
+          n > kChannelRecords || n - 1 == ch)
+        return false;
+      if (status == 0) {
+        if (MessageById2(kAskChannelCopy, MB_YESNO, MB_ICONQUESTION, text, grid_.GetText()) !=
+            IDYES) {
+          status = 9;
+          return false;
+        }
+        status = 1;
+      }
+      CopyVisibleColumns(n - 1, ch);
+      {
+        Quiet quiet(*this);
+        const int from = RowOfChannel(n - 1);
+        if (from >= kFixedRows && from < grid_.GetRows()) {
+          WriteRow(n - 1, from);
+          PaintRowState(n - 1, from);
+        }
+        WriteRow(ch, RowOfChannel(ch));
+        // The group's priority may have moved to or from any row.
+        for (long r = kFixedRows; r < grid_.GetRows(); ++r)
+          WriteCell(ChannelOfRow(r), static_cast<int>(r), kColPri);
+      }
+      ok = true;
+      break;
+    }
+    case kColPri: {
+      const int g = t->currentGroup;
+      const int old = t->PriorityToChannel(g, t->priority[g]);
+      if (text == "P")
+        t->priority[g] = static_cast<std::uint8_t>(t->ChannelToPriority(g, ch + 1));
+      else if (text == "-") {
+        if (old == ch + 1) t->priority[g] = 0;
+      } else {
+        return false;
+      }
+      const int now = t->PriorityToChannel(g, t->priority[g]);
+      if (now != old && old != 0) RefreshCell(old - 1, RowOfChannel(old - 1), kColPri);
+      ok = true;
+      break;
+    }
+    case kColBandwidth:
+      ok = match(VocabChBandwidth, d.bandwidth);
+      break;
+    case kColTag: {
+      if (Lcd() == 0 || text.size() > 14) return false;
+      std::string tag = text;
+      if (!tag.empty() && static_cast<unsigned char>(tag[0]) == 0xA0)
+        tag = tag.size() >= 2 ? tag.substr(1, tag.size() - 2) : std::string();
+      for (char x : tag)
+        if (static_cast<unsigned char>(x) != 0xA0 &&
+            FilterByMode(0, static_cast<unsigned char>(x)) == 0)
+          return false;
+      // The tag field holds 12 characters, as the in-place edit does.
+      ok = t->SetCellText(ch, kColTag, tag.substr(0, 12));
+      break;
+    }
+    case kColRxFreq:
+      ok = text.size() <= 9 && allPass(text, 1) && t->SetCellText(ch, kColRxFreq, text);
+      break;
+    case kColTxFreq:
+      if (text == "---.-----") {
+        d.txOff = 1;
+        ok = true;
+      } else if (text.size() <= 9 && allPass(text, 1)) {
+        const int off = d.txOff;
+        d.txOff = 0;
+        ok = t->SetCellText(ch, kColTxFreq, text);
+        if (!ok) d.txOff = off;
+      }
+      break;
+    case kColP25RxMode:
+      if ((ok = match(VocabChP25Mode, d.p25RxMode))) d.p25TxMode = d.p25RxMode;
+      if (ok && d.p25RxMode == 0 && d.p25TxMode == 0) d.encryption = d.keySlot = 0;
+      break;
+    case kColP25TxMode:
+      ok = match(VocabChP25Mode, d.p25TxMode);
+      if (ok && d.p25RxMode == 0 && d.p25TxMode == 0) d.encryption = d.keySlot = 0;
+      break;
+    case kColRxNac:
+    case kColTxNac:
+    case kColTgid: {
+      const ChannelColumnInfo& info = ChannelColumnAt(c);
+      const std::size_t limit = dec ? info.decLimit : info.hexLimit;
+      ok = !text.empty() && text.size() <= limit && allPass(text, dec ? 5 : 3) &&
+           t->SetCellText(ch, c, text);
+      break;
+    }
+    case kColP25Squelch:
+      ok = match(VocabChSquelchType, d.p25Squelch);
+      break;
+    case kColP25Monitor:
+      ok = match(VocabChRxMonitor, d.p25Monitor);
+      break;
+    case kColStatusSymbol:
+      ok = match(VocabChStatusSymbol, d.statusSymbol);
+      break;
+    case kColP25Paging:
+      ok = match(VocabChP25Paging, d.p25Paging);
+      break;
+    case kColSln: {
+      for (int slot = 0; slot < 16 && !ok; ++slot) {
+        const unsigned sln = fgetSln(RadioImage, slot);
+        std::string s = sln < 1 ? "----" : Format(dec ? "%5d" : "%04X", static_cast<int>(sln));
+        if (s == text) {
+          d.keySlot = slot;
+          ok = true;
+        }
+      }
+      break;
+    }
+    case kColEncType:
+      ok = match(VocabChEncryption, d.encryption);
+      break;
+    case kColDecTone:
+    case kColEncTone: {
+      if (text.size() < 2) return false;
+      const std::string prefix = text.substr(0, 2);
+      std::string value = text.substr(2);
+      while (!value.empty() && value.back() == ' ') value.pop_back();
+      const bool rx = c == kColDecTone;
+      int& kind = rx ? d.rxToneKind : d.txToneKind;
+      int& ctcss = rx ? d.rxCtcss : d.txCtcss;
+      int& dcs = rx ? d.rxDcs : d.txDcs;
+      int i = -1;
+      if (prefix == "C-" && (i = VocabMatch(VocabCtcssTones, value)) >= 0) {
+        kind = 1;
+        ctcss = i;
+      } else if (prefix == "D-" && (i = VocabMatch(VocabDcsCodes, value)) >= 0) {
+        kind = 2;
+        dcs = i;
+      } else if (text == "-------" || text == "-----") {
+        kind = 0;
+        ctcss = 0;
+      } else {
+        return false;
+      }
+      d.ComputeRxAlignment(d.rxFreq);
+      d.ComputeTxAlignment(d.txFreq);
+      ok = true;
+      break;
+    }
+    case kColPowerSelect:
+      ok = match(VocabChPowerHigh, d.powerSelect);
+      break;
+    case kColLowPower:
+      ok = match(GetProductType() == 0 ? VocabChPowerLowMobile : VocabChPowerLowHandheld,
+                 d.lowPowerLevel);
+      break;
+    case kColScan: {
+      int v = 0;
+      if ((ok = match(VocabChScan, v))) d.flags = (d.flags & 0xF) | (v << 4);
+      break;
+    }
+    case kColSquelch: {
+      const long v = std::strtol(text.c_str(), nullptr, 10);
+      if (v == 0 && text != " 0" && text != "0") return false;
+      if (v > 7 || v < -7) return false;
+      d.squelchLevel = static_cast<int>(v < 0 ? -v + 8 : v);
+      ok = true;
+      break;
+    }
+    case kColLockOut:
+      ok = match(VocabChLockOut, d.lockOut);
+      break;
+    case kColSignalType:
+      if ((ok = match(VocabChSignallingType, d.signalType)) && d.signalType == 2) d.dtmfAni = 0;
+      break;
+    case kColSignalNumber: {
+      if (text == "-") {
+        d.signalNumber = 0;
+        ok = true;
+        break;
+      }
+      long n = std::strtol(text.c_str(), nullptr, 10);
+      if ((n == 0 && text != "0") || n < 0) return false;
+      // The number's range follows the channel's signalling type: pages
+      // 1-10 (10 shown as 0), signal codes 1-16.
+      if (d.signalType == 3) {
+        if (n > 10) return false;
+        if (n == 0) n = 10;
+      } else if (n > (d.signalType == 2 ? 16 : 10)) {
+        return false;
+      }
+      d.signalNumber = static_cast<int>(n);
+      ok = true;
+      break;
+    }
+    case kColFlatAudio:
+      ok = match(VocabChFlatAf, d.flatAudio);
+      break;
+    case kColToneTable:
+      ok = match(VocabChToneTable, d.toneTable);
+      break;
+    case kColP25Priority:
+    case kColP25Lockout:
+    case kColTxLcf:
+    case kColTestMode:
+    case kColRxClockShift:
+      ok = true;
+      break;
+    default: {
+      if (!IsCheckColumn(c) || (text != "-" && text != "v")) return false;
+      const int v = text == "v" ? 1 : 0;
+      if (c == kColDtmfAni && d.signalType == 2) return false;
+      if (c == kColLchk && d.rxToneKind != 2 && d.txToneKind != 2) return false;
+      ok = d.SetCheckValue(c, v);
+      if (ok && c == kColSubBand) d.SetBandDefault(CurrentRadioSetup().band);
+      break;
+    }
+  }
+  if (!ok) return false;
+  RefreshCell(ch, RowOfChannel(ch), c);
+  return true;
+}
+
+void CKM31View::CopyVisibleColumns(int s, int d) {
+  ChannelTable* t = Table();
+  if (!t || s < 0 || d < 0 || s >= kChannelRecords || d >= kChannelRecords) return;
+  const ChannelData& from = t->records[s];
+  ChannelData& to = t->records[d];
+  auto on = [](int g) { return ItemVisible[g] != 0; };
+  if (d != 0) to.flags = (to.flags & 0xF0) | (from.flags & 0x0F);
+  if (on(kItemPri)) {
+    const int g = t->currentGroup;
+    const int sg = t->GroupOfChannel(s);
+    const bool sourceIsPriority =
+        sg < kGroups && t->priority[sg] != 0 && t->PriorityToChannel(sg, t->priority[sg]) == s + 1;
+    // A source that is not a priority channel makes the destination none;
+    // another channel's priority stays.
+    if (sourceIsPriority)
+      t->priority[g] = static_cast<std::uint8_t>(t->ChannelToPriority(g, d + 1));
+    else if (t->priority[g] != 0 && t->PriorityToChannel(g, t->priority[g]) == d + 1)
+      t->priority[g] = 0;
+  }
+  if (on(kItemBandwidth)) to.bandwidth = from.bandwidth;
+  if (on(kItemTag)) to.tag = from.tag;
+  if (on(kItemFrequency)) {
+    to.txClockShift = from.txClockShift;
+    to.talkAround = from.talkAround;
+    to.rxClockShift = from.rxClockShift;
+    to.rxFreq = from.rxFreq;
+    to.txFreq = from.txFreq;
+    to.txOff = from.txOff;
+    to.subBand = from.subBand;
+    // The step rows and corrections belong to the frequencies: copied with them.
+    to.rxStep = from.rxStep;
+    to.txStep = from.txStep;
+    to.rxCorrection = from.rxCorrection;
+    to.txCorrection = from.txCorrection;
+  }
+  if (on(kItemSubAudio)) {
+    to.rxToneKind = from.rxToneKind;
+    to.txToneKind = from.txToneKind;
+    to.rxCtcss = from.rxCtcss;
+    to.txCtcss = from.txCtcss;
+    to.rxDcs = from.rxDcs;
+    to.txDcs = from.txDcs;
+  }
+  if (on(kItemPwrSave)) {
+    to.rxPowerSave = from.rxPowerSave;
+    to.txPowerSave = from.txPowerSave;
+  }
+  if (on(kItemPower)) {
+    to.powerSelect = from.powerSelect;
+    to.lowPowerLevel = from.lowPowerLevel;
+  }
+  if (on(kItemScan)) to.flags = (to.flags & 0x0F) | (from.flags & 0xF0);
+  if (on(kItemTot)) to.tot = from.tot;
+  if (on(kItemSquelch)) to.squelchLevel = from.squelchLevel;
+  if (on(kItemAni)) to.dtmfAni = from.dtmfAni;
+  if (on(kItemLockOut)) to.lockOut = from.lockOut;
+  if (on(kItemSignalling)) {
+    to.signalType = from.signalType;
+    to.signalNumber = from.signalNumber;
+  }
+  if (on(kItemClockShift)) {
+    to.txClockShift = from.txClockShift;
+    to.talkAround = from.talkAround;
+    to.rxClockShift = from.rxClockShift;
+  }
+  if (on(kItemLchk)) to.lchk = from.lchk;
+  if (on(kItemEmphasis)) to.emphasis = from.emphasis;
+  if (on(kItemCompander)) to.compander = from.compander;
+  if (on(kItemFlatAudio)) to.flatAudio = from.flatAudio;
+  if (on(kItemExtMic)) to.extMic = from.extMic;
+  if (on(kItemSubBand)) to.subBand = from.subBand;
+  if (on(kItemToneTable)) to.toneTable = from.toneTable;
+  if (on(kItemAniMonitor)) to.aniMonitor = from.aniMonitor;
+  if (on(kItemP25)) {
+    to.encryption = from.encryption;
+    to.keySlot = from.keySlot;
+    to.tgid = from.tgid;
+    to.p25RxMode = from.p25RxMode;
+    to.rxNac = from.rxNac;
+    to.p25Squelch = from.p25Squelch;
+    to.statusSymbol = from.statusSymbol;
+    to.p25Monitor = from.p25Monitor;
+    to.p25TxMode = from.p25TxMode;
+    to.txNac = from.txNac;
+    to.p25Paging = from.p25Paging;
+    to.otarDisabled = from.otarDisabled;
+  }
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The channel view: the radio summary, the group, product-type and ID
+// format selectors and the channel grid of the current group, with in-place
+// editing, the cell pickers and the clipboard. It works on the shared model
+// (TheChannelTable, TheRadioSetup, RadioImage) and never owns it.
+#include <functional>
+#include <string>
+
+#include "Inc/CEnterCombo.h"
+#include "Inc/CFilterEdit.h"
+#include "channel/CGridPicker.h"
+#include "channel/CKmwinGrid.h"
+#include "platform/Window.h"
+
+class ChannelData;
+
+// What the view needs of the frame and the document above it.
+struct ChannelViewHooks {
+  // The document's new default model (a product-type change between kinds).
+  std::function<void(int band, int productType, int lcdType)> createDefaultModel;
+  // Shift+F9: the raw image editor; true when it ended with OK.
+  std::function<bool()> runFileDataEditor;
+  // After the raw image editor: the frame's command masks follow the image.
+  std::function<void()> selectCommandMasks;
+};
+
+class CKM31View : public Window {
+ public:
+  static constexpr int kTemplateId = 101;
+  static constexpr int kGridId = 1069;
+  static constexpr int kEditId = 1044;
+  static constexpr int kGroupListId = 6671;
+  static constexpr int kProductListId = 6672;
+  static constexpr int kIdFormatListId = 6673;
+  static constexpr int kTypeCodeId = 1007;
+  static constexpr int kBandId = 1008;
+  static constexpr int kProductNameId = 1009;
+  static constexpr int kFirmwareId = 1010;
+  static constexpr int kPortId = 1059;
+  static constexpr int kPrinterId = 1061;
+  static constexpr int kGroupLineId = 1032;
+  static constexpr int kChannelsLeftId = 1034;
+  static constexpr int kFixedRows = 2;
+  // Commands the view handles.
+  static constexpr int kToggleItemFirst = 32821;  // + ItemVisible group
+  static constexpr int kToggleItemLast = 32845;
+  static constexpr int kFixedColumnsFirst = 32874;  // + number of frozen columns
+  static constexpr int kFixedColumnsLast = 32878;
+  static constexpr int kEditCopy = 57634;
+  static constexpr int kEditPaste = 57637;
+  static constexpr int kFilePrint = 57607;
+  static constexpr int kFilePrintDirect = 57608;
+  static constexpr int kFilePrintPreview = 57609;
+  static constexpr int kVisibleCommand = 32860;
+  static constexpr int kLineColorCommand = 32873;
+
+  explicit CKM31View(Window* parent = nullptr);
+  ~CKM31View() override;
+
+  void SetHooks(ChannelViewHooks hooks) { hooks_ = std::move(hooks); }
+  CKmwinGrid& Grid() { return grid_; }
+  CGridPicker& Picker() { return picker_; }
+
+  // --- Refresh -----------------------------------------------------------
+  void RefreshAll();
+  void UpdateStatusLines();
+  void PaintCurrentRow();
+  int GetHelpContext() const;
+  void WriteRow(int channel, int row);
+  void RefreshCell(int channel, int row, int col);
+  void PaintRowState(int channel, int row);
+  int RowOfChannel(int channel) const;
+  int ChannelOfRow(long row) const;
+
+  // --- Commands (the frame routes these here) ------------------------------
+  // The view's own commands: item toggles, frozen columns, Copy, Paste,
+  // Visible, line colour and the (disabled) print commands. False when the
+  // view does not take id.
+  bool OnViewCommand(int id);
+  void OnUpdateViewCommand(CmdUI& cmd) { OnUpdateCmdUI(cmd); }
+  void OnToggleItem(int id);
+  void OnFixedColumns(int id);
+  void OnEditCopy();   // Copy: the grid's selection, or the in-place edit's text
+  void OnEditPaste();  // Paste: into the selection, or into the in-place edit
+  void SetFrozenColumns(int n);
+  void OnNextGroup();      // F2: the next group with channels
+  void OnVisibleDialog();  // the Visible dialog, then a full refresh
+  void OnLineColor();      // the colour chooser for the current row
+
+  // --- Clipboard ---------------------------------------------------------------
+  void CopyToClipboard(const std::string& text);
+  std::string ReadClipboardText();
+  void PasteToSelection(const std::string& text);
+  void CopyVisibleColumns(int source, int dest);
+
+  // --- Editing -------------------------------------------------------------------
+  void BeginCellEdit(std::string text, int mode, int limit);
+  bool IsEditing() const;
+  // Commits an open cell edit (before the model is stored or replaced).
+  void FinishCellEdit();
+
+  // --- Window --------------------------------------------------------------
+  bool OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  void OnUpdateCmdUI(CmdUI& cmd) override;
+
+ protected:
+  void OnCreateControls() override;
+
+ private:
+  struct Quiet;  // cursor moves of the painting code fire no handling
+
+  void SetupGrid();
+  void FillCombos();
+  void UpdateGroupHeader();
+  void ApplyColumnVisibility();
+  void ShowP25Columns();
+  void WriteCell(int channel, int row, int col);
+  void PaintRowText(int channel, int row);
+  int CheckVisibility(int col) const;
+  void GreyCell(int row, int col, bool check);
+
+  bool FilterGridMessage(const Msg& msg);
+  bool FilterViewKeys(const Msg& msg);
+  void FilterEditKeys(const Msg& msg);
+  void OnGridKeyPress(GridEvent& e);
+  void PriorityStep(int channel);
+  void FrozenColumnClick(long mouseCol);
+  void EditCell(int col);
+  void EndCellEdit();
+  void CancelCellEdit();
+  void OnEditKillFocus();
+  bool PasteCell(const std::string& text, int& status);
+  void OnGridScroll();
+  void OnGridSelChange();
+  void OnGridRowColChange();
+  void OnGroupSelChange();
+  void OnIdFormatSelChange();
+  void OnProductTypeSelChange();
+  void SelectProductEntry();
+  bool CellIsGrey() const;
+
+  CKmwinGrid grid_;
+  CFilterEdit edit_;
+  CEnterCombo groupList_, productList_, idFormatList_;
+  CGridPicker picker_;
+  ChannelViewHooks hooks_;
+  int quiet_ = 0;
+  long prevCol_ = 0, prevRow_ = 0;
+  long savedTopRow_ = 2, savedLeftCol_ = 0;
+  std::string editBase_;  // the model's edit text when the edit opened
+  bool committing_ = false;
+};

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ScreenTest.h"
+#include "common/CCmHardware.h"
+#include "model/ChannelTable.h"
+#include "model/RadioSetup.h"
+
+namespace {
+using H = CCmHardware;
+
+// A user step: select item n of a combo, or type text into an entry field.
+struct Step {
+  int id;
+  int item;  // -1: type text
+  const char* text;
+};
+
+struct EditCase {
+  const char* name;
+  Step step;
+  // The change the step makes to the stored set-up record.
+  std::function<void(RadioSetup&)> change;
+  // The channel records' PLL codes follow the first IF and the offset sides.
+  bool channelCodesFollow = false;
+};
+
+class HardwareScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    NewDocument(0, 0, 1);
+    DeveloperMode = 1;
+  }
+  static void Do(Window& w, const Step& s) {
+    if (s.item >= 0)
+      Select(w, s.id, s.item);
+    else
+      Type(w, s.id, s.text);
+  }
+  // Runs the screen with the steps, then OK or Cancel.
+  int RunWith(H& screen, std::vector<Step> steps, bool ok) {
+    return Run(screen, [steps, ok](Window& w) {
+      for (const Step& s : steps) Do(w, s);
+      ok ? PressOk(w) : PressCancel(w);
+    });
+  }
+  // The image with the set-up record changed as change says.
+  static std::vector<std::uint8_t> WithSetup(std::vector<std::uint8_t> image,
+                                             const std::function<void(RadioSetup&)>& change) {
+    RadioSetup r;
+    r.LoadFromImage(image.data());
+    change(r);
+    r.StoreToImage(image.data());
+    return image;
+  }
+};
+
+class HardwareEdit : public HardwareScreen, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(HardwareEdit, OkStoresExactlyTheEditedField) {
+  const EditCase& c = GetParam();
+  const auto before = Image();
+  H screen(nullptr, &doc);
+  EXPECT_EQ(RunWith(screen, {c.step}, true), IDOK);
+  auto expected = WithSetup(before, c.change);
+  if (c.channelCodesFollow) {
+    ClearChannelAreas(expected.data());
+    TheChannelTable->StoreToImage(expected.data());
+  }
+  EXPECT_NE(expected, before) << "the step must change something";
+  EXPECT_EQ(ChangedOffsets(Image(), expected), std::vector<int>{});
+  EXPECT_EQ(DataModified, 1);
+  EXPECT_EQ(screen.NewModelNeeded, 0);
+}
+
+TEST_P(HardwareEdit, CancelLeavesTheImageAndTheModelAsTheyWere) {
+  const EditCase& c = GetParam();
+  const auto before = Image();
+  H screen(nullptr, &doc);
+  EXPECT_EQ(RunWith(screen, {c.step}, false), IDCANCEL);
+  EXPECT_EQ(Image(), before);
+  std::vector<std::uint8_t> again = before;
+  TheRadioSetup->StoreToImage(again.data());
+  EXPECT_EQ(again, before) << "the shared set-up is decoded again";
+  EXPECT_EQ(DataModified, 1);  // set by the change, kept by Cancel
+  EXPECT_EQ(screen.HeaderChanged, 0);
+}
+
+const EditCase kEdits[] = {
+    {"TxPowerMiddle", {IDC_HW_TX_POWER, 1, ""}, [](RadioSetup& r) { r.txPowerMid = 1; }},
+    {"LocalOffsetLower",
+     {IDC_HW_LOCAL_OFFSET, 0, ""},
+     [](RadioSetup& r) { r.localOffsetSide = 0; },
+     true},
+    {"SubLocalOffsetUpper",
+     {IDC_HW_SUB_LOCAL_OFFSET, 1, ""},
+     [](RadioSetup& r) { r.subLocalOffsetSide = 1; },
+     true},
+    {"ChanStepFirst", {IDC_HW_CHAN_STEP, 0, ""}, [](RadioSetup& r) { r.spacing = 0; }},
+    {"SqDelay20", {IDC_HW_SQ_DELAY, 15, ""}, [](RadioSetup& r) { r.squelchDelay = 20; }},
+    {"NoiseAttack", {IDC_HW_NOISE_ATTACK, 7, ""}, [](RadioSetup& r) { r.noiseAttack = 7; }},
+    {"Hysteresis", {IDC_HW_NOISE_HYSTERESIS, 9, ""}, [](RadioSetup& r) { r.noiseHysteresis = 9; }},
+    {"DcsRxInverted", {IDC_HW_DCS_RX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x10; }},
+    {"DcsTxInverted", {IDC_HW_DCS_TX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x01; }},
+    {"SubDcsRxInverted", {IDC_HW_SUB_DCS_RX, 1, ""}, [](RadioSetup& r) { r.subDcsRxPolarity = 1; }},
+    {"RefXtal", {IDC_HW_REF_XTAL, -1, "12.8"}, [](RadioSetup& r) { r.masterOscMHz = 12.8; }, true},
+    {"RefXtalZero", {IDC_HW_REF_XTAL, -1, "0"}, [](RadioSetup& r) { r.masterOscMHz = 0; }, true},
+    {"FirstIfZero", {IDC_HW_FIRST_IF, -1, "0"}, [](RadioSetup& r) { r.firstIfMHz = 0; }, true},
+    {"FirstIfComma",
+     {IDC_HW_FIRST_IF, -1, "45,05"},
+     [](RadioSetup& r) { r.firstIfMHz = 45.05; },
+     true},
+    {"SqReleaseRoundsDown",
+     {IDC_HW_SQ_RELEASE, -1, "7"},
+     [](RadioSetup& r) { r.squelchRelease = 0; }},
+    {"SqReleaseClamped",
+     {IDC_HW_SQ_RELEASE, -1, "400"},
+     [](RadioSetup& r) { r.squelchRelease = 63; }},
+    {"ScanPllB", {IDC_HW_SCAN_PLL_B, -1, "200"}, [](RadioSetup& r) { r.scanPllB = 200; }},
+    {"ScanPllBClamped", {IDC_HW_SCAN_PLL_B, -1, "300"}, [](RadioSetup& r) { r.scanPllB = 255; }},
+    {"SubSqlOffset", {IDC_HW_SUB_SQL_OFFSET, -1, "99"}, [](RadioSetup& r) { r.subSqlOffset = 99; }},
+    {"SubSqlDelay", {IDC_HW_SUB_SQL_DELAY, -1, "999"}, [](RadioSetup& r) { r.subSqlDelay = 255; }},
+};
+INSTANTIATE_TEST_SUITE_P(Fields, HardwareEdit, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Entry fields: what is shown after applying, refusals -----------------
+
+struct EntryCase {
+  const char* name;
+  int id;
+  const char* typed;
+  const char* shown;
+  bool refused;
+};
+
+class HardwareEntry : public HardwareScreen, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(HardwareEntry, AppliesOnEnterAndShowsTheStoredValue) {
+  const EntryCase& c = GetParam();
+  const HardwareLimits limits = HardwareLimits::FromGlobals();
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  Type(screen, c.id, c.typed);
+  EXPECT_EQ(screen.GetDlgItemText(c.id), c.shown);
+  EXPECT_FALSE(screen.IsEnded()) << "Enter in a field never closes the screen";
+  EXPECT_EQ(host.Beeps().size(), c.refused ? 1u : 0u);
+  EXPECT_EQ(DataModified, c.refused ? 0 : 1);
+  // The limits reach the globals only through OK.
+  EXPECT_EQ(HardwareLimits::FromGlobals().bandLow, limits.bandLow);
+  screen.DestroyWindow();
+}
+
+const EntryCase kEntries[] = {
+    {"SqRelease7", IDC_HW_SQ_RELEASE, "7", "5   msecs", false},
+    {"SqRelease400", IDC_HW_SQ_RELEASE, "400", "320 msecs", false},
+    {"RefXtalCapped", IDC_HW_REF_XTAL, "99.999", "99.99 MHz", false},
+    {"BandFrom", IDC_HW_BAND_FROM, "140", "140.00000 MHz", false},
+    {"BandFromAboveHigh", IDC_HW_BAND_FROM, "200", "134.00000 MHz", true},
+    {"BandToBelowLow", IDC_HW_BAND_TO, "100", "178.00000 MHz", true},
+    {"NoDigits", IDC_HW_SCAN_PLL_B, " ", "0  ", true},
+    {"SubSqlDelay", IDC_HW_SUB_SQL_DELAY, "12", "12  msec", false},
+};
+INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HardwareScreen, LimitsReachTheGlobalsOnlyByOk) {
+  H screen(nullptr, &doc);
+  const auto before = Image();
+  RunWith(screen, {{IDC_HW_BAND_FROM, -1, "140"}, {IDC_HW_BAND_TO, -1, "170"}}, true);
+  EXPECT_EQ(BandLowLimit, 14000000);
+  EXPECT_EQ(BandHighLimit, 17000000);
+  EXPECT_EQ(Image(), before);  // the limits are not part of the image
+}
+
+// --- Band, product type and display type ---------------------------------
+
+struct ComboCase {
+  const char* name;
+  int id;
+  int item;
+  bool asks;  // a question comes first
+  int band, productType, lcdType;
+};
+
+class HardwareNewModel : public HardwareScreen, public ::testing::WithParamInterface<ComboCase> {};
+
+TEST_P(HardwareNewModel, ConfirmedChangeBuildsTheDefaultsOfTheNewCombination) {
+  const ComboCase& c = GetParam();
+  DeveloperMode = 0;  // the three combos are usable in every mode
+  // The user's own edits must not survive the new data set.
+  TheChannelTable->SetGroup(0);
+  if (c.asks) host.ExpectMessageBox(IDYES, "Change ");
+  H screen(nullptr, &doc);
+  EXPECT_EQ(RunWith(screen, {{c.id, c.item, ""}}, true), IDOK);
+  EXPECT_EQ(screen.NewModelNeeded, 1);
+  EXPECT_EQ(screen.BandChanged, c.id == IDC_HW_BAND ? 1 : 0);
+  EXPECT_EQ(screen.ProductTypeChanged, c.id == IDC_HW_PRODUCT_TYPE ? 1 : 0);
+  const auto made = Image();
+
+  // The same combination made afresh, in a folder without default files.
+  TempDir fresh;
+  DataFolders::SetProgramDirectory(fresh.Path());
+  doc.CreateDefaultModel(c.band, c.productType, c.lcdType);
+  EXPECT_EQ(ChangedOffsets(made, Image()), std::vector<int>{});
+  EXPECT_EQ(TheRadioSetup->band, c.band);
+  EXPECT_EQ(TheRadioSetup->productType, c.productType);
+  EXPECT_EQ(TheRadioSetup->lcdType, c.lcdType);
+}
+
+using HardwareDeclined = HardwareNewModel;
+
+TEST_P(HardwareDeclined, DeclinedChangeKeepsEverything) {
+  const ComboCase& c = GetParam();
+  const auto before = Image();
+  const int band = TheRadioSetup->band, type = TheRadioSetup->productType;
+  host.ExpectMessageBox(IDNO, "Change ");
+  H screen(nullptr, &doc);
+  int shownAfterNo = -2;
+  Run(screen, [&](Window& w) {
+    Select(w, c.id, c.item);
+    shownAfterNo = w.Item(c.id).GetCurSel();
+    PressOk(w);
+  });
+  EXPECT_EQ(shownAfterNo, 0) << "the combo shows the current value again";
+  EXPECT_EQ(screen.NewModelNeeded, 0);
+  EXPECT_EQ(screen.BandChanged + screen.ProductTypeChanged, 0);
+  EXPECT_EQ(TheRadioSetup->band, band);
+  EXPECT_EQ(TheRadioSetup->productType, type);
+  EXPECT_EQ(ChangedOffsets(Image(), before), std::vector<int>{});
+}
+
+const ComboCase kNewModels[] = {
+    {"BandUhfA", IDC_HW_BAND, 1, true, 1, 0, 1},
+    {"BandUhfD", IDC_HW_BAND, 3, true, 3, 0, 1},
+    {"ProductQ540", IDC_HW_PRODUCT_TYPE, 1, true, 0, 2, 1},
+    {"ProductQ430", IDC_HW_PRODUCT_TYPE, 2, true, 0, 3, 1},
+    {"DisplayNone", IDC_HW_DISPLAY_TYPE, 0, false, 0, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Combos, HardwareNewModel, ::testing::ValuesIn(kNewModels),
+                         [](const auto& info) { return std::string(info.param.name); });
+// The band and product type ask first (the display type is not asked).
+INSTANTIATE_TEST_SUITE_P(Combos, HardwareDeclined, ::testing::ValuesIn(kNewModels, kNewModels + 4),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HardwareScreen, BandChangeSetsTheBandDefaultsAndTheUhfSpacingList) {
+  host.ExpectMessageBox(IDYES, "Change frequency band?");
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  EXPECT_EQ(screen.Item(IDC_HW_CHAN_STEP).GetCount(), 3);
+  Select(screen, IDC_HW_BAND, 2);
+  EXPECT_EQ(TheRadioSetup->band, 2);
+  EXPECT_EQ(screen.Item(IDC_HW_CHAN_STEP).GetCount(), 1);
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_BAND_FROM), "380.00000 MHz");
+  EXPECT_EQ(screen.hardwareLimits.bandHigh, 45000000);
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes()[0].flags, unsigned{MB_YESNO | MB_ICONEXCLAMATION});
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, CancelAfterAConfirmedBandChangeClearsTheResultWords) {
+  const auto before = Image();
+  host.ExpectMessageBox(IDYES);
+  H screen(nullptr, &doc);
+  RunWith(screen, {{IDC_HW_BAND, 1, ""}, {IDC_HW_LOCAL_OFFSET, 1, ""}}, false);
+  EXPECT_EQ(screen.BandChanged + screen.ProductTypeChanged + screen.HeaderChanged, 0);
+  EXPECT_EQ(TheRadioSetup->band, 0);
+  EXPECT_EQ(Image(), before);
+}
+
+// --- Enabling, prompts, keys and help ------------------------------------
+
+TEST_F(HardwareScreen, OutsideDeveloperModeOnlyTheThreeModelCombosAreUsable) {
+  DeveloperMode = 0;
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  for (int id = H::kFirstCombo; id < H::kFirstCombo + H::kComboCount; ++id)
+    EXPECT_EQ(screen.Item(id).IsWindowEnabled(),
+              id == IDC_HW_BAND || id == IDC_HW_PRODUCT_TYPE || id == IDC_HW_DISPLAY_TYPE)
+        << id;
+  for (int id = H::kFirstEdit; id < H::kFirstEdit + H::kEditCount; ++id)
+    EXPECT_FALSE(screen.Item(id).IsWindowEnabled()) << id;
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, DeveloperModeEnablesAllButKeepsTheSubBandRangeHidden) {
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  for (int id = H::kFirstCombo; id < H::kFirstCombo + H::kComboCount; ++id)
+    EXPECT_TRUE(screen.Item(id).IsWindowEnabled()) << id;
+  for (int id = H::kFirstEdit; id < H::kFirstEdit + H::kEditCount; ++id)
+    EXPECT_TRUE(screen.Item(id).IsWindowEnabled()) << id;
+  for (int id :
+       {IDC_HW_SUB_BAND_FROM, IDC_HW_SUB_BAND_TO, IDC_HW_SUB_FROM_LABEL, IDC_HW_SUB_TO_LABEL})
+    EXPECT_FALSE(screen.Item(id).IsWindowVisible()) << id;
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_SUB_BAND_FROM), "450.00000 MHz");  // filled all the same
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, ProductType3DisablesTheSubBandSquelchFields) {
+  ScreenTest::NewDocument(0, 3, 1);
+  DeveloperMode = 1;
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  EXPECT_FALSE(screen.Item(IDC_HW_SUB_SQL_OFFSET).IsWindowEnabled());
+  EXPECT_FALSE(screen.Item(IDC_HW_SUB_SQL_DELAY).IsWindowEnabled());
+  EXPECT_TRUE(screen.Item(IDC_HW_SCAN_PLL_B).IsWindowEnabled());
+  EXPECT_EQ(screen.Item(IDC_HW_PRODUCT_TYPE).GetCurSel(), 2);
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, LowBandShowsVhfAndStaysUnlessSelected) {
+  TheRadioSetup->band = 4;
+  StoreModelToImage();
+  const auto before = Image();
+  H screen(nullptr, &doc);
+  RunWith(screen, {}, true);
+  EXPECT_EQ(TheRadioSetup->band, 4);
+  EXPECT_EQ(Image(), before);
+}
+
+TEST_F(HardwareScreen, FocusShowsThePromptAndEnterInAComboOpensItsList) {
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  screen.InputFocus(IDC_HW_SQ_DELAY);
+  EXPECT_EQ(screen.StatusText(0), "Squelch Delay(5 - 31 msecs)");
+  EXPECT_EQ(screen.StatusText(1), "<SELECT>");
+  screen.InputKey(VK_RETURN);
+  EXPECT_TRUE(screen.Item(IDC_HW_SQ_DELAY).GetDroppedState());
+  EXPECT_FALSE(screen.IsEnded());
+  screen.InputFocus(IDC_HW_SQ_RELEASE);
+  EXPECT_EQ(screen.StatusText(0), "Squelch Release Time(5 - 320 msecs)");
+  EXPECT_EQ(screen.StatusText(1), "<ENTER>");
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, EnterOnTheOkButtonStoresAndCloses) {
+  H screen(nullptr, &doc);
+  Run(screen, [](Window& w) {
+    Select(w, IDC_HW_SQ_DELAY, 3);
+    w.InputFocus(IDOK);
+    w.InputKey(VK_RETURN);
+  });
+  EXPECT_EQ(screen.Result(), IDOK);
+  RadioSetup stored;
+  stored.LoadFromImage(RadioImage);
+  EXPECT_EQ(stored.squelchDelay, 8);
+}
+
+TEST_F(HardwareScreen, HelpOpensTheControlTopicOrTheScreenTopic) {
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  screen.InputFocus(IDC_HW_BAND);
+  screen.InputHelp(IDC_HW_BAND);
+  screen.InputHelp(IDOK);
+  EXPECT_EQ(host.HelpContexts(),
+            (std::vector<unsigned>{0x80000000u + (102u << 16) + 2021u, 0x20066u}));
+  screen.DestroyWindow();
+}
+
+TEST_F(HardwareScreen, ModemLabelsShowOnlyWithAModemVersion) {
+  H screen(nullptr, &doc);
+  TheRadioSetup->modemVersion = "";
+  ASSERT_TRUE(screen.Create());
+  EXPECT_FALSE(screen.Item(IDC_HW_MODEM_VERSION).IsWindowVisible());
+  screen.DestroyWindow();
+  TheRadioSetup->modemVersion = "01.20";
+  H second(nullptr, &doc);
+  ASSERT_TRUE(second.Create());
+  EXPECT_TRUE(second.Item(IDC_HW_MODEM_LABEL).IsWindowVisible());
+  EXPECT_EQ(second.GetDlgItemText(IDC_HW_MODEM_VERSION), "01.20");
+  second.DestroyWindow();
+}
+
+// --- The "Hardware" command through the main frame ------------------------
+
+struct CommandCase {
+  const char* name;
+  std::vector<Step> steps;
+  bool ok;
+  int answers;  // questions answered Yes
+  std::vector<std::string> viewCalls;
+};
+
+class HardwareCommand : public HardwareScreen, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
+  const CommandCase& c = GetParam();
+  for (int i = 0; i < c.answers; ++i) host.ExpectMessageBox(IDYES);
+  const auto before = Image();
+  RunCommand(32772, IDD_HARDWARE, [&](Window& w) {
+    for (const Step& s : c.steps) Do(w, s);
+    c.ok ? PressOk(w) : PressCancel(w);
+  });
+  EXPECT_EQ(view.calls, c.viewCalls);
+  if (!c.ok) {
+    EXPECT_EQ(Image(), before);
+  }
+}
+
+const std::vector<std::string> kNone, kHeader{"UpdateStatusLines"}, kRebuilt{"RefreshAll"};
+const CommandCase kCommands[] = {
+    {"SquelchDelay", {{IDC_HW_SQ_DELAY, 4, ""}}, true, 0, kNone},
+    {"LocalOffset", {{IDC_HW_LOCAL_OFFSET, 0, ""}}, true, 0, kHeader},
+    {"MasterOsc", {{IDC_HW_REF_XTAL, -1, "12.8"}}, true, 0, kHeader},
+    {"DisplayOnly", {{IDC_HW_DISPLAY_TYPE, 0, ""}}, true, 0, kRebuilt},
+    {"DisplayAndHeader",
+     {{IDC_HW_DISPLAY_TYPE, 0, ""}, {IDC_HW_CHAN_STEP, 1, ""}},
+     true,
+     0,
+     {"RefreshAll", "UpdateStatusLines"}},
+    {"BandAndHeader", {{IDC_HW_CHAN_STEP, 1, ""}, {IDC_HW_BAND, 1, ""}}, true, 1, kRebuilt},
+    {"ProductType", {{IDC_HW_PRODUCT_TYPE, 1, ""}}, true, 1, kRebuilt},
+    {"HeaderCancelled", {{IDC_HW_REF_XTAL, -1, "12.8"}}, false, 0, kNone},
+    {"BandCancelled", {{IDC_HW_BAND, 1, ""}}, false, 1, kNone},
+};
+INSTANTIATE_TEST_SUITE_P(Frame, HardwareCommand, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
