@@ -1,0 +1,222 @@
+#include "TestModeRadio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
+}  // namespace
+
+TestModeRadio::TestModeRadio(int firstFlashPage)
+    : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
+  char name[256] = {};
+  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
+  path_ = name;
+  termios t{};
+  tcgetattr(slave_, &t);
+  cfmakeraw(&t);
+  tcsetattr(slave_, TCSANOW, &t);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  thread_ = std::thread([this] { Run(); });
+}
+
+TestModeRadio::~TestModeRadio() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void TestModeRadio::SetVcoLockAt(int d) { vcoLockAt_ = d; }
+void TestModeRadio::SetRxPeakAt(int d) { rxPeakAt_ = d; }
+
+void TestModeRadio::SetRestart(std::uint8_t announce, unsigned delayMs) {
+  announce_ = announce;
+  restartDelayMs_ = delayMs;
+}
+
+std::vector<CommandFrame> TestModeRadio::Commands() const {
+  std::lock_guard lock(mutex_);
+  return commands_;
+}
+
+int TestModeRadio::CountCommands(std::uint8_t code) const {
+  std::lock_guard lock(mutex_);
+  int n = 0;
+  for (const auto& c : commands_) n += c.command == code;
+  return n;
+}
+
+std::vector<std::uint8_t> TestModeRadio::ModeBytes() const {
+  std::lock_guard lock(mutex_);
+  return modeBytes_;
+}
+
+unsigned TestModeRadio::Baud() const {
+  termios t{};
+  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
+  switch (cfgetospeed(&t)) {
+    case B9600:
+      return 9600;
+    case B19200:
+      return 19200;
+    case B38400:
+      return 38400;
+    default:
+      return 1;
+  }
+}
+
+void TestModeRadio::Run() {
+  while (!stop_) {
+    const std::int64_t now = NowNs();
+    if (state_ == State::Quiet && now >= wakeAtNs_) {
+      state_ = State::Announcing;
+      nextAnnounceNs_ = now;
+    }
+    if (state_ == State::Announcing && now >= nextAnnounceNs_ && !silent_) {
+      Send({announce_});
+      nextAnnounceNs_ = now + kAnnounceIntervalNs;
+    }
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
+    std::uint8_t buf[512];
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (silent_) continue;
+    for (ssize_t i = 0; i < n; ++i) {
+      // A mode byte is recorded before its echo goes back, so a computer
+      // that saw the echo finds the radio in its new mode.
+      const bool recordFirst = state_ == State::Announcing;
+      if (recordFirst) OnByte(buf[i]);
+      Send({buf[i]});  // the lead's echo
+      if (!recordFirst) OnByte(buf[i]);
+    }
+  }
+}
+
+void TestModeRadio::OnByte(std::uint8_t b) {
+  switch (state_.load()) {
+    case State::Quiet:
+      return;
+    case State::Announcing: {
+      std::lock_guard lock(mutex_);
+      modeBytes_.push_back(b);
+      state_ = announce_ == 0x40 || b == 0x40 ? State::Clone : State::Test;
+      pending_.clear();
+      awaitReplyAnswer_ = false;
+      return;
+    }
+    case State::Test:
+    case State::Clone:
+      break;
+  }
+  if (awaitReplyAnswer_) {
+    awaitReplyAnswer_ = false;
+    // A computer that gave up on the reply starts its next frame instead.
+    if (b == kAck || b == kNak) return;
+  }
+  pending_.push_back(b);
+  for (;;) {
+    CommandFrame f;
+    std::size_t used = 0;
+    FrameRead r = ReadCommandFrame(pending_.data(), pending_.size(), f, used);
+    if (r == FrameRead::NeedMore) return;
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+    if (r == FrameRead::Invalid) {
+      pending_.clear();
+      Send({kNak});
+      return;
+    }
+    OnFrame(f);
+    if (state_ == State::Quiet) return;
+  }
+}
+
+std::vector<std::uint8_t> TestModeRadio::Status() const {
+  const int d = vcoDa_, lockAt = vcoLockAt_;
+  const int level = d < lockAt ? 200 : (d == lockAt ? 128 : 60);
+  const int rssi = std::max(0, 200 - 4 * std::abs(firstDa_ - rxPeakAt_));
+  return {static_cast<std::uint8_t>(battery_), static_cast<std::uint8_t>(noise_),
+          static_cast<std::uint8_t>(rssi),     0,
+          static_cast<std::uint8_t>(level),    255};
+}
+
+void TestModeRadio::OnFrame(const CommandFrame& f) {
+  {
+    std::lock_guard lock(mutex_);
+    commands_.push_back(f);
+  }
+  if (f.command == 0x38) {
+    ++restarts_;
+    state_ = State::Quiet;
+    wakeAtNs_ = NowNs() + static_cast<std::int64_t>(restartDelayMs_) * 1'000'000;
+    return;
+  }
+  if (f.command == deaf_) return;
+  const auto& d = f.data;
+  auto pageAt = [&](std::uint8_t block) {
+    return (static_cast<std::size_t>(firstPage_) + block) * 128;
+  };
+  std::vector<std::uint8_t> reply;
+  switch (f.command) {
+    case 0x31:
+      reply = Status();
+      break;
+    case 0x32:
+      if (d.size() == 2) {
+        firstDa_ = d[0];
+        vcoDa_ = d[1];
+      }
+      Send({kAck});
+      return;
+    case 0xF0:
+      if (d.size() != 1) return Send({kNak});
+      reply = {memory_[2 * d[0]], memory_[2 * d[0] + 1]};
+      break;
+    case 0xF1:
+      if (d.size() != 3) return Send({kNak});
+      memory_[2 * d[0]] = d[1];
+      memory_[2 * d[0] + 1] = d[2];
+      reply = {d[1], d[2]};
+      break;
+    case 0xF2:
+      if (d.size() != 1 || pageAt(d[0]) + 128 > memory_.size()) return Send({kNak});
+      reply.assign(memory_.begin() + static_cast<std::ptrdiff_t>(pageAt(d[0])),
+                   memory_.begin() + static_cast<std::ptrdiff_t>(pageAt(d[0]) + 128));
+      break;
+    case 0xF3:
+      if (d.size() != 129 || pageAt(d[0]) + 128 > memory_.size()) return Send({kNak});
+      std::memcpy(memory_.data() + pageAt(d[0]), d.data() + 1, 128);
+      Send({kAck});
+      return;
+    default:
+      Send({f.command >= 0x30 && f.command <= 0x3B ? kAck : kNak});
+      return;
+  }
+  std::vector<std::uint8_t> out{kAck};
+  auto frame = BuildReplyFrame(f.command, reply);
+  out.insert(out.end(), frame.begin(), frame.end());
+  Send(out);
+  if (f.command < 0xF0) awaitReplyAnswer_ = true;
+}
+
+void TestModeRadio::Send(const std::vector<std::uint8_t>& bytes) {
+  for (std::uint8_t b : bytes)
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (write(master_, &b, 1) == 1) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
