@@ -32,8 +32,10 @@
 // focus and applies a field on Enter, a double click or focus loss (entry),
 // a selection (combo) or a click (check): a refused entry beeps and shows
 // the stored value again; an accepted one sets DataModified. The screen's
-// own OnCommand sees each notification after the model took the value, for
-// the rules that re-enable or refill other controls.
+// own OnCommand and PreTranslateMessage see each notification and key
+// after the model took the value, for the rules that re-enable or refill
+// other controls. A property page hosts a table the same way: a member
+// table, fields_.Attach(*this) and fields_.ShowAll() in its OnInitDialog.
 #include <utility>
 #include <vector>
 

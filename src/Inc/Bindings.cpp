@@ -14,6 +14,7 @@ int Bindings::RowOf(int ctrlId) const {
 
 void Bindings::Attach(Window& w) {
   window_ = &w;
+  w.SetControlObserver(this);
   entries_.clear();
   combos_.clear();
   for (int i = 0; i < Count(); ++i) {
@@ -115,7 +116,7 @@ bool Bindings::Apply(int ctrlId) {
   return true;
 }
 
-void Bindings::OnNotify(int ctrlId, unsigned code) {
+void Bindings::OnControlNotify(int ctrlId, unsigned code) {
   const int row = RowOf(ctrlId);
   if (row < 0) return;
   switch (Info(row).kind) {
@@ -131,7 +132,7 @@ void Bindings::OnNotify(int ctrlId, unsigned code) {
   }
 }
 
-void Bindings::OnKey(const Msg& msg) {
+void Bindings::OnControlKey(const Msg& msg) {
   const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
   if (!enter && msg.message != WM_LBUTTONDBLCLK) return;
   const int row = RowOf(msg.ctrlId);

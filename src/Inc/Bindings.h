@@ -2,14 +2,16 @@
 // The part of a field table that knows no model type: it owns the entry
 // fields and combo boxes of the bound controls, and applies and shows
 // them. BindingTable<Model> (Inc/BindingTable.h) supplies the model side.
-// A window hosts a table by passing it its notifications and keys
-// (HStatusDialog does; a property page calls OnNotify and OnKey the same
-// way from its WindowProc and PreTranslateMessage).
+// Attach makes it the observer of the window's controls, so any window
+// hosts one the same way: a settings dialog (HStatusDialog::Bind) or a
+// property page (fields.Attach(*this) in its OnInitDialog). The table is a
+// member of the window it is attached to.
 #include <deque>
 #include <string>
 
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "platform/ControlObserver.h"
 #include "platform/Messages.h"
 
 class Window;
@@ -25,7 +27,7 @@ enum class Refusal {
 // The result of parsing an entry's text into the model.
 enum class ParseResult { Accepted, Refused };
 
-class Bindings {
+class Bindings : public ControlObserver {
  public:
   struct RowInfo {
     int ctrlId = 0;
@@ -52,11 +54,11 @@ class Bindings {
   CTypedEdit* Entry(int ctrlId);
   CEnterCombo* Combo(int ctrlId);
 
-  // Routing from the hosting window: a combo selection or a check click
-  // applies; an entry losing the focus applies a pending change.
-  void OnNotify(int ctrlId, unsigned code);
+  // A combo selection or a check click applies; an entry losing the focus
+  // applies a pending change.
+  void OnControlNotify(int ctrlId, unsigned code) override;
   // Enter or a double click on a bound entry with a pending change applies it.
-  void OnKey(const Msg& msg);
+  void OnControlKey(const Msg& msg) override;
 
  protected:
   virtual int Count() const = 0;

@@ -4,6 +4,7 @@
 
 #include "Inc/FixedPitchFont.h"
 #include "Inc/HStatusDialog.h"
+#include "Inc/HelpRoute.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -56,6 +57,12 @@ bool CPtSheetS::OnInitDialog() {
 bool CPtSheetS::OnCommand(int id, unsigned code) {
   if (id == IDHELP) return true;  // the Help button does nothing
   return PropertySheet::OnCommand(id, code);
+}
+
+bool CPtSheetS::OnHelpInfo(const HelpInfo&) {
+  const Window* page = GetActivePage();
+  RouteHelp(0x20000u + static_cast<unsigned>(page ? page->TemplateId() : TemplateId()), this);
+  return true;
 }
 
 unsigned CPtSheetS::ShowPrompt(unsigned id, int first, int second) {

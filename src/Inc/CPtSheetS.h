@@ -12,6 +12,8 @@ class CPtSheetS : public PropertySheet {
 
   bool OnInitDialog() override;
   bool OnCommand(int id, unsigned code) override;
+  // F1 in a page goes to the main frame's help with the page's dialog context.
+  bool OnHelpInfo(const HelpInfo& info) override;
 
   // Shows string id with the page's numbers put into it (see the .cpp);
   // 0 sets both panes to " ". Returns the id shown before.

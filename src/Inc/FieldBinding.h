@@ -112,18 +112,22 @@ FieldBinding<Model> Number(int ctrlId, FieldRef<Model, T> field, long lo, long h
 // An entry field over a text of at most maxLength characters (class 4:
 // any printable character).
 template <class Model>
-FieldBinding<Model> Text(int ctrlId, std::string Model::*member, int maxLength) {
+FieldBinding<Model> Text(int ctrlId, FieldRef<Model, std::string> field, int maxLength) {
   FieldBinding<Model> row;
   row.info.ctrlId = ctrlId;
   row.info.kind = BindKind::Entry;
   row.info.charClass = 4;
   row.info.maxLength = maxLength;
-  row.format = [member](const Model& m) { return m.*member; };
-  row.parse = [member, maxLength](Model& m, const std::string& text) {
-    m.*member = text.substr(0, static_cast<std::size_t>(maxLength));
+  row.format = field.get;
+  row.parse = [set = field.set, maxLength](Model& m, const std::string& text) {
+    set(m, text.substr(0, static_cast<std::size_t>(maxLength)));
     return ParseResult::Accepted;
   };
   return row;
+}
+template <class Model>
+FieldBinding<Model> Text(int ctrlId, std::string Model::*member, int maxLength) {
+  return Text(ctrlId, Field(member), maxLength);
 }
 
 // A combo box whose item index, plus offset, is the stored value; items is

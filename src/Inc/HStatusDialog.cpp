@@ -20,10 +20,7 @@ bool HStatusDialog::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result)
   return Window::OnMessage(msg, w, l, result);
 }
 
-void HStatusDialog::Bind(Bindings& fields) {
-  fields_ = &fields;
-  fields.Attach(*this);
-}
+void HStatusDialog::Bind(Bindings& fields) { fields.Attach(*this); }
 
 bool HStatusDialog::PromptsOnFocus(ControlKind kind) const {
   return kind == ControlKind::Edit || kind == ControlKind::Combo || kind == ControlKind::ComboEdit;
@@ -36,14 +33,8 @@ LRESULT HStatusDialog::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     if (const ControlState* c = FindControl(id);
         c && PromptsOnFocus(c->kind) && IsSetFocusNotification(id, code))
       ShowPrompt(static_cast<unsigned>(id));
-    if (fields_) fields_->OnNotify(id, code);
   }
   return Window::WindowProc(msg, w, l);
-}
-
-bool HStatusDialog::PreTranslateMessage(Msg& msg) {
-  if (fields_ && msg.window == this) fields_->OnKey(msg);
-  return Window::PreTranslateMessage(msg);
 }
 
 unsigned HStatusDialog::ShowPrompt(unsigned id, unsigned) { return prompt_.Show(id); }

@@ -25,7 +25,6 @@ class HStatusDialog : public Window {
 
   bool OnInitDialog() override;
   bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
-  bool PreTranslateMessage(Msg& msg) override;
   LRESULT WindowProc(unsigned msg, WPARAM w, LPARAM l) override;
 
   // Shows the prompt of string id (0 blanks the prompt pane only; a missing
@@ -44,7 +43,6 @@ class HStatusDialog : public Window {
   // classes and limits, combo lists); call it in the initialisation after
   // loading the models, then show them with fields.ShowAll().
   void Bind(Bindings& fields);
-  Bindings* BoundFields() const { return fields_; }
   // Whether focus on this kind of control shows its prompt by itself
   // (entry fields and combo boxes; HDialog adds buttons).
   virtual bool PromptsOnFocus(ControlKind kind) const;
@@ -52,5 +50,4 @@ class HStatusDialog : public Window {
 
  private:
   StatusPrompt prompt_{*this, StatusPrompt::Blank::PromptPane};
-  Bindings* fields_ = nullptr;
 };

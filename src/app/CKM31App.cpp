@@ -16,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
 #include "serial/ComPortList.h"
+#include "serial/NarrowbandRule.h"
 
 namespace {
 const char kProgramName[] = "KM31Win";
@@ -159,6 +160,4 @@ void CKM31App::AddRecentFile(const std::string& path) {
   if (frame_) frame_->AddRecentFile(recent_.Entries().front());
 }
 
-bool CKM31App::NarrowbandRuleAllowsSave() {
-  return frame_ ? frame_->NarrowbandRuleAllowsSave() : true;
-}
+bool CKM31App::NarrowbandRuleAllowsSave() { return ::NarrowbandRuleAllowsSave(CurrentLocalYear()); }

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "Inc/HelpContextSource.h"
+#include "Inc/HelpRoute.h"
 #include "app/AppSettings.h"
 #include "app/CAboutBox.h"
 #include "app/CKM31App.h"
@@ -117,6 +118,7 @@ enum : int {
 };
 
 constexpr unsigned kNotAvailablePrompt = 61700;
+constexpr unsigned kIdleMessage = 57345;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
 constexpr int kExtMicBit = 19;  // the "Ext Mic" column command
 constexpr int kAniBit = 10;     // the "ANI" column command
@@ -192,10 +194,11 @@ void CMainFrame::SetOuterSize(int cx, int cy) {
 
 bool CMainFrame::OnInitDialog() {
   TitleChanged(document_ ? document_->GetTitle() : CurrentFilePath);
-  CreateStatusBar({"", "", "", "", "00:00"});
+  CreateStatusBar({LoadStr(kIdleMessage), "", "", "", "00:00"});
   // The clock pane is kept current by the idle update; the timer only makes
   // that run at least once a second.
   SetTimer(kClockTimerId, 1000);
+  SetHelpRoute([this](unsigned context, Window* asking) { WinHelp(context, 1, asking); });
   return true;
 }
 
@@ -204,13 +207,15 @@ void CMainFrame::OnClose() {
     const int answer = ShowMessageBox(CKM31Doc::kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION,
                                       kSaveQuestionHelp);
     if (answer == IDCANCEL) return;
-    if (answer == IDYES && document_) document_->OnFileSaveAs();
+    // A Save As that was cancelled or failed keeps the program and the changes.
+    if (answer == IDYES && document_ && !document_->OnFileSaveAs()) return;
   }
   DestroyWindow();
 }
 
 void CMainFrame::OnDestroy() {
   KillTimer(kClockTimerId);
+  SetHelpRoute(nullptr);
   if (profile_ && TheRadioSetup)
     AppSettings::WriteAtExit(*profile_, outerWidth_, outerHeight_, TheRadioSetup->productType,
                              TheRadioSetup->band, TheRadioSetup->lcdType);
@@ -250,8 +255,12 @@ bool CMainFrame::PreTranslateMessage(Msg& msg) {
   return Window::PreTranslateMessage(msg);
 }
 
+// A request without a context (F1 in the view) is the main window's help.
 bool CMainFrame::OnHelpInfo(const HelpInfo& info) {
-  if (info.contextId != 0) HtmlHelp(info.contextId);
+  if (info.contextId != 0)
+    HtmlHelp(info.contextId);
+  else
+    WinHelp(kMainWindowHelp, 1, this);
   return true;
 }
 
@@ -439,10 +448,7 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
     return;
   }
   cmd.Enable(true);
-  if (id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) {
-    cmd.Enable(view_ != nullptr || id == ID_CONTEXT_HELP || id == ID_EDIT_UNDO);
-    return;
-  }
+  if (id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) return;
   if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
     AdjustItemMask();
     cmd.Enable(MaskBit(kWordItem, id - ID_ITEM_FIRST) && view_);
@@ -452,6 +458,12 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
   if (InRange(id, ID_FIXED_FIRST, ID_FIXED_LAST)) {
     cmd.Enable(view_ != nullptr);
     cmd.SetCheck(id - ID_FIXED_FIRST == FixedColumns ? 1 : 0);
+    return;
+  }
+  if (IsViewCommand(id)) {
+    // Print and the clipboard: the view says what it can do.
+    cmd.Enable(view_ != nullptr);
+    if (view_) view_->OnUpdateViewCommand(cmd);
     return;
   }
   if (id == ID_CONFIGURE)
@@ -716,6 +728,16 @@ void CheckDsubChannelSwitch() {
 }
 }  // namespace
 
+// The current file becomes "<none>" and the document is retitled.
+void CMainFrame::Retitle() {
+  if (document_) {
+    document_->SetCurrentFile(kNoFile);
+    return;
+  }
+  CurrentFilePath = kNoFile;
+  TitleChanged(CurrentFilePath);
+}
+
 void CMainFrame::OnRadioCommand(int id) {
   if (!radio_ || !RadioImage) return;
   switch (id) {
@@ -749,8 +771,7 @@ void CMainFrame::Upload() {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     MergeUploadedImage();
-    CurrentFilePath = kNoFile;
-    TitleChanged(CurrentFilePath);
+    Retitle();
   }
   LoadModelFromImage();
   CheckDsubChannelSwitch();
@@ -841,13 +862,12 @@ void CMainFrame::FineAlignment() {
   ImageBytes copy;
   std::memcpy(copy.data(), RadioImage, kImageSize);
   const BandValues saved;
-  if (radio_->RunTransfer(kTransferFineRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferChFineRead) == IDOK) {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     radio_->ChangeMode(0x30);
     radio_->SetAlignmentActive(1);
-    CurrentFilePath = kNoFile;
-    TitleChanged(CurrentFilePath);
+    Retitle();
     TheRadioSetup->SetupBand(TheRadioSetup->band, AutoTxOffset, BandLowLimit, BandHighLimit,
                              SubBandLowLimit, SubBandHighLimit);
     LoadModelFromImage();
@@ -857,7 +877,7 @@ void CMainFrame::FineAlignment() {
       radio_->ChangeMode(0x40);
       radio_->SetAlignmentActive(0);
       radio_->Sleep(1500);
-      radio_->RunTransfer(kTransferFineWrite);
+      radio_->RunTransfer(kTransferChFineWrite);
     }
   }
   radio_->SetAlignmentActive(0);
@@ -894,7 +914,7 @@ void CMainFrame::HardwareDataInitialize() {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferHardwareRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferHardwareDataRead) == IDOK) {
     radio_->SetAlignmentActive(0);
     radio_->SetChainedTransfer(1);
     radio_->Sleep(100);

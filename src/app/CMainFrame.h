@@ -121,6 +121,7 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void AdjustmentRecover();
   void HardwareDataInitialize();
   void AfterRadioCommand();
+  void Retitle();
 
   std::array<CommandMaskWords, 4> masks_ = CommandMaskTable;
   int active_ = 0;

@@ -1,16 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// TransferOperation values of the progress dialog's workers.
-enum : int {
-  kTransferUpload = 0,
-  kTransferDownload = 1,
-  kTransferFineRead = 4,
-  kTransferFineWrite = 5,
-  kTransferRecoverRead = 6,
-  kTransferFlashBlock0 = 11,
-  kTransferHardwareRead = 12,
-};
+#include "serial/TransferOperations.h"
+
 // The driver's read time-out while aligning.
 constexpr unsigned kAlignReadTimeoutMs = 50;
 
@@ -52,8 +44,8 @@ class RadioLink {
   virtual void EngineLoadFromImage(const std::uint8_t* image) = 0;
   virtual void RestoreImage() = 0;
   virtual int ClassifyAdjustData(const std::uint8_t* image) = 0;
-  virtual bool RecoverAdjustData(const std::uint8_t* image, int code) = 0;
-  virtual bool RecoverFromDataFile(const std::uint8_t* image) = 0;
+  virtual bool RecoverAdjustData(std::uint8_t* image, int code) = 0;
+  virtual bool RecoverFromDataFile(std::uint8_t* image) = 0;
   // The "Alignment" sheet (with the sub-band page when the image has the
   // unit) and the "CH Fine Alignment" dialog; their modal results.
   virtual int RunAlignmentSheet() = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Host.h"
 #include "platform/Window.h"
 
 namespace {
@@ -46,6 +47,20 @@ void CMSFlexGrid::Resize(long rows, long cols) {
   col_ = clampCol(col_);
   colSel_ = clampCol(colSel_);
   leftCol_ = clampCol(leftCol_);
+}
+
+bool CMSFlexGrid::RowOk(long r, const char* use) const {
+  if (r >= 0 && r < rows_) return true;
+  ReportMisuse("grid " + std::to_string(Id()) + ": " + use + " of row " + std::to_string(r) +
+               ", outside 0-" + std::to_string(rows_ - 1));
+  return false;
+}
+
+bool CMSFlexGrid::ColOk(long c, const char* use) const {
+  if (c >= 0 && c < cols_) return true;
+  ReportMisuse("grid " + std::to_string(Id()) + ": " + use + " of column " + std::to_string(c) +
+               ", outside 0-" + std::to_string(cols_ - 1));
+  return false;
 }
 
 CMSFlexGrid::Cell& CMSFlexGrid::At(long r, long c) {
@@ -94,7 +109,7 @@ void CMSFlexGrid::SetFixedCols(long n) {
 }
 
 void CMSFlexGrid::SetRow(long r) {
-  if (r < 0 || r >= rows_) return;
+  if (!RowOk(r, "Row")) return;
   const bool moved = r != row_;
   const bool selChanged = rowSel_ != r || colSel_ != col_ || moved;
   row_ = rowSel_ = r;
@@ -105,7 +120,7 @@ void CMSFlexGrid::SetRow(long r) {
 }
 
 void CMSFlexGrid::SetCol(long c) {
-  if (c < 0 || c >= cols_) return;
+  if (!ColOk(c, "Col")) return;
   const bool moved = c != col_;
   const bool selChanged = colSel_ != c || rowSel_ != row_ || moved;
   col_ = colSel_ = c;
@@ -116,14 +131,14 @@ void CMSFlexGrid::SetCol(long c) {
 }
 
 void CMSFlexGrid::SetRowSel(long r) {
-  if (r < 0 || r >= rows_ || r == rowSel_) return;
+  if (!RowOk(r, "RowSel") || r == rowSel_) return;
   rowSel_ = r;
   Repaint();
   FireSimple(GridEventKind::SelChange);
 }
 
 void CMSFlexGrid::SetColSel(long c) {
-  if (c < 0 || c >= cols_ || c == colSel_) return;
+  if (!ColOk(c, "ColSel") || c == colSel_) return;
   colSel_ = c;
   Repaint();
   FireSimple(GridEventKind::SelChange);
@@ -149,10 +164,13 @@ std::string CMSFlexGrid::GetText() const { return CellAt(row_, col_).text; }
 
 void CMSFlexGrid::SetText(const std::string& text) { SetTextMatrix(row_, col_, text); }
 
-std::string CMSFlexGrid::GetTextMatrix(long r, long c) const { return CellAt(r, c).text; }
+std::string CMSFlexGrid::GetTextMatrix(long r, long c) const {
+  if (!RowOk(r, "TextMatrix") || !ColOk(c, "TextMatrix")) return {};
+  return CellAt(r, c).text;
+}
 
 void CMSFlexGrid::SetTextMatrix(long r, long c, const std::string& text) {
-  if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return;
+  if (!RowOk(r, "TextMatrix") || !ColOk(c, "TextMatrix")) return;
   At(r, c).text = text;
   Repaint();
 }
@@ -203,7 +221,7 @@ long CMSFlexGrid::GetColWidth(long c) const {
 }
 
 void CMSFlexGrid::SetColWidth(long c, long twips) {
-  if (c < 0 || c >= cols_) return;
+  if (!ColOk(c, "ColWidth")) return;
   colWidth_[static_cast<std::size_t>(c)] = std::max(0L, twips);
   Repaint();
 }
@@ -213,7 +231,7 @@ long CMSFlexGrid::GetRowHeight(long r) const {
 }
 
 void CMSFlexGrid::SetRowHeight(long r, long twips) {
-  if (r < 0 || r >= rows_) return;
+  if (!RowOk(r, "RowHeight")) return;
   rowHeight_[static_cast<std::size_t>(r)] = std::max(0L, twips);
   Repaint();
 }
@@ -223,7 +241,7 @@ short CMSFlexGrid::GetColAlignment(long c) const {
 }
 
 void CMSFlexGrid::SetColAlignment(long c, short alignment) {
-  if (c < 0 || c >= cols_) return;
+  if (!ColOk(c, "ColAlignment")) return;
   colAlignment_[static_cast<std::size_t>(c)] = alignment;
   Repaint();
 }
@@ -238,7 +256,7 @@ bool CMSFlexGrid::GetMergeRow(long r) const {
 }
 
 void CMSFlexGrid::SetMergeRow(long r, bool merge) {
-  if (r < 0 || r >= rows_) return;
+  if (!RowOk(r, "MergeRow")) return;
   mergeRow_[static_cast<std::size_t>(r)] = merge;
   Repaint();
 }
@@ -248,7 +266,7 @@ bool CMSFlexGrid::GetMergeCol(long c) const {
 }
 
 void CMSFlexGrid::SetMergeCol(long c, bool merge) {
-  if (c < 0 || c >= cols_) return;
+  if (!ColOk(c, "MergeCol")) return;
   mergeCol_[static_cast<std::size_t>(c)] = merge;
   Repaint();
 }

@@ -112,6 +112,9 @@ class CMSFlexGrid : public Control {
   bool DefaultChar(unsigned char ch, unsigned mods);
 
  private:
+  // False, after reporting the misuse, for an index outside the grid.
+  bool RowOk(long r, const char* use) const;
+  bool ColOk(long c, const char* use) const;
   Cell& At(long r, long c);
   void Resize(long rows, long cols);
   void Fire(GridEvent& e);

@@ -22,7 +22,10 @@ Control::~Control() { Detach(); }
 bool Control::Subclass(Window& owner, int id) {
   Detach();
   ControlState* s = owner.FindControl(id);
-  if (!s) return false;
+  if (!s) {
+    owner.ReportNoControl(id, "Subclass");
+    return false;
+  }
   owner_ = &owner;
   id_ = id;
   if (s->plain.get() != this) {
@@ -208,6 +211,8 @@ void Control::ResetContent() {
   ControlState* s = State();
   if (!s) return;
   s->items.clear();
+  ++s->itemsVersion;
+  s->lastInsert = -1;
   s->curSel = -1;
   if (s->kind == ControlKind::Combo) s->text.clear();
   Changed(Change::Items);
@@ -233,6 +238,8 @@ int Control::InsertString(int index, const std::string& text) {
   const int n = static_cast<int>(s->items.size());
   if (index < 0 || index > n) index = n;
   s->items.insert(s->items.begin() + index, ListItem{text, 0});
+  ++s->itemsVersion;
+  s->lastInsert = index;
   if (s->curSel >= index) ++s->curSel;
   Changed(Change::Items);
   return index;
@@ -242,6 +249,8 @@ int Control::DeleteString(int index) {
   ControlState* s = State();
   if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return -1;
   s->items.erase(s->items.begin() + index);
+  ++s->itemsVersion;
+  s->lastInsert = -1;
   if (s->curSel == index)
     s->curSel = -1;
   else if (s->curSel > index)

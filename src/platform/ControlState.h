@@ -43,6 +43,11 @@ struct ControlState {
 
   // Combo / list
   std::vector<ListItem> items;
+  // Bumped by every change of items; with the index of that change when it
+  // was one insertion (-1 otherwise), so a renderer follows a list filled
+  // item by item without rebuilding it each time.
+  unsigned itemsVersion = 0;
+  int lastInsert = -1;
   int curSel = -1;
   bool dropped = false;  // combo list open
 

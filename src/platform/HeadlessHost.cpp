@@ -1,6 +1,7 @@
 #include "platform/HeadlessHost.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/PrintJob.h"
 #include "platform/RecordingPrintDC.h"
@@ -9,13 +10,51 @@
 
 HeadlessHost::HeadlessHost() : previous_(TheHost()) { SetHost(this); }
 
+namespace {
+std::function<void(const std::string&)>& FailureHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+}  // namespace
+
+void HeadlessHost::SetFailureHandler(std::function<void(const std::string&)> handler) {
+  FailureHandler() = std::move(handler);
+}
+
 HeadlessHost::~HeadlessHost() {
   PumpPostedMessages();  // nothing may wait on a send to a host that is gone
   SetHost(previous_);
+  std::string left;
+  for (const auto& e : TakeErrors()) left += e + "\n";
+  if (!left.empty() && FailureHandler()) FailureHandler()(left);
 }
 
 void HeadlessHost::ExpectMessageBox(int answer, std::string textPart) {
-  boxAnswers_.push_back({answer, std::move(textPart)});
+  boxAnswers_.push_back({answer, std::move(textPart), 0});
+}
+
+void HeadlessHost::ExpectMessageBoxId(int answer, unsigned stringId) {
+  boxAnswers_.push_back({answer, {}, stringId});
+}
+
+void HeadlessHost::RecordUnmetExpectations() {
+  for (const auto& a : boxAnswers_)
+    errors_.push_back("expected message box" +
+                      (a.stringId ? " of string " + std::to_string(a.stringId) : std::string()) +
+                      (a.textPart.empty() ? std::string() : " \"" + a.textPart + "\"") +
+                      " never came");
+  for (const auto& path : filePaths_)
+    errors_.push_back("expected file dialog (answer \"" + path + "\") never came");
+  for (const auto& m : modals_)
+    errors_.push_back("expected modal dialog " + std::to_string(m.templateId) + " never came");
+  boxAnswers_.clear();
+  filePaths_.clear();
+  modals_.clear();
+}
+
+std::vector<std::string> HeadlessHost::TakeErrors() {
+  RecordUnmetExpectations();
+  return std::exchange(errors_, {});
 }
 
 void HeadlessHost::AnswerAllMessageBoxes(int answer) {
@@ -79,13 +118,17 @@ int HeadlessHost::RunModal(Window& w) {
   return w.Result();
 }
 
-int HeadlessHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
-  BoxRecord rec{text, flags, helpContext, IDOK};
+int HeadlessHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                             unsigned stringId) {
+  BoxRecord rec{text, flags, helpContext, IDOK, stringId};
   if (!boxAnswers_.empty()) {
     BoxAnswer a = boxAnswers_.front();
     boxAnswers_.pop_front();
     if (!a.textPart.empty() && text.find(a.textPart) == std::string::npos)
       errors_.push_back("message box \"" + text + "\" does not contain \"" + a.textPart + "\"");
+    if (a.stringId && a.stringId != stringId)
+      errors_.push_back("message box \"" + text + "\" of string " + std::to_string(stringId) +
+                        " where string " + std::to_string(a.stringId) + " was expected");
     rec.answer = a.answer;
   } else if (answerAll_) {
     rec.answer = answerAllValue_;

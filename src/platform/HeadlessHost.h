@@ -2,8 +2,11 @@
 // The host of tests: no display. Message boxes, file dialogs and modal
 // dialogs are answered from a script the test gives; what happened is
 // recorded. Anything unexpected (a message box or modal dialog without a
-// script entry, a modal dialog left open) is recorded in Errors() and
-// answered safely; a test asserts Errors() is empty (tests/support).
+// script entry, a modal dialog left open, a misuse the platform reports)
+// is recorded in Errors() and answered safely, and so is, at the end, every
+// scripted answer that was never asked for. A test takes the errors and
+// asserts there are none (tests/support); errors still there when the host
+// goes are passed to the failure handler.
 #include <deque>
 #include <functional>
 #include <string>
@@ -21,6 +24,9 @@ class HeadlessHost : public Host {
   // The next message box is answered with answer; when textPart is not
   // empty the box's text must contain it.
   void ExpectMessageBox(int answer, std::string textPart = {});
+  // The next message box is answered with answer; it must be made from
+  // string id stringId.
+  void ExpectMessageBoxId(int answer, unsigned stringId);
   // Answers every message box with answer (no errors).
   void AnswerAllMessageBoxes(int answer);
   // The next file dialog returns path (empty = the user cancels).
@@ -37,6 +43,7 @@ class HeadlessHost : public Host {
     unsigned flags = 0;
     unsigned helpContext = 0;
     int answer = 0;
+    unsigned stringId = 0;  // the string-table id of the text, 0 when none
   };
   const std::vector<BoxRecord>& MessageBoxes() const { return boxes_; }
   const std::vector<unsigned>& HelpContexts() const { return help_; }
@@ -46,6 +53,12 @@ class HeadlessHost : public Host {
   const std::vector<std::string>& Errors() const { return errors_; }
   // Joined errors, "" when there are none (for one assertion).
   std::string ErrorText() const;
+  // Records every scripted answer not used yet as an error, then returns
+  // the errors and forgets them (the end of a test).
+  std::vector<std::string> TakeErrors();
+  // Called with the joined errors a host still has when it goes (a test
+  // that never took them); tests/support installs one that fails the test.
+  static void SetFailureHandler(std::function<void(const std::string&)> handler);
   void ClearRecords();
   // Pages printed by the last Print call.
   const std::vector<std::vector<std::string>>& PrintedPages() const { return printed_; }
@@ -60,7 +73,9 @@ class HeadlessHost : public Host {
   void WindowChanged(Window&, int, Change) override {}
   int RunModal(Window& w) override;
   void UpdateNow(Window&) override {}
-  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext) override;
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                 unsigned stringId) override;
+  void ReportMisuse(const std::string& what) override { errors_.push_back(what); }
   bool FileDialog(FileDialogRequest& request) override;
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string GetClipboardText() override { return clipboard_; }
@@ -76,7 +91,9 @@ class HeadlessHost : public Host {
   struct BoxAnswer {
     int answer;
     std::string textPart;
+    unsigned stringId;
   };
+  void RecordUnmetExpectations();
   struct ModalScript {
     int templateId;
     std::function<void(Window&)> script;

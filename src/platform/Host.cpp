@@ -1,6 +1,7 @@
 #include "platform/Host.h"
 
 #include <atomic>
+#include <cstdio>
 
 #include "platform/MessageBox.h"
 #include "platform/UiMessageQueue.h"
@@ -15,6 +16,17 @@ void SetHost(Host* host) {
 }
 
 Host* TheHost() { return theHost; }
+
+void Host::ReportMisuse(const std::string& what) {
+  std::fprintf(stderr, "KM31Win: %s\n", what.c_str());
+}
+
+void ReportMisuse(const std::string& what) {
+  if (Host* h = TheHost())
+    h->ReportMisuse(what);
+  else
+    std::fprintf(stderr, "KM31Win: %s\n", what.c_str());
+}
 
 void MessageBeep(unsigned type) {
   if (Host* h = TheHost()) h->Beep(type);

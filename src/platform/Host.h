@@ -36,7 +36,9 @@ class Host {
   // Paint pending changes now (before a long operation on the UI thread).
   virtual void UpdateNow(Window& w) = 0;
 
-  virtual int MessageBox(const std::string& text, unsigned flags, unsigned helpContext) = 0;
+  // stringId: the string-table id the text was made from, 0 when none.
+  virtual int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                         unsigned stringId) = 0;
   virtual bool FileDialog(FileDialogRequest& request) = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string GetClipboardText() = 0;
@@ -49,6 +51,11 @@ class Host {
   virtual bool Print(PrintJob& job, PrintMode mode, const std::string& pdfPath = {}) = 0;
   virtual bool PrintSetup() = 0;
   virtual std::string DefaultPrinterName() = 0;
+
+  // The program's own code misused the platform (an id a window does not
+  // have, an unknown template, a cell outside a grid). Tests fail on it; the
+  // program logs it. Default: a line on stderr.
+  virtual void ReportMisuse(const std::string& what);
 
   // A message was posted for the UI thread: arrange that the UI thread calls
   // PumpPostedMessages() soon. Called from any thread.
@@ -65,5 +72,7 @@ void MessageBeep(unsigned type);
 void HtmlHelp(unsigned context);
 void OpenUrl(const std::string& url);
 bool ShowFileDialog(FileDialogRequest& request);
+// Tells the running host (stderr without one) of a misuse; see Host::ReportMisuse.
+void ReportMisuse(const std::string& what);
 void SetClipboardText(const std::string& text);
 std::string GetClipboardText();

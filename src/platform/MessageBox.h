@@ -21,4 +21,6 @@ enum : unsigned {
 };
 
 // Shows a message box through the running host; returns the button pressed.
-int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0);
+// stringId names the string-table entry text was made from (0: none).
+int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0,
+                   unsigned stringId = 0);

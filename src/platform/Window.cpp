@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/CMSFlexGrid.h"
+#include "platform/FocusChange.h"
 #include "platform/Host.h"
 #include "platform/PeriodicTimer.h"
 #include "platform/UiMessageQueue.h"
@@ -173,6 +174,8 @@ bool Window::Create(Window* parent) {
   if (created_) return true;
   ended_ = false;
   result_ = 0;
+  if (!template_ && templateId_ != 0)
+    ReportMisuse(Describe() + ": no dialog template " + std::to_string(templateId_));
   BuildControls();
   if (template_) {
     caption_ = template_->caption ? template_->caption : "";
@@ -258,8 +261,18 @@ void Window::UpdateWindow() {
   if (Host* h = TheHost(); h && created_) h->UpdateNow(*this);
 }
 
+std::string Window::Describe() const {
+  return "window " + std::to_string(templateId_) + " \"" + caption_ + "\"";
+}
+
+void Window::ReportNoControl(int id, const char* use) const {
+  ReportMisuse(Describe() + ": " + use + " of control " + std::to_string(id) +
+               ", which the window does not have");
+}
+
 Control& Window::Item(int id) {
   ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "Item");
   return c && c->handler ? *c->handler : nullControl_;
 }
 
@@ -277,11 +290,13 @@ const ControlState* Window::FindControl(int id) const {
 
 CMSFlexGrid* Window::Grid(int id) {
   ControlState* c = FindControl(id);
+  if (!c || !c->grid) ReportNoControl(id, "Grid");
   return c ? c->grid : nullptr;
 }
 
 std::string Window::GetDlgItemText(int id) const {
   const ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "GetDlgItemText");
   return c ? c->text : std::string();
 }
 
@@ -290,6 +305,7 @@ void Window::CheckDlgButton(int id, int check) { Item(id).SetCheck(check); }
 
 int Window::IsDlgButtonChecked(int id) const {
   const ControlState* c = FindControl(id);
+  if (!c) ReportNoControl(id, "IsDlgButtonChecked");
   return c ? c->check : 0;
 }
 
@@ -305,13 +321,14 @@ int Window::GetFocus() const {
 Window* Window::FocusOwner() { return Top()->focusOwner_; }
 
 void Window::GotoDlgCtrl(int id) {
-  if (!FindControl(id)) return;
+  if (!FindControl(id)) return ReportNoControl(id, "GotoDlgCtrl");
   SetFocusInternal(this, id);
 }
 
 void Window::SetFocusInternal(Window* owner, int id) {
   Window* t = Top();
   if (t->focusOwner_ == owner && t->focusId_ == id) return;
+  const FocusChangeScope scope;
   const unsigned gen = ++t->focusGeneration_;
   Window* oldOwner = t->focusOwner_;
   const int oldId = t->focusId_;
@@ -403,6 +420,7 @@ LRESULT Window::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     case WM_COMMAND: {
       const int id = static_cast<int>(LOWORD(w));
       const unsigned code = HIWORD(w);
+      if (observer_) observer_->OnControlNotify(id, code);
       ControlState* c = FindControl(id == 0xFFFF ? -1 : id);
       if (c && c->handler && c->handler->OnReflectedNotify(code)) return 0;
       OnCommand(id, code);
@@ -441,6 +459,7 @@ void Window::InputFocus(int id) {
 bool Window::DeliverKey(Msg& m) {
   ControlState* c = m.window ? m.window->FindControl(m.ctrlId) : nullptr;
   if (c && c->handler && c->handler->PreTranslateMessage(m)) return true;
+  if (m.window && m.window->observer_ && c) m.window->observer_->OnControlKey(m);
   for (Window* w = m.window ? m.window : this; w; w = w->parent_)
     if (w->PreTranslateMessage(m)) return true;
   const bool used = Top()->DefaultKey(m);
@@ -527,6 +546,7 @@ void Window::InputDoubleClick(int id) {
   Msg m{this, id, WM_LBUTTONDBLCLK, 0, 0};
   c = FindControl(id);
   if (c && c->handler && c->handler->PreTranslateMessage(m)) return;
+  if (observer_ && c) observer_->OnControlKey(m);
   for (Window* w = this; w; w = w->parent_)
     if (w->PreTranslateMessage(m)) return;
   c = FindControl(id);

@@ -16,6 +16,7 @@
 
 #include "DialogTemplate.h"
 #include "platform/Control.h"
+#include "platform/ControlObserver.h"
 #include "platform/ControlState.h"
 #include "platform/Messages.h"
 
@@ -139,6 +140,11 @@ class Window {
   void InputEditChanged(int id, const std::string& text, int selStart, int selEnd);
   void InputClose();  // the window's close box: IDCANCEL
 
+  // The observer of this window's controls (nullptr: none); it must outlive
+  // the window's use of it (a member of the window that hosts it).
+  void SetControlObserver(ControlObserver* observer) { observer_ = observer; }
+  ControlObserver* GetControlObserver() const { return observer_; }
+
   // Framework use: notifications and host updates.
   void NotifyParentCommand(int id, unsigned code);
   void Changed(int ctrlId, Change what);
@@ -165,6 +171,8 @@ class Window {
   friend class Control;
   friend class PropertySheet;
   void BuildControls();
+  std::string Describe() const;
+  void ReportNoControl(int id, const char* use) const;
   void SetFocusInternal(Window* owner, int id);
 
   int templateId_ = 0;
@@ -186,4 +194,5 @@ class Window {
   unsigned focusGeneration_ = 0;
   std::map<unsigned, std::unique_ptr<class PeriodicTimer>> timers_;
   Control nullControl_;
+  ControlObserver* observer_ = nullptr;
 };

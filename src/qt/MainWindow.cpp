@@ -283,8 +283,12 @@ void MainWindow::Tick() {
 }
 
 void MainWindow::ShowIdleMessage() {
+  if (frame_) {
+    frame_->SendMessage(WM_SETMESSAGESTRING, kIdleMessageId);
+    return;
+  }
   std::string idle;
-  SetMessage(LoadString(57345, idle) ? QString::fromLatin1(idle.c_str()) : QString());
+  SetMessage(LoadString(kIdleMessageId, idle) ? QString::fromLatin1(idle.c_str()) : QString());
 }
 
 void MainWindow::SetMessage(const QString& text) { message_->setText(text); }

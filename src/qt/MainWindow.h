@@ -22,6 +22,7 @@ class MainWindow : public QMainWindow {
   static constexpr int kMinHeight = 540;
   static constexpr int kMenuId = 128;
   static constexpr unsigned kClockPaneId = 59142;
+  static constexpr unsigned kIdleMessageId = 57345;
 
   explicit MainWindow(QWidget* parent = nullptr);
 

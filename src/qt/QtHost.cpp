@@ -152,8 +152,14 @@ QString QtHost::HelpFilePath() const {
 QWidget* QtHost::ParentWidget(Window& w) const {
   for (Window* p = w.GetParent(); p; p = p->GetParent())
     if (Rendered* r = Find(*p); r && r->top) return r->top->window();
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  return main_;
+  return OwnerWindow();
+}
+
+QWidget* QtHost::OwnerWindow() const {
+  // A window that was destroyed is hidden at once but deleted later: it
+  // may still be the active one, and a box over it would go with it.
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : main_.data();
 }
 
 // --- Building ---------------------------------------------------------------
@@ -507,8 +513,10 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Boxes, files, clipboard, help ------------------------------------------------
 
-int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext) {
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+void QtHost::ReportMisuse(const std::string& what) { qWarning("KM31Win: %s", what.c_str()); }
+
+int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned) {
+  QWidget* parent = OwnerWindow();
   QMessageBox box(parent);
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setTextFormat(Qt::PlainText);  // a file name is never markup
@@ -568,7 +576,7 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
 }
 
 bool QtHost::FileDialog(FileDialogRequest& request) {
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QWidget* parent = OwnerWindow();
   SaveFileDialog dialog(parent, !request.open && request.createPrompt);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -599,7 +607,7 @@ void QtHost::Beep(unsigned) { QApplication::beep(); }
 
 void QtHost::ShowHelp(unsigned context) {
   if (!help_) help_ = std::make_unique<HelpViewer>();
-  QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QWidget* owner = OwnerWindow();
   help_->ShowContext(HelpFilePath(), context, owner);
 }
 
@@ -611,7 +619,7 @@ void QtHost::OpenUrl(const std::string& url) {
 
 bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QWidget* parent = OwnerWindow();
   switch (mode) {
     case PrintMode::Print:
       if (!QtPrintJob::PrintWithDialog(*printer_, parent, job)) return false;
@@ -627,7 +635,7 @@ bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
 
 bool QtHost::PrintSetup() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_.data();
+  QWidget* parent = OwnerWindow();
   if (!QtPrintJob::Setup(*printer_, parent)) return false;
   printerChosen_ = true;
   return true;

@@ -42,7 +42,9 @@ class QtHost : public QObject, public Host {
   void WindowChanged(Window& w, int ctrlId, Change what) override;
   int RunModal(Window& w) override;
   void UpdateNow(Window& w) override;
-  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext) override;
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
+                 unsigned stringId) override;
+  void ReportMisuse(const std::string& what) override;
   bool FileDialog(FileDialogRequest& request) override;
   void SetClipboardText(const std::string& text) override;
   std::string GetClipboardText() override;
@@ -70,6 +72,8 @@ class QtHost : public QObject, public Host {
   // The platform window whose Qt window holds widget, and the control.
   Window* WindowOfWidget(const QWidget* widget, int& ctrlId) const;
   QWidget* ParentWidget(Window& w) const;
+  // The visible active window, else the main window: the owner of boxes.
+  QWidget* OwnerWindow() const;
   void BuildDialog(Window& w, Rendered& r);
   void BuildSheet(Window& w, Rendered& r);
   void BuildPage(Window& w, Rendered& r);

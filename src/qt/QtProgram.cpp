@@ -1,12 +1,19 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QScreen>
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "app/ChannelFrameView.h"
+#include "app/SerialRadioLink.h"
+#include "app/ShellScreens.h"
+#include "channel/CFileDataDlg.h"
+#include "channel/CKM31View.h"
+#include "channel/ChannelScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -16,8 +23,14 @@ QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
 QtProgram::~QtProgram() {
   // A frame still standing (the run ended without closing it) writes the
   // settings as it goes.
-  if (frame_) frame_->DestroyWindow();
+  if (frame_) {
+    frame_->SetView(nullptr);
+    frame_->DestroyWindow();
+  }
+  if (view_) view_->DestroyWindow();
   if (app_ && started_) app_->ExitInstance();
+  frameView_.reset();
+  view_.reset();
   app_.reset();
   frame_.reset();
   window_.reset();
@@ -32,6 +45,8 @@ bool QtProgram::Start() {
   window_ = std::make_unique<MainWindow>();
   host_->SetMainWindow(window_.get());
   frame_ = std::make_unique<CMainFrame>();
+  radioLink_ = std::make_unique<SerialRadioLink>();
+  frame_->SetRadioLink(radioLink_.get());
   app_ = std::make_unique<CKM31App>();
 
   AppStartHooks hooks;
@@ -50,7 +65,10 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
+  RegisterShellScreens(*frame_);
+  RegisterChannelScreens(*frame_);
   RegisterCommonScreens(*frame_, app_->Document());
+  RegisterChannelSheets(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
@@ -58,6 +76,20 @@ bool QtProgram::Start() {
   const QSize avail = screen ? screen->availableGeometry().size() : QSize(cx, cy);
   AppSettings::ReadWindowSize(app_->Profile(), cx, cy, avail.width(), avail.height());
   frame_->Create();
+  // The channel view fills the frame.
+  view_ = std::make_unique<CKM31View>(frame_.get());
+  CKM31Doc* document = &app_->Document();
+  CMainFrame* frame = frame_.get();
+  ChannelViewHooks viewHooks;
+  viewHooks.createDefaultModel = [document](int band, int productType, int lcdType) {
+    document->CreateDefaultModel(band, productType, lcdType);
+  };
+  viewHooks.selectCommandMasks = [frame] { frame->SelectCommandMaskTable(); };
+  viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
+  view_->SetHooks(std::move(viewHooks));
+  view_->Create();
+  frameView_ = std::make_unique<ChannelFrameView>(*view_);
+  frame_->SetView(frameView_.get());
   window_->PlaceOnScreen(cx, cy);
   window_->show();
   return true;
@@ -65,6 +97,8 @@ bool QtProgram::Start() {
 
 bool QtProgram::HandedOver() const { return app_ && app_->HandedOver(); }
 
+// Shown with its menu bar and its frame attached.
 bool QtProgram::MainWindowShown() const {
-  return window_ && window_->isVisible() && !window_->isMinimized();
+  return window_ && window_->isVisible() && !window_->isMinimized() &&
+         !window_->menuBar()->actions().isEmpty() && window_->Frame() == frame_.get();
 }

@@ -2,9 +2,12 @@
 #include <memory>
 
 class CKM31App;
+class CKM31View;
+class ChannelFrameView;
 class CMainFrame;
 class MainWindow;
 class QtHost;
+class SerialRadioLink;
 
 // The running program on Qt: the host the platform layer talks to, the
 // main window and the frame behind it.
@@ -15,6 +18,7 @@ class QtProgram {
   bool Start();
   // The start ended because another instance runs: not a failure.
   bool HandedOver() const;
+  // The main window is shown with its menu bar and the frame behind it.
   bool MainWindowShown() const;
   CMainFrame* Frame() const { return frame_.get(); }
 
@@ -24,6 +28,9 @@ class QtProgram {
   bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<SerialRadioLink> radioLink_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CKM31App> app_;
+  std::unique_ptr<CKM31View> view_;
+  std::unique_ptr<ChannelFrameView> frameView_;
 };

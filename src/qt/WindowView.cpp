@@ -129,7 +129,7 @@ void WindowView::Build() {
   auto& controls = window_.Controls();
   for (std::size_t i = entries_.size(); i < controls.size(); ++i) {
     QWidget* w = Make(controls[i]);
-    entries_.push_back({i, w});
+    entries_.push_back({i, w, ~0u});
     Connect(controls[i].id, controls[i].kind, w);
   }
   // Group boxes are frames behind the controls they surround.
@@ -181,6 +181,7 @@ QWidget* WindowView::Make(const ControlState& c) {
     }
     case ControlKind::ListBox: {
       auto* list = new QListWidget(parent);
+      list->setUniformItemSizes(true);  // one line of one font each: long lists lay out at once
       if (c.style & LBS_MULTICOLUMN) {
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(true);
@@ -309,16 +310,15 @@ void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
 
 void WindowView::SyncAll() {
   auto& controls = window_.Controls();
-  for (const Entry& e : entries_)
-    if (e.index < controls.size()) Sync(controls[e.index], e.widget);
+  for (Entry& e : entries_)
+    if (e.index < controls.size()) Sync(controls[e.index], e);
   SyncStatusBar();
 }
 
 void WindowView::SyncControl(int ctrlId) {
   auto& controls = window_.Controls();
-  for (const Entry& e : entries_)
-    if (e.index < controls.size() && controls[e.index].id == ctrlId)
-      Sync(controls[e.index], e.widget);
+  for (Entry& e : entries_)
+    if (e.index < controls.size() && controls[e.index].id == ctrlId) Sync(controls[e.index], e);
 }
 
 // A control placed in pixels over another one (the in-cell editor over a
@@ -366,7 +366,39 @@ void WindowView::SyncStatusBar() {
     bar_->SetPaneText(i, window_.StatusText(i));
 }
 
-void WindowView::Sync(const ControlState& c, QWidget* w) {
+namespace {
+QString ItemText(const ControlState& c, int i) {
+  QString text = Latin1(c.items[static_cast<std::size_t>(i)].text);
+  if (c.kind == ControlKind::ListBox) text.replace('\t', QStringLiteral("    "));
+  return text;
+}
+QString WidgetItemText(QComboBox* w, int i) { return w->itemText(i); }
+QString WidgetItemText(QListWidget* w, int i) { return w->item(i)->text(); }
+}  // namespace
+
+template <class Widget>
+void WindowView::SyncItems(const ControlState& c, Entry& e, Widget* w) {
+  if (e.itemsVersion == c.itemsVersion) return;
+  const int n = static_cast<int>(c.items.size());
+  const QSignalBlocker quiet(w);
+  if (c.lastInsert >= 0 && e.itemsVersion + 1 == c.itemsVersion && w->count() + 1 == n) {
+    w->insertItem(c.lastInsert, ItemText(c, c.lastInsert));
+  } else {
+    bool same = w->count() == n;
+    for (int i = 0; same && i < n; ++i) same = WidgetItemText(w, i) == ItemText(c, i);
+    if (!same) {
+      w->clear();
+      QStringList texts;
+      texts.reserve(n);
+      for (int i = 0; i < n; ++i) texts << ItemText(c, i);
+      w->addItems(texts);
+    }
+  }
+  e.itemsVersion = c.itemsVersion;
+}
+
+void WindowView::Sync(const ControlState& c, Entry& e) {
+  QWidget* w = e.widget;
   ++syncing_;
   w->setEnabled(c.enabled);
   if (c.pixelGeometry) PlaceByPixels(c, w);
@@ -429,13 +461,7 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
       auto* combo = static_cast<QComboBox*>(w);
-      bool same = combo->count() == int(c.items.size());
-      for (int i = 0; same && i < combo->count(); ++i)
-        same = combo->itemText(i) == Latin1(c.items[i].text);
-      if (!same) {
-        combo->clear();
-        for (const auto& item : c.items) combo->addItem(Latin1(item.text));
-      }
+      SyncItems(c, e, combo);
       combo->setCurrentIndex(c.curSel);
       if (combo->isEditable() && combo->lineEdit() && combo->lineEdit()->text() != text)
         combo->lineEdit()->setText(text);
@@ -448,15 +474,7 @@ void WindowView::Sync(const ControlState& c, QWidget* w) {
     }
     case ControlKind::ListBox: {
       auto* list = static_cast<QListWidget*>(w);
-      bool same = list->count() == int(c.items.size());
-      for (int i = 0; same && i < list->count(); ++i)
-        same =
-            list->item(i)->text() == Latin1(c.items[i].text).replace('\t', QStringLiteral("    "));
-      if (!same) {
-        list->clear();
-        for (const auto& item : c.items)
-          list->addItem(Latin1(item.text).replace('\t', QStringLiteral("    ")));
-      }
+      SyncItems(c, e, list);
       list->setCurrentRow(c.curSel);
       break;
     }

@@ -48,11 +48,16 @@ class WindowView : public QObject {
   struct Entry {
     std::size_t index;  // into the window's control list
     QWidget* widget;
+    unsigned itemsVersion = ~0u;  // of the list items the widget shows
   };
   QFont WindowFont() const;  // template font, or the one the window set
   QWidget* Make(const ControlState& c);
-  void Sync(const ControlState& c, QWidget* w);
+  void Sync(const ControlState& c, Entry& e);
   void PlaceByPixels(const ControlState& c, QWidget* w);
+  // Brings a combo's or list's items up to the state: one insertion is
+  // followed as such, anything else compared and rebuilt.
+  template <class Widget>
+  void SyncItems(const ControlState& c, Entry& e, Widget* w);
   void Connect(int id, ControlKind kind, QWidget* w);
 
   Window& window_;

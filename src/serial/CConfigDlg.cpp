@@ -2,20 +2,25 @@
 
 #include <cstdio>
 
+#include "dialogs/210_serial.h"
 #include "model/ShellGlobals.h"
 #include "platform/Host.h"
 #include "serial/ComPortList.h"
-#include "serial/SerialControlIds.h"
 #include "serial/SerialGlobals.h"
 
-CConfigDlg::CConfigDlg(Window* parent) : Window(kConfigTemplateId, parent) {}
+namespace {
+// Help context of the controls without their own.
+constexpr unsigned kConfigHelpContext = 0x200AE;
+}  // namespace
+
+CConfigDlg::CConfigDlg(Window* parent) : Window(IDD_CONFIG, parent) {}
 
 bool CConfigDlg::OnInitDialog() {
   Window::OnInitDialog();
   const std::string port = ComPort;
   const int baudIndex = BaudIndex;
   lines_.clear();
-  Control& ports = Item(kConfigPortList);
+  Control& ports = Item(IDC_CONFIG_PORT);
   ports.ResetContent();
   if (ComPorts) {
     ComPorts->Enumerate();
@@ -42,7 +47,7 @@ bool CConfigDlg::OnInitDialog() {
   }
   ports.SetCurSel(current);
 
-  Control& speeds = Item(kConfigLineSpeedList);
+  Control& speeds = Item(IDC_CONFIG_BAUD);
   speeds.ResetContent();
   for (unsigned speed : kLineSpeeds) {
     char text[16];
@@ -55,16 +60,16 @@ bool CConfigDlg::OnInitDialog() {
 }
 
 void CConfigDlg::LockSpeedForPort() {
-  const int sel = Item(kConfigPortList).GetCurSel();
+  const int sel = Item(IDC_CONFIG_PORT).GetCurSel();
   if (sel < 0) return;
   const int type = lines_[static_cast<std::size_t>(sel)].cableType;
   const bool makersCable = type == 2 || type == 3 || type == 4;
-  if (!makersCable) Item(kConfigLineSpeedList).SetCurSel(0);
-  EnableItem(kConfigLineSpeedList, makersCable);
+  if (!makersCable) Item(IDC_CONFIG_BAUD).SetCurSel(0);
+  EnableItem(IDC_CONFIG_BAUD, makersCable);
 }
 
 bool CConfigDlg::OnCommand(int id, unsigned code) {
-  if (id == kConfigPortList && code == CBN_SELCHANGE) {
+  if (id == IDC_CONFIG_PORT && code == CBN_SELCHANGE) {
     LockSpeedForPort();
     return true;
   }
@@ -74,13 +79,13 @@ bool CConfigDlg::OnCommand(int id, unsigned code) {
 void CConfigDlg::OnOK() {
   // Enter elsewhere does nothing.
   if (GetFocus() != IDOK) return;
-  const int sel = Item(kConfigPortList).GetCurSel();
+  const int sel = Item(IDC_CONFIG_PORT).GetCurSel();
   if (sel >= 0) {
     const Line& line = lines_[static_cast<std::size_t>(sel)];
     ComPort = line.setting;
     if (line.cableType != 3) SerialNumberWrite = 0;
   }
-  const int speed = Item(kConfigLineSpeedList).GetCurSel();
+  const int speed = Item(IDC_CONFIG_BAUD).GetCurSel();
   BaudIndex = speed >= 0 ? speed : 0;
   EndDialog(IDOK);
 }

@@ -4,8 +4,10 @@
 
 #include "HeadlessTest.h"
 #include "Inc/BindingTable.h"
+#include "Inc/CPtSheetS.h"
 #include "Inc/HStatusDialog.h"
 #include "model/ModelGlobals.h"
+#include "platform/PropertyPage.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -183,5 +185,43 @@ TEST_F(BindingTableTest, RefusalMessageIsShownInsteadOfTheBeep) {
   EXPECT_EQ(strict.GetDlgItemText(kLevel), "5");
   EXPECT_TRUE(host.Beeps().empty());
   EXPECT_EQ(host.MessageBoxes().size(), 1u);
+}
+// A page of a settings sheet hosts a table the same way.
+const ControlTemplate kPageControls[] = {
+    {kLevel, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 10, 10, 40, 12, KM_HELP},
+    {kMode, ControlKind::Combo, "", WS_VISIBLE | WS_TABSTOP, 10, 30, 60, 80, KM_HELP},
+};
+const DialogTemplate kPageTemplate{153, "Page", "Courier New", 9, DS_CHILD,
+                                   140, 60,     kPageControls, 2};
+
+class BoundPage : public PropertyPage {
+ public:
+  BoundPage() : PropertyPage(153) { UseTemplate(&kPageTemplate); }
+  bool OnInitDialog() override {
+    PropertyPage::OnInitDialog();
+    fields.Attach(*this);
+    fields.ShowAll();
+    return true;
+  }
+  Settings model;
+  BindingTable<Settings> fields{model,
+                                {
+                                    bind::Number(kLevel, &Settings::level, 0, 15),
+                                    bind::Choice(kMode, &Settings::mode, kModes, 1),
+                                }};
+};
+
+TEST_F(BindingTableTest, PageOfASheetAppliesItsFields) {
+  BoundPage page;
+  CPtSheetS sheet("Sheet");
+  sheet.AddPage(&page);
+  sheet.Create();
+  EXPECT_EQ(page.GetDlgItemText(kLevel), "5");
+  page.InputFocus(kLevel);
+  page.InputText("14");
+  sheet.InputKey(VK_TAB);
+  EXPECT_EQ(page.model.level, 14);
+  page.InputSelect(kMode, 0);
+  EXPECT_EQ(page.model.mode, 1);
 }
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(AppStart, AFileOnTheCommandLineIsOpened) {
     CKM31App app;
     ASSERT_TRUE(Start(app, {}));
     host.ExpectFileDialog(dir.File("given.k31"));
+    // The built-in image has wide channels in the narrow-band rule's bands.
+    host.ExpectMessageBox(IDYES, "FCC Rule Caution!");
     ASSERT_TRUE(app.Document().OnFileSaveAs());
     app.ExitInstance();
   }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
+#include "Inc/CPtSheetS.h"
+#include "Inc/HelpContextSource.h"
+#include "app/ShellScreens.h"
+#include "dialogs/210_serial.h"
 #include "model/AniSetting.h"
 #include "model/ChannelTable.h"
 #include "model/DtmfData.h"
 #include "model/OptionUnitAccessors.h"
 #include "model/SetupAccessors.h"
 #include "platform/IniFile.h"
+#include "platform/PropertyPage.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -225,11 +230,16 @@ TEST_F(FrameTest, HelpRouting) {
   MakeModel(2);
   view.helpContext = 305;
   mainFrame.OnCommand(57670, 0);  // F1 on the main window: the grid column
+  const HelpInfo overControl{2010, 0x806607DA};
+  const HelpInfo inView{};
+  mainFrame.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&overControl));
+  mainFrame.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&inView));
   mainFrame.WinHelp(0x18067, 1);
   mainFrame.WinHelp(0x200E5, 1);  // tuning dialogs have no help
   mainFrame.WinHelp(0x20066, 1);
   mainFrame.OnCommand(32881, 0);
-  EXPECT_EQ(host.HelpContexts(), (std::vector<unsigned>{305, 1000, 0x20066, 98385}));
+  EXPECT_EQ(host.HelpContexts(),
+            (std::vector<unsigned>{305, 0x806607DA, 305, 1000, 0x20066, 98385}));
   // Shift+F1 is swallowed; F1 alone goes on.
   Msg shiftF1{&mainFrame, 0, WM_KEYDOWN, VK_F1, MOD_SHIFT};
   Msg f1{&mainFrame, 0, WM_KEYDOWN, VK_F1, 0};
@@ -254,6 +264,12 @@ TEST_F(FrameTest, CloseAsksToSaveOnlyWithChangesAndNotWhilePrinting) {
   host.ExpectMessageBox(IDCANCEL, "Do you want to save changes ?");
   mainFrame.SendMessage(WM_CLOSE);
   EXPECT_TRUE(mainFrame.IsCreated());
+  // Yes, then the Save As dialog cancelled: nothing is lost, the run goes on.
+  host.ExpectMessageBox(IDYES, "Do you want to save changes ?");
+  host.ExpectFileDialog("");
+  mainFrame.SendMessage(WM_CLOSE);
+  EXPECT_TRUE(mainFrame.IsCreated());
+  EXPECT_EQ(DataModified, 1);
   PrintingActive = 1;
   mainFrame.SendMessage(WM_CLOSE);
   PrintingActive = 0;
@@ -272,4 +288,46 @@ TEST_F(FrameTest, DestroyWritesTheExitSettings) {
   EXPECT_EQ(profile.GetInt("Initialize", "CY", 0), 600);
   EXPECT_EQ(profile.GetInt("End Status", "ProductType", -1), 2);
   EXPECT_EQ(profile.GetInt("End Status", "Freq.Band", -1), 1);
+}
+
+namespace {
+// A grid page that knows its topic by its current column.
+class GridPage : public PropertyPage, public HelpContextSource {
+ public:
+  explicit GridPage(int templateId) : PropertyPage(templateId) {}
+  unsigned GetHelpContext() override { return context; }
+  unsigned context = 0;
+};
+const DialogTemplate kPageTemplate = {203, "ST Table 1", "", 9, 0, 100, 60, nullptr, 0};
+const HelpInfo kNoControl{};
+}  // namespace
+
+TEST_F(FrameTest, F1InASheetReachesTheFramesHelpThroughTheActivePage) {
+  MakeModel(2);
+  mainFrame.Create();
+  GridPage page(203);
+  page.UseTemplate(&kPageTemplate);
+  page.context = 0x1234;
+  CPtSheetS sheet("Selectable Tone");
+  sheet.AddPage(&page);
+  sheet.Create();
+  sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&kNoControl));
+  page.context = 0;  // a column without help opens nothing
+  sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&kNoControl));
+  EXPECT_EQ(host.HelpContexts(), std::vector<unsigned>{0x1234});
+  sheet.DestroyWindow();
+}
+
+TEST_F(FrameTest, ConfigureOpensTheConfigurationDialogAndRedrawsTheHeader) {
+  MakeModel(2);
+  const std::string port = ComPort;
+  const int baud = BaudIndex;
+  RegisterShellScreens(mainFrame);
+  EXPECT_TRUE(Update(32891).enabled);
+  host.ExpectModal(IDD_CONFIG, [](Window& dlg) { dlg.InputClick(IDOK); });
+  mainFrame.OnCommand(32891, 0);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"UpdateStatusLines"});
+  EXPECT_EQ(host.ErrorText(), "");
+  ComPort = port;
+  BaudIndex = baud;
 }

@@ -74,8 +74,8 @@ struct RecordingRadioLink : RadioLink {
   void EngineLoadFromImage(const std::uint8_t*) override { Log("EngineLoadFromImage"); }
   void RestoreImage() override { Log("RestoreImage"); }
   int ClassifyAdjustData(const std::uint8_t*) override { return classify; }
-  bool RecoverAdjustData(const std::uint8_t*, int) override { return recover; }
-  bool RecoverFromDataFile(const std::uint8_t*) override { return recover; }
+  bool RecoverAdjustData(std::uint8_t*, int) override { return recover; }
+  bool RecoverFromDataFile(std::uint8_t*) override { return recover; }
   int RunAlignmentSheet() override {
     Log("AlignmentSheet");
     return sheetResult;

@@ -60,7 +60,8 @@ TEST_F(ClipboardTest, PastePastTheGroupsEndStopsAtItsLastRow) {
   Open();
   view->InputSelect(CKM31View::kGroupListId, 1);  // channels 17-28 (indices 16-27)
   SelectRows(*this, *view, 24, 27, kColBandwidth);
-  Grid().SetRowSel(Grid().GetRows() + 5);  // refused by the grid: outside it
+  Grid().SetRowSel(Grid().GetRows() + 5);   // refused by the grid: outside it
+  EXPECT_EQ(host.TakeErrors().size(), 1u);  // and reported as a misuse
   host.SetClipboardText("W4");
   view->OnEditPaste();
   for (int j = 24; j <= 27; ++j) EXPECT_EQ(Table().records[j].bandwidth, 2) << j;

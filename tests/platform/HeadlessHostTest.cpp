@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostFailures.h"
+#include "model/Codecs.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/HeadlessHost.h"
 #include "platform/PrintJob.h"
 #include "platform/RecordingPrintDC.h"
+#include "platform/StringTable.h"
 #include "platform/Window.h"
 
 namespace {
@@ -15,8 +23,9 @@ TEST(HeadlessHost, UnexpectedActivityIsRecordedAsErrors) {
   EXPECT_EQ(w.DoModal(), IDCANCEL);
   FileDialogRequest req;
   EXPECT_FALSE(ShowFileDialog(req));
-  EXPECT_EQ(host.Errors().size(), 3u);
-  EXPECT_NE(host.ErrorText().find("Overwrite?"), std::string::npos);
+  const std::vector<std::string> errors = host.TakeErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("Overwrite?"), std::string::npos);
 }
 
 TEST(HeadlessHost, ScriptAnswersBoxesAndFileDialogs) {
@@ -57,5 +66,97 @@ TEST(PrintLoop, PrintsEveryPageOnTheRecordingDevice) {
   EXPECT_EQ(dc.PageLines(1), std::vector<std::string>{"page 2"});
   EXPECT_EQ(dc.Pages()[0][0].fontHeight, 76);
   EXPECT_EQ(dc.Pages()[0][0].x, 3 * job.metrics.aveCharWidth);
+}
+}  // namespace
+
+namespace {
+const ControlTemplate kField{10, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 40, 12, 0};
+const DialogTemplate kOneField{191, "One", "", 8, 0, 100, 40, &kField, 1};
+
+struct Misuse {
+  const char* name;
+  std::function<void()> act;
+  const char* reported;  // part of the error text
+};
+
+void PrintTo(const Misuse& m, std::ostream* os) { *os << m.name; }
+
+class MisuseIsReported : public ::testing::TestWithParam<Misuse> {};
+
+// Each misuse of an id or a cell is an error of the running host, naming
+// what was asked for, instead of nothing happening.
+TEST_P(MisuseIsReported, AsAnErrorOfTheHost) {
+  HeadlessHost host;
+  GetParam().act();
+  const std::vector<std::string> errors = host.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(GetParam().reported), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, MisuseIsReported,
+                         ::testing::Values(Misuse{"ItemOfAnUnknownId",
+                                                  [] {
+                                                    Window w;
+                                                    w.UseTemplate(&kOneField);
+                                                    w.Create();
+                                                    w.Item(11).SetWindowText("x");
+                                                  },
+                                                  "control 11"},
+                                           Misuse{"TextOfAnUnknownId",
+                                                  [] {
+                                                    Window w;
+                                                    w.UseTemplate(&kOneField);
+                                                    w.Create();
+                                                    (void)w.GetDlgItemText(12);
+                                                  },
+                                                  "control 12"},
+                                           Misuse{"UnknownTemplate",
+                                                  [] {
+                                                    Window w(4242);
+                                                    w.Create();
+                                                  },
+                                                  "template 4242"},
+                                           Misuse{"GridRowOutOfRange",
+                                                  [] {
+                                                    CMSFlexGrid g;
+                                                    g.SetRows(3);
+                                                    g.SetRow(3);
+                                                  },
+                                                  "row 3"},
+                                           Misuse{"GridCellOutOfRange",
+                                                  [] {
+                                                    CMSFlexGrid g;
+                                                    g.SetCols(4);
+                                                    g.SetTextMatrix(0, 9, "x");
+                                                  },
+                                                  "column 9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessHost, ExpectationsThatNeverHappenedAreErrorsAtTheEnd) {
+  HeadlessHost host;
+  host.ExpectMessageBox(IDOK, "Saved");
+  host.ExpectFileDialog("/tmp/a.k31");
+  host.ExpectModal(146, [](Window&) {});
+  const std::vector<std::string> errors = host.TakeErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("Saved"), std::string::npos);
+  EXPECT_TRUE(host.TakeErrors().empty());  // taken once
+}
+
+TEST(HeadlessHost, MessageBoxesAreRecordedByStringId) {
+  HeadlessHost host;
+  ScopedStringOverride strings{{{7001, "Cannot open %1."}, {7002, "Done."}}};
+  host.ExpectMessageBoxId(IDOK, 7001);
+  host.ExpectMessageBoxId(IDOK, 7002);
+  MessageById1(7001, MB_OK, MB_ICONEXCLAMATION, "x.k31");
+  MessageById(7002, MB_OK, MB_ICONINFORMATION);
+  ASSERT_EQ(host.MessageBoxes().size(), 2u);
+  EXPECT_EQ(host.MessageBoxes()[0].stringId, 7001u);
+  EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open x.k31.");
+  EXPECT_EQ(host.MessageBoxes()[1].stringId, 7002u);
+  EXPECT_EQ(host.ErrorText(), "");
+  host.ExpectMessageBoxId(IDOK, 7002);
+  MessageById(7001, MB_OK, 0);  // another box than the one expected
+  EXPECT_EQ(host.TakeErrors().size(), 1u);
 }
 }  // namespace

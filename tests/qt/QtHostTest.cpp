@@ -60,7 +60,7 @@ TEST_P(QtHostBoxText, FileNamesAndRadioTextsKeepTheirCharacterSets) {
     texts << box->text();
     box->button(QMessageBox::Ok)->click();
   });
-  EXPECT_EQ(host.MessageBox(GetParam().text, MB_OK | MB_ICONEXCLAMATION, 0), IDOK);
+  EXPECT_EQ(host.MessageBox(GetParam().text, MB_OK | MB_ICONEXCLAMATION, 0, 0), IDOK);
   ASSERT_EQ(texts.size(), 1);
   EXPECT_EQ(texts[0], GetParam().shown);
   EXPECT_EQ(format, Qt::PlainText);  // a file name is shown as typed, never as markup

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "DialogTemplate.h"
 #include "QtTestApp.h"
@@ -176,4 +180,67 @@ TEST_F(Renderer, ModelessWindowThatEndsItselfIsHidden) {
   EXPECT_FALSE(notice.IsWindowVisible());
   EXPECT_FALSE(top->isVisible());
   notice.DestroyWindow();
+}
+
+namespace {
+const ControlTemplate kListControls[] = {
+    {10, ControlKind::Combo, "", WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 200, 0},
+    {11, ControlKind::ListBox, "", WS_VISIBLE | WS_TABSTOP, 10, 30, 120, 200, 0},
+    {12, ControlKind::Combo, "", WS_VISIBLE | WS_TABSTOP | CBS_SORT, 10, 50, 120, 200, 0},
+};
+const DialogTemplate kLists{901, "Lists", "Courier New", 8, 0, 140, 240, kListControls, 3};
+
+QStringList Shown(QWidget* w) {
+  QStringList out;
+  if (auto* combo = qobject_cast<QComboBox*>(w))
+    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+  if (auto* list = qobject_cast<QListWidget*>(w))
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+QStringList Items(Control& c) {
+  QStringList out;
+  for (int i = 0; i < c.GetCount(); ++i) out << QString::fromLatin1(c.GetLBText(i).c_str());
+  return out;
+}
+}  // namespace
+
+TEST_F(Renderer, ListWidgetsFollowEveryKindOfItemChange) {
+  Window w;
+  w.UseTemplate(&kLists);
+  ASSERT_TRUE(w.Create());
+  for (int id : {10, 11, 12}) {
+    SCOPED_TRACE(id);
+    Control& c = w.Item(id);
+    QWidget* widget = host.ViewOf(w)->WidgetFor(id);
+    const std::vector<std::function<void()>> steps = {
+        [&] { c.AddString("Mid"); },        [&] { c.AddString("Alpha"); },
+        [&] { c.InsertString(0, "Zulu"); }, [&] { c.DeleteString(1); },
+        [&] { c.AddString("Bravo"); },      [&] { c.SetCurSel(1); },
+        [&] { c.ResetContent(); },          [&] { c.AddString("Only"); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      steps[i]();
+      EXPECT_EQ(Shown(widget), Items(c)) << "after step " << i;
+    }
+  }
+  w.DestroyWindow();
+}
+
+namespace {
+QStringList logged;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; }
+}  // namespace
+
+TEST_F(Renderer, MisuseGoesToTheLog) {
+  Window w(IDD_PASSWORD);
+  ASSERT_TRUE(w.Create());
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(Capture);
+  w.Item(4711).SetWindowText("x");
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_TRUE(logged[0].contains(QStringLiteral("control 4711"))) << logged[0].toStdString();
+  w.DestroyWindow();
 }

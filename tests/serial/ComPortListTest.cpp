@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessTest.h"
+#include "dialogs/210_serial.h"
 #include "model/ShellGlobals.h"
 #include "serial/CConfigDlg.h"
 #include "serial/ComPortList.h"
-#include "serial/SerialControlIds.h"
 
 namespace {
 SerialPortInfo Port(const std::string& path, const std::string& description,
@@ -117,7 +117,7 @@ class ConfigDialog : public HeadlessTest {
   }
   // Runs the dialog with script; returns its result.
   int Run(std::function<void(Window&)> script) {
-    host.ExpectModal(kConfigTemplateId, std::move(script));
+    host.ExpectModal(IDD_CONFIG, std::move(script));
     CConfigDlg dlg;
     return dlg.DoModal();
   }
@@ -130,14 +130,13 @@ TEST_F(ConfigDialog, APlainPortLocksTheSpeedAt9600) {
   ComPort = "/dev/ttyS0";
   BaudIndex = 2;
   int result = Run([](Window& w) {
-    EXPECT_EQ(w.Item(kConfigPortList).GetCount(), 3);  // the busy cable is not offered
-    EXPECT_EQ(w.Item(kConfigPortList).GetLBText(0), "/dev/ttyS0");
-    EXPECT_EQ(w.Item(kConfigPortList).GetLBText(1), "/dev/ttyUSB0 (DRC-42)");
-    EXPECT_EQ(w.Item(kConfigPortList).GetLBText(2), "/dev/ttyUSB1 (DRC-40)");
-    EXPECT_EQ(w.Item(kConfigPortList).GetCurSel(), 0);
-    EXPECT_EQ(w.Item(kConfigLineSpeedList).GetLBText(w.Item(kConfigLineSpeedList).GetCurSel()),
-              "9600");
-    EXPECT_FALSE(w.FindControl(kConfigLineSpeedList)->enabled);
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetCount(), 3);  // the busy cable is not offered
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetLBText(0), "/dev/ttyS0");
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetLBText(1), "/dev/ttyUSB0 (DRC-42)");
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetLBText(2), "/dev/ttyUSB1 (DRC-40)");
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetCurSel(), 0);
+    EXPECT_EQ(w.Item(IDC_CONFIG_BAUD).GetLBText(w.Item(IDC_CONFIG_BAUD).GetCurSel()), "9600");
+    EXPECT_FALSE(w.FindControl(IDC_CONFIG_BAUD)->enabled);
     w.InputClick(IDOK);
   });
   EXPECT_EQ(result, IDOK);
@@ -150,9 +149,9 @@ TEST_F(ConfigDialog, AMakersCableUnlocksTheFasterSpeedsAndOkStoresTheChoice) {
   BaudIndex = 0;
   SerialNumberWrite = 1;
   Run([](Window& w) {
-    w.InputSelect(kConfigPortList, 1);
-    EXPECT_TRUE(w.FindControl(kConfigLineSpeedList)->enabled);
-    w.InputSelect(kConfigLineSpeedList, 2);
+    w.InputSelect(IDC_CONFIG_PORT, 1);
+    EXPECT_TRUE(w.FindControl(IDC_CONFIG_BAUD)->enabled);
+    w.InputSelect(IDC_CONFIG_BAUD, 2);
     // Enter in a list does not close the dialog.
     w.InputKey(VK_RETURN);
     EXPECT_FALSE(w.IsEnded());
@@ -167,9 +166,9 @@ TEST_F(ConfigDialog, CancelStoresNothing) {
   ComPort = "/dev/ttyUSB0";
   BaudIndex = 1;
   int result = Run([](Window& w) {
-    EXPECT_EQ(w.Item(kConfigPortList).GetCurSel(), 1);
-    EXPECT_EQ(w.Item(kConfigLineSpeedList).GetCurSel(), 1);
-    w.InputSelect(kConfigPortList, 0);
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetCurSel(), 1);
+    EXPECT_EQ(w.Item(IDC_CONFIG_BAUD).GetCurSel(), 1);
+    w.InputSelect(IDC_CONFIG_PORT, 0);
     w.InputClick(IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -180,14 +179,14 @@ TEST_F(ConfigDialog, CancelStoresNothing) {
 TEST_F(ConfigDialog, AnAbsentPortSelectsTheFirstAndASettingsOnlyPortIsShown) {
   ComPort = "/dev/rfcomm0";  // Bluetooth: not listed by the system
   Run([](Window& w) {
-    ASSERT_EQ(w.Item(kConfigPortList).GetCount(), 4);
-    EXPECT_EQ(w.Item(kConfigPortList).GetLBText(3), "/dev/rfcomm0");
-    EXPECT_EQ(w.Item(kConfigPortList).GetCurSel(), 3);
+    ASSERT_EQ(w.Item(IDC_CONFIG_PORT).GetCount(), 4);
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetLBText(3), "/dev/rfcomm0");
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetCurSel(), 3);
     w.InputClick(IDCANCEL);
   });
   ComPort = "";
   Run([](Window& w) {
-    EXPECT_EQ(w.Item(kConfigPortList).GetCurSel(), 0);
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetCurSel(), 0);
     w.InputClick(IDCANCEL);
   });
 }
@@ -196,8 +195,8 @@ TEST_F(ConfigDialog, OkKeepsTheSerialNumberWriteOnlyOnTheSpecialCable) {
   list.serialNumberMode = 3;
   SerialNumberWrite = 1;
   Run([](Window& w) {
-    EXPECT_EQ(w.Item(kConfigPortList).GetLBText(2), "/dev/ttyUSB1 (DRC-40/S)");
-    w.InputSelect(kConfigPortList, 2);
+    EXPECT_EQ(w.Item(IDC_CONFIG_PORT).GetLBText(2), "/dev/ttyUSB1 (DRC-40/S)");
+    w.InputSelect(IDC_CONFIG_PORT, 2);
     w.InputClick(IDOK);
   });
   EXPECT_EQ(SerialNumberWrite, 1);

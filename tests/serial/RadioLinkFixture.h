@@ -17,7 +17,8 @@ class RadioLink : public ::testing::Test {
     savedPort = ComPort;
     ComPort = radio->Path();
     driver = std::make_unique<RsDrv>();
-    // The read override the alignment commands use keeps fault paths short.
+    // 0: the default read time-out; a short one (within the default)
+    // keeps the paths that wait for a time-out short.
     driver->SetReadTimeout(readTimeoutMs);
     SerialDriver = driver.get();
     ASSERT_TRUE(OpenPort(2));
@@ -29,7 +30,7 @@ class RadioLink : public ::testing::Test {
     radio.reset();
     ComPort = savedPort;
   }
-  int readTimeoutMs = 50;
+  int readTimeoutMs = 0;
   std::unique_ptr<VirtualRadio> radio;
   std::unique_ptr<RsDrv> driver;
   std::string savedPort;

@@ -132,9 +132,16 @@ struct FaultCase {
   int status;
   std::uint8_t command;
   int sent;  // frames of the command the radio saw
+  int readTimeoutMs = 0;
 };
 
-class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {};
+class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {
+ protected:
+  void SetUp() override {
+    readTimeoutMs = GetParam().readTimeoutMs;
+    RadioLink::SetUp();
+  }
+};
 
 TEST_P(InjectedFault, EndsWithItsStatusAfterTheAllowedRetries) {
   const FaultCase& c = GetParam();
@@ -176,13 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                   kTransferRefused,
                   0xF0,
                   50},
-        FaultCase{"ReadStallOnce", {FaultKind::Stall, 0xF0}, Op::EepromRead, kTransferOk, 0xF0, 2},
+        FaultCase{
+            "ReadStallOnce", {FaultKind::Stall, 0xF0}, Op::EepromRead, kTransferOk, 0xF0, 2, 100},
         FaultCase{"ReadReplyByteLost",
                   {FaultKind::LoseByte, 0xF0, 0, 1, 2},
                   Op::EepromRead,
                   kTransferOk,
                   0xF0,
-                  2},
+                  2,
+                  50},
         FaultCase{"WriteHangUp",
                   {FaultKind::HangUp, 0xF1, 0, 1, 0},
                   Op::EepromWrite,
@@ -194,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Op::FlashRead,
                   kTransferOk,
                   0xF2,
-                  2},
+                  2,
+                  50},
         FaultCase{
             "PageBadChecksum", {FaultKind::BadChecksum, 0xF2}, Op::FlashRead, kTransferOk, 0xF2, 2},
         FaultCase{"PageHangUpMidway",
@@ -215,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Op::FlashWrite,
                   kTransferTimeout,
                   0xF3,
-                  10},
+                  10,
+                  50},
         FaultCase{
             "DacNakThrice", {FaultKind::Nak, 0x32, 0, 3}, Op::DacValue, kTransferRefused, 0x32, 3},
         FaultCase{"DacNakTwice", {FaultKind::Nak, 0x32, 0, 2}, Op::DacValue, kTransferOk, 0x32, 3},
@@ -224,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Op::DacValue,
                   kTransferTimeout,
                   0x32,
-                  3}),
+                  3,
+                  50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceFrames, OpenAppliesTheLineSettingsAndSpeedChangesKeepThePortOpen) {
@@ -234,9 +246,13 @@ TEST_F(ServiceFrames, OpenAppliesTheLineSettingsAndSpeedChangesKeepThePortOpen) 
   ASSERT_TRUE(SetPortBaud(0));
   EXPECT_TRUE(driver->IsOpen());
   EXPECT_EQ(radio->Baud(), 9600u);
-  EXPECT_EQ(driver->ReadConstantMs(), 50u);
+  // The read override takes effect at the next open.
+  EXPECT_EQ(driver->ReadConstantMs(), 500u);
+  driver->SetReadTimeout(50);
+  EXPECT_EQ(driver->ReadConstantMs(), 500u);
   ASSERT_TRUE(OpenPort(1));
   EXPECT_EQ(radio->Baud(), 19200u);
+  EXPECT_EQ(driver->ReadConstantMs(), 50u);
 }
 
 TEST(PortOpen, AMissingOrBusyPortFailsNamingThePortAndTheCause) {

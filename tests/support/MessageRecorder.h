@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostFailures.h"
 #include "platform/HeadlessHost.h"
 
 class MessageRecorder : public HeadlessHost {
@@ -12,10 +13,12 @@ class MessageRecorder : public HeadlessHost {
     std::string text;
     unsigned flags = 0;
     unsigned help = 0;
+    unsigned stringId = 0;
   };
   explicit MessageRecorder(int answer = IDOK) : answer_(answer) {}
-  int MessageBox(const std::string& text, unsigned flags, unsigned help) override {
-    shown.push_back({text, flags, help});
+  int MessageBox(const std::string& text, unsigned flags, unsigned help,
+                 unsigned stringId) override {
+    shown.push_back({text, flags, help, stringId});
     return answer_;
   }
   std::vector<Shown> shown;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ std::int64_t NowNs() {
 }
 
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
+// After the port's settings: the driver's second pass and its purge.
+constexpr std::int64_t kListenDelayNs = 300'000'000;
 }  // namespace
 
 VirtualRadio::VirtualRadio(int firstFlashPage)
@@ -43,6 +46,14 @@ VirtualRadio::~VirtualRadio() {
 
 void VirtualRadio::PowerOn(std::uint8_t announce) {
   announce_ = announce;
+  // The radio speaks once the computer has set up its port (two stop bits)
+  // and listens: forget the settings of an earlier command.
+  termios t{};
+  if (slave_ >= 0 && tcgetattr(slave_, &t) == 0) {
+    t.c_cflag &= ~CSTOPB;
+    tcsetattr(slave_, TCSANOW, &t);
+  }
+  portReadyNs_ = 0;
   state_ = State::Announcing;
 }
 
@@ -77,20 +88,33 @@ std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
 }
 
 void VirtualRadio::Run() {
+  // Byte pacing sleeps a few hundred microseconds at a time: no timer slack.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   std::int64_t nextAnnounce = 0;
   while (!stop_) {
     if (state_ == State::Gone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       continue;
     }
-    if (state_ == State::Announcing && NowNs() >= nextAnnounce) {
-      SendPaced(announce_);
-      nextAnnounce = NowNs() + kAnnounceIntervalNs;
+    if (state_ == State::Announcing) {
+      if (portReadyNs_ == 0 && StopBits() == 2) portReadyNs_ = NowNs() + kListenDelayNs;
+      if (portReadyNs_ != 0 && NowNs() >= portReadyNs_ && NowNs() >= nextAnnounce) {
+        readyNs_ = NowNs();
+        SendPaced(announce_);
+        Flush();
+        nextAnnounce = NowNs() + kAnnounceIntervalNs;
+        // 0x40 says the radio is in clone mode already: said once.
+        if (announce_ == 0x40) {
+          cloneSinceNs_ = NowNs();
+          state_ = State::Clone;
+        }
+      }
     }
     pollfd p{master_, POLLIN, 0};
     if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(master_, buf, sizeof buf);
+    readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
       // An answer to a reply is recorded before its echo goes back, so a
@@ -100,6 +124,7 @@ void VirtualRadio::Run() {
       if (echo_) SendPaced(buf[i]);
       if (!recordFirst) OnByte(buf[i]);
     }
+    Flush();
   }
 }
 
@@ -111,6 +136,7 @@ void VirtualRadio::OnByte(std::uint8_t b) {
     case State::Announcing:
       ++handshakeAnswers_;
       if (b == 0x40) {
+        cloneSinceNs_ = NowNs();
         state_ = State::Clone;
         pending_.clear();
         awaitReplyAnswer_ = false;
@@ -204,6 +230,7 @@ std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
 }
 
 void VirtualRadio::OnFrame(const CommandFrame& f) {
+  lastFrameNs_ = NowNs();
   {
     std::lock_guard lock(mutex_);
     commands_.push_back(f);
@@ -228,6 +255,7 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
     if (fault.at < static_cast<int>(answer.size()))
       answer.resize(static_cast<std::size_t>(fault.at));
     Send(answer);
+    Flush();
     HangUpNow();
     return;
   }
@@ -249,7 +277,11 @@ void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {
   for (std::uint8_t b : bytes) SendPaced(b);
 }
 
-void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) { Send(bytes); }
+void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) {
+  readyNs_ = 0;
+  Send(bytes);
+  Flush();
+}
 
 unsigned VirtualRadio::Baud() const {
   termios t{};
@@ -279,15 +311,44 @@ bool VirtualRadio::EightBitsNoParity() const {
          !(t.c_iflag & (IXON | IXOFF));
 }
 
+void VirtualRadio::Flush() {
+  std::lock_guard lock(sendMutex_);
+  std::size_t done = 0;
+  for (int tries = 0; master_ >= 0 && done < unsent_.size() && tries < 1000; ++tries) {
+    ssize_t n = write(master_, unsent_.data() + done, unsent_.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      bytesOut_ += static_cast<std::uint64_t>(n);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
+  unsent_.clear();
+}
+
 void VirtualRadio::SendPaced(std::uint8_t b) {
+  unsigned rate = lineRate_;
+  if (rate == 0) {
+    // Unpaced: what one batch of input causes goes out in one write.
+    std::lock_guard lock(sendMutex_);
+    unsent_.push_back(b);
+    return;
+  }
   std::lock_guard lock(sendMutex_);
   if (master_ < 0) return;
-  unsigned rate = lineRate_;
-  if (rate != 0) {
+  {
     // The return wire carries one byte (11 bits) at a time.
     const std::int64_t byteNs = 11'000'000'000LL / rate;
-    std::int64_t now = NowNs();
-    std::int64_t due = (wireFreeNs_ > now ? wireFreeNs_ : now) + byteNs;
+    // A byte goes out when it is ready and the wire is free; a late wake-up
+    // of this thread does not stretch the wire.
+    const std::int64_t readyAt = readyNs_;
+    const std::int64_t ready = readyAt != 0 ? readyAt : NowNs();
+    const std::int64_t idle = ready - wireFreeNs_;
+    if (wireFreeNs_ != 0 && idle > 0 && idle < 20'000'000) {
+      ++idleGaps_;
+      idleNs_ += idle;
+    }
+    std::int64_t due = (wireFreeNs_ > ready ? wireFreeNs_ : ready) + byteNs;
     wireFreeNs_ = due;
     std::this_thread::sleep_until(SteadyClock::time_point(std::chrono::nanoseconds(due)));
   }

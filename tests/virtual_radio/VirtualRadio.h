@@ -43,8 +43,9 @@ class VirtualRadio {
   int FirstFlashPage() const { return firstPage_; }
   void SetFirstFlashPage(int page) { firstPage_ = page; }
 
-  // Switched on: the radio announces itself with byte every 200 ms until
-  // the computer sends a byte; 0x40 then puts it into clone mode.
+  // Switched on: once the computer has set up the port, the radio announces
+  // itself with 0x50 every 200 ms until the computer answers 0x40 (clone
+  // mode), or says 0x40 once (clone mode at once).
   void PowerOn(std::uint8_t announce = 0x50);
   // The radio is already in clone mode (chained commands, frame tests).
   void EnterCloneMode();
@@ -74,6 +75,14 @@ class VirtualRadio {
   // Bytes written by the radio (echoes included) and received from the computer.
   std::uint64_t BytesOut() const { return bytesOut_; }
   std::uint64_t BytesIn() const { return bytesIn_; }
+  // Steady-clock nanoseconds when the radio entered clone mode and when it
+  // last took a command frame.
+  std::int64_t CloneModeSinceNs() const { return cloneSinceNs_; }
+  std::int64_t LastFrameNs() const { return lastFrameNs_; }
+  // Paced mode: how often the return wire fell idle for less than 20 ms
+  // (waiting on a round trip, not on a protocol pause), and for how long.
+  std::uint64_t ShortIdleGaps() const { return idleGaps_; }
+  std::int64_t ShortIdleNs() const { return idleNs_; }
 
  private:
   enum class State { Off, Announcing, Clone, Gone };
@@ -83,6 +92,7 @@ class VirtualRadio {
   std::vector<std::uint8_t> Answer(const CommandFrame& f);
   void Send(const std::vector<std::uint8_t>& bytes);
   void SendPaced(std::uint8_t b);
+  void Flush();
   bool TakeFault(std::uint8_t command, Fault& hit);
   void HangUpNow();
 
@@ -109,6 +119,13 @@ class VirtualRadio {
   std::vector<std::uint8_t> pending_;
   bool awaitReplyAnswer_ = false;
   std::int64_t wireFreeNs_ = 0;
+  std::atomic<std::int64_t> readyNs_{0};  // when the bytes being sent became ready
+  std::atomic<std::int64_t> portReadyNs_{0};
+  std::atomic<std::int64_t> cloneSinceNs_{0};
+  std::atomic<std::int64_t> lastFrameNs_{0};
+  std::atomic<std::uint64_t> idleGaps_{0};
+  std::atomic<std::int64_t> idleNs_{0};
   std::mutex sendMutex_;
+  std::vector<std::uint8_t> unsent_;
   std::thread thread_;
 };

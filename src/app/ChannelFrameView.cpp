@@ -1,0 +1,25 @@
+#include "app/ChannelFrameView.h"
+
+#include "Inc/ScreenRun.h"
+#include "channel/CKM31View.h"
+#include "channel/CVisibleDlg.h"
+#include "channel/ChooseLineColor.h"
+
+void ChannelFrameView::RefreshAll() { view_.RefreshAll(); }
+void ChannelFrameView::UpdateStatusLines() { view_.UpdateStatusLines(); }
+void ChannelFrameView::PaintCurrentRow() { view_.PaintCurrentRow(); }
+
+unsigned ChannelFrameView::GetHelpContext() {
+  return static_cast<unsigned>(view_.GetHelpContext());
+}
+
+bool ChannelFrameView::OnViewCommand(int id) { return view_.OnViewCommand(id); }
+void ChannelFrameView::OnUpdateViewCommand(CmdUI& cmd) { view_.OnUpdateViewCommand(cmd); }
+
+void RegisterChannelScreens(ScreenRegistrar& frame) {
+  frame.RegisterScreen(CKM31View::kVisibleCommand,
+                       [](ScreenRun& run) { run.result = CVisibleDlg::Run(run.frame); });
+  frame.RegisterScreen(CKM31View::kLineColorCommand, [](ScreenRun& run) {
+    run.result = RunLineColorChooser(run.frame, run.customColors);
+  });
+}

@@ -1,0 +1,120 @@
+#include "app/SerialRadioLink.h"
+
+#include <chrono>
+#include <thread>
+
+#include "align/CAlignEngine.h"
+#include "model/RadioImage.h"
+#include "serial/RsDrv.h"
+#include "serial/SerialGlobals.h"
+#include "serial/ServiceFrames.h"
+#include "serial/TransferGlobals.h"
+
+namespace {
+bool HasWorkers(std::initializer_list<int> operations) {
+  for (int op : operations)
+    if (!WorkerOf(op)) return false;
+  return true;
+}
+}  // namespace
+
+// Each command frees what it made; nothing is left at exit.
+SerialRadioLink::~SerialRadioLink() = default;
+
+bool SerialRadioLink::Supports(int commandId) const {
+  switch (commandId) {
+    case 32851:
+      return HasWorkers({kTransferUpload});
+    case 32852:
+      return HasWorkers({kTransferDownload});
+    default:
+      // Basic and CH fine alignment lack the alignment entry and exit and
+      // their screens; the recovery and hardware-data commands stay off
+      // until they run through against a radio.
+      return false;
+  }
+}
+
+void SerialRadioLink::CreateDriver(unsigned readTimeoutMs) {
+  DeleteDriver();
+  SerialDriver = new RsDrv;
+  if (readTimeoutMs) SerialDriver->SetReadTimeout(static_cast<int>(readTimeoutMs));
+}
+
+void SerialRadioLink::DeleteDriver() {
+  delete SerialDriver;
+  SerialDriver = nullptr;
+}
+
+int SerialRadioLink::RunTransfer(int operation) { return RunTransferOperation(operation); }
+
+std::uint8_t* SerialRadioLink::AllocateBackupImage() {
+  FreeBackupImage();
+  BackupImage = new std::uint8_t[kImageSize]();
+  return BackupImage;
+}
+
+void SerialRadioLink::FreeBackupImage() {
+  delete[] BackupImage;
+  BackupImage = nullptr;
+}
+
+std::uint8_t* SerialRadioLink::AllocateSecondImage() {
+  FreeSecondImage();
+  SecondImage = new std::uint8_t[kImageSize]();
+  return SecondImage;
+}
+
+void SerialRadioLink::FreeSecondImage() {
+  delete[] SecondImage;
+  SecondImage = nullptr;
+}
+
+void SerialRadioLink::SetAlignmentActive(int active) { AlignmentActive = active; }
+void SerialRadioLink::SetChainedTransfer(int chained) { ChainedTransfer = chained; }
+
+bool SerialRadioLink::EnterAlignment() { return false; }
+void SerialRadioLink::LeaveAlignment() {}
+
+void SerialRadioLink::RestartRadio() { ::RestartRadio(); }
+
+void SerialRadioLink::Sleep(unsigned ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SerialRadioLink::CreateAlignEngine() {
+  DeleteAlignEngine();
+  AlignEngine = new CAlignEngine;
+}
+
+void SerialRadioLink::DeleteAlignEngine() {
+  delete AlignEngine;
+  AlignEngine = nullptr;
+}
+
+void SerialRadioLink::ChangeMode(int mode) {
+  if (AlignEngine) AlignEngine->ChangeMode(mode);
+}
+
+void SerialRadioLink::EngineLoadFromImage(const std::uint8_t* image) {
+  if (AlignEngine) AlignEngine->LoadFromImage(image);
+}
+
+void SerialRadioLink::RestoreImage() {
+  if (AlignEngine) AlignEngine->RestoreImage();
+}
+
+int SerialRadioLink::ClassifyAdjustData(const std::uint8_t* image) {
+  return AlignEngine ? AlignEngine->ClassifyAdjustData(image) : 0;
+}
+
+bool SerialRadioLink::RecoverAdjustData(std::uint8_t* image, int code) {
+  return AlignEngine && AlignEngine->RecoverAdjustData(image, code);
+}
+
+bool SerialRadioLink::RecoverFromDataFile(std::uint8_t* image) {
+  return AlignEngine && AlignEngine->RecoverFromDataFile(image);
+}
+
+int SerialRadioLink::RunAlignmentSheet() { return IDCANCEL; }
+int SerialRadioLink::RunFineAlignment() { return IDCANCEL; }

@@ -1,0 +1,80 @@
+#include "channel/AllottedChannelRead.h"
+
+#include <memory>
+#include <vector>
+
+#include "Inc/CBusyNoticeDlg.h"
+#include "channel/GroupAllocation.h"
+#include "model/ChannelTable.h"
+#include "model/RadioImage.h"
+#include "serial/CloneHandshake.h"
+#include "serial/RsDrv.h"
+#include "serial/SerialGlobals.h"
+#include "serial/ServiceFrames.h"
+#include "serial/TransferStatus.h"
+
+namespace {
+constexpr int kMaxFailedReads = 6;
+constexpr int kTypeWord = 19;  // its low byte is image byte 39
+
+// The driver of this read; the one before it comes back afterwards.
+class DriverScope {
+ public:
+  DriverScope() : saved_(SerialDriver) { SerialDriver = driver_.get(); }
+  ~DriverScope() { SerialDriver = saved_; }
+  DriverScope(const DriverScope&) = delete;
+  DriverScope& operator=(const DriverScope&) = delete;
+
+ private:
+  std::unique_ptr<RsDrv> driver_ = std::make_unique<RsDrv>();
+  RsDrv* saved_;
+};
+
+bool SameKindAndBand(const std::uint8_t word[2]) {
+  return ((word[1] ^ RadioImage[39]) & 0xF8) == 0;
+}
+}  // namespace
+
+AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed, Window* parent) {
+  if (newUsed <= oldUsed) return AllottedRead::Read;
+  DriverScope driver;
+  if (!ConnectRadio(kModeUpload)) return AllottedRead::NoRadio;
+  std::uint8_t word[2] = {};
+  if (EepromRead(kTypeWord, word) != kTransferOk || !SameKindAndBand(word)) {
+    RestartRadio();
+    return AllottedRead::NoRadio;
+  }
+  CBusyNoticeDlg notice(parent);
+  notice.Create(parent);
+  notice.SetWindowText("Update Channels");
+  notice.SetDlgItemText(CBusyNoticeDlg::kTextId, "Now Channel Data Uploading...");
+  notice.ShowWindow(true);
+  notice.UpdateWindow();
+
+  const int firstBlock = IsHandheldLayout() ? 9 : 10;
+  std::vector<std::uint8_t> area(kImageSize, 0);
+  std::vector<bool> came(kImageSize / kPageSize + 1, false);
+  int failed = 0;
+  for (int block : ChannelFlashBlocks(oldUsed, newUsed, firstBlock)) {
+    const int n = block - firstBlock;
+    if ((n + 1) * kPageSize > kImageSize) break;
+    while (failed < kMaxFailedReads) {
+      if (FlashReadBlock(static_cast<std::uint8_t>(block), area.data() + n * kPageSize) ==
+          kTransferOk) {
+        came[n] = true;
+        break;
+      }
+      ++failed;
+    }
+    if (failed >= kMaxFailedReads) break;
+  }
+  for (int k = oldUsed; k < newUsed && k < kChannelRecords; ++k) {
+    const int first = ChannelBlockOffset(k) / kPageSize;
+    const int last = (ChannelBlockOffset(k) + kChannelBlockSize - 1) / kPageSize;
+    if (!came[first] || !came[last]) continue;  // the reading stopped before it
+    table.records[k].LoadFromBlock(ChannelTable::GetBlock(area.data(), k));
+  }
+  notice.DestroyWindow();
+  RestartRadio();
+  return failed >= kMaxFailedReads ? AllottedRead::Interrupted : AllottedRead::Read;
+}

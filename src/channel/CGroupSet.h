@@ -1,0 +1,48 @@
+#pragma once
+// A page of the "Channel Allocation/Group Tag" sheet: the channel count,
+// alpha tag and group scan mode of 16 groups (page 0: groups 1-16, page 1:
+// groups 17-32). It edits the shared channel table directly.
+#include <cstdint>
+
+#include "Inc/BindingTable.h"
+#include "Inc/CEnterCombo.h"
+#include "Inc/CTypedEdit.h"
+#include "dialogs/405_p25.h"
+#include "platform/PropertyPage.h"
+
+class ChannelTable;
+
+class CGroupSet : public PropertyPage {
+ public:
+  static constexpr int kScanModes = 4;
+  static const char* const kScanTexts[kScanModes];
+
+  CGroupSet();  // edits TheChannelTable, which must exist
+  void SetPageIndex(int index);
+  int PageIndex() const { return pageIndex_; }
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+
+  // The label of group g (0-31).
+  static std::string GroupLabel(int group);
+
+ private:
+  int GroupOf(int row) const { return 16 * pageIndex_ + row; }
+  void FillScan(int row);
+  void CommitCount(int row);
+  void CommitScan(int row);
+  void ShowCount(int row);
+  void ShowPrompt(unsigned id);
+
+  int pageIndex_ = 0;
+  std::uint8_t savedCounts_[kGroupRows] = {};
+  int savedGroup_ = 0;
+  CTypedEdit counts_[kGroupRows];
+  // The group tags, applied by the framework; a tag takes the field's text.
+  BindingTable<ChannelTable> tags_;
+  CEnterCombo scans_[kGroupRows];
+};

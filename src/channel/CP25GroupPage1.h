@@ -1,0 +1,68 @@
+#pragma once
+// A "Paging list" page of the P25 System sheet: one talk-group table in a
+// grid of four columns (label, ID, tag, paging group) under two fixed
+// rows. The ID and the tag are edited in the cell, the paging group
+// through the list picker.
+#include <functional>
+
+#include "Inc/CFilterEdit.h"
+#include "Inc/HelpContextSource.h"
+#include "model/P25TalkGroupTable.h"
+#include "platform/PropertyPage.h"
+
+class CMSFlexGrid;
+
+class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
+ public:
+  static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
+  static constexpr int kGlobalChoice = 16;
+  // Runs the paging-group picker over the page: choice in, choice out;
+  // false when it was cancelled.
+  using PagingPicker = std::function<bool(Window& page, int& choice)>;
+
+  explicit CP25GroupPage1(unsigned captionId = 0);
+
+  void SetTableIndex(int index) { tableIndex_ = index; }
+  void SetPagingPicker(PagingPicker picker) { picker_ = std::move(picker); }
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+
+  unsigned GetHelpContext() override;
+  int RowCount() const { return rowCount_; }
+  const P25TalkGroupTable& Table() const { return table_; }
+  CMSFlexGrid& Grid() const { return *grid_; }
+  // The name of a paging group as the grid shows it.
+  static std::string PagingText(const P25TalkGroup& group);
+
+ private:
+  void FillRow(int entry);
+  void FillCell(long row, long col);
+  void PaintLabelColumn();
+  void PaintRows();
+  void PaintRow(long row, bool current);
+  void StartEdit(const std::string& text, bool typed);
+  void Commit();
+  void PickPagingGroup();
+  void EnterOnCell();
+  void OnKeyDown(GridEvent& e);
+  void OnSelChange();
+  void OnScroll();
+  void ShowPrompt(unsigned id);
+
+  CMSFlexGrid* grid_ = nullptr;
+  CFilterEdit edit_;
+  P25TalkGroupTable table_;
+  PagingPicker picker_;
+  int tableIndex_ = 0;
+  int tableCopy_ = 0;
+  int rowCount_ = P25TalkGroupTable::kEntries;
+  long lastCol_ = 1, lastRow_ = 2;
+  long lastLeft_ = 1, lastTop_ = 2;
+  long editRow_ = 0, editCol_ = 0;  // the cell under the open editor, 0 = none
+  bool painting_ = false;
+};

@@ -1,0 +1,175 @@
+#include "channel/CP25GroupSID.h"
+
+#include "Inc/CPtSheetS.h"
+#include "Inc/FixedPitchFont.h"
+#include "channel/P25IdText.h"
+#include "dialogs/405_p25.h"
+#include "model/DisplayTexts.h"
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+#include "platform/Host.h"
+#include "platform/StringTable.h"
+
+namespace {
+constexpr int kListIds[CP25GroupSID::kLists] = {kP25RssiMidList, kP25RssiLowList,
+                                                kP25PagingBellList, kP25CallerIdList};
+}  // namespace
+
+CP25GroupSID::CP25GroupSID(unsigned captionId) : PropertyPage(kP25SidTemplate) {
+  if (captionId) SetTitle(LoadStr(captionId));
+}
+
+CP25GroupSID::~CP25GroupSID() = default;
+
+int CP25GroupSID::IdControl(int field) {
+  return field == 0 ? kP25SourceIdEdit : kP25StunSidEdit + field - 1;
+}
+
+std::int32_t& CP25GroupSID::IdValue(int field) {
+  P25SystemRecord& r = *record_;
+  std::int32_t* values[kIdFields] = {&r.sourceId,        &r.stunEncodingSid, &r.reviveEncodingSid,
+                                     &r.killEncodingSid, &r.stunDecodingId,  &r.reviveDecodingId,
+                                     &r.killDecodingId};
+  return *values[field];
+}
+
+std::uint8_t& CP25GroupSID::Option(int list) {
+  P25SystemRecord& r = *record_;
+  std::uint8_t* options[kLists] = {&r.rssiBeepMid, &r.rssiBeepLow, &r.pagingBell, &r.callerId};
+  return *options[list];
+}
+
+bool CP25GroupSID::OnInitDialog() {
+  PropertyPage::OnInitDialog();
+  record_ = std::make_unique<P25SystemRecord>();
+  record_->LoadFromImage(RadioImage);
+  const int format = P25IdFormat();
+  const bool editionK = EditionK == 3;
+  for (int f = 0; f < kIdFields; ++f) {
+    CTypedEdit& edit = ids_[f];
+    edit.Subclass(*this, IdControl(f));
+    edit.SetFont(FixedPitchFont);
+    edit.SetCharClass(format == 1 ? 11 : 10);
+    edit.SetMaxLength(format == 1 ? 7 : 6);
+    edit.SetLimitText(format == 1 ? 7 : 6);
+    if (f > 0 && !editionK) {
+      edit.EnableWindow(false);
+      edit.ShowWindow(false);
+      EnableItem(kP25KillLabelFirst + f - 1, false);
+      ShowItem(kP25KillLabelFirst + f - 1, false);
+    }
+    ShowId(f);
+  }
+  if (!editionK) {
+    for (int id : {kP25EncodingGroup, kP25DecodingGroup}) {
+      EnableItem(id, false);
+      ShowItem(id, false);
+    }
+  }
+  for (int l = 0; l < kLists; ++l) {
+    lists_[l].Subclass(*this, kListIds[l]);
+    lists_[l].ResetContent();
+    for (int v = 0; v < 2; ++v) lists_[l].AddString(VocabText(VocabDisableEnable, v));
+    ShowOption(l);
+  }
+  return true;
+}
+
+void CP25GroupSID::ShowId(int field) {
+  ids_[field].SetWindowText(FormatP25Id(IdValue(field), P25IdFormat()));
+}
+
+void CP25GroupSID::ShowOption(int list) { lists_[list].SetCurSel(Option(list)); }
+
+bool CP25GroupSID::Accepts(int field, long value) {
+  if (field == 0) {
+    for (int k = 1; k <= 3; ++k)
+      if (IdValue(k) == value) return false;
+    return true;
+  }
+  if (value == 0) return true;
+  if (field <= 3) {
+    if (value == IdValue(0)) return false;
+    for (int k = 1; k <= 3; ++k)
+      if (k != field && IdValue(k) == value) return false;
+    return true;
+  }
+  for (int k = 4; k <= 6; ++k)
+    if (k != field && IdValue(k) == value) return false;
+  return true;
+}
+
+void CP25GroupSID::CommitId(int field) {
+  CTypedEdit& edit = ids_[field];
+  if (!edit.IsChanged()) return;
+  edit.ClearChanged();
+  long value = ParseP25Id(edit.GetWindowText(), P25IdFormat());
+  const long low = field == 0 ? 1 : 0;
+  if (value < low) value = low;
+  if (value > kP25IdMax) value = kP25IdMax;
+  if (Accepts(field, value)) IdValue(field) = static_cast<std::int32_t>(value);
+  DataModified = 1;
+  ShowId(field);
+}
+
+void CP25GroupSID::ShowPrompt(unsigned id) {
+  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
+}
+
+bool CP25GroupSID::OnCommand(int id, unsigned code) {
+  for (int f = 0; f < kIdFields; ++f) {
+    if (id != IdControl(f)) continue;
+    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
+    if (code == EN_KILLFOCUS) CommitId(f);
+    return true;
+  }
+  for (int l = 0; l < kLists; ++l) {
+    if (id != kListIds[l]) continue;
+    if (code == CBN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
+    if (code == CBN_SELCHANGE) {
+      const int sel = lists_[l].GetCurSel();
+      if (sel >= 0) Option(l) = static_cast<std::uint8_t>(sel);
+      ShowOption(l);
+    }
+    return true;
+  }
+  return PropertyPage::OnCommand(id, code);
+}
+
+bool CP25GroupSID::PreTranslateMessage(Msg& msg) {
+  const int focus = GetFocus();
+  for (int f = 0; f < kIdFields; ++f) {
+    if (focus != IdControl(f)) continue;
+    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
+    if (enter || msg.message == WM_LBUTTONDBLCLK) {
+      CommitId(f);
+      return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && ids_[f].IsEscapeConsumed())
+      return true;
+  }
+  return PropertyPage::PreTranslateMessage(msg);
+}
+
+void CP25GroupSID::OnOK() {
+  if (record_) record_->StoreToImage(RadioImage);
+  PropertyPage::OnOK();
+}
+
+unsigned CP25GroupSID::GetHelpContext() {
+  const int focus = GetFocus();
+  if (focus == kP25SourceIdEdit) return 0;
+  for (int id : kListIds)
+    if (focus == id) return 0;
+  return kP25SidHelp;
+}
+
+bool CP25GroupSID::OnHelpInfo(const HelpInfo& info) {
+  HtmlHelp(info.contextId ? info.contextId : kP25SidHelp);
+  return PropertyPage::OnHelpInfo(info);
+}
+
+void CP25GroupSID::OnDestroy() {
+  record_.reset();
+  PropertyPage::OnDestroy();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The "Global" page of the P25 System sheet: the radio's Source ID, four
+// on/off options and, in edition K, the STUN, REVIVE and KILL identities.
+#include <memory>
+
+#include "Inc/CEnterCombo.h"
+#include "Inc/CTypedEdit.h"
+#include "Inc/HelpContextSource.h"
+#include "model/P25SystemRecord.h"
+#include "platform/PropertyPage.h"
+
+class CP25GroupSID : public PropertyPage, public HelpContextSource {
+ public:
+  static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
+  static constexpr int kLists = 4;
+
+  explicit CP25GroupSID(unsigned captionId = 0);
+  ~CP25GroupSID() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+  void OnDestroy() override;
+
+  // 0 while the Source ID or a list has the focus, else the page's context.
+  unsigned GetHelpContext() override;
+  const P25SystemRecord* Record() const { return record_.get(); }
+
+ private:
+  static int IdControl(int field);
+  std::int32_t& IdValue(int field);
+  std::uint8_t& Option(int list);
+  void CommitId(int field);
+  bool Accepts(int field, long value);
+  void ShowId(int field);
+  void ShowOption(int list);
+  void ShowPrompt(unsigned id);
+
+  std::unique_ptr<P25SystemRecord> record_;
+  CTypedEdit ids_[kIdFields];
+  CEnterCombo lists_[kLists];
+};

@@ -1,0 +1,208 @@
+#include "channel/CP25SLNAlias.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "Inc/CPtSheetS.h"
+#include "Inc/FixedPitchFont.h"
+#include "model/Codecs.h"
+#include "model/ModelGlobals.h"
+#include "model/OtarAccessors.h"
+#include "model/RadioImage.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+
+namespace {
+constexpr int kAliasArea = 1552;  // settings area, mobile offset
+
+int AliasOffset(int n) {
+  return FieldOffset(Area::Settings, kAliasArea + CP25SLNAlias::kAliasLength * n);
+}
+int SlnRow(int id) {
+  return id >= kSlnEditFirst && id < kSlnEditFirst + kSlnRows ? id - kSlnEditFirst : -1;
+}
+int AliasRow(int id) {
+  return id >= kAliasEditFirst && id < kAliasEditFirst + kSlnRows ? id - kAliasEditFirst : -1;
+}
+}  // namespace
+
+CP25SLNAlias::CP25SLNAlias(unsigned captionId) : PropertyPage(kSlnAliasTemplate) {
+  if (captionId) SetTitle(LoadStr(captionId));
+}
+
+bool CP25SLNAlias::ReadSln(const std::string& text, std::int32_t& value) {
+  if (text == "Blank" || text == "-----") {
+    value = 0;
+    return true;
+  }
+  long v = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    v = v * 10 + (c - '0');
+    if (v > 99999) break;  // far out of range already
+  }
+  value = static_cast<std::int32_t>(v);
+  return v >= 0 && v <= kMaxSln;
+}
+
+bool CP25SLNAlias::OnInitDialog() {
+  PropertyPage::OnInitDialog();
+  for (int n = 0; n < kSlnRows; ++n) {
+    sln_[n] = static_cast<std::int32_t>(fgetSln(RadioImage, n));
+    for (int k = 0; k < kAliasLength; ++k)
+      alias_[kAliasLength * n + k] = RadioImage[AliasOffset(n) + k];
+    char label[16];
+    std::snprintf(label, sizeof label, "KLN #%02d", n + 1);
+    SetDlgItemText(kSlnLabelFirst + n, label);
+
+    CTypedEdit& sln = slnEdits_[n];
+    sln.Subclass(*this, kSlnEditFirst + n);
+    sln.SetFont(FixedPitchFont);
+    sln.SetCharClass(6);
+    sln.SetMaxLength(4);
+    sln.SetSelectAll(0);
+    sln.SetStateReadOnly();
+    ShowSln(n);
+
+    CTypedEdit& alias = aliasEdits_[n];
+    alias.Subclass(*this, kAliasEditFirst + n);
+    alias.SetFont(FixedPitchFont);
+    alias.SetCharClass(4);
+    alias.SetMaxLength(kAliasLength);
+    alias.SetSelectAll(0);
+    alias.SetStateReadOnly();
+    alias.SetWindowText(ShownAlias(n));
+  }
+  firstFocusDone_ = false;
+  busy_ = false;
+  for (bool& m : marked_) m = false;
+  return true;
+}
+
+std::string CP25SLNAlias::ShownAlias(int n) const {
+  std::string text;
+  for (int k = 0; k < kAliasLength; ++k)
+    text += static_cast<char>(RadioCharToPc(alias_[kAliasLength * n + k]));
+  return text;
+}
+
+void CP25SLNAlias::ShowSln(int n) {
+  slnEdits_[n].SetWindowText(sln_[n] == 0 ? "Blank" : std::to_string(sln_[n]));
+}
+
+void CP25SLNAlias::ShowPrompt(unsigned id) {
+  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
+}
+
+void CP25SLNAlias::OnSlnFocus(int n) {
+  if (!firstFocusDone_) {
+    firstFocusDone_ = true;
+    GotoDlgCtrl(kAliasEditFirst);
+    return;
+  }
+  CTypedEdit& edit = slnEdits_[n];
+  std::int32_t value = 0;
+  ReadSln(edit.GetWindowText(), value);
+  edit.SetWindowText(std::to_string(value));
+  edit.SetSel(0, -1);
+  if (value == 0) {
+    marked_[n] = true;
+    edit.SetStateEnabled();
+  }
+}
+
+void CP25SLNAlias::LeaveSln(int n) {
+  if (busy_) return;
+  CTypedEdit& edit = slnEdits_[n];
+  if (!edit.IsChanged() && !marked_[n]) return;
+  // Pressing Cancel drops the page's edits: nothing to check.
+  auto* sheet = dynamic_cast<PropertySheet*>(GetParent());
+  if (sheet && sheet->FocusOwner() == sheet && sheet->GetFocus() == IDCANCEL) return;
+  busy_ = true;
+  std::int32_t value = 0;
+  if (ReadSln(edit.GetWindowText(), value)) {
+    sln_[n] = value;
+    DataModified = 1;
+    edit.ClearChanged();
+    marked_[n] = false;
+    ShowSln(n);
+    edit.SetStateReadOnly();
+  } else {
+    if (sheet) {
+      for (int i = 0; i < sheet->GetPageCount(); ++i)
+        if (sheet->GetPage(i) == this) sheet->SetActivePage(i);
+    }
+    GotoDlgCtrl(kSlnEditFirst + n);
+    marked_[n] = true;
+    edit.SetStateEnabled();
+    ShowMessageBox(LoadStr(kSlnRangeMessage), MB_OK | MB_ICONEXCLAMATION);
+  }
+  busy_ = false;
+}
+
+bool CP25SLNAlias::OnCommand(int id, unsigned code) {
+  if (const int n = SlnRow(id); n >= 0) {
+    if (code == EN_SETFOCUS) OnSlnFocus(n);
+    if (code == EN_KILLFOCUS) LeaveSln(n);
+    return true;
+  }
+  if (AliasRow(id) >= 0) return true;
+  return PropertyPage::OnCommand(id, code);
+}
+
+bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
+  ShowPrompt(kSlnAliasPrompt);
+  const int focus = GetFocus();
+  const int sln = SlnRow(focus), alias = AliasRow(focus);
+  if (sln < 0 && alias < 0) return PropertyPage::PreTranslateMessage(msg);
+  CTypedEdit& edit = sln >= 0 ? slnEdits_[sln] : aliasEdits_[alias];
+  if (msg.message == WM_LBUTTONDBLCLK && sln >= 0) {
+    LeaveSln(sln);
+    return false;
+  }
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+    if (edit.IsChanged() || (sln >= 0 && marked_[sln])) {
+      const bool back = (static_cast<unsigned>(msg.lParam) & MOD_SHIFT) != 0;
+      int target = 0;
+      if (sln >= 0)
+        target = back ? (sln > 0 ? kAliasEditFirst + sln - 1 : 0) : kAliasEditFirst + sln;
+      else
+        target =
+            back ? kSlnEditFirst + alias : (alias < kSlnRows - 1 ? kSlnEditFirst + alias + 1 : 0);
+      if (target) GotoDlgCtrl(target);
+    }
+    return true;
+  }
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed()) return true;
+  if (sln >= 0) {
+    if (msg.message == WM_RBUTTONDOWN) return true;
+    const bool ctrl = (static_cast<unsigned>(msg.lParam) & MOD_CONTROL) != 0;
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && ctrl) return true;
+    if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;  // Ctrl+V as a character
+  }
+  return PropertyPage::PreTranslateMessage(msg);
+}
+
+void CP25SLNAlias::OnOK() {
+  for (int n = 0; n < kSlnRows; ++n) {
+    std::int32_t value = 0;
+    ReadSln(slnEdits_[n].GetWindowText(), value);  // taken as read
+    sln_[n] = value;
+    fsetSln(RadioImage, n, static_cast<unsigned>(value) & 0xFFFFu);
+  }
+  for (int n = 0; n < kSlnRows; ++n) {
+    const std::string text = aliasEdits_[n].GetWindowText().substr(0, kAliasLength);
+    // An alias left as shown keeps its bytes, also those the conversion
+    // table cannot give back.
+    if (text == ShownAlias(n)) continue;
+    std::uint8_t* a = RadioImage + AliasOffset(n);
+    for (int k = 0; k < kAliasLength; ++k)
+      a[k] = k < static_cast<int>(text.size()) ? PcCharToRadio(static_cast<std::uint8_t>(text[k]))
+                                               : 0x20;
+  }
+  PropertyPage::OnOK();
+}
+
+void CP25SLNAlias::OnCancel() { busy_ = true; }
+
+void CP25SLNAlias::OnReset() { OnCancel(); }

@@ -1,0 +1,19 @@
+#pragma once
+// The Channel menu's sheets, plugged into the main frame by command id:
+// "Channel Allocation/Group Tag" (32861) and "P25 System" (32863).
+#include "Inc/ScreenRun.h"
+#include "channel/CP25GroupPage1.h"
+
+constexpr int kChannelAllocCommand = 32861;
+constexpr int kP25SystemCommand = 32863;
+
+// The list picker over the seventeen paging-group names.
+bool PickPagingGroup(Window& page, int& choice);
+
+// picker: the paging-group picker of the talk-group pages.
+void RegisterChannelSheets(ScreenRegistrar& frame,
+                           CP25GroupPage1::PagingPicker picker = PickPagingGroup);
+
+// Runs the sheets modally; the result is the sheet's.
+int RunChannelAllocation(Window* parent);
+int RunP25System(Window* parent, const CP25GroupPage1::PagingPicker& picker);

@@ -1,0 +1,58 @@
+#include "serial/CloneUpload.h"
+
+#include <cstring>
+#include <vector>
+
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/SetupAccessors.h"
+#include "model/ShellGlobals.h"
+#include "platform/MessageBox.h"
+#include "serial/ByteIo.h"
+#include "serial/CloneHandshake.h"
+#include "serial/RadioReader.h"
+#include "serial/ServiceFrames.h"
+#include "serial/TransferMessages.h"
+#include "serial/WorkerLink.h"
+
+void SetupBandOf(const unsigned char* image) {
+  if (!TheRadioSetup) return;
+  TheRadioSetup->SetupBand(static_cast<int>(fgetFreqBand(image)), AutoTxOffset, BandLowLimit,
+                           BandHighLimit, SubBandLowLimit, SubBandHighLimit);
+}
+
+void UploadWorker(WindowHandle w) {
+  if (ChainedTransfer != 1 && !OpenPort(BaudIndex)) {
+    SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+    SerialNumberWrite = 0;
+    PostFailed(w);
+    return;
+  }
+  ProgressScale = GetProductType() != 0 ? 27776 : 27520;
+  PostCaption(w, 90);
+  PostRange(w, ProgressScale);
+  std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
+  TransferBlock block;
+  block.developerMode = DeveloperMode;
+  block.window = w;
+  block.image = work.data();
+  bool accepted = ReadRadioImage(block, kModeUpload);
+  if (accepted && DataModified) {
+    const std::string path = CurrentFilePath;
+    accepted = SendMessageBoxRequest(w, 38, MB_YESNO, MB_ICONQUESTION, &path) == IDYES;
+    if (accepted) DataModified = 0;
+  }
+  if (accepted) {
+    if ((RadioImage[39] >> 5) != (work[39] >> 5)) SetupBandOf(work.data());
+    std::memcpy(RadioImage, work.data(), kImageSize);
+    CurrentFilePath = "<none>";
+    SendMessageBoxRequest(w, 83, MB_OK, MB_ICONINFORMATION);
+    if (ChainedTransfer != 1) RestartRadio();
+  }
+  SerialNumberWrite = 0;
+  if (accepted)
+    PostDone(w);
+  else
+    PostFailed(w);
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "DocumentFixture.h"
+#include "VirtualRadio.h"
+#include "app/CMainFrame.h"
+#include "app/SerialRadioLink.h"
+#include "dialogs/210_serial.h"
+#include "model/ChannelTable.h"
+#include "model/Codecs.h"
+#include "model/ModelPasses.h"
+#include "serial/NarrowbandRule.h"
+#include "serial/SerialGlobals.h"
+#include "serial/TransferGlobals.h"
+
+namespace {
+// The Radio menu through the real driver against a radio on a
+// pseudo-terminal that holds a slightly different image of the same kind.
+class RadioCommand : public DocumentTest {
+ protected:
+  void Start(int productType) {
+    doc.CreateModel(0, productType, 1);
+    NarrowRuleChannels(RadioImage);
+    std::memset(RadioImage + 60, 0, 32);  // twelve channels in group 1
+    RadioImage[60] = 12;
+    LoadModelFromImage();
+    StoreModelToImage();
+
+    radio = std::make_unique<VirtualRadio>(productType == 0 ? 4 : 16);
+    auto& m = radio->Memory();
+    std::memcpy(m.data(), RadioImage, kImageSize);
+    m[0] = 0x01;  // firmware 1.50
+    m[1] = 0x50;
+    m[2] = 0;
+    SetBE(m.data(), 502, 2, 0x0600);
+    SetBE(m.data(), 4, 2, WordSum16(m.data() + 6, 17));
+    m[2 * 30] ^= 0x11;  // an EEPROM word the upload reads
+    radio->PowerOn(0x40);
+
+    savedPort = ComPort;
+    ComPort = radio->Path();
+    BaudIndex = 2;
+    host.SetModalTimeout(60000);
+    frame.Attach(&doc, nullptr);
+    frame.SetRadioLink(&link);
+    frame.SelectCommandMaskTable();
+  }
+  ~RadioCommand() override {
+    ComPort = savedPort;
+    BaudIndex = 0;
+    DataModified = 0;
+  }
+  void ExpectGauge() { host.ExpectModal(IDD_ACCESS_GAUGE, nullptr); }
+
+  SerialRadioLink link;
+  CMainFrame frame;
+  std::unique_ptr<VirtualRadio> radio;
+  std::string savedPort;
+};
+}  // namespace
+
+TEST_F(RadioCommand, UploadWithUnsavedChangesAsksAndYesReplacesTheImage) {
+  Start(0);
+  CurrentFilePath = "radio.K31";
+  DataModified = 1;
+  ExpectGauge();
+  host.ExpectMessageBox(IDYES, "The data is changed! Overwrite?");
+  host.ExpectMessageBox(IDOK, "Upload is completed");
+  frame.OnCommand(32851, 0);
+  EXPECT_EQ(DataModified, 0);
+  EXPECT_EQ(RadioImage[2 * 30], radio->Memory()[2 * 30]);
+  EXPECT_EQ(CurrentFilePath, "<none>");
+  EXPECT_EQ(SerialDriver, nullptr);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(RadioCommand, UploadWithUnsavedChangesAndNoKeepsTheImage) {
+  Start(2);
+  CurrentFilePath = "radio.K31h";
+  DataModified = 1;
+  const std::vector<std::uint8_t> before = CurrentImage();
+  ExpectGauge();
+  host.ExpectMessageBox(IDNO, "The data is changed! Overwrite?");
+  frame.OnCommand(32871, 0);  // the toolbar button
+  EXPECT_EQ(CurrentImage(), before);
+  EXPECT_EQ(DataModified, 1);
+  EXPECT_EQ(CurrentFilePath, "radio.K31h");
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(RadioCommand, DownloadWritesTheRadioAndKeepsTheCurrentImage) {
+  Start(0);
+  std::vector<std::uint8_t> before = CurrentImage();
+  radio->Memory()[2 * 40] ^= 0x33;  // a word the download writes
+  host.ExpectMessageBox(IDYES, "Do you start downloading?");
+  ExpectGauge();
+  host.ExpectMessageBox(IDOK, "Download is completed");
+  frame.OnCommand(32852, 0);
+  EXPECT_EQ(radio->Memory()[2 * 40], before[2 * 40]);
+  // The radio's firmware version, which the worker keeps in the backup.
+  before[0] = 0x01;
+  before[1] = 0x50;
+  // The download markers went to the radio, not into the current image.
+  EXPECT_EQ(GetBE(radio->Memory().data(), 510, 2), 0xA55Au);
+  EXPECT_EQ(CurrentImage(), before);
+  EXPECT_EQ(BackupImage, nullptr);
+  EXPECT_EQ(SerialDriver, nullptr);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
+  Start(2);
+  radio.reset();  // nothing answers on the port
+  ComPort = dir.File("no-such-port");
+  const std::vector<std::uint8_t> before = CurrentImage();
+  host.ExpectMessageBox(IDYES, "Do you start downloading?");
+  ExpectGauge();
+  host.ExpectMessageBox(IDOK, "Problem with COM port");
+  frame.OnCommand(32852, 0);
+  EXPECT_EQ(CurrentImage(), before);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+// Commands not yet proven against the radio say so and do nothing.
+TEST_F(RadioCommand, AlignmentAndRecoveryCommandsStayDisabled) {
+  Start(0);
+  DeveloperMode = 1;
+  for (int id : {32853, 32854, 32855, 32856}) {
+    CmdUI cmd;
+    cmd.id = id;
+    frame.OnUpdateCmdUI(cmd);
+    EXPECT_FALSE(cmd.enabled) << id;
+    EXPECT_NE(frame.CommandPrompt(id).find("not available"), std::string::npos);
+  }
+  DeveloperMode = 0;
+}
+
+TEST_F(RadioCommand, ACancelledDownloadStillRestoresTheImage) {
+  Start(0);
+  const std::vector<std::uint8_t> before = CurrentImage();
+  host.ExpectMessageBox(IDYES, "Do you start downloading?");
+  host.ExpectModal(IDD_ACCESS_GAUGE, [](Window& gauge) { gauge.InputKey(VK_ESCAPE); });
+  frame.OnCommand(32852, 0);
+  EXPECT_EQ(CurrentImage(), before);
+  EXPECT_NE(GetBE(radio->Memory().data(), 510, 2), 0xA55Au);
+  EXPECT_EQ(host.ErrorText(), "");
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The shared model over a built-in default image of a mobile radio with a
+// display, as the document makes it; the globals come back afterwards.
+#include <cstdint>
+#include <vector>
+
+#include "model/ChannelTable.h"
+#include "model/DefaultImage.h"
+#include "model/FactoryImage.h"
+#include "model/ModelGlobals.h"
+#include "model/ModelPasses.h"
+#include "model/OptionState.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/RadioTypeCode.h"
+
+struct SharedModelEnv {
+  SharedModelEnv() {
+    FactoryImage::Copy(0, 0, image.data());
+    BuildDefaultImage(0, 0, image.data());
+    RadioImage = image.data();
+    TheRadioSetup = &setup;
+    TheOptionState = &options;
+    TheRadioTypeCode = &typeCode;
+    TheChannelTable = &table;
+    LoadModelFromImage();
+    setup.lcdType = 1;
+    StoreModelToImage();
+    LoadModelFromImage();
+  }
+  ~SharedModelEnv() {
+    RadioImage = savedImage;
+    TheRadioSetup = savedSetup;
+    TheOptionState = savedOptions;
+    TheRadioTypeCode = savedTypeCode;
+    TheChannelTable = savedTable;
+    DataModified = savedModified;
+  }
+  SharedModelEnv(const SharedModelEnv&) = delete;
+  SharedModelEnv& operator=(const SharedModelEnv&) = delete;
+
+  // Gives the groups these counts (the rest 0) and stores them.
+  void SetCounts(const std::vector<int>& counts) {
+    for (int g = 0; g < kGroups; ++g)
+      table.groupCounts[g] =
+          static_cast<std::uint8_t>(g < static_cast<int>(counts.size()) ? counts[g] : 0);
+    StoreModelToImage();
+    LoadModelFromImage();
+  }
+  std::vector<std::uint8_t> Bytes() const { return {image.begin(), image.end()}; }
+
+  std::uint8_t* savedImage = RadioImage;
+  RadioSetup* savedSetup = TheRadioSetup;
+  OptionState* savedOptions = TheOptionState;
+  RadioTypeCode* savedTypeCode = TheRadioTypeCode;
+  ChannelTable* savedTable = TheChannelTable;
+  int savedModified = DataModified;
+  ImageBytes image{};
+  RadioSetup setup;
+  OptionState options;
+  RadioTypeCode typeCode;
+  ChannelTable table;
+};
