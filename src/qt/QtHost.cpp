@@ -338,11 +338,12 @@ void QtHost::WindowDestroyed(Window& w) {
     }
     return;
   }
-  r.view.reset();
+  if (r.view) r.view->Detach();
   if (r.top) {
     r.top->hide();
     r.top->deleteLater();
   }
+  r.view.reset();
 }
 
 // --- Changes -------------------------------------------------------------------

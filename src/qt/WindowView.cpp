@@ -168,8 +168,9 @@ QWidget* WindowView::Make(const ControlState& c) {
     case ControlKind::Combo:
     case ControlKind::ComboEdit: {
       auto* combo = new DropCombo(parent, [this, id] {
+        if (syncing_) return;
         const ControlState* s = window_.FindControl(id);
-        if (syncing_ || !s || !s->dropped) return;
+        if (!s || !s->dropped) return;
         window_.Item(id).ShowDropDown(false);
         window_.NotifyParentCommand(id, CBN_CLOSEUP);
       });

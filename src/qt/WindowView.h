@@ -43,6 +43,9 @@ class WindowView : public QObject {
   PaneBar* EnsureStatusBar(QWidget* parent);
   void SyncStatusBar();
   bool Syncing() const { return syncing_ > 0; }
+  // The window is going: its widgets' last signals (a popup closing on
+  // hide) must not reach it.
+  void Detach() { ++syncing_; }
 
  private:
   struct Entry {
