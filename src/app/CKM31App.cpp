@@ -6,15 +6,18 @@
 #include "Inc/CPasswordDlg.h"
 #include "Inc/FixedPitchFont.h"
 #include "Inc/HLogPrint.h"
+#include "align/CAlignEngine.h"
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
 #include "model/DataFolders.h"
 #include "model/FactoryImage.h"
 #include "model/ModelGlobals.h"
+#include "model/RadioSetup.h"
 #include "model/ShellGlobals.h"
 #include "platform/Host.h"
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
+#include "serial/BlockTransfers.h"
 #include "serial/ComPortList.h"
 #include "serial/NarrowbandRule.h"
 
@@ -46,6 +49,14 @@ std::string InstanceName(int argc, const char* const* argv) {
 CKM31App::CKM31App() {
   theApp = this;
   if (!ComPorts) ComPorts = new ComPortList;
+  // The alignment start worker starts the engine of the running command.
+  SetAlignStartFunction([](std::string& referenceFile) {
+    if (AlignEngine && AlignEngine->Start()) return true;
+    if (TheRadioSetup)
+      referenceFile = CAlignEngine::ReferenceFileName(
+          TheRadioSetup->productType, TheRadioSetup->band, TheRadioSetup->txPowerMid);
+    return false;
+  });
 }
 
 CKM31App::~CKM31App() {

@@ -1,0 +1,32 @@
+#include "serial/AlignmentEntry.h"
+
+#include "model/ModelGlobals.h"
+#include "model/ModelPasses.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "serial/SerialGlobals.h"
+#include "serial/TransferOperations.h"
+
+namespace {
+constexpr unsigned kModeChangeWaitMs = 1500;
+}
+
+bool EnterAlignment(const ChangeModeFunction& changeMode) {
+  StoreModelToImage();
+  AlignmentStarted = 0;
+  const int result = RunTransferOperation(kOperationAlignStart);
+  if (result == IDOK && AlignmentStarted == 1 && changeMode) changeMode(kModeAlignmentTest);
+  SleepMs(kModeChangeWaitMs);
+  LoadModelFromImage();
+  if (AlignmentStarted == 0) return false;
+  UseDefaultFile = 1;
+  SleepMs(kModeChangeWaitMs);
+  return true;
+}
+
+void LeaveAlignment(const ChangeModeFunction& changeMode) {
+  if (SerialDriver) SerialDriver->PurgeRx();
+  if (changeMode) changeMode(kModeAlignmentEnd);
+  SleepMs(kModeChangeWaitMs);
+  if (RunTransferOperation(kOperationAlignEnd) != IDCANCEL) UseDefaultFile = 1;
+}
