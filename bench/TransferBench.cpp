@@ -127,7 +127,7 @@ void BM_Upload(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Bench b(kind);
-    const double s = b.Run(kOperationUpload);
+    const double s = b.Run(kTransferUpload);
     Report(state, kind == 0 ? "upload, mobile 501 channels" : "upload, handheld 512 channels", s,
            *b.radio, 0.0, "");
   }
@@ -143,7 +143,7 @@ void BM_Download(benchmark::State& state) {
     const PagePlan plan = PagePlan::Current(RadioImage);
     const bool display = (b.radio->Memory()[40] & 0x08) != 0;
     const int pausedPages = display ? 0 : plan.HeadEnd() - plan.first - 1;
-    const double s = b.Run(kOperationDownload);
+    const double s = b.Run(kTransferDownload);
     char note[96];
     std::snprintf(note, sizeof note, " + 5 ms + %d head-page pauses of 30 ms (%.2f s)", pausedPages,
                   pausedPages * 0.030);

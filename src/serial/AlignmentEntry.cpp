@@ -14,7 +14,7 @@ constexpr unsigned kModeChangeWaitMs = 1500;
 bool EnterAlignment(const ChangeModeFunction& changeMode) {
   StoreModelToImage();
   AlignmentStarted = 0;
-  const int result = RunTransferOperation(kOperationAlignStart);
+  const int result = RunTransferOperation(kTransferAlignStart);
   if (result == IDOK && AlignmentStarted == 1 && changeMode) changeMode(kModeAlignmentTest);
   SleepMs(kModeChangeWaitMs);
   LoadModelFromImage();
@@ -28,5 +28,5 @@ void LeaveAlignment(const ChangeModeFunction& changeMode) {
   if (SerialDriver) SerialDriver->PurgeRx();
   if (changeMode) changeMode(kModeAlignmentEnd);
   SleepMs(kModeChangeWaitMs);
-  if (RunTransferOperation(kOperationAlignEnd) != IDCANCEL) UseDefaultFile = 1;
+  if (RunTransferOperation(kTransferAlignEnd) != IDCANCEL) UseDefaultFile = 1;
 }

@@ -15,7 +15,7 @@ constexpr TransferWorker kWorkers[] = {
     RecoverWrite1Worker,    RecoverFlashWriteWorker, RawWriteWorker,    FlashBlock0Worker,
     HardwareDataReadWorker,
 };
-static_assert(std::size(kWorkers) == kOperationHardwareDataRead + 1);
+static_assert(std::size(kWorkers) == kTransferHardwareDataRead + 1);
 }  // namespace
 
 TransferWorker WorkerOf(int operation) {

@@ -7,7 +7,7 @@
 //      port open use the port the previous one opened).
 //   2. For a download or a raw write keep the user's image in BackupImage;
 //      for the recovery and hardware-data commands allocate SecondImage.
-//   3. int result = RunTransferOperation(kOperationUpload);
+//   3. int result = RunTransferOperation(kTransferUpload);
 //      IDOK: done; kGaugeFailed (1179): failed; IDCANCEL: the user cancelled
 //      (Escape). The worker has ended when it returns; the messages it
 //      needed (errors, "Upload is completed", the password prompt) were shown.
@@ -23,19 +23,19 @@
 #include "platform/Messages.h"
 
 enum TransferOperationId : int {
-  kOperationUpload = 0,
-  kOperationDownload = 1,
-  kOperationAlignStart = 2,
-  kOperationAlignEnd = 3,
-  kOperationChFineRead = 4,
-  kOperationChFineWrite = 5,
-  kOperationRecoverRead = 6,
-  kOperationRecoverWrite0 = 7,
-  kOperationRecoverWrite1 = 8,
-  kOperationRecoverFlashWrite = 9,
-  kOperationRawWrite = 10,
-  kOperationFlashBlock0 = 11,
-  kOperationHardwareDataRead = 12,
+  kTransferUpload = 0,
+  kTransferDownload = 1,
+  kTransferAlignStart = 2,
+  kTransferAlignEnd = 3,
+  kTransferChFineRead = 4,
+  kTransferChFineWrite = 5,
+  kTransferRecoverRead = 6,
+  kTransferRecoverWrite0 = 7,
+  kTransferRecoverWrite1 = 8,
+  kTransferRecoverFlashWrite = 9,
+  kTransferRawWrite = 10,
+  kTransferFlashBlock0 = 11,
+  kTransferHardwareDataRead = 12,
 };
 
 using TransferWorker = void (*)(WindowHandle progressWindow);

@@ -55,18 +55,18 @@ class ServiceTransfer : public TransferTest {
 };
 
 TEST_F(ServiceTransfer, HardwareDataIsTheRadiosEepromWords) {
-  EXPECT_EQ(Run(kOperationHardwareDataRead), IDOK);
+  EXPECT_EQ(Run(kTransferHardwareDataRead), IDOK);
   EXPECT_EQ(std::memcmp(second.data(), radio->Memory().data(), 512), 0);
   EXPECT_EQ(radio->CountCommands(0xF2), 0);
 }
 
 TEST_F(ServiceTransfer, ARecoveryReadsAndWritesBackOnTheSamePort) {
-  ASSERT_EQ(Run(kOperationRecoverRead), IDOK);
+  ASSERT_EQ(Run(kTransferRecoverRead), IDOK);
   const PagePlan plan = PagePlan::Current(second.data());
   EXPECT_TRUE(PageEquals(second.data(), radio->Memory().data(), plan.BackupFirst()));
   EXPECT_TRUE(PageEquals(second.data(), radio->Memory().data(), plan.ChannelStart()));
   second[2 * 10] ^= 0xFF;  // an adjustment word the engine changed
-  ASSERT_EQ(Run(kOperationRecoverWrite0), IDOK);
+  ASSERT_EQ(Run(kTransferRecoverWrite0), IDOK);
   EXPECT_EQ(radio->Memory()[20], second[20]);
   const std::vector<int> words = WordsWritten();
   EXPECT_EQ(words.front(), 2);
@@ -78,7 +78,7 @@ TEST_F(ServiceTransfer, AnErasedHeaderOfNoKnownKindStopsTheRecovery) {
   radio->Memory()[39] = 0xFF;
   radio->Memory()[250 * 128 + 28] = 5;
   host.ExpectMessageBox(IDOK, "Adjustment data has benn defected.");
-  EXPECT_EQ(Run(kOperationRecoverRead), kGaugeFailed);
+  EXPECT_EQ(Run(kTransferRecoverRead), kGaugeFailed);
 }
 
 TEST_F(ServiceTransfer, ARefusedFlashBlock0WriteFails) {
@@ -88,14 +88,14 @@ TEST_F(ServiceTransfer, ARefusedFlashBlock0WriteFails) {
   ASSERT_TRUE(OpenPort(2));
   radio->EnterCloneMode();
   host.ExpectMessageBox(IDOK, "Problem with COM port");
-  EXPECT_EQ(Run(kOperationFlashBlock0), kGaugeFailed);
+  EXPECT_EQ(Run(kTransferFlashBlock0), kGaugeFailed);
   EXPECT_EQ(radio->CountCommands(0xF3), 10);
 }
 
 TEST_F(ServiceTransfer, TheRawWriteNeverWritesWord255) {
   radio->PowerOn(0x40);
   host.ExpectMessageBox(IDOK, "Download is completed");
-  EXPECT_EQ(Run(kOperationRawWrite), IDOK);
+  EXPECT_EQ(Run(kTransferRawWrite), IDOK);
   const std::vector<int> words = WordsWritten();
   EXPECT_EQ(words.size(), 255u);
   EXPECT_EQ(std::count(words.begin(), words.end(), 255), 0);
@@ -103,7 +103,7 @@ TEST_F(ServiceTransfer, TheRawWriteNeverWritesWord255) {
 }
 
 TEST_F(ServiceTransfer, TheFineAlignmentReadTakesTheChannelPagesUpToTheHeadEnd) {
-  ASSERT_EQ(Run(kOperationChFineRead), IDOK);
+  ASSERT_EQ(Run(kTransferChFineRead), IDOK);
   std::vector<int> blocks;
   for (const auto& f : radio->Commands())
     if (f.command == 0xF2) blocks.push_back(f.data[0]);
@@ -116,7 +116,7 @@ TEST_F(ServiceTransfer, TheFineAlignmentReadTakesTheChannelPagesUpToTheHeadEnd) 
 TEST_F(ServiceTransfer, AnAlignmentStartWithoutItsReferenceFileEndsWithoutStarting) {
   AlignmentStarted = 0;
   host.ExpectMessageBox(IDOK, "File for alignment is not found!");
-  EXPECT_EQ(Run(kOperationAlignStart), IDOK);
+  EXPECT_EQ(Run(kTransferAlignStart), IDOK);
   EXPECT_EQ(AlignmentStarted, 0);
 }
 

@@ -39,7 +39,7 @@ TEST_P(DownloadCheck, EndsWarnsOrAsks) {
   BackupImage = backup.data();
   host.ExpectMessageBox(c.answer, c.message);
   if (c.written) host.ExpectMessageBox(IDOK, "Download is completed");
-  EXPECT_EQ(Run(kOperationDownload), IDOK);  // the download always ends with done
+  EXPECT_EQ(Run(kTransferDownload), IDOK);  // the download always ends with done
   const auto& m = radio->Memory();
   if (c.written) {
     EXPECT_EQ(GetBE(m.data(), 510, 2), 0xA55Au);
@@ -105,7 +105,7 @@ TEST_F(TransferTest, ARepairedHeaderIsWrittenFromWordTwo) {
   BackupImage = backup.data();
   host.ExpectMessageBox(IDOK, "It will be overwritten");
   host.ExpectMessageBox(IDOK, "Download is completed");
-  Run(kOperationDownload);
+  Run(kTransferDownload);
   bool word2Written = false;
   for (const auto& f : radio->Commands())
     if (f.command == 0xF1 && f.data[0] == 2) word2Written = true;
@@ -119,7 +119,7 @@ TEST_F(TransferTest, ADownloadWritesOnlyItsWordsAndKeepsWhatMustLast) {
   Image backup(RadioImage, RadioImage + kImageSize);
   BackupImage = backup.data();
   host.ExpectMessageBox(IDOK, "Download is completed");
-  Run(kOperationDownload);
+  Run(kTransferDownload);
   std::vector<bool> written(256);
   for (const auto& f : radio->Commands())
     if (f.command == 0xF1) written[f.data[0]] = true;

@@ -110,7 +110,7 @@ TEST_F(NarrowbandRule, ADownloadAsksAndNarrowsTheDataAndTheBackup) {
   BackupImage = backup.data();
   host.ExpectMessageBox(IDYES, "FCC Rule Caution!");
   host.ExpectMessageBox(IDOK, "Download is completed");
-  Run(kOperationDownload);
+  Run(kTransferDownload);
   EXPECT_EQ(fgetChBandwidth(backup.data() + ChannelRecordOffset(0)), 0u);
   EXPECT_EQ(fgetChBandwidth(radio->Memory().data() + ChannelRecordOffset(0)), 0u);
   EXPECT_EQ(fgetNarrowbandFlag(backup.data()), 1u);
@@ -122,7 +122,7 @@ TEST_F(NarrowbandRule, ADownloadRefusedFrom2013WritesNothing) {
   BackupImage = backup.data();
   const auto before = radio->Memory();
   host.ExpectMessageBox(IDNO, "FCC Rule Caution!");
-  Run(kOperationDownload);
+  Run(kTransferDownload);
   EXPECT_TRUE(radio->Memory() == before);
   EXPECT_EQ(fgetChBandwidth(backup.data() + ChannelRecordOffset(0)), 1u);
 }

@@ -49,7 +49,7 @@ TEST_P(RadioPassword, IsAskedUpToThreeTimesBeforeAnyWordIsRead) {
   }
   for (int i = 0; i < c.mismatches; ++i) host.ExpectMessageBox(IDOK, "Password mismatched!");
   if (c.result == IDOK) host.ExpectMessageBox(IDOK, "Upload is completed");
-  EXPECT_EQ(RunTransferOperation(kOperationUpload), c.result);
+  EXPECT_EQ(RunTransferOperation(kTransferUpload), c.result);
   if (c.result != IDOK) {
     EXPECT_EQ(radio->CountCommands(0xF0), 0);
     EXPECT_EQ(radio->Restarts(), 1);
@@ -70,7 +70,7 @@ TEST_F(TransferTest, NoPasswordPromptInDeveloperModeOrForTheSameCodes) {
   SetRadioPassword(radio->Memory().data());
   DeveloperMode = 1;
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  EXPECT_EQ(Run(kOperationUpload), IDOK);
+  EXPECT_EQ(Run(kTransferUpload), IDOK);
   DeveloperMode = 0;
   // The uploaded image carries the radio's codes: a download asks nothing.
   LoadModelFromImage();
@@ -78,7 +78,7 @@ TEST_F(TransferTest, NoPasswordPromptInDeveloperModeOrForTheSameCodes) {
   BackupImage = backup.data();
   radio->PowerOn(0x40);
   host.ExpectMessageBox(IDOK, "Download is completed");
-  EXPECT_EQ(Run(kOperationDownload), IDOK);
+  EXPECT_EQ(Run(kTransferDownload), IDOK);
 }
 
 struct CancelCase {
@@ -108,7 +108,7 @@ TEST_P(CancelledTransfer, EndsWithCancelAndLeavesTheImage) {
     w.InputKey(VK_ESCAPE);
   });
   EXPECT_EQ(result, IDCANCEL);
-  if (c.operation == kOperationUpload) {
+  if (c.operation == kTransferUpload) {
     EXPECT_TRUE(image == before);
   } else {
     // The radio keeps the marker of an incomplete download.
@@ -119,10 +119,10 @@ TEST_P(CancelledTransfer, EndsWithCancelAndLeavesTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, CancelledTransfer,
-    ::testing::Values(CancelCase{"AtTheHandshake", kOperationUpload, 0, 0},
-                      CancelCase{"InTheEepromPhase", kOperationUpload, 0xF0, 30},
-                      CancelCase{"InTheFlashPhase", kOperationUpload, 0xF2, 10},
-                      CancelCase{"InTheDownloadFlashPhase", kOperationDownload, 0xF3, 5}),
+    ::testing::Values(CancelCase{"AtTheHandshake", kTransferUpload, 0, 0},
+                      CancelCase{"InTheEepromPhase", kTransferUpload, 0xF0, 30},
+                      CancelCase{"InTheFlashPhase", kTransferUpload, 0xF2, 10},
+                      CancelCase{"InTheDownloadFlashPhase", kTransferDownload, 0xF3, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PhaseFault {
@@ -146,7 +146,7 @@ TEST_P(FaultInPhase, EndsWithItsMessageAndLeavesTheImage) {
   BackupImage = backup.data();
   host.ExpectMessageBox(IDOK, c.message);
   const int result = Run(c.operation);
-  if (c.operation == kOperationUpload) {
+  if (c.operation == kTransferUpload) {
     EXPECT_EQ(result, kGaugeFailed);
     EXPECT_TRUE(image == before);
   } else {
@@ -159,27 +159,27 @@ TEST_P(FaultInPhase, EndsWithItsMessageAndLeavesTheImage) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultInPhase,
     ::testing::Values(PhaseFault{"NoHandshake",
-                                 kOperationUpload,
+                                 kTransferUpload,
                                  {VirtualRadio::FaultKind::Nak, -1, 0, 0},
                                  "Switch Radio ON.",
                                  100},
                       PhaseFault{"HangUpInTheEepromPhase",
-                                 kOperationUpload,
+                                 kTransferUpload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF0, 30, 1, 2},
                                  "Communication Error!",
                                  0},
                       PhaseFault{"StallInTheFlashPhase",
-                                 kOperationUpload,
+                                 kTransferUpload,
                                  {VirtualRadio::FaultKind::Stall, 0xF2, 5, 1000, 0},
                                  "Communication Time Out!",
                                  100},
                       PhaseFault{"HangUpInTheDownloadEepromPhase",
-                                 kOperationDownload,
+                                 kTransferDownload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF1, 10, 1, 3},
                                  "Problem with COM port",
                                  0},
                       PhaseFault{"HangUpMidPageOfTheDownload",
-                                 kOperationDownload,
+                                 kTransferDownload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF3, 5, 1, 0},
                                  "Communication Error!",
                                  0}),

@@ -19,7 +19,7 @@ TEST_P(FullTransfer, UploadAndDownloadAreByteExact) {
   const std::vector<std::uint8_t> radioImage = radio->Memory();
 
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  ASSERT_EQ(Run(kOperationUpload), IDOK);
+  ASSERT_EQ(Run(kTransferUpload), IDOK);
   EXPECT_EQ(radio->Restarts(), 1);
   const PagePlan plan = PagePlan::Current(RadioImage);
   ASSERT_EQ(plan.handheld, c.kind == 1);
@@ -39,7 +39,7 @@ TEST_P(FullTransfer, UploadAndDownloadAreByteExact) {
   radio->Memory()[2 * 40] ^= 0x33;  // a word the download writes back
   radio->PowerOn(0x40);
   host.ExpectMessageBox(IDOK, "Download is completed");
-  ASSERT_EQ(Run(kOperationDownload), IDOK);
+  ASSERT_EQ(Run(kTransferDownload), IDOK);
   const auto& m = radio->Memory();
   for (unsigned w = 20; w <= 221; ++w) {
     if (IsDownloadWord(w)) {
