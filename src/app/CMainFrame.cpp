@@ -767,7 +767,7 @@ void CMainFrame::OnRadioCommand(int id) {
 void CMainFrame::Upload() {
   StoreModelToImage();
   radio_->CreateDriver(0);
-  if (radio_->RunTransfer(kOperationUpload) == IDOK) {
+  if (radio_->RunTransfer(kTransferUpload) == IDOK) {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     MergeUploadedImage();
@@ -825,7 +825,7 @@ void CMainFrame::Download() {
   std::uint8_t* backup = radio_->AllocateBackupImage();
   StoreModelToImage();
   std::memcpy(backup, RadioImage, kImageSize);
-  radio_->RunTransfer(kOperationDownload);
+  radio_->RunTransfer(kTransferDownload);
   // Whatever the worker changed in the current image is undone.
   std::memcpy(RadioImage, backup, kImageSize);
   LoadModelFromImage();
@@ -862,7 +862,7 @@ void CMainFrame::FineAlignment() {
   ImageBytes copy;
   std::memcpy(copy.data(), RadioImage, kImageSize);
   const BandValues saved;
-  if (radio_->RunTransfer(kOperationChFineRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferChFineRead) == IDOK) {
     UseDefaultFile = 0;
     ImageFromRadio = 1;
     radio_->ChangeMode(0x30);
@@ -877,7 +877,7 @@ void CMainFrame::FineAlignment() {
       radio_->ChangeMode(0x40);
       radio_->SetAlignmentActive(0);
       radio_->Sleep(1500);
-      radio_->RunTransfer(kOperationChFineWrite);
+      radio_->RunTransfer(kTransferChFineWrite);
     }
   }
   radio_->SetAlignmentActive(0);
@@ -893,7 +893,7 @@ void CMainFrame::AdjustmentRecover() {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kOperationRecoverRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferRecoverRead) == IDOK) {
     radio_->SetAlignmentActive(0);
     radio_->SetChainedTransfer(1);
     radio_->Sleep(100);
@@ -902,8 +902,8 @@ void CMainFrame::AdjustmentRecover() {
     const int code = radio_->ClassifyAdjustData(second);
     if (radio_->RecoverAdjustData(second, code)) {
       radio_->RunTransfer((code + 7) & 15);
-      if (code & 0x80) radio_->RunTransfer(kOperationFlashBlock0);
-      radio_->RunTransfer(kOperationUpload);
+      if (code & 0x80) radio_->RunTransfer(kTransferFlashBlock0);
+      radio_->RunTransfer(kTransferUpload);
     }
     radio_->RestartRadio();
   }
@@ -914,14 +914,14 @@ void CMainFrame::HardwareDataInitialize() {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kOperationHardwareDataRead) == IDOK) {
+  if (radio_->RunTransfer(kTransferHardwareDataRead) == IDOK) {
     radio_->SetAlignmentActive(0);
     radio_->SetChainedTransfer(1);
     radio_->Sleep(100);
     UseDefaultFile = 0;
     ImageFromRadio = 1;
-    if (radio_->RecoverFromDataFile(second) && radio_->RunTransfer(kOperationFlashBlock0) == IDOK)
-      radio_->RunTransfer(kOperationUpload);
+    if (radio_->RecoverFromDataFile(second) && radio_->RunTransfer(kTransferFlashBlock0) == IDOK)
+      radio_->RunTransfer(kTransferUpload);
     radio_->RestartRadio();
   }
   AfterRadioCommand();

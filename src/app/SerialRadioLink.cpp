@@ -24,9 +24,9 @@ SerialRadioLink::~SerialRadioLink() = default;
 bool SerialRadioLink::Supports(int commandId) const {
   switch (commandId) {
     case 32851:
-      return HasWorkers({kOperationUpload});
+      return HasWorkers({kTransferUpload});
     case 32852:
-      return HasWorkers({kOperationDownload});
+      return HasWorkers({kTransferDownload});
     default:
       // Basic and CH fine alignment lack the alignment entry and exit and
       // their screens; the recovery and hardware-data commands stay off

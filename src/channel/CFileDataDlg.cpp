@@ -197,7 +197,7 @@ void CFileDataDlg::Download() {
   std::memcpy(backup.get(), RadioImage, kImageSize);
   BackupImage = backup.get();
   LoadModelFromImage();
-  RunTransferOperation(kOperationRawWrite);
+  RunTransferOperation(kTransferRawWrite);
   std::memcpy(RadioImage, BackupImage, kImageSize);
   BackupImage = nullptr;
   SerialDriver = savedDriver;
