@@ -17,7 +17,27 @@ function(km_library name)
   set(KM_LIBS ${KM_LIBS} ${target} CACHE INTERNAL "")
 endfunction()
 
-# One test program per test folder; it links every library, the top first.
+# Test sources are most of the build: they are compiled without debug
+# information or optimisation, on one precompiled GoogleTest header.
+# A target built with other code-generation flags (Qt's) has a header of its own.
+function(km_test_options target)
+  target_compile_options(${target} PRIVATE -g0 -O0)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  if("OWN_PCH" IN_LIST ARGN)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    return()
+  endif()
+  if(NOT TARGET km_test_pch)
+    add_library(km_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
+    target_compile_options(km_test_pch PRIVATE -g0 -O0)
+    target_link_libraries(km_test_pch PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(km_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM km_test_pch)
+endfunction()
+
+# One test program per test folder; it links the libraries, the top first
+# (each brings the ones below it).
 function(km_test_folder name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
@@ -27,7 +47,8 @@ function(km_test_folder name)
   add_executable(${target} ${srcs})
   set(libs ${KM_LIBS})
   list(REVERSE libs)
-  target_link_libraries(${target} PRIVATE ${libs} ${libs} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${libs})
+  km_test_options(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen")

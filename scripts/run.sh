@@ -3,6 +3,6 @@
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target KM31Win
-exec ./build/src/qt/KM31Win "$@"
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target KM31Win
+exec ./build/release/src/qt/KM31Win "$@"

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test.
+# KM_PRESET=asan runs them under the sanitizers; default dev.
 set -e
 cd "$(dirname "$0")/.."
+preset="${KM_PRESET:-dev}"
 ./scripts/deps.sh
 ./scripts/check-format.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-cd build && ctest --output-on-failure -j"$(nproc)"
+cmake --preset "$preset"
+cmake --build --preset "$preset" -j"$(nproc)"
+ctest --preset "$preset" -j"$(nproc)"

@@ -1,8 +1,10 @@
 #include "app/AppSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/Codecs.h"
+#include "model/DefaultImage.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
 #include "platform/IniFile.h"
@@ -26,6 +28,15 @@ const AccessDefault kAccessDefaults[] = {
     {"SerialNumber", &AccessCodeSet::serialNumber, "km31-sp-2400"},
     {"ExtendedMdc", &AccessCodeSet::extendedMdc, "km31-exmdc"},
 };
+
+// An integer key held to its range.
+int ReadClamped(const IniFile& p, const char* section, const std::string& key, int def, int lo,
+                int hi) {
+  return std::clamp(p.GetInt(section, key, def), lo, hi);
+}
+
+constexpr int kMinWidth = 640;
+constexpr int kMinHeight = 540;
 
 std::string ItemKey(int i) { return "ITEM" + std::to_string(i); }
 std::string ConvertKey(int row) {
@@ -53,21 +64,24 @@ std::string PortFromSetting(const std::string& value) {
 }  // namespace
 
 void AppSettings::ReadAtStartup(IniFile& p) {
+  IniFile::Batch once(p);
   ComPort = PortFromSetting(p.GetString(kInitialize, "COM_PORT", "1"));
   BaudIndex = p.GetInt(kInitialize, "BAUDRATE", 0);
   if (BaudIndex < 0 || BaudIndex > 2) BaudIndex = 0;
-  for (int i = 0; i < kItemGroupCount; ++i) ItemVisible[i] = p.GetInt(kItem, ItemKey(i), 1);
+  for (int i = 0; i < kItemGroupCount; ++i)
+    ItemVisible[i] = ReadClamped(p, kItem, ItemKey(i), 1, 0, 1);
   ItemVisible[20] = 0;
   for (int r = 0; r < 8; ++r) {
     CharConvRows[r] = p.GetString(kConvert, ConvertKey(r), CharConvDefaults[r]);
     SetCharConvRow(r, CompleteRow(CharConvRows[r], r));
   }
-  StartProductType = p.GetInt(kEndStatus, "ProductType", 0);
-  StartBand = p.GetInt(kEndStatus, "Freq.Band", 6);
-  StartLcdType = p.GetInt(kEndStatus, "LCDType", 0);
-  LineColor = static_cast<std::uint32_t>(p.GetInt(kEndStatus, "ScreenColor", 0xFFFFD0));
+  StartProductType = ReadClamped(p, kEndStatus, "ProductType", 0, 0, 3);
+  StartBand = ReadClamped(p, kEndStatus, "Freq.Band", kNoBand, 0, kNoBand);
+  StartLcdType = ReadClamped(p, kEndStatus, "LCDType", 0, 0, 1);
+  LineColor =
+      static_cast<std::uint32_t>(ReadClamped(p, kEndStatus, "ScreenColor", 0xFFFFD0, 0, 0xFFFFFF));
   p.WriteInt(kEndStatus, "ScreenColor", static_cast<int>(LineColor));
-  FixedColumns = p.GetInt(kEndStatus, "Fixed col", 0);
+  FixedColumns = ReadClamped(p, kEndStatus, "Fixed col", 0, 0, 4);
   p.WriteInt(kEndStatus, "Fixed col", FixedColumns);
 
   p.WriteString(kInitialize, "COM_PORT", ComPort);
@@ -78,18 +92,18 @@ void AppSettings::ReadAtStartup(IniFile& p) {
   p.WriteInt(kEndStatus, "LCDType", StartLcdType);
 }
 
-void AppSettings::ReadWindowSize(IniFile& p, int& cx, int& cy) {
-  cx = p.GetInt(kInitialize, "CX", 640);
-  cy = p.GetInt(kInitialize, "CY", 540);
-  if (cx < 640) cx = 640;
-  if (cy < 540) cy = 540;
+void AppSettings::ReadWindowSize(IniFile& p, int& cx, int& cy, int maxCx, int maxCy) {
+  cx = std::max(kMinWidth, std::min(p.GetInt(kInitialize, "CX", kMinWidth), maxCx));
+  cy = std::max(kMinHeight, std::min(p.GetInt(kInitialize, "CY", kMinHeight), maxCy));
 }
 
 void AppSettings::WriteItems(IniFile& p) {
+  IniFile::Batch once(p);
   for (int i = 0; i < kItemGroupCount; ++i) p.WriteInt(kItem, ItemKey(i), ItemVisible[i]);
 }
 
 void AppSettings::WriteAtExit(IniFile& p, int cx, int cy, int productType, int band, int lcdType) {
+  IniFile::Batch once(p);
   p.WriteString(kInitialize, "COM_PORT", ComPort);
   p.WriteInt(kInitialize, "BAUDRATE", BaudIndex);
   p.WriteInt(kInitialize, "CX", cx);

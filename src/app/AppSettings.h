@@ -14,12 +14,13 @@ struct AccessCodeSet {
 // The keys of "KM31Win.ini" and the globals they feed.
 class AppSettings {
  public:
-  // Reads every start-up key into the globals (clamping as the file allows)
-  // and writes the start-up set back at once, so a first start leaves a
-  // complete file.
+  // Reads every start-up key into the globals, each held to its range, and
+  // writes the start-up set back (one write, only when something changed),
+  // so a first start leaves a complete file.
   static void ReadAtStartup(IniFile& profile);
-  // The main window's outer size, at least 640 x 540.
-  static void ReadWindowSize(IniFile& profile, int& cx, int& cy);
+  // The main window's outer size, at least 640 x 540 and at most the
+  // screen's available size (maxCx x maxCy) when that is larger.
+  static void ReadWindowSize(IniFile& profile, int& cx, int& cy, int maxCx, int maxCy);
   // The 25 column-group keys.
   static void WriteItems(IniFile& profile);
   // Written when the main window is destroyed.

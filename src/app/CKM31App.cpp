@@ -168,7 +168,7 @@ void CKM31App::TitleChanged(const std::string& title) {
 void CKM31App::AddRecentFile(const std::string& path) {
   recent_.Add(path);
   if (profile_) recent_.Save(*profile_);
-  if (frame_) frame_->AddRecentFile(path);
+  if (frame_) frame_->AddRecentFile(recent_.Entries().front());
 }
 
 bool CKM31App::NarrowbandRuleAllowsSave() { return ::NarrowbandRuleAllowsSave(CurrentLocalYear()); }

@@ -1,6 +1,7 @@
 #include "app/RecentFileList.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/IniFile.h"
 
@@ -18,6 +19,7 @@ void RecentFileList::Load(const IniFile& profile) {
 }
 
 void RecentFileList::Save(IniFile& profile) const {
+  IniFile::Batch once(profile);
   for (int i = 0; i < kSize; ++i) {
     if (i < static_cast<int>(entries_.size()))
       profile.WriteString(kSection, Key(i), entries_[static_cast<size_t>(i)]);
@@ -26,7 +28,11 @@ void RecentFileList::Save(IniFile& profile) const {
   }
 }
 
-void RecentFileList::Add(const std::string& path) {
+void RecentFileList::Add(const std::string& given) {
+  // A relative path would name another file once the program starts elsewhere.
+  std::error_code ec;
+  std::filesystem::path whole = std::filesystem::absolute(given, ec);
+  const std::string path = ec ? given : whole.lexically_normal().string();
   entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
   entries_.insert(entries_.begin(), path);
   if (entries_.size() > static_cast<size_t>(kSize)) entries_.resize(kSize);

@@ -12,7 +12,7 @@ class RecentFileList {
 
   void Load(const IniFile& profile);
   void Save(IniFile& profile) const;
-  // Puts path first; an entry already in the list moves up.
+  // Puts path first, made absolute; an entry already in the list moves up.
   void Add(const std::string& path);
   const std::vector<std::string>& Entries() const { return entries_; }
 

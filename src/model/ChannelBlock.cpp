@@ -90,13 +90,16 @@ int fgetChRxFrequency(const std::uint8_t* b, int stepRow, int spacing, int band,
   return side == 1 ? f - off : f + off;
 }
 
-void fsetChRxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int band,
-                       double offsetMHz, int side, int subBand) {
-  std::uint8_t* g = b + kRxPllOffset;
-  if (freq == 0) {
-    PllCode::Clear(g);
-    return;
-  }
+namespace {
+// The divider code of a frequency and the constant its check word is taken from.
+struct PllWord {
+  int code;
+  int k;
+  bool Storable() const { return ((code - k) & 0xFFFF) != 0; }
+};
+
+PllWord RxWord(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
+               int subBand) {
   int t = static_cast<int>(offsetMHz * 100000);
   int x = side == 1 ? freq + t : freq - t;
   if (x % 10 == 9) ++x;
@@ -107,7 +110,37 @@ void fsetChRxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int 
     k = (band >= 1 && band <= 3) ? 0xA000 : 0;
   else
     k = (band == 0 && spacing == 1 && stepRow == 2) ? 0x8000 : 0;
-  PllCode::Write(g, x / Step(stepRow, spacing), k);
+  return {x / Step(stepRow, spacing), k};
+}
+
+PllWord TxWord(int freq, int stepRow, int spacing, int band, int subBand) {
+  int x = freq;
+  if (x % 5 == 4) ++x;
+  int k = 0;
+  if (spacing == 0)
+    k = (band >= 1 && band <= 3 && subBand == 0) ? 0xA000 : 0;
+  else if (band == 0 && spacing == 1 && stepRow == 2)
+    k = 0x8000;
+  else if (band == 0 && spacing == 2 && stepRow == 3)
+    k = 0x14000;
+  return {x / Step(stepRow, spacing), k};
+}
+}  // namespace
+
+void fsetChRxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int band,
+                       double offsetMHz, int side, int subBand) {
+  std::uint8_t* g = b + kRxPllOffset;
+  if (freq == 0) {
+    PllCode::Clear(g);
+    return;
+  }
+  const PllWord w = RxWord(freq, stepRow, spacing, band, offsetMHz, side, subBand);
+  PllCode::Write(g, w.code, w.k);
+}
+
+bool IsStorableRxFrequency(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
+                           int subBand) {
+  return freq == 0 || RxWord(freq, stepRow, spacing, band, offsetMHz, side, subBand).Storable();
 }
 
 int fgetChTxFrequency(const std::uint8_t* b, int stepRow, int spacing, int band) {
@@ -122,14 +155,10 @@ void fsetChTxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int 
     PllCode::Clear(g);
     return;
   }
-  int x = freq;
-  if (x % 5 == 4) ++x;
-  int k = 0;
-  if (spacing == 0)
-    k = (band >= 1 && band <= 3 && subBand == 0) ? 0xA000 : 0;
-  else if (band == 0 && spacing == 1 && stepRow == 2)
-    k = 0x8000;
-  else if (band == 0 && spacing == 2 && stepRow == 3)
-    k = 0x14000;
-  PllCode::Write(g, x / Step(stepRow, spacing), k);
+  const PllWord w = TxWord(freq, stepRow, spacing, band, subBand);
+  PllCode::Write(g, w.code, w.k);
+}
+
+bool IsStorableTxFrequency(int freq, int stepRow, int spacing, int band, int subBand) {
+  return freq == 0 || TxWord(freq, stepRow, spacing, band, subBand).Storable();
 }

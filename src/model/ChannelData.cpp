@@ -24,6 +24,7 @@
 #include "model/RadioSetup.h"
 #include "model/SubBandUnit.h"
 #include "platform/Host.h"
+#include "platform/MessageBox.h"
 
 const int CtcssNacTable[53] = {670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,
                                974,  1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365,
@@ -36,6 +37,7 @@ constexpr int kStdCtcss = 50;
 constexpr int kStdDcs = 106;
 constexpr int kDcsIndices = 110;
 constexpr int kNacDefault = 0x293;
+constexpr unsigned kUnstorableFrequencyMessage = 1300;
 
 const int kDcsPartner[kStdDcs] = {
     7,  39, 78,  92,  8,  31,  72, 0,   4,  74, 67, 50, 52, 40, 82, 32, 99, 26, 105, 36, 63,  62,
@@ -761,6 +763,22 @@ void ChannelData::SetTxFreqFromText(const std::string& text) {
   txFreq = RoundTo5(txFreq);
 }
 
+bool ChannelData::KeepStorableFrequencies(const ChannelData& before) {
+  const RadioSetup& rs = CurrentRadioSetup();
+  const int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
+  int refused = 0;
+  if (!IsStorableRxFrequency(rxFreq, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side, subBand))
+    refused = rxFreq;
+  else if (!IsStorableTxFrequency(txFreq, txStep, rs.spacing, rs.band, subBand))
+    refused = txFreq;
+  if (refused == 0) return true;
+  *this = before;
+  char mhz[32];
+  std::snprintf(mhz, sizeof mhz, "%.5f", refused / 100000.0);
+  MessageById1(kUnstorableFrequencyMessage, MB_OK, MB_ICONEXCLAMATION, mhz);
+  return false;
+}
+
 bool ChannelData::SetCellText(int column, const std::string& text) {
   DataModified = 1;
   long v = 0;
@@ -770,13 +788,15 @@ bool ChannelData::SetCellText(int column, const std::string& text) {
       tag = text;
       return true;
     case kColRxFreq:
-      if (!IsFrequencyText(text)) return false;
-      SetRxFreqFromText(text);
-      return true;
-    case kColTxFreq:
-      if (text != "---.-----" && !IsFrequencyText(text)) return false;
-      SetTxFreqFromText(text);
-      return true;
+    case kColTxFreq: {
+      if (!IsFrequencyText(text) && !(column == kColTxFreq && text == "---.-----")) return false;
+      const ChannelData before = *this;
+      if (column == kColRxFreq)
+        SetRxFreqFromText(text);
+      else
+        SetTxFreqFromText(text);
+      return KeepStorableFrequencies(before);
+    }
     case kColRxNac: {
       if (!ParseId(text, -0x7FFFFFFFL, 0x7FFFFFFFL, v)) return false;
       if (v == 0xF7F) v = kNacDefault;

@@ -136,6 +136,9 @@ class ChannelData {
   void CopyRxToneToTx();
   void SetRxFreqFromText(const std::string& text);
   void SetTxFreqFromText(const std::string& text);
+  // After a typed frequency: true when the radio can hold both codes, else
+  // says so and puts the record back as it was.
+  bool KeepStorableFrequencies(const ChannelData& before);
 };
 
 // The page-code filter of the signalling-number list: a number above 10

@@ -39,6 +39,9 @@ unsigned GetBcdNumber(const std::uint8_t* p, int nbytes);
 
 double RoundHalfAway(double x, int decimals);
 double RoundToDecimals(double x, int k);
+// x rounded as RoundToDecimals(x, 0) and held to lo..hi, so that a value
+// computed from a file never overflows the field it goes to (NaN gives lo).
+int RoundIntoRange(double x, int lo, int hi);
 // MHz to 10 Hz units, halves away from zero; clamped to the int range.
 int FreqTextToUnits(const std::string& text);
 int FreqToUnits(double mhz);

@@ -25,3 +25,12 @@ constexpr std::array<CommandMaskWords, 4> CommandMaskTable = {{
 constexpr int CommandMaskVariant(int signallingFamily, bool handheld) {
   return (signallingFamily == 1 ? 0 : 2) + (handheld ? 1 : 0);
 }
+
+// True when words enable the command id.
+constexpr bool IsCommandEnabled(const CommandMaskWords& words, int id) {
+  for (int w = 0; w < kCommandMaskWords; ++w) {
+    const int bit = id - kCommandMaskFirstId[w];
+    if (bit >= 0 && bit < 32 && (words[w] >> bit & 1)) return true;
+  }
+  return false;
+}

@@ -17,6 +17,7 @@
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
+#include "model/SetupAccessors.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -50,12 +51,21 @@ DataFileTrailer DecodeTrailer(const std::uint8_t* p) {
   return t;
 }
 
-// A trailer the screens can show: a finite offset and limits within 0-1 GHz.
-bool IsPlausible(const DataFileTrailer& t) {
-  if (!std::isfinite(t.autoTxOffset) || std::fabs(t.autoTxOffset) > 1000.0) return false;
-  for (int v : {t.bandLowLimit, t.bandHighLimit, t.subBandLowLimit, t.subBandHighLimit})
-    if (v < 0 || v > 100000000) return false;
-  return true;
+// Each trailer value the screens cannot show (an erased trailer reads as NaN
+// and -1) becomes the default of the image's band; the image itself is kept.
+void ReplaceImpossibleValues(DataFileTrailer& t, const std::uint8_t* image) {
+  RadioSetup rs;
+  rs.productType = static_cast<std::uint8_t>(fgetProductType(image));
+  DataFileTrailer d;
+  rs.GetImageBandLimits(image, static_cast<int>(fgetFreqBand(image)), d.autoTxOffset,
+                        d.bandLowLimit, d.bandHighLimit, d.subBandLowLimit, d.subBandHighLimit);
+  if (!std::isfinite(t.autoTxOffset) || std::fabs(t.autoTxOffset) > 1000.0)
+    t.autoTxOffset = d.autoTxOffset;
+  int DataFileTrailer::*const limits[] = {
+      &DataFileTrailer::bandLowLimit, &DataFileTrailer::bandHighLimit,
+      &DataFileTrailer::subBandLowLimit, &DataFileTrailer::subBandHighLimit};
+  for (auto limit : limits)
+    if (t.*limit < 0 || t.*limit > 100000000) t.*limit = d.*limit;
 }
 
 // Reads up to maxBytes; returns the number read, -1 when it cannot be opened.
@@ -144,10 +154,7 @@ bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer&
     return false;
   }
   DataFileTrailer t = DecodeTrailer(buf.data() + pages * kPageSize);
-  if (!IsPlausible(t)) {
-    MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
-    return false;
-  }
+  ReplaceImpossibleValues(t, buf.data());
   std::memcpy(image, buf.data(), static_cast<size_t>(pages) * kPageSize);
   trailer = t;
   pagesRead = pages;

@@ -25,7 +25,8 @@ struct DataFileTrailer {
 // Reads a data file into image and trailer. On any failure it shows the
 // message naming the file and leaves image and trailer untouched. A file
 // shorter than its layout is refused; one longer than the full layout is
-// read as far as its trailer.
+// read as far as its trailer. A trailer value that cannot be right (an
+// erased trailer) is replaced by the default of the image's band.
 bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer& trailer);
 // Same, telling how many pages came from the file (269, or 257 for an older file).
 bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer& trailer,

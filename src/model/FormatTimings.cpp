@@ -5,6 +5,9 @@
 #include "model/ToneFreqTables.h"
 
 namespace {
+// The widest window word: 0xFFFF is the erased word, which reads back as 0.
+constexpr int kMaxStoredTicks = 0xFFFE;
+
 int EntryOffset(int t, int productType) {
   return FieldOffsetByType(Area::ToneTable, kFormatTimingBase + 64 * t, productType);
 }
@@ -35,8 +38,8 @@ void FormatTimings::DecoderWindow(double hz, int decodeTick, int decodeBandwidth
   if (hz <= 0.0 || decodeTick <= 0) return;
   const double period = (1.0 / hz * 1000000.0) / (decodeTick / 10000.0);
   const double band = period * decodeBandwidth / 1000.0;
-  lower = static_cast<int>(RoundToDecimals(period - band, 0));
-  upper = static_cast<int>(RoundToDecimals(period + band, 0));
+  lower = RoundIntoRange(period - band, 0, kMaxStoredTicks);
+  upper = RoundIntoRange(period + band, 0, kMaxStoredTicks);
 }
 
 void FormatTimings::ComputeFormat12(int, const ToneFreqTables& tables, int decodeTick,

@@ -16,6 +16,12 @@ double RoundToDecimals(double x, int k) {
   return k == 0 ? cut : cut / 10.0;
 }
 
+int RoundIntoRange(double x, int lo, int hi) {
+  if (!(x >= lo)) return lo;
+  if (x >= hi) return hi;
+  return static_cast<int>(RoundToDecimals(x, 0));
+}
+
 int FreqToUnits(double mhz) {
   double units = RoundHalfAway(mhz * 100000.0, 0);
   if (std::isnan(units)) return 0;

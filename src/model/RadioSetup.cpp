@@ -125,16 +125,22 @@ void RadioSetup::GetBandLimits(int bandIndex, double& autoTxOffset, int& lowLimi
   subHigh = b.subHigh;
 }
 
-void RadioSetup::SetupBand(int bandIndex, double& autoTxOffset, int& lowLimit, int& highLimit,
-                           int& subLow, int& subHigh) {
-  if (bandIndex < 0 || bandIndex >= kBandCount) return;
+void RadioSetup::GetImageBandLimits(const std::uint8_t* img, int bandIndex, double& autoTxOffset,
+                                    int& lowLimit, int& highLimit, int& subLow,
+                                    int& subHigh) const {
   GetBandLimits(bandIndex, autoTxOffset, lowLimit, highLimit, subLow, subHigh);
-  // The VHF band's sub band depends on the sub-band unit of the current image.
-  if (bandIndex == 0 && productType == 2 &&
-      SubBandUnitKindOfBand(RadioImage, bandIndex) == kLowUhfUnitKind) {
+  // The VHF band's sub band depends on the image's sub-band unit.
+  if (bandIndex == 0 && productType == 2 && img &&
+      SubBandUnitKindOfBand(img, bandIndex) == kLowUhfUnitKind) {
     subLow = kLowUhfSubLow;
     subHigh = kLowUhfSubHigh;
   }
+}
+
+void RadioSetup::SetupBand(int bandIndex, double& autoTxOffset, int& lowLimit, int& highLimit,
+                           int& subLow, int& subHigh) {
+  if (bandIndex < 0 || bandIndex >= kBandCount) return;
+  GetImageBandLimits(RadioImage, bandIndex, autoTxOffset, lowLimit, highLimit, subLow, subHigh);
   const BandConstants& b = kBands[bandIndex];
   spacing = b.spacing;
   firstIfMHz = b.firstIfMHz;

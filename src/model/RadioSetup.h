@@ -18,6 +18,10 @@ class RadioSetup {
   // The same limits without changing the object.
   void GetBandLimits(int band, double& autoTxOffset, int& lowLimit, int& highLimit, int& subLow,
                      int& subHigh) const;
+  // The limits SetupBand gives an image of this product type: its sub-band
+  // unit may narrow the sub band.
+  void GetImageBandLimits(const std::uint8_t* img, int band, double& autoTxOffset, int& lowLimit,
+                          int& highLimit, int& subLow, int& subHigh) const;
   // Clamps mhz into the band (subBand 0) or the sub band and snaps it to the
   // channel-step grid; returns the grid kind 0-3.
   int SnapFrequency(double& mhz, int subBand) const;

@@ -23,7 +23,8 @@ void ToneFreqTable::SetCellText(int column, const std::string& text) {
     double f = number;
     if (f < open->minHz && f != 0.0) f = open->minHz;
     if (f > open->maxHz) f = open->maxHz;
-    values[i] = static_cast<int>(RoundToDecimals(f / open->toneUnit, 0));
+    // The tone unit comes from the file: a tiny one must not overflow the word.
+    values[i] = RoundIntoRange(f / open->toneUnit, 0, 0xFFFE);
     if (ActiveFormatTimings && ActiveToneTiming && ValidTable(current)) {
       const double hz = RoundToDecimals(values[i] * open->toneUnit, 0);
       int* window = &ActiveFormatTimings->entries[current][2 * i];

@@ -1,11 +1,17 @@
 #include "platform/IniFile.h"
 
-#include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -15,8 +21,11 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
+// Names match without regard to (ASCII) case.
+std::string Fold(const std::string& s) {
+  std::string f = s;
+  for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return f;
 }
 
 // Section name of a "[name]" line.
@@ -28,102 +37,126 @@ std::optional<std::string> SectionOf(const std::string& line) {
   return Trim(t.substr(1, close - 1));
 }
 
-struct Where {
-  int section = -1;  // line of the section header, -1 missing
-  int end = 0;       // line after the section's last line
-  int key = -1;      // line of the key, -1 missing
-};
-
-Where Locate(const std::vector<std::string>& lines, const std::string& section,
-             const std::string& key) {
-  Where w;
-  w.end = static_cast<int>(lines.size());
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    auto name = SectionOf(lines[i]);
-    if (!name) continue;
-    if (w.section >= 0) {
-      w.end = i;
-      break;
-    }
-    if (SameName(*name, section)) w.section = i;
-  }
-  if (w.section < 0) return w;
-  for (int i = w.section + 1; i < w.end; ++i) {
-    const std::string t = Trim(lines[i]);
-    if (t.empty() || t[0] == ';') continue;
-    const auto eq = t.find('=');
-    if (eq != std::string::npos && SameName(Trim(t.substr(0, eq)), key)) {
-      w.key = i;
-      break;
-    }
-  }
-  return w;
+// Key of a "key=value" line; none for blank lines and comments.
+std::optional<std::string> KeyOf(const std::string& line) {
+  const std::string t = Trim(line);
+  if (t.empty() || t[0] == ';') return std::nullopt;
+  const auto eq = t.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return Trim(t.substr(0, eq));
 }
 
+std::string RawValueOf(const std::string& line) { return Trim(line.substr(line.find('=') + 1)); }
+
 std::string ValueOf(const std::string& line) {
-  std::string v = Trim(line.substr(line.find('=') + 1));
+  std::string v = RawValueOf(line);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     v = v.substr(1, v.size() - 2);
   return v;
 }
+
+bool WriteAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
 }  // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::IniFile(std::string path) : path_(std::move(path)) { Read(); }
 
-std::vector<std::string> IniFile::Read() const {
-  std::vector<std::string> lines;
+IniFile::~IniFile() { Flush(); }
+
+IniFile::Batch::Batch(IniFile& file) : file_(file) { ++file_.batches_; }
+
+IniFile::Batch::~Batch() {
+  if (--file_.batches_ == 0) file_.Flush();
+}
+
+void IniFile::Read() {
+  sections_.assign(1, Section{});
   std::ifstream in(path_, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    if (SectionOf(line))
+      sections_.push_back(Section{line, {}, {}});
+    else
+      sections_.back().lines.push_back(line);
   }
-  return lines;
+  for (int i = 1; i < static_cast<int>(sections_.size()); ++i) {
+    sectionIndex_.emplace(Fold(*SectionOf(sections_[i].header)), i);
+    IndexKeys(sections_[i]);
+  }
 }
 
-bool IniFile::Write(const std::vector<std::string>& lines) const {
-  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (const auto& l : lines) out << l << "\r\n";
-  return static_cast<bool>(out.flush());
+void IniFile::IndexKeys(Section& s) {
+  s.keys.clear();
+  for (int i = 0; i < static_cast<int>(s.lines.size()); ++i)
+    if (auto key = KeyOf(s.lines[i])) s.keys.emplace(Fold(*key), i);
+}
+
+IniFile::Section* IniFile::Find(const std::string& section) {
+  const auto it = sectionIndex_.find(Fold(section));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+const std::string* IniFile::Line(const std::string& section, const std::string& key) const {
+  const auto s = sectionIndex_.find(Fold(section));
+  if (s == sectionIndex_.end()) return nullptr;
+  const Section& sec = sections_[s->second];
+  const auto k = sec.keys.find(Fold(key));
+  return k == sec.keys.end() ? nullptr : &sec.lines[k->second];
 }
 
 std::string IniFile::GetString(const std::string& section, const std::string& key,
                                const std::string& def) const {
-  const auto lines = Read();
-  const Where w = Locate(lines, section, key);
-  return w.key >= 0 ? ValueOf(lines[w.key]) : def;
+  const std::string* line = Line(section, key);
+  return line ? ValueOf(*line) : def;
 }
 
 int IniFile::GetInt(const std::string& section, const std::string& key, int def) const {
-  const auto lines = Read();
-  const Where w = Locate(lines, section, key);
-  if (w.key < 0) return def;
-  // A value that does not start with a number reads 0, as the profile API does.
-  return static_cast<int>(std::strtol(ValueOf(lines[w.key]).c_str(), nullptr, 10));
+  const std::string* line = Line(section, key);
+  if (!line) return def;
+  // A value that does not start with a number reads 0, as the profile API
+  // does; one beyond the int range reads as its nearest end.
+  const long v = std::strtol(ValueOf(*line).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {
-  return Locate(Read(), section, key).key >= 0;
+  return Line(section, key) != nullptr;
 }
 
 bool IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  auto lines = Read();
-  const Where w = Locate(lines, section, key);
   const std::string entry = key + "=" + value;
-  if (w.key >= 0) {
-    lines[w.key] = entry;
-  } else if (w.section >= 0) {
-    // After the section's last non-blank line.
-    int at = w.end;
-    while (at > w.section + 1 && Trim(lines[at - 1]).empty()) --at;
-    lines.insert(lines.begin() + at, entry);
-  } else {
-    lines.push_back("[" + section + "]");
-    lines.push_back(entry);
+  Section* s = Find(section);
+  if (!s) {
+    sections_.push_back(Section{"[" + section + "]", {entry}, {}});
+    sectionIndex_.emplace(Fold(section), static_cast<int>(sections_.size()) - 1);
+    IndexKeys(sections_.back());
+    return Changed();
   }
-  return Write(lines);
+  const auto k = s->keys.find(Fold(key));
+  if (k != s->keys.end()) {
+    std::string& line = s->lines[k->second];
+    if (RawValueOf(line) == value) return dirty_ ? Changed() : true;
+    line = entry;
+    return Changed();
+  }
+  // After the section's last non-blank line.
+  auto at = s->lines.size();
+  while (at > 0 && Trim(s->lines[at - 1]).empty()) --at;
+  s->lines.insert(s->lines.begin() + static_cast<long>(at), entry);
+  IndexKeys(*s);
+  return Changed();
 }
 
 bool IniFile::WriteInt(const std::string& section, const std::string& key, int value) {
@@ -131,9 +164,48 @@ bool IniFile::WriteInt(const std::string& section, const std::string& key, int v
 }
 
 bool IniFile::DeleteKey(const std::string& section, const std::string& key) {
-  auto lines = Read();
-  const Where w = Locate(lines, section, key);
-  if (w.key < 0) return true;
-  lines.erase(lines.begin() + w.key);
-  return Write(lines);
+  Section* s = Find(section);
+  if (!s) return true;
+  const auto k = s->keys.find(Fold(key));
+  if (k == s->keys.end()) return true;
+  s->lines.erase(s->lines.begin() + k->second);
+  IndexKeys(*s);
+  return Changed();
+}
+
+bool IniFile::Changed() {
+  dirty_ = true;
+  return batches_ > 0 || Flush();
+}
+
+bool IniFile::Flush() {
+  if (!dirty_) return true;
+  namespace fs = std::filesystem;
+  // Write through a link into the file it names.
+  std::error_code ignored, linkError;
+  fs::path target(path_);
+  if (fs::is_symlink(target, ignored)) target = fs::canonical(target, linkError);
+  if (linkError || path_.empty()) return false;
+  const std::string dir = target.parent_path().string();
+  std::string tmpl =
+      (dir.empty() ? std::string(".") : dir) + "/." + target.filename().string() + ".XXXXXX";
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  struct stat st {};
+  ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+
+  std::string text;
+  for (const Section& s : sections_) {
+    if (!s.header.empty()) text += s.header + "\r\n";
+    for (const std::string& l : s.lines) text += l + "\r\n";
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmpl.c_str());
+    return false;
+  }
+  dirty_ = false;
+  return true;
 }

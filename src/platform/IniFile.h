@@ -2,13 +2,20 @@
 // A settings file with private-profile semantics: sections and keys are
 // found without regard to case, a written value replaces the old one in its
 // line, a new key goes to the end of its section, a new section to the end
-// of the file; other lines are kept as they are. Every write goes to disk.
+// of the file; other lines are kept as they are. The file is read once; a
+// write that changes something goes to disk at once (or at the end of a
+// Batch) through a new file renamed over the old, so a failed write leaves
+// the old file whole.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IniFile {
  public:
   explicit IniFile(std::string path);
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
   const std::string& Path() const { return path_; }
 
   // GetPrivateProfileString: value without surrounding blanks and quotes.
@@ -22,8 +29,36 @@ class IniFile {
   bool WriteInt(const std::string& section, const std::string& key, int value);
   bool DeleteKey(const std::string& section, const std::string& key);
 
+  // Holds the writes made during its life in memory; the file is written
+  // once at its end when something changed.
+  class Batch {
+   public:
+    explicit Batch(IniFile& file);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    IniFile& file_;
+  };
+
  private:
-  std::vector<std::string> Read() const;
-  bool Write(const std::vector<std::string>& lines) const;
+  struct Section {
+    std::string header;                         // the "[name]" line; empty before the first
+    std::vector<std::string> lines;             // the lines after it
+    std::unordered_map<std::string, int> keys;  // folded key -> first line
+  };
+  void Read();
+  void IndexKeys(Section& s);
+  Section* Find(const std::string& section);
+  const std::string* Line(const std::string& section, const std::string& key) const;
+  // Writes the file when something changed and no batch is open.
+  bool Changed();
+  bool Flush();
+
   std::string path_;
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, int> sectionIndex_;  // folded name -> first section
+  int batches_ = 0;
+  bool dirty_ = false;
 };

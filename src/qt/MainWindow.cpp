@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -33,11 +35,36 @@ QString PromptLine(unsigned id, int n) {
   return n < lines.size() ? lines[n] : QString();
 }
 
-// The toolbar buttons and their pictures (command id 0: a gap).
+// A printer, 16 x 16: '#' outline, 'w' paper, 'g' body, 'G' lamp, '.' clear.
+const char* const kPrinterArt[16] = {
+    "................", "....########....", "....#wwwwww#....", "....#w####w#....",
+    "....#wwwwww#....", "..############..", ".#gggggggggggg#.", ".#gggggggggGGg#.",
+    ".#gggggggggggg#.", ".##############.", ".#g#wwwwwwww#g#.", "...#w######w#...",
+    "...#wwwwwwww#...", "...#w####www#...", "...##########...", "................",
+};
+
+QIcon ArtIcon(const char* const* art) {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const char c = art[y][x];
+      image.setPixel(x, y,
+                     c == '#'   ? qRgb(0, 0, 0)
+                     : c == 'w' ? qRgb(255, 255, 255)
+                     : c == 'g' ? qRgb(192, 192, 192)
+                     : c == 'G' ? qRgb(0, 160, 0)
+                                : qRgba(0, 0, 0, 0));
+    }
+  return QIcon(QPixmap::fromImage(image));
+}
+
+// The toolbar buttons and their pictures (command id 0: a gap); a button
+// with art of its own draws that.
 struct ToolButton {
   unsigned id;
   QStyle::StandardPixmap icon;
   const char* text;
+  const char* const* art = nullptr;
 };
 const ToolButton kToolButtons[] = {
     {57600, QStyle::SP_FileIcon, "New"},
@@ -47,7 +74,7 @@ const ToolButton kToolButtons[] = {
     {57634, QStyle::SP_FileDialogContentsView, "Copy"},
     {57637, QStyle::SP_FileDialogDetailedView, "Paste"},
     {0, QStyle::SP_CustomBase, ""},
-    {57607, QStyle::SP_DriveFDIcon, "Print"},
+    {57607, QStyle::SP_CustomBase, "Print", kPrinterArt},
     {0, QStyle::SP_CustomBase, ""},
     {32871, QStyle::SP_ArrowUp, "Upload"},
     {32872, QStyle::SP_ArrowDown, "Download"},
@@ -149,7 +176,7 @@ void MainWindow::BuildToolBar() {
       continue;
     }
     QAction* action = MakeAction(b.id, QString::fromLatin1(b.text), toolBar_);
-    action->setIcon(style()->standardIcon(b.icon));
+    action->setIcon(b.art ? ArtIcon(b.art) : style()->standardIcon(b.icon));
     const QString tip = PromptLine(b.id, 1);
     action->setToolTip(tip.isEmpty() ? QString::fromLatin1(b.text) : tip);
     toolBar_->addAction(action);

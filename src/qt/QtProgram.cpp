@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QScreen>
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
@@ -38,7 +39,7 @@ QtProgram::~QtProgram() {
 
 bool QtProgram::Start() {
   QApplication::setApplicationName(QStringLiteral("KM31Win"));
-  QApplication::setApplicationDisplayName(QStringLiteral("KM31Win"));
+  // No display name: the window system would append it to every title.
   QApplication::setApplicationVersion(QStringLiteral(KM31WIN_VERSION));
   host_ = std::make_unique<QtHost>();
   window_ = std::make_unique<MainWindow>();
@@ -71,7 +72,9 @@ bool QtProgram::Start() {
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
-  AppSettings::ReadWindowSize(app_->Profile(), cx, cy);
+  const QScreen* screen = window_->screen();
+  const QSize avail = screen ? screen->availableGeometry().size() : QSize(cx, cy);
+  AppSettings::ReadWindowSize(app_->Profile(), cx, cy, avail.width(), avail.height());
   frame_->Create();
   // The channel view fills the frame.
   view_ = std::make_unique<CKM31View>(frame_.get());

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -67,10 +69,63 @@ TEST(AppSettings, ValuesAreCorrectedAsTheyAreRead) {
   std::string def = CharConvDefaults[1];
   EXPECT_EQ(CharConvTable[18], std::stoi(def.substr(4, 2), nullptr, 16));
   int cx = 0, cy = 0;
-  AppSettings::ReadWindowSize(ini, cx, cy);
+  AppSettings::ReadWindowSize(ini, cx, cy, 1920, 1080);
   EXPECT_EQ(cx, 640);
   EXPECT_EQ(cy, 900);
   ResetCharConvTable();
+}
+
+// Every value outside its range is taken as the nearest value inside it,
+// and the corrected value is what the file keeps.
+TEST(AppSettings, ValuesOutsideTheirRangesAreClamped) {
+  TempDir dir;
+  {
+    std::ofstream out(dir.File("KM31Win.ini"));
+    out << "[Initialize]\nCX=99999\nCY=-5\n[ITEM]\nITEM3=7\nITEM4=-1\n"
+           "[End Status]\nProductType=9\nFreq.Band=-2\nLCDType=5\nScreenColor=-1\n"
+           "Fixed col=100\n";
+  }
+  IniFile ini(dir.File("KM31Win.ini"));
+  AppSettings::ReadAtStartup(ini);
+  EXPECT_EQ(ItemVisible[3], 1);
+  EXPECT_EQ(ItemVisible[4], 0);
+  EXPECT_EQ(StartProductType, 3);
+  EXPECT_EQ(StartBand, 0);
+  EXPECT_EQ(StartLcdType, 1);
+  EXPECT_EQ(LineColor, 0u);
+  EXPECT_EQ(FixedColumns, 4);
+  EXPECT_EQ(ini.GetInt("End Status", "Fixed col", 0), 4);
+  EXPECT_EQ(ini.GetInt("End Status", "ProductType", 0), 3);
+  EXPECT_EQ(ini.GetInt("ITEM", "ITEM3", 0), 1);
+  // The window fits the screen it opens on, and is never below its minimum.
+  int cx = 0, cy = 0;
+  AppSettings::ReadWindowSize(ini, cx, cy, 1920, 1050);
+  EXPECT_EQ(cx, 1920);
+  EXPECT_EQ(cy, 540);
+  AppSettings::ReadWindowSize(ini, cx, cy, 600, 400);
+  EXPECT_EQ(cx, 640);
+  LineColor = 0xFFFFD0;
+  FixedColumns = 0;
+  ItemVisible[3] = ItemVisible[4] = 1;
+  StartProductType = 0;
+  StartBand = 6;
+  StartLcdType = 0;
+}
+
+// A start on a complete settings file leaves the file as it is.
+TEST(AppSettings, AStartOnACompleteFileWritesNothing) {
+  TempDir dir;
+  {
+    IniFile first(dir.File("KM31Win.ini"));
+    AppSettings::ReadAtStartup(first);
+  }
+  const timespec old[2] = {{946684800, 0}, {946684800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("KM31Win.ini").c_str(), old, 0), 0);
+  IniFile ini(dir.File("KM31Win.ini"));
+  AppSettings::ReadAtStartup(ini);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File("KM31Win.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtim.tv_sec, 946684800);
 }
 
 TEST(AppSettings, ExitWritesTheWindowAndTheEndStatus) {

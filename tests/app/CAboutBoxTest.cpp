@@ -16,8 +16,9 @@ class AboutTest : public HeadlessTest {};
 TEST_F(AboutTest, TitleLinkAndHelp) {
   CAboutBox about;
   host.ExpectModal(CAboutBox::kTemplateId, [](Window& w) {
-    EXPECT_EQ(w.GetDlgItemText(CAboutBox::kTitleId),
-              "KM31 Ver." + CAboutBox::VersionText(KM31WIN_VERSION, ""));
+    // The build's version 3.10.0 as the box shows it.
+    EXPECT_EQ(w.GetDlgItemText(CAboutBox::kTitleId), "KM31 Ver.3.10");
+    EXPECT_EQ(w.GetDlgItemText(CAboutBox::kLinkId), "https://www.korvan-lmr.example");
     EXPECT_FALSE(w.Item(1024).IsWindowVisible());
     EXPECT_TRUE(w.Item(1191).IsWindowVisible());
     EXPECT_TRUE(w.Item(6781).IsWindowVisible());
@@ -28,7 +29,7 @@ TEST_F(AboutTest, TitleLinkAndHelp) {
   });
   EXPECT_EQ(about.DoModal(), IDOK);
   ASSERT_EQ(host.OpenedUrls().size(), 1u);
-  EXPECT_EQ(host.OpenedUrls()[0], about.GetDlgItemText(CAboutBox::kLinkId));
+  EXPECT_EQ(host.OpenedUrls()[0], "https://www.korvan-lmr.example");
   EXPECT_EQ(host.HelpContexts(), std::vector<unsigned>{1242044});
 }
 }  // namespace

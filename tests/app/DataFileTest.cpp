@@ -141,9 +141,74 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"empty", {}, kShort}, BadFile{"short", RandomBytes(100), kShort},
                       BadFile{"image_without_trailer", RandomBytes(34432), kShort},
                       BadFile{"part_of_the_trailer", RandomBytes(34455), kShort},
-                      BadFile{"random_size", RandomBytes(20001), kShort},
-                      BadFile{"random_full_size", RandomBytes(34456), kInvalid},
-                      BadFile{"nan_offset", WithTrailerOffset(std::nan("")), kInvalid}),
+                      BadFile{"random_size", RandomBytes(20001), kShort}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole image whose trailer cannot be right: the image is opened as it is,
+// each impossible trailer value replaced by the default of the image's band.
+struct TrailerCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  DataFileTrailer expected;
+};
+
+void PrintTo(const TrailerCase& c, std::ostream* os) { *os << c.name; }
+
+class TrailerDefaults : public ::testing::TestWithParam<TrailerCase> {};
+
+TEST_P(TrailerDefaults, OpenTheWholeImage) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("trailer.k31");
+  WriteBytes(path, GetParam().bytes);
+  ImageBytes image;
+  image.fill(0xA5);
+  DataFileTrailer t;
+  ASSERT_TRUE(ReadDataFile(path, image.data(), t));
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), GetParam().bytes.begin()));
+  const DataFileTrailer& e = GetParam().expected;
+  EXPECT_EQ(t.autoTxOffset, e.autoTxOffset);
+  EXPECT_EQ(t.bandLowLimit, e.bandLowLimit);
+  EXPECT_EQ(t.bandHighLimit, e.bandHighLimit);
+  EXPECT_EQ(t.subBandLowLimit, e.subBandLowLimit);
+  EXPECT_EQ(t.subBandHighLimit, e.subBandHighLimit);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A data file of a band (image byte 39 bits 5-7) with trailer bytes patched.
+std::vector<std::uint8_t> BandFile(int band, int trailerFrom, std::vector<std::uint8_t> patch) {
+  auto bytes = DataFileBytes(kImagePages);
+  bytes[39] = static_cast<std::uint8_t>(band << 5);
+  std::copy(patch.begin(), patch.end(), bytes.begin() + 34432 + trailerFrom);
+  return bytes;
+}
+
+std::vector<std::uint8_t> RandomImageErasedTrailer() {
+  auto bytes = RandomBytes(34456);
+  bytes[39] = 0;  // VHF mobile
+  std::fill(bytes.begin() + 34432, bytes.end(), 0xFF);
+  return bytes;
+}
+
+const DataFileTrailer kVhf{0.0, 13400000, 17800000, 45000000, 52000000};
+const DataFileTrailer kUhfA{0.0, 40000000, 47000000, 13400000, 17800000};
+INSTANTIATE_TEST_SUITE_P(
+    Files, TrailerDefaults,
+    ::testing::Values(TrailerCase{"erased_uhf_a",
+                                  BandFile(1, 0, std::vector<std::uint8_t>(24, 0xFF)), kUhfA},
+                      TrailerCase{"erased_random_image", RandomImageErasedTrailer(), kVhf},
+                      TrailerCase{"nan_offset",
+                                  WithTrailerOffset(std::nan("")),
+                                  {0.0, 13400000, 17800000, 45000000, 52000000}},
+                      TrailerCase{"far_offset_uhf_a",
+                                  BandFile(1, 0, {0, 0, 0, 0, 0, 0x6A, 0xF8, 0x40}),
+                                  {0.0, 13400000, 17800000, 45000000, 52000000}},
+                      TrailerCase{"negative_sub_high_uhf_a",
+                                  BandFile(1, 20, {0xFB, 0xFF, 0xFF, 0xFF}),
+                                  {1.5, 13400000, 17800000, 45000000, 17800000}},
+                      TrailerCase{"low_beyond_a_gigahertz_uhf_a",
+                                  BandFile(1, 8, {0x01, 0xE1, 0xF5, 0x05}),
+                                  {1.5, 40000000, 17800000, 45000000, 52000000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFile, ALongerFileIsReadAsFarAsItsTrailer) {

@@ -175,32 +175,38 @@ TEST_F(DocumentTest, UnreadableFilesChangeNothing) {
   Populate();
   const auto image = CurrentImage();
   const std::string before = CurrentFilePath;
+  host.ExpectMessageBox(IDOK, "Problem opening file");
+  doc.OpenChosenFile(dir.File("missing.k31"));
+  EXPECT_EQ(CurrentImage(), image);
   // File Open checks the size; the recent-file list and the command line
-  // read the file, with the same care.
+  // read the file, with the same care. A whole image with a garbled trailer
+  // is read (last, as it opens).
   const struct {
     const char* name;
     size_t size;
     const char* openMessage;
-    const char* readMessage;
+    const char* readMessage;  // nullptr: the read opens it
   } cases[] = {{"empty.k31", 0, "format is invalid", "Problem reading from file"},
                {"short.k31", 1000, "format is invalid", "Problem reading from file"},
-               {"garbled.k31", 34457, "format is invalid", "format is invalid"},
-               {"image_only.k31", 34432, "format is invalid", "Problem reading from file"}};
+               {"image_only.k31", 34432, "format is invalid", "Problem reading from file"},
+               {"garbled.k31", 34457, "format is invalid", nullptr}};
   for (auto c : cases) {
     std::vector<std::uint8_t> bytes(c.size);
     for (size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
     WriteBytes(dir.File(c.name), bytes);
     host.ExpectMessageBox(IDOK, c.openMessage);
     doc.OpenChosenFile(dir.File(c.name));
+    if (!c.readMessage) {
+      EXPECT_TRUE(doc.OpenDocumentFile(dir.File(c.name)));
+      EXPECT_EQ(CurrentFilePath, dir.File(c.name));
+      continue;
+    }
     host.ExpectMessageBox(IDOK, c.readMessage);
     EXPECT_FALSE(doc.OpenDocumentFile(dir.File(c.name)));
     EXPECT_EQ(CurrentImage(), image) << c.name;
     EXPECT_EQ(CurrentFilePath, before) << c.name;
     EXPECT_EQ(DataModified, 1) << c.name;
   }
-  host.ExpectMessageBox(IDOK, "Problem opening file");
-  doc.OpenChosenFile(dir.File("missing.k31"));
-  EXPECT_EQ(CurrentImage(), image);
   EXPECT_EQ(host.ErrorText(), "");
 }
 

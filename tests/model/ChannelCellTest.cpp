@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ChannelTestEnv.h"
+#include "MessageRecorder.h"
 #include "model/SubBandUnit.h"
 
 namespace {
@@ -412,6 +413,41 @@ TEST(ChannelCells, TypedFrequencies) {
     EXPECT_EQ(c.rxFreq, k.rx);
     EXPECT_EQ(c.txFreq, k.tx);
     EXPECT_EQ(c.subBand, k.subBand);
+  }
+}
+
+// 409.6 MHz on the 6.25 kHz row of a UHF band with a narrow spacing makes a
+// check word of 0, which reads back as no frequency: it is refused as typed.
+TEST(ChannelCells, FrequenciesTheRadioCannotHoldAreRefused) {
+  struct Case {
+    const char* what;
+    int column;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {"receive, and transmit with it", 4, "409.6", false},
+      {"transmit", 5, "409.60000", false},
+      {"the next step up", 4, "409.60625", true},
+      {"transmit on the next step", 5, "409.59375", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ChannelEnv env(0, 2, 1, 1);
+    MessageRecorder messages;
+    ChannelData& c = env.table->records[kJ];
+    c.flags = 1;
+    c.rxFreq = c.txFreq = 44000000;
+    const ChannelData base = c;
+    EXPECT_EQ(c.SetCellText(k.column, k.text), k.accepted);
+    if (k.accepted) {
+      EXPECT_TRUE(messages.shown.empty());
+      continue;
+    }
+    EXPECT_EQ(Snapshot(c), Snapshot(base));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "The frequency 409.60000 MHz cannot be stored in the radio's channel data.\r\n"
+              "Please enter another frequency.");
   }
 }
 

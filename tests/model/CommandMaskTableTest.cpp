@@ -3,13 +3,6 @@
 #include "model/CommandMaskTable.h"
 
 namespace {
-bool Enabled(int variant, int id) {
-  for (int w = 0; w < kCommandMaskWords; ++w) {
-    int bit = id - kCommandMaskFirstId[w];
-    if (bit >= 0 && bit < 32 && (CommandMaskTable[variant][w] >> bit & 1)) return true;
-  }
-  return false;
-}
 enum { TwoMobile, TwoHandheld, FiveMobile, FiveHandheld };
 }  // namespace
 
@@ -47,9 +40,9 @@ TEST(CommandMaskTable, CommandsByVariant) {
       {32882, true, true, true, true},      // About
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Enabled(TwoMobile, c.id), c.twoMobile) << c.id;
-    EXPECT_EQ(Enabled(TwoHandheld, c.id), c.twoHandheld) << c.id;
-    EXPECT_EQ(Enabled(FiveMobile, c.id), c.fiveMobile) << c.id;
-    EXPECT_EQ(Enabled(FiveHandheld, c.id), c.fiveHandheld) << c.id;
+    EXPECT_EQ(IsCommandEnabled(CommandMaskTable[TwoMobile], c.id), c.twoMobile) << c.id;
+    EXPECT_EQ(IsCommandEnabled(CommandMaskTable[TwoHandheld], c.id), c.twoHandheld) << c.id;
+    EXPECT_EQ(IsCommandEnabled(CommandMaskTable[FiveMobile], c.id), c.fiveMobile) << c.id;
+    EXPECT_EQ(IsCommandEnabled(CommandMaskTable[FiveHandheld], c.id), c.fiveHandheld) << c.id;
   }
 }

@@ -200,6 +200,39 @@ TEST_F(ToneTables, ConversionOfTheTwoToneTableToHandheld) {
   EXPECT_EQ(GetBE(img(), 0x7E04, 2), 0xFFFFu);  // no tone: limits 0
 }
 
+// A window wider than the stored word (a far too low tone, a one-tick
+// decoder) is kept as the widest word that reads back as itself.
+TEST_F(ToneTables, DecoderWindowsBeyondTheWordAreClamped) {
+  const struct {
+    const char* name;
+    double hz;
+    int tick, width, lower, upper;
+  } cases[] = {
+      {"TenthOfAHertz", 0.1, 1, 30, 0xFFFE, 0xFFFE},
+      {"WithinTheWord", 1060.0, 2930, 30, 3123, 3316},
+      {"UpperEdgeOnly", 160.0, 1000, 60, 58750, 0xFFFE},
+      {"NoTone", 0.0, 1, 30, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int lower = -1, upper = -1;
+    FormatTimings::DecoderWindow(c.hz, c.tick, c.width, lower, upper);
+    EXPECT_EQ(lower, c.lower) << c.name;
+    EXPECT_EQ(upper, c.upper) << c.name;
+  }
+}
+
+// What Save writes for a 2-tone table holding 0.1 Hz with a one-tick decoder.
+TEST_F(ToneTables, ATenthOfAHertzIsSavedAsTheWidestWindow) {
+  ToneFreqTables tables;
+  tables.tables[13].values[0] = 1;
+  FormatTimings formats;
+  formats.ComputeFormat12(0, tables, 1, 30);
+  SetLayout(0, 1, 0);
+  formats.StoreFormat12(img(), 0);
+  EXPECT_EQ(GetBE(img(), 0x7600, 2), 0xFFFEu);
+  EXPECT_EQ(GetBE(img(), 0x7602, 2), 0xFFFEu);
+}
+
 // The tone-table screen's cells, through the open models.
 class ToneCells : public SignalTest {
  protected:
@@ -249,6 +282,13 @@ TEST_F(ToneCells, TypedText) {
     EXPECT_EQ(timing.toneGap[3], c.gap) << c.name;
     EXPECT_EQ(DataModified, 1) << c.name;
   }
+}
+
+// A tone unit word of 1 read from a file: a typed tone is kept within the word.
+TEST_F(ToneCells, ATinyToneUnitKeepsTheTypedToneInItsWord) {
+  tables.toneUnit = 0.0001;
+  tables.SetCellText(3, 1, "3000");
+  EXPECT_EQ(tables.tables[3].values[0], 0xFFFE);
 }
 
 TEST_F(ToneCells, TypedToneRecomputesItsDecoderWindow) {

@@ -42,7 +42,6 @@ TEST_F(GridGeometry, HiddenColumnsTakeNoRoom) {
 }
 
 TEST_F(GridGeometry, PaintsPicturesColoursAndMergedHeaders) {
-  // Painting with pictures, colours and merged headers does not fail.
   grid.SetMergeCells(3);
   grid.SetMergeRow(0, true);
   grid.SetTextMatrix(0, 1, "Frequency");
@@ -51,5 +50,20 @@ TEST_F(GridGeometry, PaintsPicturesColoursAndMergedHeaders) {
   grid.SetCol(2);
   grid.SetCellBackColor(0xDCDCDC);
   grid.SetCellPicture(190);
-  EXPECT_FALSE(widget.grab().isNull());
+  const QImage shown = widget.viewport()->grab().toImage();
+  const QRgb lines = widget.palette().color(QPalette::Mid).rgb();
+
+  // The cell's own colour, with the dark check mark drawn on it.
+  const QRect cell = widget.CellRect(4, 2);
+  ASSERT_EQ(cell, QRect(200, 64, 100, 16));
+  EXPECT_EQ(shown.pixel(cell.right() - 3, cell.top() + 2), qRgb(0xDC, 0xDC, 0xDC));
+  int black = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) black += shown.pixel(x, y) == qRgb(0, 0, 0);
+  EXPECT_GE(black, 10) << "the check mark";
+
+  // The header row's two "Frequency" cells are one: no line between them,
+  // while the rows below keep theirs.
+  EXPECT_NE(shown.pixel(199, 8), lines);
+  EXPECT_EQ(shown.pixel(199, 40), lines);
 }

@@ -2,7 +2,11 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <algorithm>
 #include <vector>
 
 #include "QtTestApp.h"
@@ -28,9 +32,46 @@ TEST(MainWindow, MinimumSizeAndPlacement) {
   EXPECT_GE(window.height(), 540 - 40);
   window.PlaceOnScreen(800, 600);
   EXPECT_LE(window.width(), 800);
-  // Message pane plus CAP, NUM, SCRL and the clock.
-  EXPECT_EQ(window.statusBar()->findChildren<QLabel*>().size(), 5);
-  EXPECT_FALSE(window.ClockPaneText().isEmpty());
+}
+
+TEST(MainWindow, StatusBarPanesFromLeftToRight) {
+  TestApp();
+  MainWindow window;
+  window.show();
+  QApplication::processEvents();
+  QList<QLabel*> panes = window.statusBar()->findChildren<QLabel*>();
+  std::sort(panes.begin(), panes.end(),
+            [](QLabel* a, QLabel* b) { return a->geometry().x() < b->geometry().x(); });
+  ASSERT_EQ(panes.size(), 5);
+  // The idle prompt, then the CAP, NUM and SCRL lamps (all off without an X
+  // server to ask) and the clock.
+  EXPECT_EQ(panes[0]->text(),
+            QStringLiteral("F1 for Help   F2 for Next Group   F3 for DCS Complement   F10 "
+                           "for Menus"));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(panes[i]->text(), QString()) << i;
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^ \\d{1,2}:\\d\\d$")).match(panes[4]->text()).hasMatch())
+      << panes[4]->text().toStdString();
+}
+
+TEST(MainWindow, ThePrintButtonShowsAPrinter) {
+  TestApp();
+  MainWindow window;
+  auto* bar = window.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  QAction* print = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == QStringLiteral("Print")) print = a;
+  ASSERT_NE(print, nullptr);
+  const QImage shown = print->icon().pixmap(16, 16).toImage();
+  const QImage floppy =
+      window.style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(16, 16).toImage();
+  EXPECT_NE(shown, floppy);
+  // The paper in the top slot, the outline round it, the body below.
+  EXPECT_EQ(shown.pixel(7, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(7, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(3, 7), qRgb(192, 192, 192));
+  EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
 }
 
 namespace {

@@ -1,0 +1,1 @@
+// The precompiled GoogleTest header shared by the test programs.
