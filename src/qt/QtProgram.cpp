@@ -86,6 +86,7 @@ bool QtProgram::Start() {
   };
   viewHooks.selectCommandMasks = [frame] { frame->SelectCommandMaskTable(); };
   viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
+  viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
   view_->SetHooks(std::move(viewHooks));
   view_->Create();
   frameView_ = std::make_unique<ChannelFrameView>(*view_);
