@@ -137,8 +137,11 @@ TEST_F(Recovery, WorkingDamagedTakesEverythingFromTheShippingDefault) {
   EXPECT_EQ((*radio)[446 + 6 * 3 + 2], SdByte(32056 + 5 * 3 + 2));
   EXPECT_EQ((*radio)[444], 0xFF);
   EXPECT_EQ((*radio)[445], 0xFF);
-  // The settings outside come from the band's default image.
-  for (int i : {0, 3, 40, 59, 92, 443, 510, 511}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
+  // The settings outside come from the band's default image; the radio's
+  // identity and the restored firmware code stay.
+  for (int i : {40, 59, 92, 443, 510, 511}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
+  for (int i : {0, 1, 2, 3}) EXPECT_EQ((*radio)[i], 0x20 + i) << i;
+  EXPECT_EQ(GetBE(R(), 502, 2), GetBE(R(), Sd(pt, 32020), 2));
   EXPECT_EQ(fgetAdjustChecksum(R()), ComputeAdjustChecksum(R()));
 }
 
