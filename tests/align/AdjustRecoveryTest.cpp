@@ -145,6 +145,20 @@ TEST_F(Recovery, WorkingDamagedTakesEverythingFromTheShippingDefault) {
   EXPECT_EQ(fgetAdjustChecksum(R()), ComputeAdjustChecksum(R()));
 }
 
+// An erased identity word has nothing of the radio's to keep.
+TEST_F(Recovery, WorkingDamagedTakesOnlyErasedIdentityWordsFromTheDefault) {
+  (*radio)[6] ^= 0xFF;
+  (*radio)[0] = (*radio)[1] = 0xFF;
+  (*radio)[3] = 0xFF;
+  ASSERT_NE(GetBE(env.image->data(), 0, 2), 0xFFFFu);
+  env.host.ExpectMessageBox(IDYES, "Adjustment Data is defected.");
+  EXPECT_TRUE(env.engine->RecoverAdjustData(R(), 1));
+  ExpectNoErrors();
+  EXPECT_EQ(GetBE(R(), 0, 2), GetBE(env.image->data(), 0, 2));
+  EXPECT_EQ((*radio)[2], 0x22);
+  EXPECT_EQ((*radio)[3], 0xFF);
+}
+
 TEST_F(Recovery, DamagedFlashHeaderAsksForASavedFileFirst) {
   (*radio)[6] ^= 0xFF;
   (*radio)[Flash0(pt)] = 0xFF;
