@@ -222,3 +222,46 @@ TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
   EXPECT_EQ(SerialDriver, nullptr);
   DeveloperMode = 0;
 }
+
+namespace {
+// A recovery or initialisation the user stops: the radio is only restarted.
+struct DeclineRow {
+  const char* name;
+  int command;
+  const char* question;
+  int answer;
+  bool cancelFile;
+};
+const DeclineRow kDeclines[] = {
+    {"RecoverNo", 32855, "Adjustment Data is defected.", IDNO, false},
+    {"HardwareNo", 32856, "Hardware Data is defected.", IDNO, false},
+    {"HardwareFileCancelled", 32856, "Hardware Data is defected.", IDYES, true},
+};
+class RadioDecline : public RadioCommand, public ::testing::WithParamInterface<DeclineRow> {};
+}  // namespace
+
+TEST_P(RadioDecline, WritesNothingAndRestartsTheRadio) {
+  const DeclineRow& row = GetParam();
+  Start(0);
+  DeveloperMode = 1;
+  auto& m = radio->Memory();
+  MakeSound(m, 0);
+  m[6] ^= 0xFF;
+  const std::vector<std::uint8_t> radioBefore = m;
+  const std::vector<std::uint8_t> before = CurrentImage();
+  ExpectGauge();
+  host.ExpectMessageBox(row.answer, row.question);
+  if (row.cancelFile) {
+    host.ExpectFileDialog("");
+    host.ExpectMessageBox(IDOK, "Stop adjustment recovery!");
+  }
+  frame.OnCommand(row.command, 0);
+  EXPECT_EQ(host.ErrorText(), "");
+  EXPECT_EQ(m, radioBefore);
+  EXPECT_EQ(radio->CountCommands(0x38), 1);
+  EXPECT_EQ(CurrentImage(), before);
+  DeveloperMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stopped, RadioDecline, ::testing::ValuesIn(kDeclines),
+                         [](const auto& info) { return std::string(info.param.name); });
