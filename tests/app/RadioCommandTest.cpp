@@ -7,6 +7,7 @@
 
 #include "DocumentFixture.h"
 #include "VirtualRadio.h"
+#include "align/CAlignEngine.h"
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
 #include "dialogs/210_serial.h"
@@ -158,7 +159,10 @@ void MakeSound(std::vector<std::uint8_t>& m, int productType) {
   m[flash0] = 0x11;
   m[flash0 + 1] = 0x22;
   m[flash0 + 2] = 0x80;
-  SetBE(m.data(), (handheld ? 34324 : 32020), 2, 0x0600);
+  const int sd = handheld ? 2304 : 0;
+  SetBE(m.data(), 32020 + sd, 2, 0x0600);
+  m[static_cast<size_t>(31632 + sd)] = 0x10;  // sequential-tone deviation
+  m[static_cast<size_t>(31633 + sd)] = m[39];
 }
 }  // namespace
 
@@ -180,7 +184,8 @@ TEST_F(RadioCommand, AdjustmentRecoverRestoresDamagedWorkingData) {
   for (int i : {0, 1, 2, 3, 502, 503})
     EXPECT_EQ(m[static_cast<size_t>(i)], radioBefore[static_cast<size_t>(i)]) << "byte " << i;
   EXPECT_EQ(m[6], m[32032]);  // from the Shipping Default
-  EXPECT_EQ(GetBE(m.data(), 4, 2), WordSum16(m.data() + 6, 17));
+  CAlignEngine engine;
+  EXPECT_EQ(engine.ClassifyAdjustData(m.data()), 0);
   // The upload on the open connection brought the repaired radio in.
   EXPECT_EQ(std::vector<std::uint8_t>(RadioImage, RadioImage + 512),
             std::vector<std::uint8_t>(m.begin(), m.begin() + 512));
