@@ -67,6 +67,15 @@ int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
   unsigned got = 0;
   std::uint32_t lastByte = start;
   while (got < count) {
+    // What has arrived is taken before a time-out is judged: a late wake-up
+    // of this thread must not turn bytes that came in time into a time-out.
+    int n = port_->ReadSome(buffer + got, count - got, 0);
+    if (n < 0) return -1;
+    if (n > 0) {
+      got += static_cast<unsigned>(n);
+      lastByte = TimeGetTime();
+      continue;
+    }
     std::uint32_t now = TimeGetTime();
     unsigned spent = now - start;
     if (spent >= total) break;
@@ -76,7 +85,7 @@ int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
       if (gap >= kReadIntervalMs) break;
       if (kReadIntervalMs - gap < wait) wait = kReadIntervalMs - gap;
     }
-    int n = port_->ReadSome(buffer + got, count - got, wait);
+    n = port_->ReadSome(buffer + got, count - got, wait);
     if (n < 0) return -1;
     if (n > 0) {
       got += static_cast<unsigned>(n);

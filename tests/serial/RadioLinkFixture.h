@@ -1,10 +1,12 @@
 #pragma once
 // A driver opened on a virtual radio's pseudo-terminal at 38400 bit/s, the
-// radio already in clone mode.
+// radio already in clone mode. The protocol's fixed pauses cost no time here;
+// the read time-outs run in real time.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "SkipClock.h"
 #include "VirtualRadio.h"
 #include "model/ShellGlobals.h"
 #include "serial/ByteIo.h"
@@ -31,6 +33,7 @@ class RadioLink : public ::testing::Test {
     ComPort = savedPort;
   }
   int readTimeoutMs = 0;
+  SkipClock clock;
   std::unique_ptr<VirtualRadio> radio;
   std::unique_ptr<RsDrv> driver;
   std::string savedPort;

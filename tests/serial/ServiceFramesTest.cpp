@@ -135,6 +135,10 @@ struct FaultCase {
   int readTimeoutMs = 0;
 };
 
+// Short enough to keep the silent cases quick, long enough that a loaded
+// machine's late echo is not taken for the silence under test.
+constexpr int kSilenceReadMs = 150;
+
 class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {
  protected:
   void SetUp() override {
@@ -183,15 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
                   kTransferRefused,
                   0xF0,
                   50},
-        FaultCase{
-            "ReadStallOnce", {FaultKind::Stall, 0xF0}, Op::EepromRead, kTransferOk, 0xF0, 2, 100},
+        FaultCase{"ReadStallOnce",
+                  {FaultKind::Stall, 0xF0},
+                  Op::EepromRead,
+                  kTransferOk,
+                  0xF0,
+                  2,
+                  kSilenceReadMs},
         FaultCase{"ReadReplyByteLost",
                   {FaultKind::LoseByte, 0xF0, 0, 1, 2},
                   Op::EepromRead,
                   kTransferOk,
                   0xF0,
                   2,
-                  50},
+                  kSilenceReadMs},
         FaultCase{"WriteHangUp",
                   {FaultKind::HangUp, 0xF1, 0, 1, 0},
                   Op::EepromWrite,
@@ -204,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kTransferOk,
                   0xF2,
                   2,
-                  50},
+                  kSilenceReadMs},
         FaultCase{
             "PageBadChecksum", {FaultKind::BadChecksum, 0xF2}, Op::FlashRead, kTransferOk, 0xF2, 2},
         FaultCase{"PageHangUpMidway",
@@ -226,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kTransferTimeout,
                   0xF3,
                   10,
-                  50},
+                  kSilenceReadMs},
         FaultCase{
             "DacNakThrice", {FaultKind::Nak, 0x32, 0, 3}, Op::DacValue, kTransferRefused, 0x32, 3},
         FaultCase{"DacNakTwice", {FaultKind::Nak, 0x32, 0, 2}, Op::DacValue, kTransferOk, 0x32, 3},
@@ -236,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kTransferTimeout,
                   0x32,
                   3,
-                  50}),
+                  kSilenceReadMs}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceFrames, OpenAppliesTheLineSettingsAndSpeedChangesKeepThePortOpen) {
