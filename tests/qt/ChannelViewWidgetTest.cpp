@@ -112,3 +112,15 @@ TEST_F(ChannelViewWidget, TheCellEditorOpensOverTheCell) {
   EXPECT_EQ(editor->width(), cell.width() + 2);
 }
 }  // namespace
+
+TEST_F(ChannelViewWidget, ResizingTheMainWindowStretchesTheGrid) {
+  ASSERT_NE(grid, nullptr);
+  view.ShowWindow(true);
+  QWidget* form = grid->parentWidget();
+  for (QSize size : {QSize(1000, 700), QSize(820, 640)}) {
+    window.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->geometry().right() + 1, form->width() - 15);
+    EXPECT_EQ(grid->geometry().bottom() + 1, form->height() - 15);
+  }
+}
