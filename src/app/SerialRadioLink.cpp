@@ -27,10 +27,14 @@ bool SerialRadioLink::Supports(int commandId) const {
       return HasWorkers({kTransferUpload});
     case 32852:
       return HasWorkers({kTransferDownload});
+    case 32855:
+      return HasWorkers({kTransferRecoverRead, kTransferRecoverWrite0, kTransferRecoverWrite1,
+                         kTransferRecoverFlashWrite, kTransferFlashBlock0, kTransferUpload});
+    case 32856:
+      return HasWorkers({kTransferHardwareDataRead, kTransferFlashBlock0, kTransferUpload});
     default:
       // Basic and CH fine alignment lack the alignment entry and exit and
-      // their screens; the recovery and hardware-data commands stay off
-      // until they run through against a radio.
+      // their screens.
       return false;
   }
 }

@@ -137,9 +137,26 @@ TEST_F(Recovery, WorkingDamagedTakesEverythingFromTheShippingDefault) {
   EXPECT_EQ((*radio)[446 + 6 * 3 + 2], SdByte(32056 + 5 * 3 + 2));
   EXPECT_EQ((*radio)[444], 0xFF);
   EXPECT_EQ((*radio)[445], 0xFF);
-  // The settings outside come from the band's default image.
-  for (int i : {0, 3, 40, 59, 92, 443, 510, 511}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
+  // The settings outside come from the band's default image; the radio's
+  // identity and the restored firmware code stay.
+  for (int i : {40, 59, 92, 443, 510, 511}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
+  for (int i : {0, 1, 2, 3}) EXPECT_EQ((*radio)[i], 0x20 + i) << i;
+  EXPECT_EQ(GetBE(R(), 502, 2), GetBE(R(), Sd(pt, 32020), 2));
   EXPECT_EQ(fgetAdjustChecksum(R()), ComputeAdjustChecksum(R()));
+}
+
+// An erased identity word has nothing of the radio's to keep.
+TEST_F(Recovery, WorkingDamagedTakesOnlyErasedIdentityWordsFromTheDefault) {
+  (*radio)[6] ^= 0xFF;
+  (*radio)[0] = (*radio)[1] = 0xFF;
+  (*radio)[3] = 0xFF;
+  ASSERT_NE(GetBE(env.image->data(), 0, 2), 0xFFFFu);
+  env.host.ExpectMessageBox(IDYES, "Adjustment Data is defected.");
+  EXPECT_TRUE(env.engine->RecoverAdjustData(R(), 1));
+  ExpectNoErrors();
+  EXPECT_EQ(GetBE(R(), 0, 2), GetBE(env.image->data(), 0, 2));
+  EXPECT_EQ((*radio)[2], 0x22);
+  EXPECT_EQ((*radio)[3], 0xFF);
 }
 
 TEST_F(Recovery, DamagedFlashHeaderAsksForASavedFileFirst) {

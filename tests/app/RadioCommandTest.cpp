@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "DocumentFixture.h"
 #include "VirtualRadio.h"
+#include "align/CAlignEngine.h"
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
 #include "dialogs/210_serial.h"
@@ -123,11 +126,11 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-// Commands not yet proven against the radio say so and do nothing.
-TEST_F(RadioCommand, AlignmentAndRecoveryCommandsStayDisabled) {
+// Commands whose screens are missing say so and do nothing.
+TEST_F(RadioCommand, AlignmentCommandsStayDisabled) {
   Start(0);
   DeveloperMode = 1;
-  for (int id : {32853, 32854, 32855, 32856}) {
+  for (int id : {32853, 32854}) {
     CmdUI cmd;
     cmd.id = id;
     frame.OnUpdateCmdUI(cmd);
@@ -147,3 +150,123 @@ TEST_F(RadioCommand, ACancelledDownloadStillRestoresTheImage) {
   EXPECT_NE(GetBE(radio->Memory().data(), 510, 2), 0xA55Au);
   EXPECT_EQ(host.ErrorText(), "");
 }
+
+namespace {
+// A radio whose Shipping Default and hardware data are sound.
+void MakeSound(std::vector<std::uint8_t>& m, int productType) {
+  const bool handheld = productType != 0;
+  const int flash0 = handheld ? 2048 : 512;
+  m[flash0] = 0x11;
+  m[flash0 + 1] = 0x22;
+  m[flash0 + 2] = 0x80;
+  const int sd = handheld ? 2304 : 0;
+  SetBE(m.data(), 32020 + sd, 2, 0x0600);
+  m[static_cast<size_t>(31632 + sd)] = 0x10;  // sequential-tone deviation
+  m[static_cast<size_t>(31633 + sd)] = m[39];
+}
+}  // namespace
+
+// The working adjustment data is damaged; the Shipping Default restores it
+// and the radio keeps what identifies it.
+TEST_F(RadioCommand, AdjustmentRecoverRestoresDamagedWorkingData) {
+  Start(0);
+  auto& m = radio->Memory();
+  MakeSound(m, 0);
+  m[6] ^= 0xFF;  // the working checksum no longer matches
+  const std::vector<std::uint8_t> radioBefore = m;
+  ExpectGauge();
+  host.ExpectMessageBox(IDYES, "Adjustment Data is defected.");
+  ExpectGauge();
+  ExpectGauge();
+  host.ExpectMessageBox(IDOK, "Upload is completed");
+  frame.OnCommand(32855, 0);
+  EXPECT_EQ(host.ErrorText(), "");
+  for (int i : {0, 1, 2, 3, 502, 503})
+    EXPECT_EQ(m[static_cast<size_t>(i)], radioBefore[static_cast<size_t>(i)]) << "byte " << i;
+  EXPECT_EQ(m[6], m[32032]);  // from the Shipping Default
+  CAlignEngine engine;
+  EXPECT_EQ(engine.ClassifyAdjustData(m.data()), 0);
+  // The upload on the open connection brought the repaired radio in.
+  EXPECT_EQ(std::vector<std::uint8_t>(RadioImage, RadioImage + 512),
+            std::vector<std::uint8_t>(m.begin(), m.begin() + 512));
+  EXPECT_EQ(SecondImage, nullptr);
+  EXPECT_EQ(SerialDriver, nullptr);
+  EXPECT_EQ(ChainedTransfer, 0);
+}
+
+// The radio's flash block 0 is replaced by the one of a saved data file.
+TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
+  Start(2);
+  DeveloperMode = 1;
+  auto& m = radio->Memory();
+  MakeSound(m, 2);
+  std::vector<std::uint8_t> saved = m;
+  for (int i = 0; i < 128; ++i)
+    saved[static_cast<size_t>(2048 + i)] = static_cast<std::uint8_t>(0x40 + i);
+  const std::string path = dir.File("saved.K31h");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(saved.data(), 1, saved.size(), f);
+  std::fclose(f);
+
+  CmdUI cmd;
+  cmd.id = 32856;
+  frame.OnUpdateCmdUI(cmd);
+  EXPECT_TRUE(cmd.enabled);
+  ExpectGauge();
+  host.ExpectMessageBox(IDYES, "Hardware Data is defected.");
+  host.ExpectFileDialog(path);
+  ExpectGauge();
+  ExpectGauge();
+  host.ExpectMessageBox(IDOK, "Upload is completed");
+  frame.OnCommand(32856, 0);
+  EXPECT_EQ(host.ErrorText(), "");
+  EXPECT_TRUE(std::equal(m.begin() + 2048, m.begin() + 2048 + 128, saved.begin() + 2048));
+  EXPECT_TRUE(std::equal(RadioImage + 2048, RadioImage + 2048 + 128, saved.begin() + 2048));
+  EXPECT_EQ(SecondImage, nullptr);
+  EXPECT_EQ(SerialDriver, nullptr);
+  DeveloperMode = 0;
+}
+
+namespace {
+// A recovery or initialisation the user stops: the radio is only restarted.
+struct DeclineRow {
+  const char* name;
+  int command;
+  const char* question;
+  int answer;
+  bool cancelFile;
+};
+const DeclineRow kDeclines[] = {
+    {"RecoverNo", 32855, "Adjustment Data is defected.", IDNO, false},
+    {"HardwareNo", 32856, "Hardware Data is defected.", IDNO, false},
+    {"HardwareFileCancelled", 32856, "Hardware Data is defected.", IDYES, true},
+};
+class RadioDecline : public RadioCommand, public ::testing::WithParamInterface<DeclineRow> {};
+}  // namespace
+
+TEST_P(RadioDecline, WritesNothingAndRestartsTheRadio) {
+  const DeclineRow& row = GetParam();
+  Start(0);
+  DeveloperMode = 1;
+  auto& m = radio->Memory();
+  MakeSound(m, 0);
+  m[6] ^= 0xFF;
+  const std::vector<std::uint8_t> radioBefore = m;
+  const std::vector<std::uint8_t> before = CurrentImage();
+  ExpectGauge();
+  host.ExpectMessageBox(row.answer, row.question);
+  if (row.cancelFile) {
+    host.ExpectFileDialog("");
+    host.ExpectMessageBox(IDOK, "Stop adjustment recovery!");
+  }
+  frame.OnCommand(row.command, 0);
+  EXPECT_EQ(host.ErrorText(), "");
+  EXPECT_EQ(m, radioBefore);
+  EXPECT_EQ(radio->CountCommands(0x38), 1);
+  EXPECT_EQ(CurrentImage(), before);
+  DeveloperMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stopped, RadioDecline, ::testing::ValuesIn(kDeclines),
+                         [](const auto& info) { return std::string(info.param.name); });
