@@ -1467,5 +1467,8 @@ void CKM31View::LayoutControls(int cx, int cy) {
 
 void CKM31View::OnContextMenu(int ctrlId, int x, int y) {
   if (ctrlId != kGridId) return;
-  TrackPopupMenu(kMenuId, kEditSubMenu, TPM_LEFTALIGN, *this, x, y, *Top());
+  // The main window, at the top of the parent chain, takes the command.
+  Window* main = this;
+  while (main->GetParent()) main = main->GetParent();
+  TrackPopupMenu(kMenuId, kEditSubMenu, TPM_LEFTALIGN, *this, x, y, *main);
 }
