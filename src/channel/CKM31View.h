@@ -40,6 +40,10 @@ class CKM31View : public Window {
   static constexpr int kPrinterId = 1061;
   static constexpr int kGroupLineId = 1032;
   static constexpr int kChannelsLeftId = 1034;
+  static constexpr int kSummaryBoxId = 1011;
+  static constexpr int kGridBoxId = 1065;
+  static constexpr int kMenuId = 128;
+  static constexpr int kEditSubMenu = 1;
   static constexpr int kFixedRows = 2;
   // Commands the view handles.
   static constexpr int kToggleItemFirst = 32821;  // + ItemVisible group
@@ -99,11 +103,19 @@ class CKM31View : public Window {
   // Commits an open cell edit (before the model is stored or replaced).
   void FinishCellEdit();
 
+  // --- Layout and context menu ---------------------------------------------
+  void OnSize(unsigned type, int cx, int cy);
+  // Stretches the boxes and the grid to a client area of cx x cy pixels and
+  // spreads the summary over three columns.
+  void LayoutControls(int cx, int cy);
+  void OnContextMenu(int ctrlId, int x, int y);
+
   // --- Window --------------------------------------------------------------
   bool OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
   bool OnCommand(int id, unsigned code) override;
+  bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
   bool PreTranslateMessage(Msg& msg) override;
   void OnGridEvent(int gridId, GridEvent& e) override;
   void OnUpdateCmdUI(CmdUI& cmd) override;
@@ -143,6 +155,8 @@ class CKM31View : public Window {
   void OnProductTypeSelChange();
   void SelectProductEntry();
   bool CellIsGrey() const;
+  PixelRect TemplateRect(int id) const;
+  void Place(int id, const PixelRect& r);
 
   CKmwinGrid grid_;
   CFilterEdit edit_;

@@ -47,9 +47,23 @@ void HeadlessHost::RecordUnmetExpectations() {
     errors_.push_back("expected file dialog (answer \"" + path + "\") never came");
   for (const auto& m : modals_)
     errors_.push_back("expected modal dialog " + std::to_string(m.templateId) + " never came");
+  for (int chosen : popupAnswers_)
+    errors_.push_back("expected popup menu (answer " + std::to_string(chosen) + ") never came");
   boxAnswers_.clear();
   filePaths_.clear();
   modals_.clear();
+  popupAnswers_.clear();
+}
+
+int HeadlessHost::PopupMenu(const PopupMenuRequest& request) {
+  popups_.push_back(request);
+  if (popupAnswers_.empty()) {
+    errors_.push_back("unexpected popup menu");
+    return 0;
+  }
+  const int chosen = popupAnswers_.front();
+  popupAnswers_.pop_front();
+  return chosen;
 }
 
 std::vector<std::string> HeadlessHost::TakeErrors() {
@@ -80,6 +94,7 @@ void HeadlessHost::ClearRecords() {
   beeps_.clear();
   urls_.clear();
   fileDialogs_.clear();
+  popups_.clear();
   errors_.clear();
   printed_.clear();
 }

@@ -34,6 +34,8 @@ class HeadlessHost : public Host {
   // The next modal dialog (templateId 0 = any) runs script, which drives it
   // by control id and ends it (e.g. InputClick(IDOK)).
   void ExpectModal(int templateId, std::function<void(Window&)> script);
+  // The next popup menu is answered with command id chosen (0 = dismissed).
+  void ExpectPopupMenu(int chosen) { popupAnswers_.push_back(chosen); }
   // How long a modal loop waits for posted messages before giving up.
   void SetModalTimeout(unsigned ms) { modalTimeoutMs_ = ms; }
 
@@ -50,6 +52,7 @@ class HeadlessHost : public Host {
   const std::vector<unsigned>& Beeps() const { return beeps_; }
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  const std::vector<PopupMenuRequest>& PopupMenus() const { return popups_; }
   const std::vector<std::string>& Errors() const { return errors_; }
   // Joined errors, "" when there are none (for one assertion).
   std::string ErrorText() const;
@@ -85,6 +88,7 @@ class HeadlessHost : public Host {
   bool Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) override;
   bool PrintSetup() override { return true; }
   std::string DefaultPrinterName() override { return "Headless Printer"; }
+  int PopupMenu(const PopupMenuRequest& request) override;
   void WakeUp() override;
 
  private:
@@ -110,6 +114,8 @@ class HeadlessHost : public Host {
   std::vector<unsigned> beeps_;
   std::vector<std::string> urls_;
   std::vector<FileDialogRequest> fileDialogs_;
+  std::deque<int> popupAnswers_;
+  std::vector<PopupMenuRequest> popups_;
   std::vector<std::string> errors_;
   std::vector<std::vector<std::string>> printed_;
   std::string clipboard_;

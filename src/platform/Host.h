@@ -3,6 +3,7 @@
 // src/qt) or HeadlessHost (tests). Exactly one host runs; SetHost installs
 // it, and ShowMessageBox (platform/MessageBox.h) shows its boxes.
 #include <string>
+#include <vector>
 
 #include "platform/ControlState.h"
 
@@ -22,6 +23,22 @@ struct FileDialogRequest {
 };
 
 enum class PrintMode { Print, Preview, Pdf };
+
+// TrackPopupMenu alignment of the menu to the position.
+enum : unsigned { TPM_LEFTALIGN = 0x0000 };
+
+struct PopupMenuItem {
+  int id = 0;  // command id; 0 = a separator
+  std::string text;
+};
+
+// A popup menu at a point of owner's client area (pixels).
+struct PopupMenuRequest {
+  std::vector<PopupMenuItem> items;
+  Window* owner = nullptr;
+  int x = 0, y = 0;
+  unsigned flags = TPM_LEFTALIGN;
+};
 
 class Host {
  public:
@@ -51,6 +68,12 @@ class Host {
   virtual bool Print(PrintJob& job, PrintMode mode, const std::string& pdfPath = {}) = 0;
   virtual bool PrintSetup() = 0;
   virtual std::string DefaultPrinterName() = 0;
+  // Shows a popup menu until the user chooses; the chosen command id, 0 when
+  // dismissed. Default: nothing chosen.
+  virtual int PopupMenu(const PopupMenuRequest& request);
+  // Dialog units of w's template to pixels of its client area. Default: the
+  // base units of the 8-point system font (6 x 13 pixels).
+  virtual PixelRect MapDialogRect(const Window& w, const PixelRect& units);
 
   // The program's own code misused the platform (an id a window does not
   // have, an unknown template, a cell outside a grid). Tests fail on it; the
@@ -76,3 +99,10 @@ bool ShowFileDialog(FileDialogRequest& request);
 void ReportMisuse(const std::string& what);
 void SetClipboardText(const std::string& text);
 std::string GetClipboardText();
+// Host::MapDialogRect of the running host (the default without one).
+PixelRect MapDialogUnits(const Window& w, const PixelRect& units);
+// Pops up submenu subMenu (0-based) of menu resource menuId at (x, y) of
+// owner's client area; the chosen command is posted to target as WM_COMMAND.
+// False when the menu does not exist or nothing was chosen.
+bool TrackPopupMenu(int menuId, int subMenu, unsigned flags, Window& owner, int x, int y,
+                    Window& target);

@@ -27,8 +27,9 @@ enum : unsigned {
   WM_KILLFOCUS = 0x0008,
   WM_CLOSE = 0x0010,
   WM_QUIT = 0x0012,
-  WM_HELP = 0x0053,     // lParam: const HelpInfo*
-  WM_KEYDOWN = 0x0100,  // wParam: VK_ code; lParam: MOD_ bits
+  WM_HELP = 0x0053,         // lParam: const HelpInfo*
+  WM_CONTEXTMENU = 0x007B,  // wParam: control id under the mouse; lParam: MAKELPARAM(x, y)
+  WM_KEYDOWN = 0x0100,      // wParam: VK_ code; lParam: MOD_ bits
   WM_KEYUP = 0x0101,
   WM_CHAR = 0x0102,  // wParam: the character (0-255)
   WM_SYSKEYDOWN = 0x0104,
@@ -123,6 +124,12 @@ enum : unsigned { MB_BEEP_DEFAULT = 0, MB_BEEP_ERROR = 0x10, MB_BEEP_WARNING = 0
 constexpr WPARAM MAKEWPARAM(unsigned lo, unsigned hi) {
   return static_cast<WPARAM>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));
 }
+constexpr LPARAM MAKELPARAM(int lo, int hi) {
+  return static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(lo), static_cast<unsigned>(hi)));
+}
+// The signed coordinate in the low / high word of a position parameter.
+constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<short>(l & 0xFFFF); }
+constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<short>((l >> 16) & 0xFFFF); }
 constexpr unsigned LOWORD(std::uintptr_t v) { return static_cast<unsigned>(v & 0xFFFF); }
 constexpr unsigned HIWORD(std::uintptr_t v) { return static_cast<unsigned>((v >> 16) & 0xFFFF); }
 
@@ -134,6 +141,14 @@ struct Msg {
   unsigned message = WM_NULL;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
+};
+
+// A rectangle in pixels of a window's client area.
+struct PixelRect {
+  int x = 0, y = 0, cx = 0, cy = 0;
+  int Right() const { return x + cx; }
+  int Bottom() const { return y + cy; }
+  bool operator==(const PixelRect&) const = default;
 };
 
 // What F1 / WM_HELP carries.

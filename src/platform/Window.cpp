@@ -569,6 +569,26 @@ void Window::InputHelp(int id) {
   WindowProc(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+void Window::InputContextMenu(int id, int x, int y) {
+  WindowProc(WM_CONTEXTMENU, static_cast<WPARAM>(id), MAKELPARAM(x, y));
+}
+
+PixelRect Window::GetControlRect(int id) const {
+  const ControlState* c = FindControl(id);
+  if (!c) return {};
+  if (!c->pixelGeometry) {
+    const PixelRect units{c->x, c->y, c->cx, c->cy};
+    return MapDialogUnits(*this, units);
+  }
+  PixelRect r{c->px, c->py, c->pcx, c->pcy};
+  if (c->anchorId != 0 && c->anchorId != id) {
+    const PixelRect anchor = GetControlRect(c->anchorId);
+    r.x += anchor.x;
+    r.y += anchor.y;
+  }
+  return r;
+}
+
 void Window::InputScroll(int id, unsigned code, int pos) {
   ControlState* c = FindControl(id);
   if (!c || !c->enabled) return;

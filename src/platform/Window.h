@@ -75,6 +75,8 @@ class Window {
   // Adds a control at run time (a progress bar); returns its state.
   ControlState& AddControl(const ControlTemplate& ctl);
   CMSFlexGrid* Grid(int id);  // the grid of a Grid-kind control
+  // Where control id stands in the client area, in pixels (empty when absent).
+  PixelRect GetControlRect(int id) const;
 
   std::string GetDlgItemText(int id) const;
   void SetDlgItemText(int id, const std::string& text);
@@ -135,6 +137,7 @@ class Window {
   void InputSelect(int id, int index);      // combo / list selection by the user
   void InputDoubleClick(int id);
   void InputHelp(int id);                            // F1 / WM_HELP over control id
+  void InputContextMenu(int id, int x, int y);       // right click at (x, y) over control id
   void InputScroll(int id, unsigned code, int pos);  // slider
   // The renderer edited the text of an edit itself (mouse, IME).
   void InputEditChanged(int id, const std::string& text, int selStart, int selEnd);

@@ -17,7 +17,6 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Window.h"
-#include "qt/GridWidget.h"
 #include "qt/LockKeys.h"
 
 namespace {
@@ -229,18 +228,8 @@ void MainWindow::AttachFrame(Window* frame) {
 }
 
 void MainWindow::SetForm(QWidget* form) {
-  if (form_) form_->removeEventFilter(this);
   form_ = form;
   setCentralWidget(form);
-  form->installEventFilter(this);
-  StretchForm();
-}
-
-// The grids of the form take the width and the height below their top.
-void MainWindow::StretchForm() {
-  if (!form_) return;
-  for (GridWidget* grid : form_->findChildren<GridWidget*>(Qt::FindDirectChildrenOnly))
-    grid->setGeometry(0, grid->y(), form_->width(), std::max(0, form_->height() - grid->y()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -255,11 +244,6 @@ void MainWindow::TellFrameSize() {
   frame_->SendMessage(
       WM_SIZE, 0,
       static_cast<LPARAM>(MAKEWPARAM(unsigned(outer.width()), unsigned(outer.height()))));
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_ && event->type() == QEvent::Resize) StretchForm();
-  return QMainWindow::eventFilter(watched, event);
 }
 
 QString MainWindow::ClockText(int hour, int minute) {

@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow {
 
   void AttachFrame(Window* frame);
   Window* Frame() const { return frame_; }
-  // The form that fills the middle; its grids stretch to the window.
+  // The form that fills the middle; it lays out its own controls.
   void SetForm(QWidget* form);
   // Outer size from the settings, raised to the minimum, centred on the screen.
   void PlaceOnScreen(int outerWidth, int outerHeight);
@@ -45,7 +45,6 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus(const MenuTemplate& menu);
@@ -55,7 +54,6 @@ class MainWindow : public QMainWindow {
   void Command(unsigned id);
   void Tick();
   void ShowIdleMessage();
-  void StretchForm();
   void TellFrameSize();
 
   Window* frame_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QUrl>
@@ -477,8 +480,65 @@ bool QtHost::HandleKey(QWidget* target, QKeyEvent* event) {
   return used || !frame;
 }
 
+bool QtHost::HandleResize(QObject* watched) {
+  for (const auto& [w, r] : windows_) {
+    if (!r.body || r.body != watched || r.top != r.body || w->Kind() != WindowKind::Dialog ||
+        !w->GetParent() || w->GetParent()->Kind() != WindowKind::Frame)
+      continue;
+    w->SendMessage(WM_SIZE, 0, MAKELPARAM(r.body->width(), r.body->height()));
+    return true;
+  }
+  return false;
+}
+
+bool QtHost::HandleContextMenu(QWidget* widget, QContextMenuEvent* event) {
+  if (!widget || widget->window()->windowType() == Qt::Popup) return false;
+  int ctrlId = 0;
+  Window* w = WindowOfWidget(widget, ctrlId);
+  if (!w || ctrlId == 0) return false;
+  WindowView* view = ViewOf(*w);
+  if (!view || !view->Container()) return false;
+  const QPoint at = view->Container()->mapFromGlobal(event->globalPos());
+  w->InputContextMenu(ctrlId, at.x(), at.y());
+  return true;
+}
+
+int QtHost::PopupMenu(const PopupMenuRequest& request) {
+  QWidget* anchor = nullptr;
+  if (request.owner) {
+    if (WindowView* view = ViewOf(*request.owner)) anchor = view->Container();
+  }
+  QMenu menu(anchor ? anchor : OwnerWindow());
+  for (const PopupMenuItem& item : request.items) {
+    if (item.id == 0) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* a = menu.addAction(QString::fromLatin1(item.text.c_str()));
+    a->setData(item.id);
+  }
+  const QPoint at =
+      anchor ? anchor->mapToGlobal(QPoint(request.x, request.y)) : QPoint(request.x, request.y);
+  QAction* chosen = menu.exec(at);
+  return chosen ? chosen->data().toInt() : 0;
+}
+
+PixelRect QtHost::MapDialogRect(const Window& w, const PixelRect& u) {
+  WindowView* view = ViewOf(const_cast<Window&>(w));
+  if (!view) return Host::MapDialogRect(w, u);
+  const QRect r = view->Units().ToPixels(u.x, u.y, u.cx, u.cy);
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Resize) {
+    HandleResize(watched);
+    return false;
+  }
+  if (type == QEvent::ContextMenu)
+    return HandleContextMenu(qobject_cast<QWidget*>(watched),
+                             static_cast<QContextMenuEvent*>(event));
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
       type != QEvent::FocusIn)
     return false;

@@ -10,6 +10,7 @@
 
 class HelpViewer;
 class MainWindow;
+class QContextMenuEvent;
 class QEventLoop;
 class QKeyEvent;
 class QPrinter;
@@ -55,6 +56,8 @@ class QtHost : public QObject, public Host {
   bool PrintSetup() override;
   std::string DefaultPrinterName() override;
   void WakeUp() override;
+  int PopupMenu(const PopupMenuRequest& request) override;
+  PixelRect MapDialogRect(const Window& w, const PixelRect& units) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +86,10 @@ class QtHost : public QObject, public Host {
   void SyncFocus(Window& w);
   void SyncStatusBar(Window& w);
   bool HandleKey(QWidget* target, QKeyEvent* event);
+  // Resizes of a form inside the frame reach its window as WM_SIZE; right
+  // clicks over any window as WM_CONTEXTMENU. True when used.
+  bool HandleResize(QObject* watched);
+  bool HandleContextMenu(QWidget* widget, QContextMenuEvent* event);
 
   std::map<Window*, Rendered> windows_;
   QPointer<MainWindow> main_;

@@ -89,6 +89,7 @@ bool QtProgram::Start() {
   viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
   view_->SetHooks(std::move(viewHooks));
   view_->Create();
+  view_->ShowWindow(true);
   frameView_ = std::make_unique<ChannelFrameView>(*view_);
   frame_->SetView(frameView_.get());
   window_->PlaceOnScreen(cx, cy);

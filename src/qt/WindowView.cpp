@@ -329,8 +329,12 @@ void WindowView::PlaceByPixels(const ControlState& c, QWidget* w) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(anchor)) anchor = area->viewport();
   if (!anchor) return;
   const QPoint origin = anchor->mapTo(container_, QPoint(0, 0));
-  w->setGeometry(origin.x() + c.px, origin.y() + c.py, c.pcx, c.pcy);
-  w->raise();
+  // A drop-down list keeps the height the toolkit gave it.
+  const bool combo = c.kind == ControlKind::Combo || c.kind == ControlKind::ComboEdit;
+  w->setGeometry(origin.x() + c.px, origin.y() + c.py, c.pcx, combo ? w->height() : c.pcy);
+  // Only an editor over another control comes to the front; a frame box
+  // laid out around the grid must stay behind it and leave it the mouse.
+  if (c.anchorId != 0) w->raise();
 }
 
 QWidget* WindowView::WidgetFor(int ctrlId) const {

@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 #include "app/ChannelFrameView.h"
 #include "channel/CKM31View.h"
+#include "platform/Host.h"
 
 namespace {
 // The frame with the real channel view in its middle.
@@ -33,6 +34,20 @@ TEST_F(FrameWithView, ItemCommandsToggleColumnsThroughTheView) {
   EXPECT_EQ(Update(32823).check, 0);
   // The printed report is not built: the view keeps its commands disabled.
   EXPECT_FALSE(Update(57607).enabled);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+TEST_F(FrameWithView, CopyChosenFromTheGridsMenuReachesTheFrame) {
+  Open(0);
+  channelView.OnEditCopy();
+  const std::string copied = GetClipboardText();
+  ASSERT_FALSE(copied.empty());
+  SetClipboardText("");
+
+  host.ExpectPopupMenu(CKM31View::kEditCopy);
+  channelView.InputContextMenu(CKM31View::kGridId, 30, 200);
+  host.Pump();
+  EXPECT_EQ(GetClipboardText(), copied);
   EXPECT_EQ(host.ErrorText(), "");
 }
 

@@ -160,3 +160,39 @@ TEST(HeadlessHost, MessageBoxesAreRecordedByStringId) {
   EXPECT_EQ(host.TakeErrors().size(), 1u);
 }
 }  // namespace
+
+namespace {
+class CommandRecorder : public Window {
+ public:
+  bool OnCommand(int id, unsigned code) override {
+    commands.push_back(id);
+    return Window::OnCommand(id, code);
+  }
+  std::vector<int> commands;
+};
+}  // namespace
+
+TEST(HeadlessHost, PopupMenusAreScriptedAndPostTheChoiceToTheTarget) {
+  HeadlessHost host;
+  const DialogTemplate t{190, "Target", "", 8, 0, 10, 10, nullptr, 0};
+  CommandRecorder target;
+  target.UseTemplate(&t);
+  ASSERT_TRUE(target.Create());
+  EXPECT_FALSE(TrackPopupMenu(4242, 0, TPM_LEFTALIGN, target, 1, 2, target));  // no such menu
+  EXPECT_FALSE(TrackPopupMenu(128, 99, TPM_LEFTALIGN, target, 1, 2, target));  // no such submenu
+  EXPECT_TRUE(host.PopupMenus().empty());
+
+  host.ExpectPopupMenu(57637);
+  EXPECT_TRUE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));
+  EXPECT_TRUE(target.commands.empty());  // posted, not sent
+  host.Pump();
+  EXPECT_EQ(target.commands, std::vector<int>{57637});
+
+  EXPECT_FALSE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));  // unscripted
+  host.ExpectPopupMenu(57634);                                                // never asked
+  const std::vector<std::string> errors = host.TakeErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("unexpected popup menu"), std::string::npos);
+  EXPECT_NE(errors[1].find("57634"), std::string::npos);
+  target.DestroyWindow();
+}

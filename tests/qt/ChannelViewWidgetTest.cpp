@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "../channel/ViewTestEnv.h"
 #include "QtTestApp.h"
@@ -13,6 +17,11 @@ namespace {
 class FrameWindow : public Window {
  public:
   WindowKind Kind() const override { return WindowKind::Frame; }
+  bool OnCommand(int id, unsigned code) override {
+    commands.push_back(id);
+    return Window::OnCommand(id, code);
+  }
+  std::vector<int> commands;
 };
 
 // The channel view as the main window's form, over the largest group a
@@ -112,3 +121,38 @@ TEST_F(ChannelViewWidget, TheCellEditorOpensOverTheCell) {
   EXPECT_EQ(editor->width(), cell.width() + 2);
 }
 }  // namespace
+
+TEST_F(ChannelViewWidget, ResizingTheMainWindowStretchesTheGrid) {
+  ASSERT_NE(grid, nullptr);
+  view.ShowWindow(true);
+  QWidget* form = grid->parentWidget();
+  for (QSize size : {QSize(1000, 700), QSize(820, 640)}) {
+    window.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->geometry().right() + 1, form->width() - 15);
+    EXPECT_EQ(grid->geometry().bottom() + 1, form->height() - 15);
+  }
+}
+
+TEST_F(ChannelViewWidget, RightClickOverTheGridSendsTheChosenCommandToTheFrame) {
+  ASSERT_NE(grid, nullptr);
+  QStringList offered;
+  // Runs inside the menu's own loop: picks Copy as the user would.
+  QTimer::singleShot(0, [&offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) {
+      offered << a->text();
+      if (a->data().toInt() == CKM31View::kEditCopy) menu->setActiveAction(a);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &enter);
+  });
+  const QPoint at(30, 40);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(grid->viewport(), &click);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(offered,
+            (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V")}));
+  EXPECT_EQ(frame.commands, std::vector<int>{CKM31View::kEditCopy});
+}
