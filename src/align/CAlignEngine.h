@@ -186,6 +186,7 @@ class CAlignEngine {
   int Fl() const { return testFreq[2]; }
   bool IsHandheld() const;
   ChannelData& Test(int t) const;
+  void SubSetLine(int line[4], int set, const int v[3]) const;
   void FormatValue(std::string& text, int value, bool honourFailure = true) const;
   void SetDefaults();
   void BuildVcoLine(int side);
