@@ -191,7 +191,6 @@ class CAlignEngine {
   void SetDefaults();
   void BuildVcoLine(int side);
   void Wait(unsigned ms) const;
-  bool EnterTxTestChannel(int t);
   bool StoreAdjustWord(int word, int position, int value);
   void StoreAndChecksum();
   int ServiceWord() const;
