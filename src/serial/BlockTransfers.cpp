@@ -97,12 +97,6 @@ bool WriterEnd() {
   return true;
 }
 
-bool OpenOrReport(WindowHandle w) {
-  if (OpenPort(BaudIndex)) return true;
-  SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
-  return false;
-}
-
 void ClearAlignmentHeader(std::uint8_t* image) {
   std::memset(image + 43, 0, 6);
   image[49] = static_cast<std::uint8_t>((image[49] & ~0x03) | 0x01);
@@ -287,7 +281,7 @@ void AlignStartRestore(TransferBlock& b) {
   TransferTotal = 128 * pages;
   if (CancelPending()) return;
   SerialDriver->Close();
-  if (!OpenOrReport(b.window)) return;
+  if (!OpenPortOrReport(b.window)) return;
   if (!RadioHandshakeLong(b.window, kModeDownload)) return;
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
@@ -299,7 +293,7 @@ void AlignStartRestore(TransferBlock& b) {
 }
 
 void AlignStartWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostDone(w);
     return;
   }
@@ -371,7 +365,7 @@ void AlignEndWorker(WindowHandle w) { RunWriter(w, 26624, AlignEndWriter, true);
 void ChFineWriteWorker(WindowHandle w) { RunWriter(w, 26624, ChFineWriter, false); }
 
 void ChFineReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostFailed(w);
     return;
   }
@@ -393,7 +387,7 @@ void ChFineReadWorker(WindowHandle w) {
 }
 
 void RecoverReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w) || !SecondImage) {
+  if (!OpenPortOrReport(w) || !SecondImage) {
     PostFailed(w);
     return;
   }
@@ -414,7 +408,7 @@ void RecoverWrite1Worker(WindowHandle w) { RunRecoverWrite(w, 8); }
 void RecoverFlashWriteWorker(WindowHandle w) { RunRecoverWrite(w, 9); }
 
 void RawWriteWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostDone(w);
     return;
   }
@@ -457,7 +451,7 @@ void FlashBlock0Worker(WindowHandle w) {
 }
 
 void HardwareDataReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w) || !SecondImage) {
+  if (!OpenPortOrReport(w) || !SecondImage) {
     PostFailed(w);
     return;
   }

@@ -239,8 +239,7 @@ bool Download(TransferBlock& b, std::uint8_t) {
 }
 
 void DownloadWorker(WindowHandle w) {
-  if (!OpenPort(BaudIndex)) {
-    SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  if (!OpenPortOrReport(w)) {
     SerialNumberWrite = 0;
     PostDone(w);
     return;

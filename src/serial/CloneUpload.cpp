@@ -23,8 +23,7 @@ void SetupBandOf(const unsigned char* image) {
 }
 
 void UploadWorker(WindowHandle w) {
-  if (ChainedTransfer != 1 && !OpenPort(BaudIndex)) {
-    SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  if (ChainedTransfer != 1 && !OpenPortOrReport(w)) {
     SerialNumberWrite = 0;
     PostFailed(w);
     return;
