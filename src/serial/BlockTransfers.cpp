@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "serial/ByteIo.h"
+#include "serial/CloneDownload.h"
 #include "serial/CloneHandshake.h"
 #include "serial/CloneUpload.h"
 #include "serial/PagePlan.h"
@@ -97,17 +98,11 @@ bool WriterEnd() {
   return true;
 }
 
-void ClearAlignmentHeader(std::uint8_t* image) {
-  std::memset(image + 43, 0, 6);
-  image[49] = static_cast<std::uint8_t>((image[49] & ~0x03) | 0x01);
-}
-
-TransferBlock BlockFor(WindowHandle w, std::uint8_t* image) {
-  TransferBlock b;
-  b.developerMode = DeveloperMode;
-  b.window = w;
-  b.image = image;
-  return b;
+// The gauge's range and caption of a worker.
+void StartGauge(WindowHandle w, unsigned scale, unsigned caption) {
+  ProgressScale = scale;
+  PostRange(w, ProgressScale);
+  PostCaption(w, caption);
 }
 }  // namespace
 
@@ -297,11 +292,9 @@ void AlignStartWorker(WindowHandle w) {
     PostDone(w);
     return;
   }
-  ProgressScale = 26624;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
+  StartGauge(w, 26624, 90);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   if (!AlignStartReader(b)) {
     PostFailed(w);
     return;
@@ -332,12 +325,10 @@ void AlignStartWorker(WindowHandle w) {
 namespace {
 // The writers that rely on the port of the command's previous operation.
 void RunWriter(WindowHandle w, unsigned scale, bool (*writer)(TransferBlock&), bool clearSerial) {
-  ProgressScale = scale;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, scale, 91);
   ClearAlignmentHeader(RadioImage);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   if (writer(b)) RestartRadio();
   if (clearSerial) SerialNumberWrite = 0;
   PostDone(w);
@@ -345,13 +336,11 @@ void RunWriter(WindowHandle w, unsigned scale, bool (*writer)(TransferBlock&), b
 
 void RunRecoverWrite(WindowHandle w, int operation) {
   const bool handheld = GetProductType() != 0;
-  ProgressScale = operation == 7 || !handheld ? 27520 : 29312;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, operation == 7 || !handheld ? 27520 : 29312, 91);
   ClearAlignmentHeader(RadioImage);
   if (operation == 8) RadioImage[444] = 0xFF;
   if (SecondImage) {
-    TransferBlock b = BlockFor(w, SecondImage);
+    TransferBlock b = WorkerBlock(w, SecondImage);
     if (operation == 9)
       RecoverFlashWriter(b);
     else
@@ -369,11 +358,9 @@ void ChFineReadWorker(WindowHandle w) {
     PostFailed(w);
     return;
   }
-  ProgressScale = 26624;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
+  StartGauge(w, 26624, 90);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   const bool ok = ChFineReader(b);
   if (ok) {
     std::memcpy(RadioImage, work.data(), kImageSize);
@@ -391,10 +378,8 @@ void RecoverReadWorker(WindowHandle w) {
     PostFailed(w);
     return;
   }
-  ProgressScale = GetProductType() != 0 ? 34432 : 32128;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
-  TransferBlock b = BlockFor(w, SecondImage);
+  StartGauge(w, GetProductType() != 0 ? 34432 : 32128, 90);
+  TransferBlock b = WorkerBlock(w, SecondImage);
   if (!RecoverReader(b)) {
     PostFailed(w);
     return;
@@ -413,14 +398,12 @@ void RawWriteWorker(WindowHandle w) {
     return;
   }
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   // A failure or a cancel leaves the dialog for the user to close.
   if (!RadioHandshake(w, kModeDownload)) return;
   PostStatusText(w, 98);
   const PagePlan plan = PagePlan::Current(work.data());
-  ProgressScale = plan.handheld ? 34432 : 32128;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, plan.handheld ? 34432 : 32128, 91);
   TransferTotal = 0;
   const unsigned sum = WordSum16(work.data() + 6, 17);
   SetBE(work.data(), 4, 2, sum);
@@ -455,10 +438,8 @@ void HardwareDataReadWorker(WindowHandle w) {
     PostFailed(w);
     return;
   }
-  ProgressScale = 510;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
-  TransferBlock b = BlockFor(w, SecondImage);
+  StartGauge(w, 510, 90);
+  TransferBlock b = WorkerBlock(w, SecondImage);
   if (!HardwareDataReader(b)) {
     PostFailed(w);
     return;

@@ -32,10 +32,7 @@ void UploadWorker(WindowHandle w) {
   PostCaption(w, 90);
   PostRange(w, ProgressScale);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock block;
-  block.developerMode = DeveloperMode;
-  block.window = w;
-  block.image = work.data();
+  TransferBlock block = WorkerBlock(w, work.data());
   bool accepted = ReadRadioImage(block, kModeUpload);
   if (accepted && DataModified) {
     const std::string path = CurrentFilePath;
