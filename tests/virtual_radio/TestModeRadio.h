@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "RadioPty.h"
 #include "serial/FrameReader.h"
 
 class TestModeRadio {
@@ -24,7 +25,7 @@ class TestModeRadio {
   TestModeRadio(const TestModeRadio&) = delete;
   TestModeRadio& operator=(const TestModeRadio&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return pty_.Path(); }
   // Safe to touch while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
 
@@ -55,7 +56,7 @@ class TestModeRadio {
   int Restarts() const { return restarts_; }
   bool InTestMode() const { return state_ == State::Test; }
   bool InCloneMode() const { return state_ == State::Clone; }
-  unsigned Baud() const;
+  unsigned Baud() const { return pty_.Baud(); }
   // The values of the last 0x32 command.
   int FirstDa() const { return firstDa_; }
   int VcoDa() const { return vcoDa_; }
@@ -68,9 +69,7 @@ class TestModeRadio {
   std::vector<std::uint8_t> Status() const;
   void Send(const std::vector<std::uint8_t>& bytes);
 
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
+  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   int firstPage_;
   std::atomic<State> state_{State::Test};

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "RadioPty.h"
 #include "serial/FrameReader.h"
 
 class VirtualRadio {
@@ -37,7 +38,7 @@ class VirtualRadio {
   VirtualRadio(const VirtualRadio&) = delete;
   VirtualRadio& operator=(const VirtualRadio&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return pty_.Path(); }
   // Lock-free access to the memory is safe while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
   int FirstFlashPage() const { return firstPage_; }
@@ -60,7 +61,7 @@ class VirtualRadio {
   // Writes bytes to the computer as they are (tests of the byte layer).
   void SendRaw(const std::vector<std::uint8_t>& bytes);
   // The line settings the computer gave the port.
-  unsigned Baud() const;
+  unsigned Baud() const { return pty_.Baud(); }
   int StopBits() const;
   bool EightBitsNoParity() const;
 
@@ -96,9 +97,7 @@ class VirtualRadio {
   bool TakeFault(std::uint8_t command, Fault& hit);
   void HangUpNow();
 
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
+  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   std::atomic<int> firstPage_;
   std::atomic<State> state_{State::Off};
