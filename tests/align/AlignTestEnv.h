@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "GlobalsGuard.h"
 #include "ModelPointers.h"
 #include "TempDir.h"
 #include "align/CAlignEngine.h"
@@ -36,9 +37,7 @@ struct AlignEnv {
   ModelPointers savedModel = ModelPointers::Current();
   std::string savedDir = DataFolders::ProgramDirectory();
   std::string savedPath = CurrentFilePath;
-  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
-      subHigh = SubBandHighLimit, modified = DataModified;
-  double offset = AutoTxOffset;
+  GlobalsGuard globals;
   std::uint8_t useDefault = UseDefaultFile, fromRadio = ImageFromRadio;
 
   explicit AlignEnv(int productType = 0, int band = 0) {
@@ -58,12 +57,6 @@ struct AlignEnv {
     savedModel.Install();
     DataFolders::SetProgramDirectory(savedDir);
     CurrentFilePath = savedPath;
-    BandLowLimit = low;
-    BandHighLimit = high;
-    SubBandLowLimit = subLow;
-    SubBandHighLimit = subHigh;
-    DataModified = modified;
-    AutoTxOffset = offset;
     UseDefaultFile = useDefault;
     ImageFromRadio = fromRadio;
   }
