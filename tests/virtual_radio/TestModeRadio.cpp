@@ -30,18 +30,6 @@ void TestModeRadio::SetRestart(std::uint8_t announce, unsigned delayMs) {
   restartDelayMs_ = delayMs;
 }
 
-std::vector<CommandFrame> TestModeRadio::Commands() const {
-  std::lock_guard lock(mutex_);
-  return commands_;
-}
-
-int TestModeRadio::CountCommands(std::uint8_t code) const {
-  std::lock_guard lock(mutex_);
-  int n = 0;
-  for (const auto& c : commands_) n += c.command == code;
-  return n;
-}
-
 std::vector<std::uint8_t> TestModeRadio::ModeBytes() const {
   std::lock_guard lock(mutex_);
   return modeBytes_;
@@ -122,10 +110,7 @@ std::vector<std::uint8_t> TestModeRadio::Status() const {
 }
 
 void TestModeRadio::OnFrame(const CommandFrame& f) {
-  {
-    std::lock_guard lock(mutex_);
-    commands_.push_back(f);
-  }
+  commands_.Add(f);
   if (f.command == 0x38) {
     ++restarts_;
     state_ = State::Quiet;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLog.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
@@ -49,8 +50,8 @@ class TestModeRadio {
   void SetDeaf(int command) { deaf_ = command; }
 
   // --- Records -------------------------------------------------------------------
-  std::vector<CommandFrame> Commands() const;
-  int CountCommands(std::uint8_t code) const;
+  std::vector<CommandFrame> Commands() const { return commands_.All(); }
+  int CountCommands(std::uint8_t code) const { return commands_.Count(code); }
   // Mode bytes the computer sent after an announcement.
   std::vector<std::uint8_t> ModeBytes() const;
   int Restarts() const { return restarts_; }
@@ -90,7 +91,7 @@ class TestModeRadio {
   bool awaitReplyAnswer_ = false;
   std::vector<std::uint8_t> pending_;
   mutable std::mutex mutex_;
-  std::vector<CommandFrame> commands_;
+  CommandLog commands_;
   std::vector<std::uint8_t> modeBytes_;
   std::thread thread_;
 };

@@ -52,18 +52,6 @@ void VirtualRadio::InjectFault(const Fault& fault) {
   faults_.push_back(fault);
 }
 
-std::vector<CommandFrame> VirtualRadio::Commands() const {
-  std::lock_guard lock(mutex_);
-  return commands_;
-}
-
-int VirtualRadio::CountCommands(std::uint8_t code) const {
-  std::lock_guard lock(mutex_);
-  int n = 0;
-  for (const auto& c : commands_) n += c.command == code;
-  return n;
-}
-
 std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
   std::lock_guard lock(mutex_);
   return replyAnswers_;
@@ -213,10 +201,7 @@ std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
 
 void VirtualRadio::OnFrame(const CommandFrame& f) {
   lastFrameNs_ = NowNs();
-  {
-    std::lock_guard lock(mutex_);
-    commands_.push_back(f);
-  }
+  commands_.Add(f);
   if (f.command == 0x38) {  // restart: silent until switched on again
     ++restarts_;
     state_ = State::Off;

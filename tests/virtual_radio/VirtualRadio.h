@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLog.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
@@ -66,8 +67,8 @@ class VirtualRadio {
   bool EightBitsNoParity() const;
 
   // Records.
-  std::vector<CommandFrame> Commands() const;
-  int CountCommands(std::uint8_t code) const;
+  std::vector<CommandFrame> Commands() const { return commands_.All(); }
+  int CountCommands(std::uint8_t code) const { return commands_.Count(code); }
   // Bytes the computer sent after a reply to a test-mode command.
   std::vector<std::uint8_t> ReplyAnswers() const;
   int Restarts() const { return restarts_; }
@@ -112,7 +113,7 @@ class VirtualRadio {
   std::atomic<std::uint64_t> bytesIn_{0};
   mutable std::mutex mutex_;
   std::vector<Fault> faults_;
-  std::vector<CommandFrame> commands_;
+  CommandLog commands_;
   std::vector<std::uint8_t> replyAnswers_;
   std::vector<std::uint8_t> statusReply_{10, 20, 30, 40, 50, 60};
   std::vector<std::uint8_t> pending_;
