@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/400_channel.h"
 #include "platform/Window.h"
 
 class CCellPickDlg : public Window {
  public:
-  static constexpr int kTemplateId = 186;
-  static constexpr int kListId = 1193;
-  static constexpr int kSlnHeadingId = 6721;
-  static constexpr int kSlnHeading2Id = 6722;
+  static constexpr int kTemplateId = IDD_CELL_PICK;
+  static constexpr int kListId = IDC_PICK_LIST;
+  static constexpr int kSlnHeadingId = IDC_CELL_PICK_HEADING;
+  static constexpr int kSlnHeading2Id = IDC_CELL_PICK_HEADING2;
   static constexpr int kP25PagingGroup = 3;
 
   explicit CCellPickDlg(Window* parent = nullptr);

@@ -1443,8 +1443,9 @@ void CKM31View::LayoutControls(int cx, int cy) {
     int column, label, value;
   };
   static constexpr SummaryLine kLines[] = {
-      {0, 1003, kTypeCodeId}, {0, 1004, kBandId}, {1, 1005, kProductNameId},
-      {1, 1006, kFirmwareId}, {2, 1055, kPortId}, {2, 1060, kPrinterId},
+      {0, IDC_VIEW_SERIAL_LABEL, kTypeCodeId},     {0, IDC_VIEW_BAND_LABEL, kBandId},
+      {1, IDC_VIEW_PRODUCT_LABEL, kProductNameId}, {1, IDC_VIEW_FIRMWARE_LABEL, kFirmwareId},
+      {2, IDC_VIEW_PORT_LABEL, kPortId},           {2, IDC_VIEW_PRINTER_LABEL, kPrinterId},
   };
   const int width = (cx - 2 * kMargin) / 3;
   for (const SummaryLine& line : kLines) {

@@ -10,6 +10,7 @@
 #include "Inc/CFilterEdit.h"
 #include "channel/CGridPicker.h"
 #include "channel/CKmwinGrid.h"
+#include "dialogs/400_channel.h"
 #include "platform/Window.h"
 
 class ChannelData;
@@ -26,22 +27,22 @@ struct ChannelViewHooks {
 
 class CKM31View : public Window {
  public:
-  static constexpr int kTemplateId = 101;
-  static constexpr int kGridId = 1069;
-  static constexpr int kEditId = 1044;
-  static constexpr int kGroupListId = 6671;
-  static constexpr int kProductListId = 6672;
-  static constexpr int kIdFormatListId = 6673;
-  static constexpr int kTypeCodeId = 1007;
-  static constexpr int kBandId = 1008;
-  static constexpr int kProductNameId = 1009;
-  static constexpr int kFirmwareId = 1010;
-  static constexpr int kPortId = 1059;
-  static constexpr int kPrinterId = 1061;
-  static constexpr int kGroupLineId = 1032;
-  static constexpr int kChannelsLeftId = 1034;
-  static constexpr int kSummaryBoxId = 1011;
-  static constexpr int kGridBoxId = 1065;
+  static constexpr int kTemplateId = IDD_CHANNEL_VIEW;
+  static constexpr int kGridId = IDC_VIEW_GRID;
+  static constexpr int kEditId = IDC_VIEW_EDIT;
+  static constexpr int kGroupListId = IDC_VIEW_GROUP_LIST;
+  static constexpr int kProductListId = IDC_VIEW_PRODUCT_LIST;
+  static constexpr int kIdFormatListId = IDC_VIEW_ID_FORMAT_LIST;
+  static constexpr int kTypeCodeId = IDC_VIEW_TYPE_CODE;
+  static constexpr int kBandId = IDC_VIEW_BAND;
+  static constexpr int kProductNameId = IDC_VIEW_PRODUCT_NAME;
+  static constexpr int kFirmwareId = IDC_VIEW_FIRMWARE;
+  static constexpr int kPortId = IDC_VIEW_PORT;
+  static constexpr int kPrinterId = IDC_VIEW_PRINTER;
+  static constexpr int kGroupLineId = IDC_VIEW_GROUP_LINE;
+  static constexpr int kChannelsLeftId = IDC_VIEW_CHANNELS_LEFT;
+  static constexpr int kSummaryBoxId = IDC_VIEW_SUMMARY_BOX;
+  static constexpr int kGridBoxId = IDC_VIEW_GRID_BOX;
   static constexpr int kMenuId = 128;
   static constexpr int kEditSubMenu = 1;
   static constexpr int kFixedRows = 2;

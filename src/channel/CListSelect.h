@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/400_channel.h"
 #include "model/ToneEncodes.h"
 #include "model/ToneFreqTables.h"
 #include "platform/Window.h"
 
 class CListSelect : public Window {
  public:
-  static constexpr int kTemplateId = 194;
-  static constexpr int kListId = 1193;
+  static constexpr int kTemplateId = IDD_LIST_SELECT;
+  static constexpr int kListId = IDC_PICK_LIST;
 
   explicit CListSelect(Window* parent = nullptr);
 

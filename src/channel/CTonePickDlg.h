@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/400_channel.h"
 #include "model/NonStdCtcss.h"
 #include "model/NonStdDcs.h"
 #include "platform/Window.h"
 
 class CTonePickDlg : public Window {
  public:
-  static constexpr int kTemplateId = 136;
-  static constexpr int kListId = 1064;
-  static constexpr int kHeadingFirst = 6692;
-  static constexpr int kHeadingLast = 6694;
+  static constexpr int kTemplateId = IDD_TONE_PICK;
+  static constexpr int kListId = IDC_TONE_LIST;
+  static constexpr int kHeadingFirst = IDC_TONE_HEADING_FIRST;
+  static constexpr int kHeadingLast = IDC_TONE_HEADING_LAST;
   static constexpr int kCtcss = 1;
   static constexpr int kDcs = 2;
   static constexpr int kNac = 3;

@@ -1,13 +1,14 @@
 #pragma once
 // The "Visible" dialog: which column groups of the channel grid are shown.
+#include "dialogs/400_channel.h"
 #include "platform/Window.h"
 
 class CVisibleDlg : public Window {
  public:
-  static constexpr int kTemplateId = 170;
-  static constexpr int kFirstBox = 2701;
+  static constexpr int kTemplateId = IDD_VISIBLE;
+  static constexpr int kFirstBox = IDC_VISIBLE_PRI;
   static constexpr int kBoxes = 24;
-  static constexpr int kEncryptionBox = 2712;
+  static constexpr int kEncryptionBox = IDC_VISIBLE_ENCR;
 
   explicit CVisibleDlg(Window* parent = nullptr);
   // Runs the dialog modally; IDOK when ItemVisible changed.
