@@ -329,24 +329,20 @@ void CMainFrame::AdjustItemMask() {
   }
 }
 
-bool CMainFrame::MaskBit(int word, int bit) const {
-  return bit >= 0 && bit < 32 && ((masks_[active_][word] >> bit) & 1u) != 0;
-}
-
 void CMainFrame::UpdateCommon(CmdUI& cmd) const {
   const int id = cmd.id;
   if (id == ID_FIELD_PROGRAM) {
     cmd.Enable(EditionF == 3);
     return;
   }
-  bool on = MaskBit(kWordCommon, id - ID_COMMON_FIRST);
+  bool on = IsCommandEnabled(ActiveCommandMask(), id);
   if (id == ID_MODEM) on = on && DeveloperMode;
   cmd.Enable(on);
 }
 
 void CMainFrame::UpdateSignalling(CmdUI& cmd) const {
   const int id = cmd.id;
-  bool on = MaskBit(kWordSignal, id - ID_SIGNAL_FIRST);
+  bool on = IsCommandEnabled(ActiveCommandMask(), id);
   const bool display = TheRadioSetup && TheRadioSetup->lcdType != 0;
   if (!display && (id == ID_SELECTABLE_TONE || id == ID_DTMF_CODE || id == ID_STATUS_5TONE))
     on = false;
@@ -393,7 +389,7 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
   if (id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) return;
   if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
     AdjustItemMask();
-    cmd.Enable(MaskBit(kWordItem, id - ID_ITEM_FIRST) && view_);
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && view_);
     cmd.SetCheck(ItemVisible[id - ID_ITEM_FIRST] ? 1 : 0);
     return;
   }
@@ -409,19 +405,19 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
     return;
   }
   if (id == ID_CONFIGURE)
-    cmd.Enable(MaskBit(kWordConfigure, 0));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST))
     UpdateCommon(cmd);
   else if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST))
     UpdateSignalling(cmd);
   else if (InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST))
-    cmd.Enable(MaskBit(kWordRadio, id - ID_RADIO_FIRST) && (id != ID_HW_INIT || DeveloperMode));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && (id != ID_HW_INIT || DeveloperMode));
   else if (InRange(id, ID_CHANNEL_FIRST, ID_CHANNEL_LAST))
-    cmd.Enable(MaskBit(kWordChannel, id - ID_CHANNEL_FIRST));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (id == ID_GET_STARTED || id == ID_ABOUT)
-    cmd.Enable(MaskBit(kWordHelp, id - ID_GET_STARTED));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (id == ID_TOOL_UPLOAD || id == ID_TOOL_DOWNLOAD)
-    cmd.Enable(MaskBit(kWordRadio, id - ID_TOOL_UPLOAD));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id - ID_TOOL_UPLOAD + ID_UPLOAD));
   // No command may pretend to work.
   if (!IsAvailable(id)) cmd.Enable(false);
 }

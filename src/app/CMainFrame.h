@@ -63,7 +63,6 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void AdjustItemMask();
   const CommandMaskWords& ActiveCommandMask() const { return masks_[active_]; }
   int ActiveVariant() const { return active_; }
-  bool MaskBit(int word, int bit) const;
 
   // --- Editing pattern ------------------------------------------------------------
   // Store, run the screen of id, decode where the command says, refresh.
