@@ -827,16 +827,23 @@ void CMainFrame::FineAlignment() {
   radio_->DeleteDriver();
 }
 
-void CMainFrame::AdjustmentRecover() {
+// The common start of the recovery and initialisation commands: the read,
+// and on OK the chained writes' set-up. The second image, or nullptr.
+std::uint8_t* CMainFrame::BeginRadioCommand(int readTransfer) {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferRecoverRead) == IDOK) {
-    radio_->SetAlignmentActive(0);
-    radio_->SetChainedTransfer(1);
-    radio_->Sleep(100);
-    UseDefaultFile = 0;
-    ImageFromRadio = 1;
+  if (radio_->RunTransfer(readTransfer) != IDOK) return nullptr;
+  radio_->SetAlignmentActive(0);
+  radio_->SetChainedTransfer(1);
+  radio_->Sleep(100);
+  UseDefaultFile = 0;
+  ImageFromRadio = 1;
+  return second;
+}
+
+void CMainFrame::AdjustmentRecover() {
+  if (std::uint8_t* second = BeginRadioCommand(kTransferRecoverRead)) {
     const int code = radio_->ClassifyAdjustData(second);
     if (radio_->RecoverAdjustData(second, code)) {
       radio_->RunTransfer((code + 7) & 15);
@@ -849,15 +856,7 @@ void CMainFrame::AdjustmentRecover() {
 }
 
 void CMainFrame::HardwareDataInitialize() {
-  std::uint8_t* second = radio_->AllocateSecondImage();
-  radio_->CreateDriver(0);
-  radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferHardwareDataRead) == IDOK) {
-    radio_->SetAlignmentActive(0);
-    radio_->SetChainedTransfer(1);
-    radio_->Sleep(100);
-    UseDefaultFile = 0;
-    ImageFromRadio = 1;
+  if (std::uint8_t* second = BeginRadioCommand(kTransferHardwareDataRead)) {
     if (radio_->RecoverFromDataFile(second) && radio_->RunTransfer(kTransferFlashBlock0) == IDOK)
       radio_->RunTransfer(kTransferUpload);
     radio_->RestartRadio();

@@ -119,6 +119,7 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void FineAlignment();
   void AdjustmentRecover();
   void HardwareDataInitialize();
+  std::uint8_t* BeginRadioCommand(int readTransfer);
   void AfterRadioCommand();
   void Retitle();
 
