@@ -185,11 +185,7 @@ void CAlignEngine::MergeDefaultChannelPages() {
 }
 
 void CAlignEngine::BuildVcoLine(int side) {
-  const int* p = vcoPoints[side];
-  lines[side][0] = Fc();
-  lines[side][1] = p[1];
-  lines[side][2] = LineSlope(Fc(), Fh(), p[1], p[2]);
-  lines[side][3] = LineSlope(Fc(), Fl(), p[1], p[0]);
+  LineThrough(lines[side], Fl(), Fc(), Fh(), vcoPoints[side]);
   std::copy(lines[side], lines[side] + 4, tuneCopies[side]);
 }
 

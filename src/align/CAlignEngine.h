@@ -186,11 +186,11 @@ class CAlignEngine {
   int Fl() const { return testFreq[2]; }
   bool IsHandheld() const;
   ChannelData& Test(int t) const;
+  void SubSetLine(int line[4], int set, const int v[3]) const;
   void FormatValue(std::string& text, int value, bool honourFailure = true) const;
   void SetDefaults();
   void BuildVcoLine(int side);
   void Wait(unsigned ms) const;
-  bool EnterTxTestChannel(int t);
   bool StoreAdjustWord(int word, int position, int value);
   void StoreAndChecksum();
   int ServiceWord() const;

@@ -138,14 +138,15 @@ void CAlignEngine::SaveVcoLines() {
   }
 }
 
+// A sub set's points were tuned on its own three test channels.
+void CAlignEngine::SubSetLine(int line[4], int set, const int v[3]) const {
+  auto f = [&](int k) { return Test(28 + 3 * set + k).rxFreq / 10000; };
+  LineThrough(line, f(0), f(1), f(2), v);
+}
+
 void CAlignEngine::SaveSubVcoLine(int set) {
   set &= 1;
-  const int* p = subVcoPoints[set];
-  const int f = Test(29 + 3 * set).rxFreq / 10000;
-  subVcoLine[0] = f;
-  subVcoLine[1] = p[1];
-  subVcoLine[2] = LineSlope(f, Test(30 + 3 * set).rxFreq / 10000, p[1], p[2]);
-  subVcoLine[3] = LineSlope(f, Test(28 + 3 * set).rxFreq / 10000, p[1], p[0]);
+  SubSetLine(subVcoLine, set, subVcoPoints[set]);
   ChannelTable& t = *TheChannelTable;
   t.subVcoFreq = subVcoLine[0];
   t.subVcoValue = subVcoLine[1];
@@ -235,11 +236,7 @@ int CAlignEngine::MeasureSubRxTunePoint(int point) {
 }
 
 void CAlignEngine::SaveRxSensLine() {
-  const int* p = rxTunePoints;
-  rxSensLine[0] = Fc();
-  rxSensLine[1] = p[1];
-  rxSensLine[2] = LineSlope(Fc(), Fh(), p[1], p[2]);
-  rxSensLine[3] = LineSlope(Fc(), Fl(), p[1], p[0]);
+  LineThrough(rxSensLine, Fl(), Fc(), Fh(), rxTunePoints);
   ChannelTable& t = *TheChannelTable;
   t.rxSensFreq[0] = rxSensLine[0];
   t.rxSensValue[0] = rxSensLine[1];
@@ -249,12 +246,7 @@ void CAlignEngine::SaveRxSensLine() {
 
 void CAlignEngine::SaveSubRxSensLine(int set) {
   set &= 1;
-  const int* p = subRxTunePoints[set];
-  const int f = Test(29 + 3 * set).rxFreq / 10000;
-  subRxSensLine[0] = f;
-  subRxSensLine[1] = p[1];
-  subRxSensLine[2] = LineSlope(f, Test(30 + 3 * set).rxFreq / 10000, p[1], p[2]);
-  subRxSensLine[3] = LineSlope(f, Test(28 + 3 * set).rxFreq / 10000, p[1], p[0]);
+  SubSetLine(subRxSensLine, set, subRxTunePoints[set]);
   ChannelTable& t = *TheChannelTable;
   t.rxSensFreq[1] = subRxSensLine[0];
   t.rxSensValue[1] = subRxSensLine[1];

@@ -26,6 +26,13 @@ int LineSlopeTruncated(int fa, int fb, int va, int vb) {
   return std::min(255, s);
 }
 
+void LineThrough(int line[4], int fl, int fc, int fh, const int v[3]) {
+  line[0] = fc;
+  line[1] = v[1];
+  line[2] = LineSlope(fc, fh, v[1], v[2]);
+  line[3] = LineSlope(fc, fl, v[1], v[0]);
+}
+
 int LineValue(int fRef, int vRef, int slopeAbove, int slopeBelow, int f, double scale) {
   return std::clamp(LineAt(fRef, vRef, slopeAbove, slopeBelow, f, scale), 0, 255);
 }

@@ -19,7 +19,6 @@ class CGroupSet : public PropertyPage {
 
   CGroupSet();  // edits TheChannelTable, which must exist
   void SetPageIndex(int index);
-  int PageIndex() const { return pageIndex_; }
 
   bool OnInitDialog() override;
   void OnOK() override;

@@ -63,7 +63,6 @@ class CKM31View : public Window {
 
   void SetHooks(ChannelViewHooks hooks) { hooks_ = std::move(hooks); }
   CKmwinGrid& Grid() { return grid_; }
-  CGridPicker& Picker() { return picker_; }
 
   // --- Refresh -----------------------------------------------------------
   void RefreshAll();

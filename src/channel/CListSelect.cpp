@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "channel/CTonePickDlg.h"
+#include "channel/CGridPicker.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"
@@ -134,13 +134,9 @@ void InstallSignalPickers(Window* parent) {
     return true;
   });
   SetTonePickHandler([parent](TonePickRequest& r) {
-    CTonePickDlg dlg(parent);
-    dlg.kind = r.kind;
-    dlg.value = r.value;
-    dlg.column = r.column;
-    if (dlg.DoModal() != IDOK) return false;
-    r.value = dlg.value;
-    return true;
+    CGridPicker picker;
+    picker.SetParent(parent);
+    return picker.PickTone(r.kind, r.value, r.column);
   });
 }
 
