@@ -62,7 +62,6 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void SelectCommandMaskTable();
   void AdjustItemMask();
   const CommandMaskWords& ActiveCommandMask() const { return masks_[active_]; }
-  int ActiveVariant() const { return active_; }
 
   // --- Editing pattern ------------------------------------------------------------
   // Store, run the screen of id, decode where the command says, refresh.
