@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ModelPointers.h"
 #include "VirtualRadio.h"
 #include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
@@ -50,11 +51,7 @@ struct Bench {
     if (!prepared) FactoryImage::Prepare();
     prepared = true;
     FactoryImage::Copy(kind, 0, image.data());
-    RadioImage = image.data();
-    TheRadioSetup = &setup;
-    TheChannelTable = &channels;
-    TheOptionState = &options;
-    TheRadioTypeCode = &typeCode;
+    ModelPointers{image.data(), &setup, &channels, &options, &typeCode}.Install();
     LoadModelFromImage();
     setup.SetupBand(0, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                     SubBandHighLimit);
@@ -88,11 +85,7 @@ struct Bench {
   }
   ~Bench() {
     SerialDriver = nullptr;
-    RadioImage = nullptr;
-    TheRadioSetup = nullptr;
-    TheChannelTable = nullptr;
-    TheOptionState = nullptr;
-    TheRadioTypeCode = nullptr;
+    ModelPointers{}.Install();
     BackupImage = nullptr;
   }
 

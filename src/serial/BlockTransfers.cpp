@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "serial/ByteIo.h"
+#include "serial/CloneDownload.h"
 #include "serial/CloneHandshake.h"
 #include "serial/CloneUpload.h"
 #include "serial/PagePlan.h"
@@ -97,23 +98,11 @@ bool WriterEnd() {
   return true;
 }
 
-bool OpenOrReport(WindowHandle w) {
-  if (OpenPort(BaudIndex)) return true;
-  SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
-  return false;
-}
-
-void ClearAlignmentHeader(std::uint8_t* image) {
-  std::memset(image + 43, 0, 6);
-  image[49] = static_cast<std::uint8_t>((image[49] & ~0x03) | 0x01);
-}
-
-TransferBlock BlockFor(WindowHandle w, std::uint8_t* image) {
-  TransferBlock b;
-  b.developerMode = DeveloperMode;
-  b.window = w;
-  b.image = image;
-  return b;
+// The gauge's range and caption of a worker.
+void StartGauge(WindowHandle w, unsigned scale, unsigned caption) {
+  ProgressScale = scale;
+  PostRange(w, ProgressScale);
+  PostCaption(w, caption);
 }
 }  // namespace
 
@@ -287,7 +276,7 @@ void AlignStartRestore(TransferBlock& b) {
   TransferTotal = 128 * pages;
   if (CancelPending()) return;
   SerialDriver->Close();
-  if (!OpenOrReport(b.window)) return;
+  if (!OpenPortOrReport(b.window)) return;
   if (!RadioHandshakeLong(b.window, kModeDownload)) return;
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
@@ -299,15 +288,13 @@ void AlignStartRestore(TransferBlock& b) {
 }
 
 void AlignStartWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostDone(w);
     return;
   }
-  ProgressScale = 26624;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
+  StartGauge(w, 26624, 90);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   if (!AlignStartReader(b)) {
     PostFailed(w);
     return;
@@ -338,12 +325,10 @@ void AlignStartWorker(WindowHandle w) {
 namespace {
 // The writers that rely on the port of the command's previous operation.
 void RunWriter(WindowHandle w, unsigned scale, bool (*writer)(TransferBlock&), bool clearSerial) {
-  ProgressScale = scale;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, scale, 91);
   ClearAlignmentHeader(RadioImage);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   if (writer(b)) RestartRadio();
   if (clearSerial) SerialNumberWrite = 0;
   PostDone(w);
@@ -351,13 +336,11 @@ void RunWriter(WindowHandle w, unsigned scale, bool (*writer)(TransferBlock&), b
 
 void RunRecoverWrite(WindowHandle w, int operation) {
   const bool handheld = GetProductType() != 0;
-  ProgressScale = operation == 7 || !handheld ? 27520 : 29312;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, operation == 7 || !handheld ? 27520 : 29312, 91);
   ClearAlignmentHeader(RadioImage);
   if (operation == 8) RadioImage[444] = 0xFF;
   if (SecondImage) {
-    TransferBlock b = BlockFor(w, SecondImage);
+    TransferBlock b = WorkerBlock(w, SecondImage);
     if (operation == 9)
       RecoverFlashWriter(b);
     else
@@ -371,15 +354,13 @@ void AlignEndWorker(WindowHandle w) { RunWriter(w, 26624, AlignEndWriter, true);
 void ChFineWriteWorker(WindowHandle w) { RunWriter(w, 26624, ChFineWriter, false); }
 
 void ChFineReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostFailed(w);
     return;
   }
-  ProgressScale = 26624;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
+  StartGauge(w, 26624, 90);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   const bool ok = ChFineReader(b);
   if (ok) {
     std::memcpy(RadioImage, work.data(), kImageSize);
@@ -393,14 +374,12 @@ void ChFineReadWorker(WindowHandle w) {
 }
 
 void RecoverReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w) || !SecondImage) {
+  if (!OpenPortOrReport(w) || !SecondImage) {
     PostFailed(w);
     return;
   }
-  ProgressScale = GetProductType() != 0 ? 34432 : 32128;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
-  TransferBlock b = BlockFor(w, SecondImage);
+  StartGauge(w, GetProductType() != 0 ? 34432 : 32128, 90);
+  TransferBlock b = WorkerBlock(w, SecondImage);
   if (!RecoverReader(b)) {
     PostFailed(w);
     return;
@@ -414,19 +393,17 @@ void RecoverWrite1Worker(WindowHandle w) { RunRecoverWrite(w, 8); }
 void RecoverFlashWriteWorker(WindowHandle w) { RunRecoverWrite(w, 9); }
 
 void RawWriteWorker(WindowHandle w) {
-  if (!OpenOrReport(w)) {
+  if (!OpenPortOrReport(w)) {
     PostDone(w);
     return;
   }
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock b = BlockFor(w, work.data());
+  TransferBlock b = WorkerBlock(w, work.data());
   // A failure or a cancel leaves the dialog for the user to close.
   if (!RadioHandshake(w, kModeDownload)) return;
   PostStatusText(w, 98);
   const PagePlan plan = PagePlan::Current(work.data());
-  ProgressScale = plan.handheld ? 34432 : 32128;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 91);
+  StartGauge(w, plan.handheld ? 34432 : 32128, 91);
   TransferTotal = 0;
   const unsigned sum = WordSum16(work.data() + 6, 17);
   SetBE(work.data(), 4, 2, sum);
@@ -457,14 +434,12 @@ void FlashBlock0Worker(WindowHandle w) {
 }
 
 void HardwareDataReadWorker(WindowHandle w) {
-  if (!OpenOrReport(w) || !SecondImage) {
+  if (!OpenPortOrReport(w) || !SecondImage) {
     PostFailed(w);
     return;
   }
-  ProgressScale = 510;
-  PostRange(w, ProgressScale);
-  PostCaption(w, 90);
-  TransferBlock b = BlockFor(w, SecondImage);
+  StartGauge(w, 510, 90);
+  TransferBlock b = WorkerBlock(w, SecondImage);
   if (!HardwareDataReader(b)) {
     PostFailed(w);
     return;

@@ -100,3 +100,9 @@ std::string PortErrorDetail(const std::string& port) {
 void ReportPortError(const std::string& port, WindowHandle window) {
   SendMessageBoxRequest(window, 81, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(port));
 }
+
+bool OpenPortOrReport(WindowHandle window) {
+  if (OpenPort(BaudIndex)) return true;
+  SendMessageBoxRequest(window, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  return false;
+}

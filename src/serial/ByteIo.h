@@ -25,3 +25,6 @@ bool SetPortBaud(int baudIndex);
 std::string PortErrorDetail(const std::string& port);
 // String 81 for port, through the progress window when one is given.
 void ReportPortError(const std::string& port, WindowHandle window);
+// OpenPort(BaudIndex), or string 80 with the port's detail through the
+// progress window.
+bool OpenPortOrReport(WindowHandle window);

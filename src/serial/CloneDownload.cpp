@@ -238,9 +238,13 @@ bool Download(TransferBlock& b, std::uint8_t) {
   return true;
 }
 
+void ClearAlignmentHeader(std::uint8_t* image) {
+  std::memset(image + 43, 0, 6);
+  image[49] = static_cast<std::uint8_t>((image[49] & ~0x03) | 0x01);
+}
+
 void DownloadWorker(WindowHandle w) {
-  if (!OpenPort(BaudIndex)) {
-    SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  if (!OpenPortOrReport(w)) {
     SerialNumberWrite = 0;
     PostDone(w);
     return;
@@ -249,15 +253,11 @@ void DownloadWorker(WindowHandle w) {
   PostCaption(w, 91);
   PostRange(w, ProgressScale);
   std::vector<std::uint8_t> pre(RadioImage, RadioImage + kImageSize);
-  TransferBlock block;
-  block.developerMode = DeveloperMode;
-  block.window = w;
-  block.image = pre.data();
+  TransferBlock block = WorkerBlock(w, pre.data());
   if (PreDownload(block, RadioImage)) {
     if (BackupImage) std::memcpy(BackupImage, pre.data(), 2);
     SleepMs(5);
-    std::memset(RadioImage + 43, 0, 6);
-    RadioImage[49] = static_cast<std::uint8_t>((RadioImage[49] & ~0x03) | 0x01);
+    ClearAlignmentHeader(RadioImage);
     SetBE(RadioImage, 510, 2, 0xFFFF);
     int st = EepromWrite(255, RadioImage + 510);
     if (st != kTransferOk) {

@@ -23,8 +23,7 @@ void SetupBandOf(const unsigned char* image) {
 }
 
 void UploadWorker(WindowHandle w) {
-  if (ChainedTransfer != 1 && !OpenPort(BaudIndex)) {
-    SendMessageBoxRequest(w, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  if (ChainedTransfer != 1 && !OpenPortOrReport(w)) {
     SerialNumberWrite = 0;
     PostFailed(w);
     return;
@@ -33,10 +32,7 @@ void UploadWorker(WindowHandle w) {
   PostCaption(w, 90);
   PostRange(w, ProgressScale);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
-  TransferBlock block;
-  block.developerMode = DeveloperMode;
-  block.window = w;
-  block.image = work.data();
+  TransferBlock block = WorkerBlock(w, work.data());
   bool accepted = ReadRadioImage(block, kModeUpload);
   if (accepted && DataModified) {
     const std::string path = CurrentFilePath;

@@ -60,16 +60,21 @@ int JudgeAnswer(std::uint8_t command, std::uint8_t answer, bool alwaysPause) {
   return kTransferError;
 }
 
+// The answer to a sent frame, judged.
+int AwaitAnswer(std::uint8_t command, bool alwaysPause) {
+  std::uint8_t answer = 0;
+  int r = ReadAnswer(&answer, kAnswerReads);
+  if (r != kTransferOk) return r;
+  return JudgeAnswer(command, answer, alwaysPause);
+}
+
 bool Ok(int status) { return status == kTransferOk; }
 }  // namespace
 
 int SendFrame(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
   PurgeBoth();
   if (SendFrameBody(command, length, data) != kTransferOk) return kTransferError;
-  std::uint8_t answer = 0;
-  int r = ReadAnswer(&answer, kAnswerReads);
-  if (r != kTransferOk) return r;
-  return JudgeAnswer(command, answer, false);
+  return AwaitAnswer(command, false);
 }
 
 int SendFrameRetry(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
@@ -99,10 +104,7 @@ int SendFrameBytewise(std::uint8_t command, std::uint8_t length, const std::uint
     sum = static_cast<std::uint8_t>(sum + data[i]);
   }
   if (SendByte(sum) != kTransferOk) return kTransferError;
-  std::uint8_t answer = 0;
-  int r = ReadAnswer(&answer, kAnswerReads);
-  if (r != kTransferOk) return r;
-  return JudgeAnswer(command, answer, true);
+  return AwaitAnswer(command, true);
 }
 
 int SendFrameNoAnswer(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {

@@ -1,5 +1,6 @@
 #include "serial/WorkerLink.h"
 
+#include "model/ModelGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/ThreadMessageQueue.h"
 #include "platform/UiMessageQueue.h"
@@ -18,6 +19,14 @@ bool CancelPending() {
   bool cancelled = false;
   while (workerQueue->Peek(m)) cancelled |= m.message == WM_GAUGE_CANCEL;
   return cancelled;
+}
+
+TransferBlock WorkerBlock(WindowHandle w, std::uint8_t* image) {
+  TransferBlock b;
+  b.developerMode = DeveloperMode;
+  b.window = w;
+  b.image = image;
+  return b;
 }
 
 void PostRange(WindowHandle w, unsigned top) { PostMessage(w, WM_GAUGE_RANGE, top); }

@@ -13,6 +13,9 @@ void SetWorkerQueue(ThreadMessageQueue* queue);
 // Takes a pending cancel message; true when there was one.
 bool CancelPending();
 
+// The parameter record of a worker on image, in the current developer mode.
+TransferBlock WorkerBlock(WindowHandle w, std::uint8_t* image);
+
 void PostRange(WindowHandle w, unsigned top);
 // The raw position, or position x ProgressScale / TransferTotal when a
 // total is set.

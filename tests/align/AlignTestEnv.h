@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "GlobalsGuard.h"
+#include "ModelPointers.h"
 #include "TempDir.h"
 #include "align/CAlignEngine.h"
 #include "model/ChannelTable.h"
@@ -32,25 +34,15 @@ struct AlignEnv {
   std::unique_ptr<ChannelTable> table = std::make_unique<ChannelTable>();
   CAlignEngine* engine = nullptr;
 
-  std::uint8_t* savedImage = RadioImage;
-  RadioSetup* savedSetup = TheRadioSetup;
-  RadioTypeCode* savedType = TheRadioTypeCode;
-  OptionState* savedOptions = TheOptionState;
-  ChannelTable* savedTable = TheChannelTable;
+  ModelPointers savedModel = ModelPointers::Current();
   std::string savedDir = DataFolders::ProgramDirectory();
   std::string savedPath = CurrentFilePath;
-  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
-      subHigh = SubBandHighLimit, modified = DataModified;
-  double offset = AutoTxOffset;
+  GlobalsGuard globals;
   std::uint8_t useDefault = UseDefaultFile, fromRadio = ImageFromRadio;
 
   explicit AlignEnv(int productType = 0, int band = 0) {
     BuildDefaultImage(band, productType, image->data());
-    RadioImage = image->data();
-    TheRadioSetup = &setup;
-    TheRadioTypeCode = &typeCode;
-    TheOptionState = &options;
-    TheChannelTable = table.get();
+    ModelPointers{image->data(), &setup, table.get(), &options, &typeCode}.Install();
     DataFolders::SetProgramDirectory(dir.Path() + "/");
     setup.productType = static_cast<std::uint8_t>(productType);
     LoadModelFromImage();
@@ -62,19 +54,9 @@ struct AlignEnv {
   ~AlignEnv() {
     AlignEngine = nullptr;
     delete engine;
-    RadioImage = savedImage;
-    TheRadioSetup = savedSetup;
-    TheRadioTypeCode = savedType;
-    TheOptionState = savedOptions;
-    TheChannelTable = savedTable;
+    savedModel.Install();
     DataFolders::SetProgramDirectory(savedDir);
     CurrentFilePath = savedPath;
-    BandLowLimit = low;
-    BandHighLimit = high;
-    SubBandLowLimit = subLow;
-    SubBandHighLimit = subHigh;
-    DataModified = modified;
-    AutoTxOffset = offset;
     UseDefaultFile = useDefault;
     ImageFromRadio = fromRadio;
   }

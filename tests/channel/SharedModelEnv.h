@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ModelPointers.h"
 #include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
 #include "model/FactoryImage.h"
@@ -18,22 +19,14 @@ struct SharedModelEnv {
   SharedModelEnv() {
     FactoryImage::Copy(0, 0, image.data());
     BuildDefaultImage(0, 0, image.data());
-    RadioImage = image.data();
-    TheRadioSetup = &setup;
-    TheOptionState = &options;
-    TheRadioTypeCode = &typeCode;
-    TheChannelTable = &table;
+    ModelPointers{image.data(), &setup, &table, &options, &typeCode}.Install();
     LoadModelFromImage();
     setup.lcdType = 1;
     StoreModelToImage();
     LoadModelFromImage();
   }
   ~SharedModelEnv() {
-    RadioImage = savedImage;
-    TheRadioSetup = savedSetup;
-    TheOptionState = savedOptions;
-    TheRadioTypeCode = savedTypeCode;
-    TheChannelTable = savedTable;
+    saved.Install();
     DataModified = savedModified;
   }
   SharedModelEnv(const SharedModelEnv&) = delete;
@@ -49,11 +42,7 @@ struct SharedModelEnv {
   }
   std::vector<std::uint8_t> Bytes() const { return {image.begin(), image.end()}; }
 
-  std::uint8_t* savedImage = RadioImage;
-  RadioSetup* savedSetup = TheRadioSetup;
-  OptionState* savedOptions = TheOptionState;
-  RadioTypeCode* savedTypeCode = TheRadioTypeCode;
-  ChannelTable* savedTable = TheChannelTable;
+  ModelPointers saved = ModelPointers::Current();
   int savedModified = DataModified;
   ImageBytes image{};
   RadioSetup setup;

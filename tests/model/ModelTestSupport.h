@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "GlobalsGuard.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"
@@ -52,27 +53,6 @@ struct CurrentImage {
   ~CurrentImage() { RadioImage = saved; }
   CurrentImage(const CurrentImage&) = delete;
   CurrentImage& operator=(const CurrentImage&) = delete;
-};
-
-// Restores the band limits and the other plain globals a test may change.
-struct GlobalsGuard {
-  int low = BandLowLimit, high = BandHighLimit, subLow = SubBandLowLimit,
-      subHigh = SubBandHighLimit, dev = DeveloperMode, modified = DataModified,
-      pwrSave = ItemVisible[kItemPwrSave];
-  double offset = AutoTxOffset;
-  GlobalsGuard() = default;
-  ~GlobalsGuard() {
-    BandLowLimit = low;
-    BandHighLimit = high;
-    SubBandLowLimit = subLow;
-    SubBandHighLimit = subHigh;
-    DeveloperMode = dev;
-    DataModified = modified;
-    ItemVisible[kItemPwrSave] = pwrSave;
-    AutoTxOffset = offset;
-  }
-  GlobalsGuard(const GlobalsGuard&) = delete;
-  GlobalsGuard& operator=(const GlobalsGuard&) = delete;
 };
 
 // An image filled with a pseudo-random pattern, so that a stray write shows.

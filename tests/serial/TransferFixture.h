@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "ModelPointers.h"
 #include "VirtualRadio.h"
 #include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
@@ -36,11 +37,7 @@ class TransferTest : public HeadlessTest {
     prepared = true;
     image.assign(kImageSize, 0);
     FactoryImage::Copy(kind, 0, image.data());
-    RadioImage = image.data();
-    TheRadioSetup = &setup;
-    TheChannelTable = &channels;
-    TheOptionState = &options;
-    TheRadioTypeCode = &typeCode;
+    ModelPointers{image.data(), &setup, &channels, &options, &typeCode}.Install();
     LoadModelFromImage();
     setup.SetupBand(0, AutoTxOffset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                     SubBandHighLimit);
@@ -91,11 +88,7 @@ class TransferTest : public HeadlessTest {
     radio.reset();
     ComPort = savedPort;
     BaudIndex = 0;
-    RadioImage = nullptr;
-    TheRadioSetup = nullptr;
-    TheChannelTable = nullptr;
-    TheOptionState = nullptr;
-    TheRadioTypeCode = nullptr;
+    ModelPointers{}.Install();
     BackupImage = nullptr;
     HeadlessTest::TearDown();
   }

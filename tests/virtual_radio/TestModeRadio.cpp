@@ -1,9 +1,6 @@
 #include "TestModeRadio.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,32 +9,17 @@
 #include <cstring>
 
 namespace {
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 }  // namespace
 
 TestModeRadio::TestModeRadio(int firstFlashPage)
     : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
-  char name[256] = {};
-  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
-  path_ = name;
-  termios t{};
-  tcgetattr(slave_, &t);
-  cfmakeraw(&t);
-  tcsetattr(slave_, TCSANOW, &t);
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  thread_ = std::thread([this] { Run(); });
+  if (pty_.IsOpen()) thread_ = std::thread([this] { Run(); });
 }
 
 TestModeRadio::~TestModeRadio() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (master_ >= 0) close(master_);
-  if (slave_ >= 0) close(slave_);
 }
 
 void TestModeRadio::SetVcoLockAt(int d) { vcoLockAt_ = d; }
@@ -48,36 +30,9 @@ void TestModeRadio::SetRestart(std::uint8_t announce, unsigned delayMs) {
   restartDelayMs_ = delayMs;
 }
 
-std::vector<CommandFrame> TestModeRadio::Commands() const {
-  std::lock_guard lock(mutex_);
-  return commands_;
-}
-
-int TestModeRadio::CountCommands(std::uint8_t code) const {
-  std::lock_guard lock(mutex_);
-  int n = 0;
-  for (const auto& c : commands_) n += c.command == code;
-  return n;
-}
-
 std::vector<std::uint8_t> TestModeRadio::ModeBytes() const {
   std::lock_guard lock(mutex_);
   return modeBytes_;
-}
-
-unsigned TestModeRadio::Baud() const {
-  termios t{};
-  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
-  switch (cfgetospeed(&t)) {
-    case B9600:
-      return 9600;
-    case B19200:
-      return 19200;
-    case B38400:
-      return 38400;
-    default:
-      return 1;
-  }
 }
 
 void TestModeRadio::Run() {
@@ -91,10 +46,10 @@ void TestModeRadio::Run() {
       Send({announce_});
       nextAnnounceNs_ = now + kAnnounceIntervalNs;
     }
-    pollfd p{master_, POLLIN, 0};
+    pollfd p{pty_.master, POLLIN, 0};
     if (poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
-    ssize_t n = read(master_, buf, sizeof buf);
+    ssize_t n = read(pty_.master, buf, sizeof buf);
     if (silent_) continue;
     for (ssize_t i = 0; i < n; ++i) {
       // A mode byte is recorded before its echo goes back, so a computer
@@ -155,10 +110,7 @@ std::vector<std::uint8_t> TestModeRadio::Status() const {
 }
 
 void TestModeRadio::OnFrame(const CommandFrame& f) {
-  {
-    std::lock_guard lock(mutex_);
-    commands_.push_back(f);
-  }
+  commands_.Add(f);
   if (f.command == 0x38) {
     ++restarts_;
     state_ = State::Quiet;
@@ -216,7 +168,7 @@ void TestModeRadio::OnFrame(const CommandFrame& f) {
 void TestModeRadio::Send(const std::vector<std::uint8_t>& bytes) {
   for (std::uint8_t b : bytes)
     for (int tries = 0; tries < 1000; ++tries) {
-      if (write(master_, &b, 1) == 1) break;
+      if (write(pty_.master, &b, 1) == 1) break;
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }

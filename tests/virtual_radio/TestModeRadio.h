@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLog.h"
+#include "RadioPty.h"
 #include "serial/FrameReader.h"
 
 class TestModeRadio {
@@ -24,7 +26,7 @@ class TestModeRadio {
   TestModeRadio(const TestModeRadio&) = delete;
   TestModeRadio& operator=(const TestModeRadio&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return pty_.Path(); }
   // Safe to touch while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
 
@@ -48,14 +50,14 @@ class TestModeRadio {
   void SetDeaf(int command) { deaf_ = command; }
 
   // --- Records -------------------------------------------------------------------
-  std::vector<CommandFrame> Commands() const;
-  int CountCommands(std::uint8_t code) const;
+  std::vector<CommandFrame> Commands() const { return commands_.All(); }
+  int CountCommands(std::uint8_t code) const { return commands_.Count(code); }
   // Mode bytes the computer sent after an announcement.
   std::vector<std::uint8_t> ModeBytes() const;
   int Restarts() const { return restarts_; }
   bool InTestMode() const { return state_ == State::Test; }
   bool InCloneMode() const { return state_ == State::Clone; }
-  unsigned Baud() const;
+  unsigned Baud() const { return pty_.Baud(); }
   // The values of the last 0x32 command.
   int FirstDa() const { return firstDa_; }
   int VcoDa() const { return vcoDa_; }
@@ -68,9 +70,7 @@ class TestModeRadio {
   std::vector<std::uint8_t> Status() const;
   void Send(const std::vector<std::uint8_t>& bytes);
 
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
+  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   int firstPage_;
   std::atomic<State> state_{State::Test};
@@ -91,7 +91,7 @@ class TestModeRadio {
   bool awaitReplyAnswer_ = false;
   std::vector<std::uint8_t> pending_;
   mutable std::mutex mutex_;
-  std::vector<CommandFrame> commands_;
+  CommandLog commands_;
   std::vector<std::uint8_t> modeBytes_;
   std::thread thread_;
 };

@@ -1,8 +1,6 @@
 #include "VirtualRadio.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,11 +11,6 @@
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch())
-      .count();
-}
-
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 // After the port's settings: the driver's second pass and its purge.
 constexpr std::int64_t kListenDelayNs = 300'000'000;
@@ -25,23 +18,12 @@ constexpr std::int64_t kListenDelayNs = 300'000'000;
 
 VirtualRadio::VirtualRadio(int firstFlashPage)
     : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
-  char name[256] = {};
-  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
-  path_ = name;
-  // Raw at once: a cooked slave would echo the radio's own bytes back.
-  termios t{};
-  tcgetattr(slave_, &t);
-  cfmakeraw(&t);
-  tcsetattr(slave_, TCSANOW, &t);
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  thread_ = std::thread([this] { Run(); });
+  if (pty_.IsOpen()) thread_ = std::thread([this] { Run(); });
 }
 
 VirtualRadio::~VirtualRadio() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (master_ >= 0) close(master_);
-  if (slave_ >= 0) close(slave_);
 }
 
 void VirtualRadio::PowerOn(std::uint8_t announce) {
@@ -49,9 +31,9 @@ void VirtualRadio::PowerOn(std::uint8_t announce) {
   // The radio speaks once the computer has set up its port (two stop bits)
   // and listens: forget the settings of an earlier command.
   termios t{};
-  if (slave_ >= 0 && tcgetattr(slave_, &t) == 0) {
+  if (pty_.slave >= 0 && tcgetattr(pty_.slave, &t) == 0) {
     t.c_cflag &= ~CSTOPB;
-    tcsetattr(slave_, TCSANOW, &t);
+    tcsetattr(pty_.slave, TCSANOW, &t);
   }
   portReadyNs_ = 0;
   state_ = State::Announcing;
@@ -68,18 +50,6 @@ void VirtualRadio::SetStatusReply(std::vector<std::uint8_t> data) {
 void VirtualRadio::InjectFault(const Fault& fault) {
   std::lock_guard lock(mutex_);
   faults_.push_back(fault);
-}
-
-std::vector<CommandFrame> VirtualRadio::Commands() const {
-  std::lock_guard lock(mutex_);
-  return commands_;
-}
-
-int VirtualRadio::CountCommands(std::uint8_t code) const {
-  std::lock_guard lock(mutex_);
-  int n = 0;
-  for (const auto& c : commands_) n += c.command == code;
-  return n;
 }
 
 std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
@@ -110,10 +80,10 @@ void VirtualRadio::Run() {
         }
       }
     }
-    pollfd p{master_, POLLIN, 0};
+    pollfd p{pty_.master, POLLIN, 0};
     if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
-    ssize_t n = read(master_, buf, sizeof buf);
+    ssize_t n = read(pty_.master, buf, sizeof buf);
     readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
@@ -231,10 +201,7 @@ std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
 
 void VirtualRadio::OnFrame(const CommandFrame& f) {
   lastFrameNs_ = NowNs();
-  {
-    std::lock_guard lock(mutex_);
-    commands_.push_back(f);
-  }
+  commands_.Add(f);
   if (f.command == 0x38) {  // restart: silent until switched on again
     ++restarts_;
     state_ = State::Off;
@@ -266,11 +233,7 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
 void VirtualRadio::HangUpNow() {
   std::lock_guard lock(sendMutex_);
   state_ = State::Gone;
-  close(master_);
-  master_ = -1;
-  // The lead's side is gone too: the computer's reads and writes fail.
-  close(slave_);
-  slave_ = -1;
+  pty_.Close();
 }
 
 void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {
@@ -283,30 +246,15 @@ void VirtualRadio::SendRaw(const std::vector<std::uint8_t>& bytes) {
   Flush();
 }
 
-unsigned VirtualRadio::Baud() const {
-  termios t{};
-  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
-  switch (cfgetospeed(&t)) {
-    case B9600:
-      return 9600;
-    case B19200:
-      return 19200;
-    case B38400:
-      return 38400;
-    default:
-      return 1;
-  }
-}
-
 int VirtualRadio::StopBits() const {
   termios t{};
-  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 0;
+  if (pty_.slave < 0 || tcgetattr(pty_.slave, &t) != 0) return 0;
   return (t.c_cflag & CSTOPB) ? 2 : 1;
 }
 
 bool VirtualRadio::EightBitsNoParity() const {
   termios t{};
-  if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return false;
+  if (pty_.slave < 0 || tcgetattr(pty_.slave, &t) != 0) return false;
   return (t.c_cflag & CSIZE) == CS8 && !(t.c_cflag & PARENB) && !(t.c_cflag & CRTSCTS) &&
          !(t.c_iflag & (IXON | IXOFF));
 }
@@ -314,8 +262,8 @@ bool VirtualRadio::EightBitsNoParity() const {
 void VirtualRadio::Flush() {
   std::lock_guard lock(sendMutex_);
   std::size_t done = 0;
-  for (int tries = 0; master_ >= 0 && done < unsent_.size() && tries < 1000; ++tries) {
-    ssize_t n = write(master_, unsent_.data() + done, unsent_.size() - done);
+  for (int tries = 0; pty_.master >= 0 && done < unsent_.size() && tries < 1000; ++tries) {
+    ssize_t n = write(pty_.master, unsent_.data() + done, unsent_.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
       bytesOut_ += static_cast<std::uint64_t>(n);
@@ -335,7 +283,7 @@ void VirtualRadio::SendPaced(std::uint8_t b) {
     return;
   }
   std::lock_guard lock(sendMutex_);
-  if (master_ < 0) return;
+  if (pty_.master < 0) return;
   {
     // The return wire carries one byte (11 bits) at a time.
     const std::int64_t byteNs = 11'000'000'000LL / rate;
@@ -353,7 +301,7 @@ void VirtualRadio::SendPaced(std::uint8_t b) {
     std::this_thread::sleep_until(SteadyClock::time_point(std::chrono::nanoseconds(due)));
   }
   for (int tries = 0; tries < 1000; ++tries) {
-    if (write(master_, &b, 1) == 1) {
+    if (write(pty_.master, &b, 1) == 1) {
       ++bytesOut_;
       return;
     }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLog.h"
+#include "RadioPty.h"
 #include "serial/FrameReader.h"
 
 class VirtualRadio {
@@ -37,7 +39,7 @@ class VirtualRadio {
   VirtualRadio(const VirtualRadio&) = delete;
   VirtualRadio& operator=(const VirtualRadio&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return pty_.Path(); }
   // Lock-free access to the memory is safe while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
   int FirstFlashPage() const { return firstPage_; }
@@ -60,13 +62,13 @@ class VirtualRadio {
   // Writes bytes to the computer as they are (tests of the byte layer).
   void SendRaw(const std::vector<std::uint8_t>& bytes);
   // The line settings the computer gave the port.
-  unsigned Baud() const;
+  unsigned Baud() const { return pty_.Baud(); }
   int StopBits() const;
   bool EightBitsNoParity() const;
 
   // Records.
-  std::vector<CommandFrame> Commands() const;
-  int CountCommands(std::uint8_t code) const;
+  std::vector<CommandFrame> Commands() const { return commands_.All(); }
+  int CountCommands(std::uint8_t code) const { return commands_.Count(code); }
   // Bytes the computer sent after a reply to a test-mode command.
   std::vector<std::uint8_t> ReplyAnswers() const;
   int Restarts() const { return restarts_; }
@@ -96,9 +98,7 @@ class VirtualRadio {
   bool TakeFault(std::uint8_t command, Fault& hit);
   void HangUpNow();
 
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
+  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   std::atomic<int> firstPage_;
   std::atomic<State> state_{State::Off};
@@ -113,7 +113,7 @@ class VirtualRadio {
   std::atomic<std::uint64_t> bytesIn_{0};
   mutable std::mutex mutex_;
   std::vector<Fault> faults_;
-  std::vector<CommandFrame> commands_;
+  CommandLog commands_;
   std::vector<std::uint8_t> replyAnswers_;
   std::vector<std::uint8_t> statusReply_{10, 20, 30, 40, 50, 60};
   std::vector<std::uint8_t> pending_;
