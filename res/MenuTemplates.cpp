@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "MenuTemplate.h"
+#include "menus/128_mainframe.h"
 
 #define KM_POPUP(text) {MenuEntryKind::Popup, 0, text},
 #define KM_ITEM(id, text) {MenuEntryKind::Item, id, text},

@@ -15,6 +15,7 @@
 #include "app/FrameView.h"
 #include "app/RadioLink.h"
 #include "app/StartModes.h"
+#include "menus/128_mainframe.h"
 #include "model/AniSetting.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTable.h"
@@ -41,66 +42,6 @@
 #include "platform/StringTable.h"
 
 namespace {
-// Command ids of the frame's menus and toolbar.
-enum : int {
-  ID_FILE_NEW = 57600,
-  ID_FILE_OPEN = 57601,
-  ID_FILE_SAVE = 57603,
-  ID_FILE_SAVE_AS = 57604,
-  ID_FILE_PRINT_SETUP = 57606,
-  ID_FILE_MRU_FIRST = 57616,
-  ID_FILE_MRU_LAST = 57619,
-  ID_EDIT_COPY = 57634,
-  ID_EDIT_PASTE = 57637,
-  ID_EDIT_UNDO = 57643,
-  ID_APP_EXIT = 57665,
-  ID_HELP_INDEX = 57667,
-  ID_CONTEXT_HELP = 57669,
-  ID_HELP = 57670,
-  ID_DEFAULT_HELP = 57671,
-  ID_VISIBLE = 32860,
-  ID_FILE_CONVERT = 32866,
-  ID_EXPORT_CSV = 32867,
-  ID_TOOL_UPLOAD = 32871,
-  ID_TOOL_DOWNLOAD = 32872,
-  ID_LINE_COLOR = 32873,
-  ID_FIXED_FIRST = 32874,
-  ID_FIXED_LAST = 32880,
-  ID_GET_STARTED = 32881,
-  ID_ABOUT = 32882,
-  ID_CONFIGURE = 32891,
-  ID_ITEM_FIRST = 32821,
-  ID_ITEM_LAST = 32845,
-  ID_COMMON_FIRST = 32772,
-  ID_HARDWARE = 32772,
-  ID_OPTION = 32773,
-  ID_KEY_FUNCTION = 32777,
-  ID_MARKETING = 32779,
-  ID_MISC = 32780,
-  ID_PASSWORD = 32781,
-  ID_DSUB = 32782,
-  ID_SQC = 32783,
-  ID_FIELD_PROGRAM = 32785,
-  ID_MODEM = 32786,
-  ID_COMMON_LAST = 32787,
-  ID_SIGNAL_FIRST = 32791,
-  ID_SELECTABLE_TONE = 32792,
-  ID_ANI = 32793,
-  ID_DTMF_CODE = 32795,
-  ID_MDC1200 = 32802,
-  ID_STATUS_5TONE = 32805,
-  ID_NONSTD_CTCSS = 32808,
-  ID_SIGNAL_LAST = 32808,
-  ID_RADIO_FIRST = 32851,
-  ID_UPLOAD = 32851,
-  ID_DOWNLOAD = 32852,
-  ID_HW_INIT = 32856,
-  ID_RADIO_LAST = 32856,
-  ID_CHANNEL_FIRST = 32861,
-  ID_CHANNEL_ALLOC = 32861,
-  ID_P25_SYSTEM = 32863,
-  ID_CHANNEL_LAST = 32863,
-};
 enum : int {
   kWordConfigure,
   kWordCommon,
@@ -130,13 +71,13 @@ bool InRange(int id, int first, int last) { return id >= first && id <= last; }
 // view rebuilt; ANI only when it ended with OK.
 bool SignallingRebuilds(int id, int result) {
   switch (id) {
-    case 32791:
-    case 32796:
-    case 32797:
-    case 32798:
-    case 32799:
-    case 32802:
-    case 32808:
+    case ID_SIGNAL_FIRST:
+    case ID_PAGING_CODE:
+    case ID_NONSTD_DCS:
+    case ID_TWO_TONE_TABLE:
+    case ID_TWO_TONE_SYSTEM:
+    case ID_MDC1200:
+    case ID_NONSTD_CTCSS:
       return true;
     case ID_ANI:
       return result == IDOK;
@@ -148,7 +89,8 @@ bool SignallingRebuilds(int id, int result) {
 // The view's commands: Item and Fixed columns entries, print, Copy, Paste.
 bool IsViewCommand(int id) {
   return InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST) || InRange(id, ID_FIXED_FIRST, ID_FIXED_LAST) ||
-         id == 57607 || id == 57608 || id == 57609 || id == ID_EDIT_COPY || id == ID_EDIT_PASTE;
+         id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW ||
+         id == ID_EDIT_COPY || id == ID_EDIT_PASTE;
 }
 
 // Commands whose work is a registered screen.
@@ -387,24 +329,20 @@ void CMainFrame::AdjustItemMask() {
   }
 }
 
-bool CMainFrame::MaskBit(int word, int bit) const {
-  return bit >= 0 && bit < 32 && ((masks_[active_][word] >> bit) & 1u) != 0;
-}
-
 void CMainFrame::UpdateCommon(CmdUI& cmd) const {
   const int id = cmd.id;
   if (id == ID_FIELD_PROGRAM) {
     cmd.Enable(EditionF == 3);
     return;
   }
-  bool on = MaskBit(kWordCommon, id - ID_COMMON_FIRST);
+  bool on = IsCommandEnabled(ActiveCommandMask(), id);
   if (id == ID_MODEM) on = on && DeveloperMode;
   cmd.Enable(on);
 }
 
 void CMainFrame::UpdateSignalling(CmdUI& cmd) const {
   const int id = cmd.id;
-  bool on = MaskBit(kWordSignal, id - ID_SIGNAL_FIRST);
+  bool on = IsCommandEnabled(ActiveCommandMask(), id);
   const bool display = TheRadioSetup && TheRadioSetup->lcdType != 0;
   if (!display && (id == ID_SELECTABLE_TONE || id == ID_DTMF_CODE || id == ID_STATUS_5TONE))
     on = false;
@@ -451,7 +389,7 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
   if (id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) return;
   if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
     AdjustItemMask();
-    cmd.Enable(MaskBit(kWordItem, id - ID_ITEM_FIRST) && view_);
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && view_);
     cmd.SetCheck(ItemVisible[id - ID_ITEM_FIRST] ? 1 : 0);
     return;
   }
@@ -467,19 +405,19 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
     return;
   }
   if (id == ID_CONFIGURE)
-    cmd.Enable(MaskBit(kWordConfigure, 0));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST))
     UpdateCommon(cmd);
   else if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST))
     UpdateSignalling(cmd);
   else if (InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST))
-    cmd.Enable(MaskBit(kWordRadio, id - ID_RADIO_FIRST) && (id != ID_HW_INIT || DeveloperMode));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && (id != ID_HW_INIT || DeveloperMode));
   else if (InRange(id, ID_CHANNEL_FIRST, ID_CHANNEL_LAST))
-    cmd.Enable(MaskBit(kWordChannel, id - ID_CHANNEL_FIRST));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (id == ID_GET_STARTED || id == ID_ABOUT)
-    cmd.Enable(MaskBit(kWordHelp, id - ID_GET_STARTED));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
   else if (id == ID_TOOL_UPLOAD || id == ID_TOOL_DOWNLOAD)
-    cmd.Enable(MaskBit(kWordRadio, id - ID_TOOL_UPLOAD));
+    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id - ID_TOOL_UPLOAD + ID_UPLOAD));
   // No command may pretend to work.
   if (!IsAvailable(id)) cmd.Enable(false);
 }
@@ -747,13 +685,13 @@ void CMainFrame::OnRadioCommand(int id) {
     case ID_DOWNLOAD:
       Download();
       break;
-    case 32853:
+    case ID_BASIC_ALIGNMENT:
       BasicAlignment();
       break;
-    case 32854:
+    case ID_FINE_ALIGNMENT:
       FineAlignment();
       break;
-    case 32855:
+    case ID_ADJUSTMENT_RECOVER:
       AdjustmentRecover();
       break;
     case ID_HW_INIT:
@@ -889,16 +827,23 @@ void CMainFrame::FineAlignment() {
   radio_->DeleteDriver();
 }
 
-void CMainFrame::AdjustmentRecover() {
+// The common start of the recovery and initialisation commands: the read,
+// and on OK the chained writes' set-up. The second image, or nullptr.
+std::uint8_t* CMainFrame::BeginRadioCommand(int readTransfer) {
   std::uint8_t* second = radio_->AllocateSecondImage();
   radio_->CreateDriver(0);
   radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferRecoverRead) == IDOK) {
-    radio_->SetAlignmentActive(0);
-    radio_->SetChainedTransfer(1);
-    radio_->Sleep(100);
-    UseDefaultFile = 0;
-    ImageFromRadio = 1;
+  if (radio_->RunTransfer(readTransfer) != IDOK) return nullptr;
+  radio_->SetAlignmentActive(0);
+  radio_->SetChainedTransfer(1);
+  radio_->Sleep(100);
+  UseDefaultFile = 0;
+  ImageFromRadio = 1;
+  return second;
+}
+
+void CMainFrame::AdjustmentRecover() {
+  if (std::uint8_t* second = BeginRadioCommand(kTransferRecoverRead)) {
     const int code = radio_->ClassifyAdjustData(second);
     if (radio_->RecoverAdjustData(second, code)) {
       radio_->RunTransfer((code + 7) & 15);
@@ -911,15 +856,7 @@ void CMainFrame::AdjustmentRecover() {
 }
 
 void CMainFrame::HardwareDataInitialize() {
-  std::uint8_t* second = radio_->AllocateSecondImage();
-  radio_->CreateDriver(0);
-  radio_->CreateAlignEngine();
-  if (radio_->RunTransfer(kTransferHardwareDataRead) == IDOK) {
-    radio_->SetAlignmentActive(0);
-    radio_->SetChainedTransfer(1);
-    radio_->Sleep(100);
-    UseDefaultFile = 0;
-    ImageFromRadio = 1;
+  if (std::uint8_t* second = BeginRadioCommand(kTransferHardwareDataRead)) {
     if (radio_->RecoverFromDataFile(second) && radio_->RunTransfer(kTransferFlashBlock0) == IDOK)
       radio_->RunTransfer(kTransferUpload);
     radio_->RestartRadio();

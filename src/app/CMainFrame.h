@@ -62,8 +62,6 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void SelectCommandMaskTable();
   void AdjustItemMask();
   const CommandMaskWords& ActiveCommandMask() const { return masks_[active_]; }
-  int ActiveVariant() const { return active_; }
-  bool MaskBit(int word, int bit) const;
 
   // --- Editing pattern ------------------------------------------------------------
   // Store, run the screen of id, decode where the command says, refresh.
@@ -120,6 +118,7 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void FineAlignment();
   void AdjustmentRecover();
   void HardwareDataInitialize();
+  std::uint8_t* BeginRadioCommand(int readTransfer);
   void AfterRadioCommand();
   void Retitle();
 

@@ -3,9 +3,10 @@
 // "Channel Allocation/Group Tag" (32861) and "P25 System" (32863).
 #include "Inc/ScreenRun.h"
 #include "channel/CP25GroupPage1.h"
+#include "menus/128_mainframe.h"
 
-constexpr int kChannelAllocCommand = 32861;
-constexpr int kP25SystemCommand = 32863;
+constexpr int kChannelAllocCommand = ID_CHANNEL_ALLOC;
+constexpr int kP25SystemCommand = ID_P25_SYSTEM;
 
 // The list picker over the seventeen paging-group names.
 bool PickPagingGroup(Window& page, int& choice);
