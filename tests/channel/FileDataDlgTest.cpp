@@ -2,9 +2,11 @@
 
 #include "HeadlessTest.h"
 #include "SharedModelEnv.h"
+#include "VirtualRadio.h"
 #include "channel/CFileDataDlg.h"
 #include "dialogs/210_serial.h"
 #include "dialogs/406_filedata.h"
+#include "model/ShellGlobals.h"
 #include "platform/CMSFlexGrid.h"
 #include "serial/CAccessGaugeDlg.h"
 #include "serial/TransferGlobals.h"
@@ -138,6 +140,11 @@ TEST_F(FileDataDlg, DownloadAnsweredNoKeepsTheEditsAndTheDialog) {
 }
 
 TEST_F(FileDataDlg, DownloadRunsTheRawWriteAndKeepsTheEditedImage) {
+  // A radio that never answers: the worker waits in its handshake, whatever
+  // serial ports the machine has, until the Escape below.
+  VirtualRadio radio;
+  const std::string savedPort = ComPort;
+  ComPort = radio.Path();
   Open();
   GoTo(1, 2);
   dlg.InputChar('9');
@@ -157,6 +164,7 @@ TEST_F(FileDataDlg, DownloadRunsTheRawWriteAndKeepsTheEditedImage) {
   EXPECT_EQ(dlg.WorkingCopy()[1], 0x09);
   EXPECT_EQ(dlg.Grid().GetTextMatrix(1, 2), "09");
   EXPECT_FALSE(dlg.IsEnded());
+  ComPort = savedPort;
 }
 
 class FileDataViewOnly : public FileDataDlg {
