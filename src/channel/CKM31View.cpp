@@ -9,6 +9,7 @@
 #include "channel/CListSelect.h"
 #include "channel/CVisibleDlg.h"
 #include "channel/ChooseLineColor.h"
+#include "dialogs/500_hardware.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -30,7 +31,6 @@
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kTwipsPerPixel = 15;
-constexpr unsigned kAskProductType = 53;
 constexpr unsigned kAskChannelCopy = 55;
 
 ChannelTable* Table() { return TheChannelTable; }
@@ -684,7 +684,7 @@ void CKM31View::OnProductTypeSelChange() {
   FinishCellEdit();
   if (!TheRadioSetup) return;
   RadioSetup& rs = *TheRadioSetup;
-  if (MessageById(kAskProductType, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
+  if (MessageById(IDS_CHANGE_PRODUCT_TYPE, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
     SelectProductEntry();
     return;
   }
