@@ -1,0 +1,9 @@
+#include "common/CommonScreens1.h"
+
+#include "Inc/ScreenRun.h"
+#include "common/CCmFrontPanel.h"
+#include "menus/128_mainframe.h"
+
+void RegisterCommonScreens1(ScreenRegistrar& frame) {
+  frame.RegisterKind(KindOf<CCmFrontPanel>(ID_FRONT_PANEL, "FrontPanel"));
+}
