@@ -1,9 +1,11 @@
 #include "common/CommonScreens1.h"
 
 #include "Inc/ScreenRun.h"
+#include "common/CCmEmergency.h"
 #include "common/CCmFrontPanel.h"
 #include "menus/128_mainframe.h"
 
 void RegisterCommonScreens1(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CCmFrontPanel>(ID_FRONT_PANEL, "FrontPanel"));
+  frame.RegisterKind(KindOf<CCmEmergency>(ID_EMERGENCY, "Emergency"));
 }
