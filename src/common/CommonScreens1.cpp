@@ -1,6 +1,7 @@
 #include "common/CommonScreens1.h"
 
 #include "Inc/ScreenRun.h"
+#include "common/CCmDirectCh.h"
 #include "common/CCmEmergency.h"
 #include "common/CCmFrontPanel.h"
 #include "menus/128_mainframe.h"
@@ -8,4 +9,5 @@
 void RegisterCommonScreens1(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CCmFrontPanel>(ID_FRONT_PANEL, "FrontPanel"));
   frame.RegisterKind(KindOf<CCmEmergency>(ID_EMERGENCY, "Emergency"));
+  frame.RegisterKind(KindOf<CCmDirectCh>(ID_DIRECT_CH, "DirectCh"));
 }
