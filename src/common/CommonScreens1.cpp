@@ -1,7 +1,10 @@
 #include "common/CommonScreens1.h"
 
+#include "Inc/CPtSheetS.h"
 #include "Inc/ScreenRun.h"
 #include "common/CCmDirectCh.h"
+#include "common/CCmDsubPage1.h"
+#include "common/CCmDsubPage2.h"
 #include "common/CCmEmergency.h"
 #include "common/CCmFrontPanel.h"
 #include "common/CCmKeyFunction1.h"
@@ -44,5 +47,16 @@ void RegisterCommonScreens1(ScreenRegistrar& frame) {
   frame.RegisterKind(std::move(keys));
   frame.RegisterKind(KindOf<CCmEmergency>(ID_EMERGENCY, "Emergency"));
   frame.RegisterKind(KindOf<CCmMarketing>(ID_MARKETING, "Marketing"));
+  ScreenKind dsub;
+  dsub.commandId = ID_DSUB;
+  dsub.name = "Dsub";
+  dsub.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+    auto sheet = std::make_unique<CPtSheetS>("DSUB-15");
+    auto models = std::make_shared<DsubModels>();
+    sheet->AddOwnedPage(std::make_unique<CCmDsubPage1>(models));
+    sheet->AddOwnedPage(std::make_unique<CCmDsubPage2>(models));
+    return sheet;
+  };
+  frame.RegisterKind(std::move(dsub));
   frame.RegisterKind(KindOf<CCmDirectCh>(ID_DIRECT_CH, "DirectCh"));
 }
