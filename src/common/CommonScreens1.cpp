@@ -6,6 +6,7 @@
 #include "common/CCmDsubPage1.h"
 #include "common/CCmDsubPage2.h"
 #include "common/CCmEmergency.h"
+#include "common/CCmFieldProgram.h"
 #include "common/CCmFrontPanel.h"
 #include "common/CCmKeyFunction1.h"
 #include "common/CCmKeyFunction3.h"
@@ -59,4 +60,11 @@ void RegisterCommonScreens1(ScreenRegistrar& frame) {
   };
   frame.RegisterKind(std::move(dsub));
   frame.RegisterKind(KindOf<CCmDirectCh>(ID_DIRECT_CH, "DirectCh"));
+  ScreenKind fieldProgram;
+  fieldProgram.commandId = ID_FIELD_PROGRAM;
+  fieldProgram.name = "FieldProgram";
+  fieldProgram.make = [](ScreenRun& run) -> std::unique_ptr<Window> {
+    return std::make_unique<CCmFieldProgram>(run.image ? run.image : RadioImage);
+  };
+  frame.RegisterKind(std::move(fieldProgram));
 }
