@@ -14,6 +14,7 @@ class ChannelTable;
 
 class CGroupSet : public HSettingsPage {
  public:
+  static constexpr int kRows = 16;  // groups on a page
   static constexpr int kScanModes = 4;
   static const char* const kScanTexts[kScanModes];
 
@@ -40,10 +41,10 @@ class CGroupSet : public HSettingsPage {
   void ShowCount(int row);
 
   int pageIndex_ = 0;
-  std::uint8_t savedCounts_[kGroupRows] = {};
+  std::uint8_t savedCounts_[CGroupSet::kRows] = {};
   int savedGroup_ = 0;
-  CTypedEdit counts_[kGroupRows];
+  CTypedEdit counts_[CGroupSet::kRows];
   // The group tags, applied by the framework; a tag takes the field's text.
   BindingTable<ChannelTable> tags_;
-  CEnterCombo scans_[kGroupRows];
+  CEnterCombo scans_[CGroupSet::kRows];
 };

@@ -10,18 +10,18 @@
 #include "platform/StringTable.h"
 
 namespace {
-constexpr int kListIds[CP25GroupSID::kLists] = {kP25RssiMidList, kP25RssiLowList,
-                                                kP25PagingBellList, kP25CallerIdList};
+constexpr int kListIds[CP25GroupSID::kLists] = {IDC_P25_RSSI_MID, IDC_P25_RSSI_LOW,
+                                                IDC_P25_PAGING_BELL, IDC_P25_CALLER_ID};
 }  // namespace
 
-CP25GroupSID::CP25GroupSID(unsigned captionId) : HSettingsPage(kP25SidTemplate) {
+CP25GroupSID::CP25GroupSID(unsigned captionId) : HSettingsPage(IDD_P25_GLOBAL) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
 CP25GroupSID::~CP25GroupSID() = default;
 
 int CP25GroupSID::IdControl(int field) {
-  return field == 0 ? kP25SourceIdEdit : kP25StunSidEdit + field - 1;
+  return field == 0 ? IDC_P25_SOURCE_ID : IDC_P25_STUN_SID + field - 1;
 }
 
 std::int32_t& CP25GroupSID::IdValue(int field) {
@@ -54,13 +54,13 @@ bool CP25GroupSID::OnInitDialog() {
     if (f > 0 && !editionK) {
       edit.EnableWindow(false);
       edit.ShowWindow(false);
-      EnableItem(kP25KillLabelFirst + f - 1, false);
-      ShowItem(kP25KillLabelFirst + f - 1, false);
+      EnableItem(IDC_P25_STUN_SID_LABEL + f - 1, false);
+      ShowItem(IDC_P25_STUN_SID_LABEL + f - 1, false);
     }
     ShowId(f);
   }
   if (!editionK) {
-    for (int id : {kP25EncodingGroup, kP25DecodingGroup}) {
+    for (int id : {IDC_P25_ENCODING_GROUP, IDC_P25_DECODING_GROUP}) {
       EnableItem(id, false);
       ShowItem(id, false);
     }
@@ -141,14 +141,14 @@ void CP25GroupSID::OnOK() {
 
 unsigned CP25GroupSID::GetHelpContext() {
   const int focus = GetFocus();
-  if (focus == kP25SourceIdEdit) return 0;
+  if (focus == IDC_P25_SOURCE_ID) return 0;
   for (int id : kListIds)
     if (focus == id) return 0;
-  return kP25SidHelp;
+  return CP25GroupSID::kHelpContext;
 }
 
 bool CP25GroupSID::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kP25SidHelp);
+  HtmlHelp(info.contextId ? info.contextId : CP25GroupSID::kHelpContext);
   return HSettingsPage::OnHelpInfo(info);
 }
 
