@@ -28,9 +28,18 @@ unsigned UnitVariant() { return TheOptionState ? TheOptionState->unitVariant : 0
 }  // namespace
 
 namespace {
-std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
+// Per group: its label, its count field (applied by the page) and its tag.
+std::vector<FieldBinding<ChannelTable>> GroupRows(const int& pageIndex) {
   std::vector<FieldBinding<ChannelTable>> rows;
   for (int i = 0; i < CGroupSet::kRows; ++i) {
+    const auto exists = [&pageIndex, i](const ChannelTable& t) {
+      return 16 * pageIndex + i < t.groupCount;
+    };
+    rows.push_back(
+        bind::Label<ChannelTable>(IDC_GROUP_LABEL_FIRST + i, [&pageIndex, i](const ChannelTable&) {
+          return CGroupSet::GroupLabel(16 * pageIndex + i);
+        }).EnabledWhen([](const ChannelTable&) { return HasDisplay(); }));
+    rows.push_back(bind::Label<ChannelTable>(IDC_GROUP_COUNT_FIRST + i).EnabledWhen(exists));
     const FieldRef<ChannelTable, std::string> tag{
         [&pageIndex, i](const ChannelTable& t) {
           const int g = 16 * pageIndex + i;
@@ -39,17 +48,16 @@ std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
         [&pageIndex, i](ChannelTable& t, std::string text) {
           t.groupTags[16 * pageIndex + i] = std::move(text);
         }};
-    rows.push_back(bind::Text(IDC_GROUP_TAG_FIRST + i, tag, kTagLength)
-                       .EnabledWhen([&pageIndex, i](const ChannelTable& t) {
-                         return 16 * pageIndex + i < t.groupCount && HasDisplay();
-                       }));
+    rows.push_back(
+        bind::Text(IDC_GROUP_TAG_FIRST + i, tag, kTagLength)
+            .EnabledWhen([exists](const ChannelTable& t) { return exists(t) && HasDisplay(); }));
   }
   return rows;
 }
 }  // namespace
 
 CGroupSet::CGroupSet()
-    : HSettingsPage(IDD_GROUP_SET), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
+    : HSettingsPage(IDD_GROUP_SET), fields_(*TheChannelTable, GroupRows(pageIndex_)) {}
 
 void CGroupSet::SetPageIndex(int index) {
   pageIndex_ = index == 1 ? 1 : 0;
@@ -73,15 +81,11 @@ std::string CGroupSet::GroupLabel(int g) {
 bool CGroupSet::OnInitDialog() {
   HSettingsPage::OnInitDialog();
   ChannelTable& t = *TheChannelTable;
-  const bool display = HasDisplay();
-  Bind(tags_);
-  tags_.ShowAll();
+  Bind(fields_);
   for (int i = 0; i < CGroupSet::kRows; ++i) {
     const int g = GroupOf(i);
     const bool exists = g < t.groupCount;
-    SetDlgItemText(IDC_GROUP_LABEL_FIRST + i, GroupLabel(g));
     Item(IDC_GROUP_LABEL_FIRST + i).SetFont(FixedPitchFont);
-    EnableItem(IDC_GROUP_LABEL_FIRST + i, display);
 
     CTypedEdit& count = counts_[i];
     count.Subclass(*this, IDC_GROUP_COUNT_FIRST + i);
@@ -89,9 +93,8 @@ bool CGroupSet::OnInitDialog() {
     count.SetCharClass(CharClass::SignedInt);
     count.SetMaxLength(3);
     ShowCount(i);
-    count.SetEditState(exists);
 
-    tags_.Entry(IDC_GROUP_TAG_FIRST + i)->SetFont(FixedPitchFont);
+    fields_.Entry(IDC_GROUP_TAG_FIRST + i)->SetFont(FixedPitchFont);
 
     scans_[i].Subclass(*this, IDC_GROUP_SCAN_FIRST + i);
     scans_[i].SetFont(FixedPitchFont);
@@ -99,9 +102,9 @@ bool CGroupSet::OnInitDialog() {
       FillScan(i);
     else
       scans_[i].EnableWindow(false);
-    count.EnableWindow(exists);
     savedCounts_[i] = t.groupCounts[g];
   }
+  fields_.ShowAll();  // labels, tags, and which groups can be edited
   savedGroup_ = t.currentGroup;
   return true;
 }

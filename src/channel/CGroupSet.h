@@ -44,7 +44,8 @@ class CGroupSet : public HSettingsPage {
   std::uint8_t savedCounts_[CGroupSet::kRows] = {};
   int savedGroup_ = 0;
   CTypedEdit counts_[CGroupSet::kRows];
-  // The group tags, applied by the framework; a tag takes the field's text.
-  BindingTable<ChannelTable> tags_;
+  // Labels, tags (applied by the table; a tag takes the field's text) and
+  // when the counts can be edited.
+  BindingTable<ChannelTable> fields_;
   CEnterCombo scans_[CGroupSet::kRows];
 };

@@ -127,10 +127,10 @@ void CP25GroupPage1::StartEdit(const std::string& text, bool typed) {
   if (editCol_ == 1) {
     const bool decimal = P25IdFormat() == 1;
     edit_.SetLimitText(decimal ? 7 : 6);
-    edit_.SetMode(decimal ? 5 : 3);
+    edit_.SetMode(decimal ? FilterMode::Digits : FilterMode::Hex);
   } else {
     edit_.SetLimitText(kTagLength);
-    edit_.SetMode(0);
+    edit_.SetMode(FilterMode::Printable);
   }
   edit_.SetWindowText(text);
   edit_.ShowWindow(true);

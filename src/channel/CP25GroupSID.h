@@ -3,6 +3,7 @@
 // on/off options and, in edition K, the STUN, REVIVE and KILL identities.
 #include <memory>
 
+#include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
 #include "Inc/HSettingsPage.h"
@@ -44,4 +45,6 @@ class CP25GroupSID : public HSettingsPage, public HelpContextSource {
   std::unique_ptr<P25SystemRecord> record_;
   CTypedEdit ids_[kIdFields];
   CEnterCombo lists_[kLists];
+  // The identities only edition K has: shown and enabled with their labels.
+  BindingTable<CP25GroupSID> editionK_;
 };
