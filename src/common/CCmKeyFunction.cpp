@@ -64,7 +64,7 @@ void CCmKeyFunction::InitControls() {
           if (code >= 1) Mark(k, row, code, true);
         }};
     rows.push_back(bind::List(row.ctrlId, field, [this, row] { return Items(row); })
-                       .WithLabel(row.ctrlId + kKeyLabelOffset)
+                       .WithLabel(row.ctrlId + kLabelOffset)
                        .EnabledWhen([this, row](const KeyFunctions&) { return Enabled(row); })
                        .ShownWhen([this, row](const KeyFunctions&) { return Shown(row); }));
   }

@@ -17,13 +17,18 @@
 
 class CCmKeyFunction : public CCmScreen {
  public:
+  // A row's label: the id of its combo box plus kLabelOffset.
+  static constexpr int kLabelOffset = IDC_KF1_LABEL_FIRST - IDC_KF1_FIRST;
+  static_assert(IDC_KF2_LABEL_FIRST - IDC_KF2_FIRST == kLabelOffset &&
+                IDC_KF3_LABEL_FIRST - IDC_KF3_FIRST == kLabelOffset &&
+                IDC_KF4_LABEL_FIRST - IDC_KF4_FIRST == kLabelOffset);
+
   ~CCmKeyFunction() override;
 
   void OnOK() override;
 
  protected:
-  // A key row: its combo box (the label's id is the combo's plus
-  // kKeyLabelOffset) and its slot in the key model.
+  // A key row: its combo box and its slot in the key model.
   struct KeyRow {
     int ctrlId;
     int slot;

@@ -231,7 +231,8 @@ TEST_P(KeyFunctionRows, FollowTheRadio) {
         const int id = c.firstId + i;
         if (!w.Item(id).IsWindowVisible()) {
           hidden.push_back(i);
-          EXPECT_FALSE(w.Item(id + kKeyLabelOffset).IsWindowVisible()) << "label of " << id;
+          EXPECT_FALSE(w.Item(id + CCmKeyFunction1::kLabelOffset).IsWindowVisible())
+              << "label of " << id;
         } else if (!w.Item(id).IsWindowEnabled()) {
           disabled.push_back(i);
         }
