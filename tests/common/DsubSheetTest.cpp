@@ -222,7 +222,10 @@ TEST_F(DsubChannelSwitch, NotUsedStoresZero) {
 
 TEST_F(DsubSheet, OkWithoutAChangeStoresWhatWasThere) {
   const auto before = Image();
-  RunDsub([](Window& sheet, Window&, Window&) {
+  RunDsub([](Window& sheet, Window& port, Window&) {
+    // Input 5 and output 6 have no connector line.
+    EXPECT_FALSE(port.Item(Input(5)).IsWindowVisible());
+    EXPECT_FALSE(port.Item(Output(6)).IsWindowVisible());
     Activate(sheet, 1);
     Activate(sheet, 0);
     PressOk(sheet);
