@@ -14,6 +14,7 @@
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
 #include "channel/ChannelScreens.h"
+#include "Signal/SignalScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -69,6 +70,7 @@ bool QtProgram::Start() {
   RegisterChannelScreens(*frame_);
   RegisterCommonScreens(*frame_, app_->Document());
   RegisterChannelSheets(*frame_);
+  RegisterSignalScreens(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
