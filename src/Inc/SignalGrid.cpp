@@ -98,7 +98,9 @@ bool SignalGridClient::OnGridDoubleClick(long column) {
   return grid->Column(column).edit == CellEdit::Picker;
 }
 
-int SignalGridClient::FilterTyped(long, int ch) { return FilterByMode(grid->Layout().editMode, ch); }
+int SignalGridClient::FilterTyped(long, int ch) {
+  return FilterByMode(grid->Layout().editMode, ch);
+}
 
 void SignalGridClient::EditorSetup(long, int& limit, int& mode) {
   limit = grid->Layout().editLimit;
@@ -134,9 +136,8 @@ void SignalGrid::SetToneTable(const int values[16]) { std::copy(values, values +
 
 void SignalGrid::SetToneTableFromImage(const unsigned char* image) {
   if (!image) return;
-  const int offset =
-      FieldOffsetByType(Area::ToneTable, kToneTableBase + 32 * ToneFreqTables::kFrequencyTable,
-                        GetProductType());
+  const int offset = FieldOffsetByType(
+      Area::ToneTable, kToneTableBase + 32 * ToneFreqTables::kFrequencyTable, GetProductType());
   fgetWordList16(image + offset, tones_);
 }
 
@@ -392,7 +393,8 @@ bool SignalGrid::OnGridKey(Msg& msg) {
   const long column = grid_->GetCol();
   if (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDBLCLK || msg.message == WM_CHAR)
     ShowPrompt(PromptOf(column));
-  if (msg.message == WM_LBUTTONDBLCLK) return OnDataRow() ? client_.OnGridDoubleClick(column) : true;
+  if (msg.message == WM_LBUTTONDBLCLK)
+    return OnDataRow() ? client_.OnGridDoubleClick(column) : true;
   if (msg.message != WM_KEYDOWN) return false;
   switch (msg.wParam) {
     case VK_RETURN:
@@ -418,8 +420,7 @@ void SignalGrid::OnGridKeyPress(GridEvent& e) {
   if (Column(column).edit != CellEdit::Typed) return;
   if (!client_.CanType(entry_, static_cast<int>(column))) return;
   const int passed = client_.FilterTyped(column, ch);
-  if (passed > 0 && passed != VK_BACK)
-    OpenCellEditor(std::string(1, static_cast<char>(passed)));
+  if (passed > 0 && passed != VK_BACK) OpenCellEditor(std::string(1, static_cast<char>(passed)));
   // Typing goes on behind the first character.
   const int end = static_cast<int>(edit_.GetWindowText().size());
   edit_.SetSel(end, end);

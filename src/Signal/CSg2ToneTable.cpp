@@ -165,7 +165,8 @@ bool CSg2ToneTable::OnInitDialog() {
 }
 
 void CSg2ToneTable::ShowGroup(int group) {
-  for (int k = 0; k < kGroupTones; ++k) SetDlgItemText(kGroupToneFirst + k, GroupToneText(group, k));
+  for (int k = 0; k < kGroupTones; ++k)
+    SetDlgItemText(kGroupToneFirst + k, GroupToneText(group, k));
   EnableItem(kCopyButton, group >= 1 && group <= kGroups);
 }
 

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QScreen>
 
+#include "Signal/SignalScreens.h"
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
@@ -14,7 +15,6 @@
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
 #include "channel/ChannelScreens.h"
-#include "Signal/SignalScreens.h"
 #include "common/CommonScreens.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
