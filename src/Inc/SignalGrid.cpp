@@ -439,6 +439,14 @@ void SignalGrid::OnGridSelChange() {
   lastRow_ = grid_->GetRow();
 }
 
+void SignalGrid::ScrollLeftColTo(long leftCol) {
+  const bool was = painting_;
+  painting_ = true;
+  grid_->SetLeftCol(leftCol);
+  painting_ = was;
+  savedLeft_ = grid_->GetLeftCol();
+}
+
 void SignalGrid::OnGridScroll() {
   if (screen_.GetFocus() == layout_.editId) screen_.GotoDlgCtrl(layout_.gridId);
   if (grid_->GetLeftCol() != savedLeft_) client_.OnHorizontalScroll();

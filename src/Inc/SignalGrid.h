@@ -147,6 +147,9 @@ class SignalGrid {
   bool PreTranslate(Msg& msg);
   bool OnCommand(int id, unsigned code);
   bool OnGridEvent(int gridId, GridEvent& e);
+  // A scroll the screen makes itself (its own arrow-key moves): not taken
+  // as the user's scroll, which would make the left column current.
+  void ScrollLeftColTo(long leftCol);
   // After a row change the screen made itself (Up, Down).
   void OnGridSelChange();
 

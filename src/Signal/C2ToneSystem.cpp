@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
@@ -162,3 +163,8 @@ void C2ToneSystem::OnOK() {
 }
 
 unsigned C2ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
+
+bool C2ToneSystem::OnHelpInfo(const HelpInfo&) {
+  RouteHelp(0x20000u + kTwoToneSystemTemplate, this);
+  return true;
+}

@@ -19,6 +19,8 @@ class C2ToneSystem : public HStatusDialog, public HelpContextSource, private Sig
   bool OnCommand(int id, unsigned code) override;
   bool PreTranslateMessage(Msg& msg) override;
   void OnGridEvent(int gridId, GridEvent& e) override;
+  // F1 goes to the frame's help, which asks GetHelpContext.
+  bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
   SignalGrid& Cells() { return cells_; }

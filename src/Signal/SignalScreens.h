@@ -10,3 +10,6 @@
 class ScreenRegistrar;
 
 void RegisterSignalScreens(ScreenRegistrar& frame);
+
+// The sheets, run modally; the modal result.
+int RunTwoToneDecode();
