@@ -34,11 +34,11 @@ int IntervalUnits(double seconds) {
 std::vector<FieldBinding<ToneCommon2>> Rows() {
   return {
       bind::Choice(kAutoResetBeepList, &ToneCommon2::autoResetBeep, kEnableDisable),
-      TimeRow<ToneCommon2>(kAutoResetTimeEdit, &ToneCommon2::autoResetTime, HalfSeconds,
+      TimeRow<ToneCommon2>(kAutoResetTimeEdit, Field(&ToneCommon2::autoResetTime), HalfSeconds,
                            AutoResetUnits),
       bind::Choice(kRepeatCountList, &ToneCommon2::beepRepeatCount, kRepeats),
-      TimeRow<ToneCommon2>(kBeepIntervalEdit, &ToneCommon2::beepRepeatInterval, IntervalSeconds,
-                           IntervalUnits),
+      TimeRow<ToneCommon2>(kBeepIntervalEdit, Field(&ToneCommon2::beepRepeatInterval),
+                           IntervalSeconds, IntervalUnits),
       bind::Choice(kDecodeOptionList, &ToneCommon2::decodeOption, kDecodeOptions),
       bind::Choice(
           kTagDisplayList,

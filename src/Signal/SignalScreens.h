@@ -13,3 +13,5 @@ void RegisterSignalScreens(ScreenRegistrar& frame);
 
 // The sheets, run modally; the modal result.
 int RunTwoToneDecode();
+int RunTwoToneEncode();
+int RunSelectableTone();

@@ -27,16 +27,16 @@ inline double ReadDecimalText(std::string text) {
 // four for whole milliseconds): show gives the text of a value, toUnits the
 // value of a typed number.
 template <class Model>
-FieldBinding<Model> TimeRow(int ctrlId, int Model::*member, std::string (*show)(int),
+FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field, std::string (*show)(int),
                             int (*toUnits)(double), int charClass = 1, int length = 5) {
   FieldBinding<Model> row;
   row.info.ctrlId = ctrlId;
   row.info.kind = BindKind::Entry;
   row.info.charClass = charClass;
   row.info.maxLength = length;
-  row.format = [member, show](const Model& m) { return show(m.*member); };
-  row.parse = [member, toUnits](Model& m, const std::string& text) {
-    m.*member = toUnits(ReadDecimalText(text));
+  row.format = [get = field.get, show](const Model& m) { return show(get(m)); };
+  row.parse = [set = field.set, toUnits](Model& m, const std::string& text) {
+    set(m, toUnits(ReadDecimalText(text)));
     return ParseResult::Accepted;
   };
   return row;
