@@ -112,6 +112,13 @@ class SignalGridClient {
   SignalGrid* grid = nullptr;  // set by SignalGrid
 };
 
+// A screen or page whose grid runs on this core.
+class SignalGridScreen {
+ public:
+  virtual ~SignalGridScreen() = default;
+  virtual SignalGrid& Cells() = 0;
+};
+
 class SignalGrid {
  public:
   static constexpr long kFixedRows = 2;

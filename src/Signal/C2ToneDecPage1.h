@@ -9,7 +9,10 @@
 #include "model/ToneSystems.h"
 #include "platform/PropertyPage.h"
 
-class C2ToneDecPage1 : public PropertyPage, public HelpContextSource, private SignalGridClient {
+class C2ToneDecPage1 : public PropertyPage,
+                       public HelpContextSource,
+                       public SignalGridScreen,
+                       private SignalGridClient {
  public:
   C2ToneDecPage1();
   ~C2ToneDecPage1() override;
@@ -23,7 +26,7 @@ class C2ToneDecPage1 : public PropertyPage, public HelpContextSource, private Si
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
-  SignalGrid& Cells() { return cells_; }
+  SignalGrid& Cells() override { return cells_; }
   ToneDecodes* Decodes() const { return decodes_.get(); }
   ToneSystems* Systems() const { return systems_.get(); }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Signal/PagePrompt.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -51,34 +50,29 @@ std::vector<FieldBinding<ToneCommon2>> Rows() {
 bool IsTimeEdit(int id) { return id == kAutoResetTimeEdit || id == kBeepIntervalEdit; }
 }  // namespace
 
-C2ToneDecPage2::C2ToneDecPage2() : PropertyPage(kDecodeOptionTemplate), fields_(common2_, Rows()) {}
+C2ToneDecPage2::C2ToneDecPage2()
+    : HSettingsPage(kDecodeOptionTemplate), fields_(common2_, Rows()) {}
 
 bool C2ToneDecPage2::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   OptionUnitChanged = 0;
   common1_.LoadFromImage(RadioImage);
   common2_.LoadFromImage(RadioImage);
-  fields_.Attach(*this);
+  Bind(fields_);
   fields_.ShowAll();
   return true;
 }
 
-bool C2ToneDecPage2::OnCommand(int id, unsigned code) {
-  if (IsFieldFocus(code)) ShowPagePrompt(*this, static_cast<unsigned>(id));
-  return PropertyPage::OnCommand(id, code);
-}
-
-// Enter and a double click on a time are the page's, changed or not; no
-// Esc, paste or context menu there.
+// No paste and no context menu in a time field.
 bool C2ToneDecPage2::PreTranslateMessage(Msg& msg) {
-  if (IsTimeEdit(msg.ctrlId) && IsTimeEditKey(msg)) return true;
-  return PropertyPage::PreTranslateMessage(msg);
+  if (IsTimeEdit(msg.ctrlId) && IsPasteOrMenu(msg)) return true;
+  return HSettingsPage::PreTranslateMessage(msg);
 }
 
 void C2ToneDecPage2::OnOK() {
   common1_.StoreToImage(RadioImage);
   common2_.StoreToImage(RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 bool C2ToneDecPage2::OnHelpInfo(const HelpInfo& info) {

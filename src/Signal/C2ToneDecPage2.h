@@ -2,17 +2,16 @@
 // "Decode Option" page of the 2-Tone Decode sheet: auto reset, call beep
 // repeat and the decode and tag display options.
 #include "Inc/BindingTable.h"
+#include "Inc/HSettingsPage.h"
 #include "model/ToneCommon1.h"
 #include "model/ToneCommon2.h"
-#include "platform/PropertyPage.h"
 
-class C2ToneDecPage2 : public PropertyPage {
+class C2ToneDecPage2 : public HSettingsPage {
  public:
   C2ToneDecPage2();
 
   bool OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id, unsigned code) override;
   bool PreTranslateMessage(Msg& msg) override;
   bool OnHelpInfo(const HelpInfo& info) override;
 

@@ -9,7 +9,10 @@
 #include "model/ToneTiming.h"
 #include "platform/PropertyPage.h"
 
-class C2ToneEncPage1 : public PropertyPage, public HelpContextSource, private SignalGridClient {
+class C2ToneEncPage1 : public PropertyPage,
+                       public HelpContextSource,
+                       public SignalGridScreen,
+                       private SignalGridClient {
  public:
   C2ToneEncPage1();
   ~C2ToneEncPage1() override;
@@ -22,7 +25,7 @@ class C2ToneEncPage1 : public PropertyPage, public HelpContextSource, private Si
   void OnGridEvent(int gridId, GridEvent& e) override;
   unsigned GetHelpContext() override;
 
-  SignalGrid& Cells() { return cells_; }
+  SignalGrid& Cells() override { return cells_; }
   ToneEncodes* Encodes() const { return encodes_.get(); }
 
  private:

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Signal/PagePrompt.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -67,15 +66,16 @@ bool HasTone(const ToneEncode& e) {
 }
 }  // namespace
 
-C2ToneEncPage2::C2ToneEncPage2() : PropertyPage(kEncodeOptionTemplate), fields_(data_, Rows()) {}
+C2ToneEncPage2::C2ToneEncPage2() : HSettingsPage(kEncodeOptionTemplate), fields_(data_, Rows()) {}
 
 bool C2ToneEncPage2::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   OptionUnitChanged = 0;
   data_.common1.LoadFromImage(RadioImage);
   data_.common2.LoadFromImage(RadioImage);
   data_.timing.LoadFromImage(RadioImage);
-  fields_.Attach(*this);
+  Bind(fields_);
+  for (int k = 0; k < kCallLists; ++k) calls_[k].Subclass(*this, kCallListFirst + k);
   FillCallLists();
   fields_.ShowAll();
   return true;
@@ -87,7 +87,7 @@ bool C2ToneEncPage2::OnSetActive() {
     FillCallLists();
     fields_.ShowAll();
   }
-  return PropertyPage::OnSetActive();
+  return HSettingsPage::OnSetActive();
 }
 
 void C2ToneEncPage2::FillCallLists() {
@@ -109,7 +109,6 @@ void C2ToneEncPage2::FillCallLists() {
 }
 
 bool C2ToneEncPage2::OnCommand(int id, unsigned code) {
-  if (IsFieldFocus(code)) ShowPagePrompt(*this, static_cast<unsigned>(id));
   if (IsCallList(id) && code == CBN_SELCHANGE) {
     Control& list = Item(id);
     const int at = list.GetCurSel();
@@ -123,19 +122,19 @@ bool C2ToneEncPage2::OnCommand(int id, unsigned code) {
     }
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool C2ToneEncPage2::PreTranslateMessage(Msg& msg) {
-  if (IsTimeEdit(msg.ctrlId) && IsTimeEditKey(msg)) return true;
-  return PropertyPage::PreTranslateMessage(msg);
+  if (IsTimeEdit(msg.ctrlId) && IsPasteOrMenu(msg)) return true;
+  return HSettingsPage::PreTranslateMessage(msg);
 }
 
 void C2ToneEncPage2::OnOK() {
   data_.common1.StoreToImage(RadioImage);
   data_.common2.StoreToImage(RadioImage);
   data_.timing.StoreToImage(RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 bool C2ToneEncPage2::OnHelpInfo(const HelpInfo& info) {

@@ -2,12 +2,14 @@
 // "Encode Option" page of the 2-Tone Encode sheet: the tone periods, the
 // lead delays and the encode entries of the five call buttons.
 #include "Inc/BindingTable.h"
+#include "Inc/CEnterCombo.h"
+#include "Inc/HSettingsPage.h"
+#include "dialogs/600_signal.h"
 #include "model/ToneCommon1.h"
 #include "model/ToneCommon2.h"
 #include "model/ToneTiming.h"
-#include "platform/PropertyPage.h"
 
-class C2ToneEncPage2 : public PropertyPage {
+class C2ToneEncPage2 : public HSettingsPage {
  public:
   struct Options {
     ToneCommon1 common1;
@@ -33,4 +35,5 @@ class C2ToneEncPage2 : public PropertyPage {
 
   Options data_;
   BindingTable<Options> fields_;
+  CEnterCombo calls_[kCallLists];
 };

@@ -8,7 +8,10 @@
 #include "Inc/SignalGrid.h"
 #include "model/ToneSystems.h"
 
-class C2ToneSystem : public HStatusDialog, public HelpContextSource, private SignalGridClient {
+class C2ToneSystem : public HStatusDialog,
+                     public HelpContextSource,
+                     public SignalGridScreen,
+                     private SignalGridClient {
  public:
   explicit C2ToneSystem(Window* parent = nullptr);
   ~C2ToneSystem() override;
@@ -23,7 +26,7 @@ class C2ToneSystem : public HStatusDialog, public HelpContextSource, private Sig
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
-  SignalGrid& Cells() { return cells_; }
+  SignalGrid& Cells() override { return cells_; }
   ToneSystems* Systems() const { return systems_.get(); }
 
  private:

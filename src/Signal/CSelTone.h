@@ -7,7 +7,10 @@
 #include "model/SelTones.h"
 #include "platform/PropertyPage.h"
 
-class CSelTone : public PropertyPage, public HelpContextSource, private SignalGridClient {
+class CSelTone : public PropertyPage,
+                 public HelpContextSource,
+                 public SignalGridScreen,
+                 private SignalGridClient {
  public:
   explicit CSelTone(unsigned captionId = 0);
 
@@ -22,7 +25,7 @@ class CSelTone : public PropertyPage, public HelpContextSource, private SignalGr
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
-  SignalGrid& Cells() { return cells_; }
+  SignalGrid& Cells() override { return cells_; }
   const SelTones& Tones() const { return tones_; }
 
  private:

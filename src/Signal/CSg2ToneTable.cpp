@@ -144,6 +144,8 @@ bool CSg2ToneTable::OnInitDialog() {
   data_.timings.LoadFromImage(RadioImage);
   data_.timing.LoadFromImage(RadioImage);
   Bind(fields_);
+  groups_.Subclass(*this, kToneGroupList);
+  widths_.Subclass(*this, kBandWidthList);
   Control& width = Item(kBandWidthList);
   width.ResetContent();
   for (int v = kLowestBandWidth; v <= kHighestBandWidth; ++v) {

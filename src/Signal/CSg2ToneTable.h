@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Inc/BindingTable.h"
+#include "Inc/CEnterCombo.h"
 #include "Inc/HStatusDialog.h"
 #include "model/FormatTimings.h"
 #include "model/ToneFreqTables.h"
@@ -48,4 +49,5 @@ class CSg2ToneTable : public HStatusDialog {
 
   Tables data_;
   BindingTable<Tables> fields_;
+  CEnterCombo groups_, widths_;
 };

@@ -1,6 +1,5 @@
 #include "Signal/SignalScreens.h"
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/ScreenRun.h"
 #include "Signal/C2ToneDecPage1.h"
 #include "Signal/C2ToneDecPage2.h"
@@ -12,45 +11,42 @@
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 
-int RunTwoToneDecode() {
-  CPtSheetS sheet("2-Tone Decode");
-  C2ToneDecPage1 grid;
-  C2ToneDecPage2 options;
-  sheet.AddPage(&grid);
-  sheet.AddPage(&options);
-  return sheet.DoModal();
+std::unique_ptr<CPtSheetS> MakeTwoToneDecode() {
+  auto sheet = std::make_unique<CPtSheetS>("2-Tone Decode");
+  sheet->AddOwnedPage(std::make_unique<C2ToneDecPage1>());
+  sheet->AddOwnedPage(std::make_unique<C2ToneDecPage2>());
+  return sheet;
 }
 
-int RunTwoToneEncode() {
-  CPtSheetS sheet("2-Tone Encode");
-  C2ToneEncPage1 grid;
-  C2ToneEncPage2 options;
-  sheet.AddPage(&grid);
-  sheet.AddPage(&options);
-  return sheet.DoModal();
+std::unique_ptr<CPtSheetS> MakeTwoToneEncode() {
+  auto sheet = std::make_unique<CPtSheetS>("2-Tone Encode");
+  sheet->AddOwnedPage(std::make_unique<C2ToneEncPage1>());
+  sheet->AddOwnedPage(std::make_unique<C2ToneEncPage2>());
+  return sheet;
 }
 
-int RunSelectableTone() {
-  CPtSheetS sheet("Selectable Tone");
-  CSelTone tables[2] = {CSelTone(kSelToneCaptionFirst), CSelTone(kSelToneCaptionFirst + 1)};
-  for (int t = 0; t < 2; ++t) {
-    tables[t].SetTableIndex(t);
-    sheet.AddPage(&tables[t]);
-  }
-  return sheet.DoModal();
+std::unique_ptr<CPtSheetS> MakeSelectableTone() {
+  auto sheet = std::make_unique<CPtSheetS>("Selectable Tone");
+  for (int t = 0; t < 2; ++t)
+    sheet->AddOwnedPage(std::make_unique<CSelTone>(kSelToneCaptionFirst + static_cast<unsigned>(t)))
+        .SetTableIndex(t);
+  return sheet;
 }
+
+namespace {
+ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
+  ScreenKind kind;
+  kind.commandId = commandId;
+  kind.name = std::move(name);
+  kind.make = [make](ScreenRun&) -> std::unique_ptr<Window> { return make(); };
+  return kind;
+}
+}  // namespace
 
 void RegisterSignalScreens(ScreenRegistrar& frame) {
-  frame.RegisterScreen(ID_SELECTABLE_TONE,
-                       [](ScreenRun& run) { run.result = RunSelectableTone(); });
-  frame.RegisterScreen(ID_TWO_TONE_ENCODE, [](ScreenRun& run) { run.result = RunTwoToneEncode(); });
-  frame.RegisterScreen(ID_TWO_TONE_DECODE, [](ScreenRun& run) { run.result = RunTwoToneDecode(); });
-  frame.RegisterScreen(ID_TWO_TONE_SYSTEM, [](ScreenRun& run) {
-    C2ToneSystem screen;
-    run.result = screen.DoModal();
-  });
-  frame.RegisterScreen(ID_TWO_TONE_TABLE, [](ScreenRun& run) {
-    CSg2ToneTable screen;
-    run.result = screen.DoModal();
-  });
+  frame.RegisterKind(KindOf<C2ToneSystem>(ID_TWO_TONE_SYSTEM, "TwoToneSystem"));
+  frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
+  frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));
+  frame.RegisterKind(SheetKind(ID_TWO_TONE_ENCODE, "TwoToneEncode", MakeTwoToneEncode));
+  frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
 }

@@ -7,11 +7,15 @@
 // use it too; the signalling models stay in model beside the channel table
 // that reads them, and the pickers their cell actions open (CListSelect,
 // CTonePickDlg) stay in channel, reached through model/SignalPickers.h.
+#include <memory>
+
+#include "Inc/CPtSheetS.h"
+
 class ScreenRegistrar;
 
 void RegisterSignalScreens(ScreenRegistrar& frame);
 
-// The sheets, run modally; the modal result.
-int RunTwoToneDecode();
-int RunTwoToneEncode();
-int RunSelectableTone();
+// The sheets with their pages, not yet created.
+std::unique_ptr<CPtSheetS> MakeTwoToneDecode();
+std::unique_ptr<CPtSheetS> MakeTwoToneEncode();
+std::unique_ptr<CPtSheetS> MakeSelectableTone();

@@ -42,12 +42,10 @@ FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field, std::string 
   return row;
 }
 
-// Keys a time field keeps from the page: Enter and a double click (the
-// field applies itself), Esc, Ctrl+V and the right button.
-inline bool IsTimeEditKey(const Msg& msg) {
-  if (msg.message == WM_LBUTTONDBLCLK || msg.message == WM_RBUTTONDOWN) return true;
+// What a time field keeps from the page beyond the settings page's own
+// handling: no paste (Ctrl+V) and no context menu.
+inline bool IsPasteOrMenu(const Msg& msg) {
+  if (msg.message == WM_RBUTTONDOWN) return true;
   if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;
-  if (msg.message != WM_KEYDOWN) return false;
-  return msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE ||
-         (msg.wParam == 'V' && (msg.lParam & MOD_CONTROL));
+  return msg.message == WM_KEYDOWN && msg.wParam == 'V' && (msg.lParam & MOD_CONTROL);
 }

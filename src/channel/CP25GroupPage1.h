@@ -12,7 +12,10 @@
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public PropertyPage, public HelpContextSource, private SignalGridClient {
+class CP25GroupPage1 : public PropertyPage,
+                       public HelpContextSource,
+                       public SignalGridScreen,
+                       private SignalGridClient {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
@@ -36,6 +39,7 @@ class CP25GroupPage1 : public PropertyPage, public HelpContextSource, private Si
   int RowCount() const { return rowCount_; }
   const P25TalkGroupTable& Table() const { return table_; }
   CMSFlexGrid& Grid() const { return cells_.Grid(); }
+  SignalGrid& Cells() override { return cells_; }
   // The name of a paging group as the grid shows it.
   static std::string PagingText(const P25TalkGroup& group);
 
