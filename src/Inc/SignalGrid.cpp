@@ -365,7 +365,9 @@ void SignalGrid::ShowPrompt(unsigned id) {
     dialog->ShowPrompt(id);
     return;
   }
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(screen_.GetParent())) sheet->ShowPrompt(id, 0, 0);
+  // A page shows it in its sheet's bar (none when built on its own).
+  if (auto* sheet = dynamic_cast<CPtSheetS*>(screen_.GetParent()); sheet && sheet->HasStatusBar())
+    sheet->ShowPrompt(id, 0, 0);
 }
 
 bool SignalGrid::PreTranslate(Msg& msg) {

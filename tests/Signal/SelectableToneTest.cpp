@@ -139,6 +139,19 @@ TEST_F(SelectableTone, ATagIsPaddedToFiveAndEscapeKeepsIt) {
   EXPECT_EQ(name, "AB   ");
 }
 
+TEST_F(SelectableTone, TypedTagsAreCutToFiveAndRefuseControlCharacters) {
+  Open([&](PropertySheet& sheet, CSelTone& p) {
+    GoTo(p, 4, 1);
+    p.InputChar(0x07);  // not printable: the editor stays shut
+    EXPECT_EQ(p.GetFocus(), kSelToneGrid);
+    p.InputText("LONGNAME");
+    p.InputChar(0x01);
+    p.InputKey(VK_RETURN);
+    EXPECT_EQ(Cell(p, 4, 1), "LONGN");
+    PressCancel(sheet);
+  });
+}
+
 TEST_F(SelectableTone, OnlyTheShownPageIsStored) {
   SelTones second;
   second.tableIndex = 1;
