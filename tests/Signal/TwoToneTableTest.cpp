@@ -8,6 +8,7 @@
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 #include "model/FormatTimings.h"
+#include "model/ToneAccessors.h"
 #include "model/ToneFreqTables.h"
 #include "model/ToneTiming.h"
 
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, TwoToneTableEntry,
 TEST_F(TwoToneTable, OkDerivesTheDecoderWindowsOfTonesZeroToE) {
   FormatTimings before;
   before.LoadFromImage(RadioImage);
+  const auto image = Image();
   Open([](CSg2ToneTable& s) {
     s.InputFocus(kToneEditFirst);
     s.SetDlgItemText(kToneEditFirst, "");
@@ -112,6 +114,11 @@ TEST_F(TwoToneTable, OkDerivesTheDecoderWindowsOfTonesZeroToE) {
   EXPECT_EQ(pairs[30], before.entries[FormatTimings::kTwoToneFormat][30]);
   EXPECT_EQ(pairs[31], before.entries[FormatTimings::kTwoToneFormat][31]);
   EXPECT_EQ(Tone(1), 0);
+  // Only the tone tables, the timing and the decoder windows changed.
+  for (int at : ChangedOffsets(image, Image()))
+    EXPECT_TRUE(at >= FieldOffset(Area::ToneTable, kToneTableBase) &&
+                at < FieldOffset(Area::ToneTable, kFormatTimingBase + 64 * FormatTimings::kFormats))
+        << at;
 }
 
 TEST_F(TwoToneTable, CopyFillsTheGroupsTonesOnly) {
