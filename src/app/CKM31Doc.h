@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Inc/ModelDocument.h"
 #include "app/DocumentHost.h"
-#include "common/ModelDocument.h"
 #include "model/StorableChange.h"
 
 class ChannelTable;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 #include "DocumentFixture.h"
@@ -13,9 +12,7 @@
 // and saves again to the same bytes, and what Open shows is what is saved.
 namespace {
 std::string TestData(const std::string& name) {
-  const char* dir = std::getenv("KM_TEST_DATA");
-  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path() / "data";
-  return (dir ? std::filesystem::path(dir) : here).string() + "/" + name;
+  return std::string(KM_SOURCE_DIR) + "/tests/app/data/" + name;
 }
 
 // What the user sees of the channel model after an Open.
