@@ -841,14 +841,11 @@ void ChannelData::SetTxFreqFromText(const std::string& text) {
 }
 
 bool ChannelData::KeepStorableFrequencies(const ChannelData& before) {
-  const RadioSetup& rs = CurrentRadioSetup();
-  const int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
-  int refused = 0;
-  if (!IsStorableRxFrequency(rxFreq, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side, subBand))
-    refused = rxFreq;
-  else if (!IsStorableTxFrequency(txFreq, txStep, rs.spacing, rs.band, subBand))
-    refused = txFreq;
-  if (refused == 0) return true;
+  // The test Save applies: the codes must hold the frequencies and read
+  // back as them.
+  const int bad = StorableMismatch(RadioImage);
+  if (bad == 0) return true;
+  const int refused = (bad & kRxChanged) ? rxFreq : txFreq;
   *this = before;
   char mhz[32];
   std::snprintf(mhz, sizeof mhz, "%.5f", refused / 100000.0);
