@@ -462,13 +462,22 @@ int ChannelData::MakeFrequenciesStorable(const std::uint8_t* img) {
   for (const Candidate& c : candidates) {
     if (!(bad & c.bit)) continue;
     const int freq = c.freq, step = c.step;
-    // As typed: into the band, onto the grid the step row then follows.
+    // As typed: into the band, onto the grid the step row then follows; when
+    // the first IF leaves that row's codes between grid points, another row
+    // the family offers may hold the frequency.
     auto tryValue = [&](int f) {
       if (c.sub == 0) f = f < BandLowLimit ? BandLowLimit : (f > BandHighLimit ? BandHighLimit : f);
       double mhz = f / 100000.0;
-      c.step = rs.SnapFrequency(mhz, c.sub);
+      const int snapped = rs.SnapFrequency(mhz, c.sub);
       c.freq = FreqToUnits(mhz);
-      return !(StorableMismatch(img) & c.bit);
+      const int family = rs.spacing & 3;
+      const int rows[] = {snapped, 0, 1, c.sub == 0 && family == 1 ? 2 : snapped,
+                          c.sub == 0 && family == 2 ? 3 : snapped};
+      for (int row : rows) {
+        c.step = row;
+        if (!(StorableMismatch(img) & c.bit)) return true;
+      }
+      return false;
     };
     // Refused as typed: the band's default, which the record held before.
     if (tryValue(freq) || tryValue(c.fallbackFreq)) {

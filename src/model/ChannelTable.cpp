@@ -8,7 +8,6 @@
 #include "model/ChannelColumns.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTableAccessors.h"
-#include "model/Codecs.h"
 #include "model/DirectChData.h"
 #include "model/KeyAccessors.h"
 #include "model/OptionState.h"

@@ -39,6 +39,21 @@ TEST(StoreFixpoint, StatusBitFollowsTheCodesWritten) {
   EXPECT_EQ(b2, b);
 }
 
+// The same frequency on a row whose codes hold it: nothing the user sees
+// changes, and the store reads back.
+TEST(StoreFixpoint, AFrequencyOffItsRowsGridMovesToARowThatHoldsIt) {
+  ChannelEnv env(0, 3, 1, 2);
+  env.setup.firstIfMHz = 65.235;
+  env.setup.localOffsetSide = 1;
+  ChannelData c;
+  c.rxFreq = c.txFreq = 52000000;
+  c.rxStep = 1;
+  ASSERT_EQ(c.StorableMismatch(env.image.data()), ChannelData::kRxChanged);
+  EXPECT_EQ(c.MakeFrequenciesStorable(env.image.data()), 0);
+  EXPECT_EQ(c.rxFreq, 52000000);
+  EXPECT_EQ(c.StorableMismatch(env.image.data()), 0);
+}
+
 TEST(StoreFixpoint, AScanStartPastItsGroupIsNotKept) {
   ChannelEnv env(0, 0, 1);
   ChannelTable& t = *env.table;
