@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Inc/HDialog.h"
+#include "Inc/SignalGrid.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
 #include "app/AllScreens.h"
@@ -12,6 +13,7 @@
 #include "common/CCmModel.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 #include "qt/PaneBar.h"
@@ -112,6 +114,15 @@ TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField)
       EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
       ++prompts;
       break;
+    }
+    // A grid shows the prompt of its current column with any key.
+    if (auto* g = dynamic_cast<SignalGridScreen*>(w)) {
+      SignalGrid& cells = g->Cells();
+      const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
+      w->InputFocus(cells.Layout().gridId);
+      w->InputKey(VK_SHIFT);
+      EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
+      ++prompts;
     }
   }
   EXPECT_GT(prompts, 0) << "no field shows a prompt";
