@@ -101,7 +101,13 @@ struct Bench {
   double Run(int operation) {
     radio->PowerOn(0x50);
     host.ExpectModal(IDD_ACCESS_GAUGE, nullptr);
-    if (RunTransferOperation(operation) != IDOK || radio->Restarts() != 1) return -1;
+    if (RunTransferOperation(operation) != IDOK) return -1;
+    // The radio's thread may take the restart frame a moment after the
+    // worker sent it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (radio->Restarts() < 1 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (radio->Restarts() != 1) return -1;
     return (radio->LastFrameNs() - radio->CloneModeSinceNs()) / 1e9;
   }
 };
@@ -193,7 +199,9 @@ double RunTransfer(benchmark::State& state, const TransferKind& t, int kind, boo
   std::string name = t.name;
   if (loaded) name += ", beside " + std::to_string(loadThreads) + " busy threads";
   if (s < 0) {
-    std::printf("%s: FAILED\n", name.c_str());
+    std::string boxes;
+    for (const auto& box : b.host.MessageBoxes()) boxes += " \"" + box.text + "\"";
+    std::printf("%s: FAILED:%s\n", name.c_str(), boxes.c_str());
     state.SkipWithError("the transfer failed");
     return s;
   }

@@ -83,12 +83,16 @@ int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
     std::uint32_t now = TimeGetTime();
     unsigned spent = now - start;
     if (spent >= total) break;
-    unsigned wait = total - spent;
+    unsigned wait = std::min(total - spent, kReadIntervalMs);
     if (got > 0) {
       unsigned gap = now - lastByte;
       if (gap >= kReadIntervalMs) break;
-      if (kReadIntervalMs - gap < wait) wait = kReadIntervalMs - gap;
+      wait = std::min(wait, kReadIntervalMs - gap);
     }
+    // One wake-up for the rest of the block, not one per byte: a busy
+    // machine makes every wake-up late. The interval is judged at each
+    // wake-up, at least every interval.
+    port_->SetReadMinimum(count - got);
     n = port_->ReadSome(buffer + got, count - got, wait);
     if (n < 0) return -1;
     if (n > 0) {
@@ -121,6 +125,7 @@ int RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
 void RsDrv::Settle(unsigned quietMs, unsigned maxMs) {
   unsettled_ = false;
   if (!IsOpen()) return;
+  port_->SetReadMinimum(1);
   const std::uint32_t start = TimeGetTime();
   std::uint8_t drop[64];
   for (;;) {
@@ -145,6 +150,7 @@ void RsDrv::Settle(unsigned quietMs, unsigned maxMs) {
 
 bool RsDrv::ReadLateByte(std::uint8_t* byte, unsigned quietMs) {
   if (!IsOpen()) return false;
+  port_->SetReadMinimum(1);
   for (;;) {
     int n = port_->ReadSome(byte, 1, 0);
     if (n < 0) return false;
