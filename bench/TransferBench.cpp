@@ -52,6 +52,7 @@ struct Bench {
   std::unique_ptr<VirtualRadio> radio;
   std::unique_ptr<RsDrv> driver;
   HeadlessHost host;
+  bool radioKeepsPace = false;
 
   explicit Bench(int kind) {
     static bool prepared = false;
@@ -83,6 +84,8 @@ struct Bench {
     }
     SetBE(m.data(), 4, 2, WordSum16(m.data() + 6, 17));
     radio->SetLineRate(kLineRate);
+    // The loaded runs measure the program, not the simulation of the radio.
+    radioKeepsPace = radio->KeepPaceUnderLoad();
     ComPort = radio->Path();
     BaudIndex = 2;
     driver = std::make_unique<RsDrv>();
@@ -198,6 +201,7 @@ double RunTransfer(benchmark::State& state, const TransferKind& t, int kind, boo
   load.reset();
   std::string name = t.name;
   if (loaded) name += ", beside " + std::to_string(loadThreads) + " busy threads";
+  if (loaded && !b.radioKeepsPace) name += " (the radio shares the processors)";
   if (s < 0) {
     std::string boxes;
     for (const auto& box : b.host.MessageBoxes()) boxes += " \"" + box.text + "\"";

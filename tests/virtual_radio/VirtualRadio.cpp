@@ -1,6 +1,8 @@
 #include "VirtualRadio.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -40,6 +42,13 @@ void VirtualRadio::PowerOn(std::uint8_t announce) {
 }
 
 void VirtualRadio::EnterCloneMode() { state_ = State::Clone; }
+
+bool VirtualRadio::KeepPaceUnderLoad() {
+  if (!thread_.joinable()) return false;
+  sched_param p{};
+  p.sched_priority = 1;
+  return pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &p) == 0;
+}
 void VirtualRadio::SetLineRate(unsigned bitsPerSecond) { lineRate_ = bitsPerSecond; }
 
 void VirtualRadio::SetStatusReply(std::vector<std::uint8_t> data) {

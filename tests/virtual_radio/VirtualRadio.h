@@ -43,6 +43,10 @@ class VirtualRadio {
   // Both wire directions at bitsPerSecond, 11 bits per byte; 0 unpaced.
   void SetLineRate(unsigned bitsPerSecond);
   void SetEcho(bool on) { echo_ = on; }
+  // The radio is hardware: a busy computer does not slow its wire. Runs
+  // the radio's thread at real-time priority where the system permits;
+  // false where it does not (the radio then shares the processors).
+  bool KeepPaceUnderLoad();
   // Data bytes of the status reply (command 0x31).
   void SetStatusReply(std::vector<std::uint8_t> data);
   void InjectFault(const Fault& fault);
