@@ -32,9 +32,11 @@
 #include "model/RadioTypeCode.h"
 #include "model/ShellGlobals.h"
 #include "platform/HeadlessHost.h"
+#include "serial/ByteIo.h"
 #include "serial/NarrowbandRule.h"
 #include "serial/PagePlan.h"
 #include "serial/SerialGlobals.h"
+#include "serial/ServiceFrames.h"
 #include "serial/TransferGlobals.h"
 #include "serial/TransferOperations.h"
 
@@ -232,7 +234,45 @@ void BM_Transfer(benchmark::State& state) {
                 s, base, s / base);
   }
 }
+// One flash block read whose reply stops for 150 ms part-way, against the
+// same read without the pause: the cost of the pause (goal: under 0.5 s).
+void BM_PausedReply(benchmark::State& state) {
+  for (auto _ : state) {
+    VirtualRadio radio;
+    radio.SetLineRate(kLineRate);
+    ComPort = radio.Path();
+    RsDrv driver;
+    SerialDriver = &driver;
+    if (!OpenPort(2)) {
+      state.SkipWithError("the port did not open");
+      break;
+    }
+    radio.EnterCloneMode();
+    std::uint8_t block[128];
+    auto timed = [&] {
+      const auto t0 = std::chrono::steady_clock::now();
+      const int status = FlashReadBlock(2, block);
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      return status == 0 ? s : -1.0;
+    };
+    const double plain = timed();
+    radio.InjectFault({FaultKind::Pause, 0xF2, 0, 1, 40, 150});
+    const double paused = timed();
+    SerialDriver = nullptr;
+    if (plain < 0 || paused < 0) {
+      state.SkipWithError("the block read failed");
+      break;
+    }
+    state.counters["pause_cost"] = paused - plain;
+    std::printf(
+        "flash block read: %.3f s; with a 150 ms pause inside the reply %.3f s: the pause "
+        "costs %.3f s (goal under 0.5 s)\n",
+        plain, paused, paused - plain);
+  }
+}
 }  // namespace
+
+BENCHMARK(BM_PausedReply)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Arguments: upload 0 or download 1, mobile 0 or handheld 1, quiet 0 or
 // loaded 1; the quiet runs come first.
