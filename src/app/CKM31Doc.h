@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "Inc/ModelDocument.h"
 #include "app/DocumentHost.h"
-#include "common/ModelDocument.h"
 
 // The document: owns the shared model set (RadioImage, TheOptionState,
 // TheRadioTypeCode, TheRadioSetup, TheChannelTable) for the whole run,

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "channel/AllottedChannelRead.h"
 #include "channel/GroupAllocation.h"
@@ -38,14 +37,17 @@ std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
         [&pageIndex, i](ChannelTable& t, std::string text) {
           t.groupTags[16 * pageIndex + i] = std::move(text);
         }};
-    rows.push_back(bind::Text(kGroupTagFirst + i, tag, kTagLength));
+    rows.push_back(bind::Text(kGroupTagFirst + i, tag, kTagLength)
+                       .EnabledWhen([&pageIndex, i](const ChannelTable& t) {
+                         return 16 * pageIndex + i < t.groupCount && HasDisplay();
+                       }));
   }
   return rows;
 }
 }  // namespace
 
 CGroupSet::CGroupSet()
-    : PropertyPage(kGroupSetTemplate), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
+    : HSettingsPage(kGroupSetTemplate), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
 
 void CGroupSet::SetPageIndex(int index) {
   pageIndex_ = index == 1 ? 1 : 0;
@@ -67,10 +69,10 @@ std::string CGroupSet::GroupLabel(int g) {
 }
 
 bool CGroupSet::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   ChannelTable& t = *TheChannelTable;
   const bool display = HasDisplay();
-  tags_.Attach(*this);
+  Bind(tags_);
   tags_.ShowAll();
   for (int i = 0; i < kGroupRows; ++i) {
     const int g = GroupOf(i);
@@ -82,15 +84,12 @@ bool CGroupSet::OnInitDialog() {
     CTypedEdit& count = counts_[i];
     count.Subclass(*this, kGroupCountFirst + i);
     count.SetFont(FixedPitchFont);
-    count.SetCharClass(2);
+    count.SetCharClass(CharClass::SignedInt);
     count.SetMaxLength(3);
     ShowCount(i);
     count.SetEditState(exists);
 
-    CTypedEdit& tag = *tags_.Entry(kGroupTagFirst + i);
-    tag.SetFont(FixedPitchFont);
-    tag.SetEditState(exists && display);
-    tag.EnableWindow(exists && display);
+    tags_.Entry(kGroupTagFirst + i)->SetFont(FixedPitchFont);
 
     scans_[i].Subclass(*this, kGroupScanFirst + i);
     scans_[i].SetFont(FixedPitchFont);
@@ -156,45 +155,29 @@ void CGroupSet::CommitScan(int row) {
   }
 }
 
-void CGroupSet::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
-}
-
 bool CGroupSet::OnCommand(int id, unsigned code) {
   if (const int r = Row(id, kGroupCountFirst); r >= 0) {
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == EN_KILLFOCUS) CommitCount(r);
     return true;
   }
-  if (Row(id, kGroupTagFirst) >= 0) {
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
-    return true;
-  }
+  if (Row(id, kGroupTagFirst) >= 0) return true;
   if (const int r = Row(id, kGroupScanFirst); r >= 0) {
-    if (code == CBN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == CBN_SELCHANGE) CommitScan(r);
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool CGroupSet::PreTranslateMessage(Msg& msg) {
-  const int focus = GetFocus();
-  const int countRow = Row(focus, kGroupCountFirst), tagRow = Row(focus, kGroupTagFirst);
   // Group tags are stored as raw bytes of 0x20-0x7F: a byte above ends
   // the tag in the radio, so such characters are not taken.
-  if (tagRow >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80) return true;
-  if (countRow >= 0 || tagRow >= 0) {
-    CTypedEdit& edit = countRow >= 0 ? counts_[countRow] : *tags_.Entry(focus);
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter || msg.message == WM_LBUTTONDBLCLK) {
-      if (countRow >= 0) CommitCount(countRow);
-      return true;  // the framework has applied a tag
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed())
-      return true;
-  }
-  return PropertyPage::PreTranslateMessage(msg);
+  if (Row(GetFocus(), kGroupTagFirst) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
+    return true;
+  return HSettingsPage::PreTranslateMessage(msg);
+}
+
+void CGroupSet::OnEntryEnter(int id) {
+  if (const int r = Row(id, kGroupCountFirst); r >= 0) CommitCount(r);
 }
 
 void CGroupSet::OnOK() {
@@ -206,12 +189,12 @@ void CGroupSet::OnOK() {
   StoreModelToImage();
   LoadModelFromImage();
   TheChannelTable->UpdateGroupWindow();
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 void CGroupSet::OnCancel() {
   LoadModelFromImage();
   TheChannelTable->currentGroup = savedGroup_;
   TheChannelTable->UpdateGroupWindow();
-  PropertyPage::OnCancel();
+  HSettingsPage::OnCancel();
 }

@@ -7,12 +7,12 @@
 #include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "dialogs/405_p25.h"
-#include "platform/PropertyPage.h"
 
 class ChannelTable;
 
-class CGroupSet : public PropertyPage {
+class CGroupSet : public HSettingsPage {
  public:
   static constexpr int kScanModes = 4;
   static const char* const kScanTexts[kScanModes];
@@ -29,13 +29,15 @@ class CGroupSet : public PropertyPage {
   // The label of group g (0-31).
   static std::string GroupLabel(int group);
 
+ protected:
+  void OnEntryEnter(int id) override;
+
  private:
   int GroupOf(int row) const { return 16 * pageIndex_ + row; }
   void FillScan(int row);
   void CommitCount(int row);
   void CommitScan(int row);
   void ShowCount(int row);
-  void ShowPrompt(unsigned id);
 
   int pageIndex_ = 0;
   std::uint8_t savedCounts_[kGroupRows] = {};

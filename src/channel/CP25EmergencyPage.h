@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Inc/CValueListCombo.h"
+#include "Inc/HSettingsPage.h"
 #include "channel/CP25EmergencyItems.h"
-#include "platform/PropertyPage.h"
 
 class PropertySheet;
 
-class CP25EmergencyPage : public PropertyPage {
+class CP25EmergencyPage : public HSettingsPage {
  public:
   explicit CP25EmergencyPage(PropertySheet* sheet = nullptr);
   ~CP25EmergencyPage() override;

@@ -1,6 +1,5 @@
 #include "channel/CP25GroupSID.h"
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "channel/P25IdText.h"
 #include "dialogs/405_p25.h"
@@ -15,7 +14,7 @@ constexpr int kListIds[CP25GroupSID::kLists] = {kP25RssiMidList, kP25RssiLowList
                                                 kP25PagingBellList, kP25CallerIdList};
 }  // namespace
 
-CP25GroupSID::CP25GroupSID(unsigned captionId) : PropertyPage(kP25SidTemplate) {
+CP25GroupSID::CP25GroupSID(unsigned captionId) : HSettingsPage(kP25SidTemplate) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -40,7 +39,7 @@ std::uint8_t& CP25GroupSID::Option(int list) {
 }
 
 bool CP25GroupSID::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   record_ = std::make_unique<P25SystemRecord>();
   record_->LoadFromImage(RadioImage);
   const int format = P25IdFormat();
@@ -49,7 +48,7 @@ bool CP25GroupSID::OnInitDialog() {
     CTypedEdit& edit = ids_[f];
     edit.Subclass(*this, IdControl(f));
     edit.SetFont(FixedPitchFont);
-    edit.SetCharClass(format == 1 ? 11 : 10);
+    edit.SetCharClass(format == 1 ? CharClass::Digits : CharClass::Hex);
     edit.SetMaxLength(format == 1 ? 7 : 6);
     edit.SetLimitText(format == 1 ? 7 : 6);
     if (f > 0 && !editionK) {
@@ -112,20 +111,14 @@ void CP25GroupSID::CommitId(int field) {
   ShowId(field);
 }
 
-void CP25GroupSID::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
-}
-
 bool CP25GroupSID::OnCommand(int id, unsigned code) {
   for (int f = 0; f < kIdFields; ++f) {
     if (id != IdControl(f)) continue;
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == EN_KILLFOCUS) CommitId(f);
     return true;
   }
   for (int l = 0; l < kLists; ++l) {
     if (id != kListIds[l]) continue;
-    if (code == CBN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == CBN_SELCHANGE) {
       const int sel = lists_[l].GetCurSel();
       if (sel >= 0) Option(l) = static_cast<std::uint8_t>(sel);
@@ -133,27 +126,17 @@ bool CP25GroupSID::OnCommand(int id, unsigned code) {
     }
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
-bool CP25GroupSID::PreTranslateMessage(Msg& msg) {
-  const int focus = GetFocus();
-  for (int f = 0; f < kIdFields; ++f) {
-    if (focus != IdControl(f)) continue;
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter || msg.message == WM_LBUTTONDBLCLK) {
-      CommitId(f);
-      return true;
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && ids_[f].IsEscapeConsumed())
-      return true;
-  }
-  return PropertyPage::PreTranslateMessage(msg);
+void CP25GroupSID::OnEntryEnter(int id) {
+  for (int f = 0; f < kIdFields; ++f)
+    if (id == IdControl(f)) CommitId(f);
 }
 
 void CP25GroupSID::OnOK() {
   if (record_) record_->StoreToImage(RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 unsigned CP25GroupSID::GetHelpContext() {
@@ -166,10 +149,10 @@ unsigned CP25GroupSID::GetHelpContext() {
 
 bool CP25GroupSID::OnHelpInfo(const HelpInfo& info) {
   HtmlHelp(info.contextId ? info.contextId : kP25SidHelp);
-  return PropertyPage::OnHelpInfo(info);
+  return HSettingsPage::OnHelpInfo(info);
 }
 
 void CP25GroupSID::OnDestroy() {
   record_.reset();
-  PropertyPage::OnDestroy();
+  HSettingsPage::OnDestroy();
 }

@@ -5,11 +5,11 @@
 
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
 #include "model/P25SystemRecord.h"
-#include "platform/PropertyPage.h"
 
-class CP25GroupSID : public PropertyPage, public HelpContextSource {
+class CP25GroupSID : public HSettingsPage, public HelpContextSource {
  public:
   static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
   static constexpr int kLists = 4;
@@ -20,13 +20,15 @@ class CP25GroupSID : public PropertyPage, public HelpContextSource {
   bool OnInitDialog() override;
   void OnOK() override;
   bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   void OnDestroy() override;
 
   // 0 while the Source ID or a list has the focus, else the page's context.
   unsigned GetHelpContext() override;
   const P25SystemRecord* Record() const { return record_.get(); }
+
+ protected:
+  void OnEntryEnter(int id) override;
 
  private:
   static int IdControl(int field);
@@ -36,7 +38,6 @@ class CP25GroupSID : public PropertyPage, public HelpContextSource {
   bool Accepts(int field, long value);
   void ShowId(int field);
   void ShowOption(int list);
-  void ShowPrompt(unsigned id);
 
   std::unique_ptr<P25SystemRecord> record_;
   CTypedEdit ids_[kIdFields];

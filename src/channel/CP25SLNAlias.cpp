@@ -3,13 +3,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/OtarAccessors.h"
 #include "model/RadioImage.h"
 #include "platform/MessageBox.h"
+#include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -26,7 +26,7 @@ int AliasRow(int id) {
 }
 }  // namespace
 
-CP25SLNAlias::CP25SLNAlias(unsigned captionId) : PropertyPage(kSlnAliasTemplate) {
+CP25SLNAlias::CP25SLNAlias(unsigned captionId) : HSettingsPage(kSlnAliasTemplate) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -46,7 +46,7 @@ bool CP25SLNAlias::ReadSln(const std::string& text, std::int32_t& value) {
 }
 
 bool CP25SLNAlias::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   for (int n = 0; n < kSlnRows; ++n) {
     sln_[n] = static_cast<std::int32_t>(fgetSln(RadioImage, n));
     for (int k = 0; k < kAliasLength; ++k)
@@ -58,7 +58,7 @@ bool CP25SLNAlias::OnInitDialog() {
     CTypedEdit& sln = slnEdits_[n];
     sln.Subclass(*this, kSlnEditFirst + n);
     sln.SetFont(FixedPitchFont);
-    sln.SetCharClass(6);
+    sln.SetCharClass(CharClass::UnsignedInt);
     sln.SetMaxLength(4);
     sln.SetSelectAll(0);
     sln.SetStateReadOnly();
@@ -67,7 +67,7 @@ bool CP25SLNAlias::OnInitDialog() {
     CTypedEdit& alias = aliasEdits_[n];
     alias.Subclass(*this, kAliasEditFirst + n);
     alias.SetFont(FixedPitchFont);
-    alias.SetCharClass(4);
+    alias.SetCharClass(CharClass::Printable);
     alias.SetMaxLength(kAliasLength);
     alias.SetSelectAll(0);
     alias.SetStateReadOnly();
@@ -88,10 +88,6 @@ std::string CP25SLNAlias::ShownAlias(int n) const {
 
 void CP25SLNAlias::ShowSln(int n) {
   slnEdits_[n].SetWindowText(sln_[n] == 0 ? "Blank" : std::to_string(sln_[n]));
-}
-
-void CP25SLNAlias::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
 }
 
 void CP25SLNAlias::OnSlnFocus(int n) {
@@ -147,14 +143,16 @@ bool CP25SLNAlias::OnCommand(int id, unsigned code) {
     return true;
   }
   if (AliasRow(id) >= 0) return true;
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
   ShowPrompt(kSlnAliasPrompt);
   const int focus = GetFocus();
   const int sln = SlnRow(focus), alias = AliasRow(focus);
-  if (sln < 0 && alias < 0) return PropertyPage::PreTranslateMessage(msg);
+  // Enter, a double click and Esc in the fields are this page's own: Enter
+  // moves between the fields.
+  if (sln < 0 && alias < 0) return HSettingsPage::PreTranslateMessage(msg);
   CTypedEdit& edit = sln >= 0 ? slnEdits_[sln] : aliasEdits_[alias];
   if (msg.message == WM_LBUTTONDBLCLK && sln >= 0) {
     LeaveSln(sln);
@@ -180,7 +178,7 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
     if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && ctrl) return true;
     if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;  // Ctrl+V as a character
   }
-  return PropertyPage::PreTranslateMessage(msg);
+  return PropertyPage::PreTranslateMessage(msg);  // skips the base's handling of the fields
 }
 
 void CP25SLNAlias::OnOK() {
@@ -200,7 +198,7 @@ void CP25SLNAlias::OnOK() {
       a[k] = k < static_cast<int>(text.size()) ? PcCharToRadio(static_cast<std::uint8_t>(text[k]))
                                                : 0x20;
   }
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 void CP25SLNAlias::OnCancel() { busy_ = true; }

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "Inc/CTypedEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "dialogs/405_p25.h"
-#include "platform/PropertyPage.h"
 
-class CP25SLNAlias : public PropertyPage {
+class CP25SLNAlias : public HSettingsPage {
  public:
   static constexpr int kMaxSln = 4095;
   static constexpr int kAliasLength = 6;
@@ -25,13 +25,16 @@ class CP25SLNAlias : public PropertyPage {
   // "Blank" and "-----" read 0, else the leading digits; valid in 0..4095.
   static bool ReadSln(const std::string& text, std::int32_t& value);
 
+ protected:
+  // One prompt for the whole page, shown on every key.
+  bool PromptsOnFocus(ControlKind) const override { return false; }
+
  private:
   void ShowSln(int n);
   // Alias n as loaded, in the PC character set.
   std::string ShownAlias(int n) const;
   void OnSlnFocus(int n);
   void LeaveSln(int n);
-  void ShowPrompt(unsigned id);
 
   std::int32_t sln_[kSlnRows] = {};
   std::uint8_t alias_[kSlnRows * kAliasLength] = {};
