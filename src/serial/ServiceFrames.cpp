@@ -112,13 +112,12 @@ int SendFrameRetry(std::uint8_t command, std::uint8_t length, const std::uint8_t
   StartFrame();
   int last = kTransferTimeout;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (attempt > 0 && SerialDriver && SerialDriver->Unsettled())
-      SerialDriver->Settle(kLineQuietMs, kSettleMaxMs);
     if (SendFrameBody(command, length, data) != kTransferOk) return Settled(kTransferError);
     std::uint8_t answer = 0;
     int r = ReadByte(&answer);
     // An answer that comes before the line falls quiet is this frame's: a
-    // resend would meet it on the way.
+    // resend would meet it on the way. Without one the line is quiet for
+    // the resend.
     if (r == kTransferTimeout && SerialDriver && SerialDriver->ReadLateByte(&answer, kLineQuietMs))
       r = kTransferOk;
     if (r == kTransferError) return Settled(kTransferError);
