@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/CharFilter.h"
 #include "channel/P25IdText.h"
 #include "dialogs/405_p25.h"
@@ -22,7 +21,7 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kTagLength = 10;
 }  // namespace
 
-CP25GroupPage1::CP25GroupPage1(unsigned captionId) : PropertyPage(kTalkGroupTemplate) {
+CP25GroupPage1::CP25GroupPage1(unsigned captionId) : HSettingsPage(IDD_TALK_GROUP) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -33,11 +32,11 @@ std::string CP25GroupPage1::PagingText(const P25TalkGroup& group) {
 }
 
 bool CP25GroupPage1::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   tableCopy_ = tableIndex_;
   table_.LoadFromImage(tableCopy_, RadioImage);
-  grid_ = Window::Grid(kTalkGroupGrid);
-  edit_.Subclass(*this, kTalkGroupEdit);
+  grid_ = Window::Grid(IDC_TALK_GROUP_GRID);
+  edit_.Subclass(*this, IDC_TALK_GROUP_EDIT);
   edit_.ShowWindow(false);
   CMSFlexGrid& g = *grid_;
   g.SetRedraw(false);
@@ -119,27 +118,23 @@ void CP25GroupPage1::PaintRows() {
   painting_ = false;
 }
 
-void CP25GroupPage1::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id, 0, 0);
-}
-
 void CP25GroupPage1::StartEdit(const std::string& text, bool typed) {
   CMSFlexGrid& g = *grid_;
   editRow_ = g.GetRow();
   editCol_ = g.GetCol();
-  edit_.MoveWindowPixels(kTalkGroupGrid, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
+  edit_.MoveWindowPixels(IDC_TALK_GROUP_GRID, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
                          g.GetCellWidth() / 15 + 2, g.GetCellHeight() / 15 + 2);
   if (editCol_ == 1) {
     const bool decimal = P25IdFormat() == 1;
     edit_.SetLimitText(decimal ? 7 : 6);
-    edit_.SetMode(decimal ? 5 : 3);
+    edit_.SetMode(decimal ? FilterMode::Digits : FilterMode::Hex);
   } else {
     edit_.SetLimitText(kTagLength);
-    edit_.SetMode(0);
+    edit_.SetMode(FilterMode::Printable);
   }
   edit_.SetWindowText(text);
   edit_.ShowWindow(true);
-  GotoDlgCtrl(kTalkGroupEdit);
+  GotoDlgCtrl(IDC_TALK_GROUP_EDIT);
   if (typed)
     edit_.SetSel(static_cast<int>(text.size()), static_cast<int>(text.size()));
   else
@@ -192,22 +187,22 @@ void CP25GroupPage1::EnterOnCell() {
 }
 
 bool CP25GroupPage1::PreTranslateMessage(Msg& msg) {
-  if (msg.ctrlId == kTalkGroupEdit && msg.message == WM_KEYDOWN) {
+  if (msg.ctrlId == IDC_TALK_GROUP_EDIT && msg.message == WM_KEYDOWN) {
     if (msg.wParam == VK_RETURN) {
-      GotoDlgCtrl(kTalkGroupGrid);  // the focus change commits
+      GotoDlgCtrl(IDC_TALK_GROUP_GRID);  // the focus change commits
       edit_.ShowWindow(false);
       return true;
     }
     if (msg.wParam == VK_ESCAPE) {
       edit_.SetWindowText(grid_->GetTextMatrix(editRow_, editCol_));
-      GotoDlgCtrl(kTalkGroupGrid);
+      GotoDlgCtrl(IDC_TALK_GROUP_GRID);
       edit_.ShowWindow(false);
       return true;
     }
   }
-  if (msg.ctrlId == kTalkGroupGrid && grid_) {
+  if (msg.ctrlId == IDC_TALK_GROUP_GRID && grid_) {
     CMSFlexGrid& g = *grid_;
-    ShowPrompt(kTalkGroupPromptBase + static_cast<unsigned>(g.GetCol()));
+    ShowPrompt(IDS_TALK_GROUP_PROMPT_BASE + static_cast<unsigned>(g.GetCol()));
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
       EnterOnCell();
       return true;
@@ -219,15 +214,15 @@ bool CP25GroupPage1::PreTranslateMessage(Msg& msg) {
     }
     if (msg.message == WM_LBUTTONDOWN && onFixed) return true;
   }
-  return PropertyPage::PreTranslateMessage(msg);
+  return HSettingsPage::PreTranslateMessage(msg);
 }
 
 bool CP25GroupPage1::OnCommand(int id, unsigned code) {
-  if (id == kTalkGroupEdit) {
+  if (id == IDC_TALK_GROUP_EDIT) {
     if (code == EN_KILLFOCUS) Commit();
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 void CP25GroupPage1::OnKeyDown(GridEvent& e) {
@@ -281,7 +276,7 @@ void CP25GroupPage1::OnSelChange() {
 
 void CP25GroupPage1::OnScroll() {
   CMSFlexGrid& g = *grid_;
-  if (GetFocus() == kTalkGroupEdit) GotoDlgCtrl(kTalkGroupGrid);
+  if (GetFocus() == IDC_TALK_GROUP_EDIT) GotoDlgCtrl(IDC_TALK_GROUP_GRID);
   if (g.GetLeftCol() != lastLeft_) {
     g.SetFixedCols(1);
     PaintLabelColumn();
@@ -293,13 +288,13 @@ void CP25GroupPage1::OnScroll() {
 }
 
 void CP25GroupPage1::OnGridEvent(int gridId, GridEvent& e) {
-  if (gridId != kTalkGroupGrid || !grid_ || painting_) return;
+  if (gridId != IDC_TALK_GROUP_GRID || !grid_ || painting_) return;
   switch (e.kind) {
     case GridEventKind::KeyDown:
       OnKeyDown(e);
       break;
     case GridEventKind::KeyPress: {
-      if (GetFocus() != kTalkGroupGrid) break;
+      if (GetFocus() != IDC_TALK_GROUP_GRID) break;
       if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_BACK) < 0 || GetKeyState(VK_SPACE) < 0 ||
           (e.shift & MOD_CONTROL))
         break;
@@ -324,15 +319,15 @@ void CP25GroupPage1::OnGridEvent(int gridId, GridEvent& e) {
 
 void CP25GroupPage1::OnOK() {
   table_.StoreToImage(tableCopy_, RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 unsigned CP25GroupPage1::GetHelpContext() {
-  if (grid_ && GetFocus() == kTalkGroupGrid) {
+  if (grid_ && GetFocus() == IDC_TALK_GROUP_GRID) {
     const long col = grid_->GetCol();
     return col == 0 ? 0 : static_cast<unsigned>(col) + 510;
   }
-  return kTalkGroupHelp;
+  return CP25GroupPage1::kHelpContext;
 }
 
-bool CP25GroupPage1::OnHelpInfo(const HelpInfo& info) { return PropertyPage::OnHelpInfo(info); }
+bool CP25GroupPage1::OnHelpInfo(const HelpInfo& info) { return HSettingsPage::OnHelpInfo(info); }

@@ -6,16 +6,18 @@
 #include <functional>
 
 #include "Inc/CFilterEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "dialogs/405_p25.h"
 #include "model/P25TalkGroupTable.h"
-#include "platform/PropertyPage.h"
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
+class CP25GroupPage1 : public HSettingsPage, public HelpContextSource {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
+  static constexpr unsigned kHelpContext = 0x20000u + IDD_TALK_GROUP;
   // Runs the paging-group picker over the page: choice in, choice out;
   // false when it was cancelled.
   using PagingPicker = std::function<bool(Window& page, int& choice)>;
@@ -39,6 +41,10 @@ class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
   // The name of a paging group as the grid shows it.
   static std::string PagingText(const P25TalkGroup& group);
 
+ protected:
+  // The prompt follows the grid's column, not the focused control.
+  bool PromptsOnFocus(ControlKind) const override { return false; }
+
  private:
   void FillRow(int entry);
   void FillCell(long row, long col);
@@ -52,7 +58,6 @@ class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
   void OnKeyDown(GridEvent& e);
   void OnSelChange();
   void OnScroll();
-  void ShowPrompt(unsigned id);
 
   CMSFlexGrid* grid_ = nullptr;
   CFilterEdit edit_;

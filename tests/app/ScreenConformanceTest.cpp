@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Inc/CTypedEdit.h"
 #include "Inc/HelpContextSource.h"
 #include "ScreenTest.h"
 #include "app/AllScreens.h"
@@ -89,7 +90,7 @@ TEST_P(ScreenConformance, FocusOnAFieldShowsItsPrompt) {
   EXPECT_GT(shown, 0) << "no field with a prompt";
 }
 
-TEST_P(ScreenConformance, EnterInAFieldKeepsTheScreenOpen) {
+TEST_P(ScreenConformance, EnterInAFieldAppliesItAndKeepsTheScreenOpen) {
   Open([](Window& top) {
     for (Window* w : FieldWindows(top)) {
       Activate(top, *w);
@@ -99,6 +100,11 @@ TEST_P(ScreenConformance, EnterInAFieldKeepsTheScreenOpen) {
         w->InputKey(VK_RETURN);  // an entry starts its edit; a list opens
         w->InputKey(VK_RETURN);  // an entry applies; a list closes
         ASSERT_FALSE(top.IsEnded()) << "Enter in control " << c.id << " closed the screen";
+        if (const ControlState* after = w->FindControl(c.id)) {
+          if (auto* entry = dynamic_cast<CTypedEdit*>(after->handler)) {
+            EXPECT_FALSE(entry->IsChanged()) << "Enter left control " << c.id << " unapplied";
+          }
+        }
       }
     }
     top.InputClick(IDCANCEL);
