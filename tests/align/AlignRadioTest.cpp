@@ -107,12 +107,12 @@ TEST_F(AlignOnRadio, ModeChangeToTestModeAndBack) {
   EXPECT_EQ(radio.ModeBytes(), expected);
 }
 
-// The alignment's own read time-out against a radio that drops an
-// incomplete frame after 300 ms of silence.
+// A radio that drops an incomplete frame after 300 ms of silence, on reads
+// shorter than that (the alignment's own are shorter still).
 class AlignOnAFaultyLine : public AlignOnRadio {
  protected:
   void SetUp() override {
-    Open(50);
+    Open();
     radio.SetFrameSilenceMs(300);
     env.Test(1).txVcv = 140;
   }
@@ -125,8 +125,9 @@ TEST_F(AlignOnAFaultyLine, ALostByteCostsOnlyItsOwnCommand) {
   EXPECT_EQ(radio.FirstDa(), 78);
 }
 
+// Every answer comes later than the read waits for it.
 TEST_F(AlignOnAFaultyLine, ASlowRadioIsWaitedFor) {
-  radio.InjectFault({FaultKind::Pause, 0x32, 0, 1000, 0, 150});
+  radio.InjectFault({FaultKind::Pause, 0x32, 0, 1000, 0, 250});
   EXPECT_EQ(e().SendLiveValue(kAlignPageTxPwr, 0, 77), 0);
   EXPECT_EQ(radio.FirstDa(), 77);
   EXPECT_EQ(radio.CountCommands(0x32), 1);

@@ -256,14 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   0,
                   300},
-        // The alignment's short reads: a slow answer still counts.
+        // Every answer slower than the read: it still counts.
         FaultCase{"DacAnswerSlow",
-                  {FaultKind::Pause, 0x32, 0, 1000, 0, 150},
+                  {FaultKind::Pause, 0x32, 0, 1000, 0, 250},
                   Op::DacValue,
                   kTransferOk,
                   0x32,
                   1,
-                  50,
+                  kSilenceReadMs,
                   300},
         FaultCase{"DacSilentThrice",
                   {FaultKind::Stall, 0x32, 0, 3},
