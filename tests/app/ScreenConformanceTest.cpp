@@ -6,8 +6,10 @@
 
 #include "Inc/CTypedEdit.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
 #include "ScreenTest.h"
 #include "app/AllScreens.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 
@@ -82,6 +84,16 @@ TEST_P(ScreenConformance, FocusOnAFieldShowsItsPrompt) {
           continue;
         w->InputFocus(c.id);
         EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "control " << c.id;
+        ++shown;
+      }
+      // A grid shows the prompt of its current column with any key.
+      if (auto* g = dynamic_cast<SignalGridScreen*>(w)) {
+        SignalGrid& cells = g->Cells();
+        w->InputFocus(cells.Layout().gridId);
+        w->InputKey(VK_SHIFT);
+        const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
+        if (prompt.empty()) continue;
+        EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "grid";
         ++shown;
       }
     }
