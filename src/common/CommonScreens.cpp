@@ -3,6 +3,7 @@
 #include "Inc/ScreenRun.h"
 #include "common/CCmHardware.h"
 #include "common/CCmModel.h"
+#include "common/CCmPowerSave.h"
 #include "common/CCmScan.h"
 #include "menus/128_mainframe.h"
 
@@ -35,4 +36,5 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(std::move(model));
 
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
+  frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
 }
