@@ -5,6 +5,7 @@
 #include "common/CCmModel.h"
 #include "common/CCmPowerSave.h"
 #include "common/CCmScan.h"
+#include "common/CCmSqcLed.h"
 #include "menus/128_mainframe.h"
 
 void RegisterCommonScreens(ScreenRegistrar& frame) {
@@ -37,4 +38,5 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
 
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
+  frame.RegisterKind(KindOf<CCmSqcLed>(ID_SQC, "SqcLed"));
 }
