@@ -3,6 +3,8 @@
 #include "Inc/ScreenRun.h"
 #include "common/CCmHardware.h"
 #include "common/CCmModel.h"
+#include "common/CCmModem.h"
+#include "common/CCmOtar.h"
 #include "common/CCmPowerSave.h"
 #include "common/CCmScan.h"
 #include "common/CCmSqcLed.h"
@@ -39,4 +41,6 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
   frame.RegisterKind(KindOf<CCmSqcLed>(ID_SQC, "SqcLed"));
+  frame.RegisterKind(KindOf<CCmModem>(ID_MODEM, "Modem"));
+  frame.RegisterKind(KindOf<CCmOtar>(ID_OTAR, "Otar"));
 }
