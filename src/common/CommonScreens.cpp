@@ -2,6 +2,7 @@
 
 #include "Inc/ScreenRun.h"
 #include "common/CCmHardware.h"
+#include "common/CCmMisc.h"
 #include "common/CCmModel.h"
 #include "common/CCmModem.h"
 #include "common/CCmOtar.h"
@@ -38,6 +39,7 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   };
   frame.RegisterKind(std::move(model));
 
+  frame.RegisterKind(KindOf<CCmMisc>(ID_MISC, "Miscellaneous"));
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
   frame.RegisterKind(KindOf<CCmSqcLed>(ID_SQC, "SqcLed"));
