@@ -5,6 +5,7 @@
 #include "common/CCmMisc.h"
 #include "common/CCmModel.h"
 #include "common/CCmModem.h"
+#include "common/CCmOption.h"
 #include "common/CCmOtar.h"
 #include "common/CCmPowerSave.h"
 #include "common/CCmScan.h"
@@ -39,6 +40,7 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   };
   frame.RegisterKind(std::move(model));
 
+  frame.RegisterKind(KindOf<CCmOption>(ID_OPTION, "Option"));
   frame.RegisterKind(KindOf<CCmMisc>(ID_MISC, "Miscellaneous"));
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
