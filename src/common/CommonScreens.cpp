@@ -1,5 +1,6 @@
 #include "common/CommonScreens.h"
 
+#include "Inc/CPtSheetS.h"
 #include "Inc/ScreenRun.h"
 #include "common/CCmHardware.h"
 #include "common/CCmMisc.h"
@@ -7,6 +8,8 @@
 #include "common/CCmModem.h"
 #include "common/CCmOption.h"
 #include "common/CCmOtar.h"
+#include "common/CCmPassPage1.h"
+#include "common/CCmPassPage2.h"
 #include "common/CCmPowerSave.h"
 #include "common/CCmScan.h"
 #include "common/CCmSqcLed.h"
@@ -44,6 +47,16 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CCmMisc>(ID_MISC, "Miscellaneous"));
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
+  ScreenKind password;
+  password.commandId = ID_PASSWORD;
+  password.name = "Password";
+  password.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+    auto sheet = std::make_unique<CPtSheetS>("Password");
+    sheet->AddOwnedPage(std::make_unique<CCmPassPage1>());
+    sheet->AddOwnedPage(std::make_unique<CCmPassPage2>());
+    return sheet;
+  };
+  frame.RegisterKind(std::move(password));
   frame.RegisterKind(KindOf<CCmSqcLed>(ID_SQC, "SqcLed"));
   frame.RegisterKind(KindOf<CCmModem>(ID_MODEM, "Modem"));
   frame.RegisterKind(KindOf<CCmOtar>(ID_OTAR, "Otar"));
