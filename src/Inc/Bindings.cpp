@@ -120,8 +120,9 @@ void Bindings::ShowRow(int row) {
 void Bindings::ApplyConditions(int row) {
   const RowInfo info = Info(row);
   if (const std::optional<bool> enabled = EnabledWhen(row)) {
-    if (CTypedEdit* e = Entry(info.ctrlId)) {
-      // The entry's own look: idle or unavailable.
+    const ControlState* c = window_->FindControl(info.ctrlId);
+    if (auto* e = c ? dynamic_cast<CColorEdit*>(c->handler) : nullptr) {
+      // An entry field's own look: idle or unavailable.
       if (e->IsWindowEnabled() != *enabled) e->SetEditState(*enabled);
     } else {
       window_->EnableItem(info.ctrlId, *enabled);

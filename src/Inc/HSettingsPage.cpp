@@ -38,8 +38,8 @@ bool HSettingsPage::PreTranslateMessage(Msg& msg) {
     if (auto* entry = c ? dynamic_cast<CTypedEdit*>(c->handler) : nullptr) {
       const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
       if (enter || msg.message == WM_LBUTTONDBLCLK) {
-        const auto* table = dynamic_cast<const Bindings*>(GetControlObserver());
-        if (!table || !table->Binds(c->id)) OnEntryEnter(c->id);
+        auto* table = dynamic_cast<Bindings*>(GetControlObserver());
+        if (!table || !table->Entry(c->id)) OnEntryEnter(c->id);
         return true;
       }
       if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && entry->IsEscapeConsumed())

@@ -27,6 +27,6 @@ class HSettingsPage : public PropertyPage {
   // Whether focus on this kind of control shows its prompt by itself
   // (entry fields and combo boxes).
   virtual bool PromptsOnFocus(ControlKind kind) const;
-  // Enter or a double click on entry field id, which the table does not bind.
+  // Enter or a double click on entry field id, which the table does not apply.
   virtual void OnEntryEnter(int id);
 };

@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 
+#include "Signal/SignalScreens.h"
 #include "app/ChannelFrameView.h"
 #include "app/ShellScreens.h"
 #include "channel/ChannelScreens.h"
@@ -10,6 +11,7 @@ void RegisterAllScreens(ScreenRegistrar& frame) {
   RegisterChannelScreens(frame);
   RegisterCommonScreens(frame);
   RegisterChannelSheets(frame);
+  RegisterSignalScreens(frame);
 }
 
 std::vector<ScreenKind> SettingsScreenKinds() {

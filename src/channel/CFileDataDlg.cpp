@@ -190,7 +190,7 @@ void CFileDataDlg::OnOK() {
 
 void CFileDataDlg::Download() {
   std::memcpy(RadioImage, copy_.data(), kImageSize);
-  if (ShowMessageBox(LoadStr(kStartDownloadQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (ShowMessageBox(LoadStr(IDS_START_DOWNLOAD), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   auto driver = std::make_unique<RsDrv>();
   RsDrv* const savedDriver = SerialDriver;
   SerialDriver = driver.get();

@@ -19,16 +19,27 @@ const char* const CGroupSet::kScanTexts[kScanModes] = {"None    ", "VTS     ", "
 namespace {
 constexpr int kTagLength = 12;  // group tag characters
 
-int Row(int id, int first) { return id >= first && id < first + kGroupRows ? id - first : -1; }
+int Row(int id, int first) {
+  return id >= first && id < first + CGroupSet::kRows ? id - first : -1;
+}
 bool HasDisplay() { return TheRadioSetup && TheRadioSetup->lcdType != 0; }
 unsigned UnitCode() { return TheOptionState ? TheOptionState->unitCode : 0; }
 unsigned UnitVariant() { return TheOptionState ? TheOptionState->unitVariant : 0; }
 }  // namespace
 
 namespace {
-std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
+// Per group: its label, its count field (applied by the page) and its tag.
+std::vector<FieldBinding<ChannelTable>> GroupRows(const int& pageIndex) {
   std::vector<FieldBinding<ChannelTable>> rows;
-  for (int i = 0; i < kGroupRows; ++i) {
+  for (int i = 0; i < CGroupSet::kRows; ++i) {
+    const auto exists = [&pageIndex, i](const ChannelTable& t) {
+      return 16 * pageIndex + i < t.groupCount;
+    };
+    rows.push_back(
+        bind::Label<ChannelTable>(IDC_GROUP_LABEL_FIRST + i, [&pageIndex, i](const ChannelTable&) {
+          return CGroupSet::GroupLabel(16 * pageIndex + i);
+        }).EnabledWhen([](const ChannelTable&) { return HasDisplay(); }));
+    rows.push_back(bind::Label<ChannelTable>(IDC_GROUP_COUNT_FIRST + i).EnabledWhen(exists));
     const FieldRef<ChannelTable, std::string> tag{
         [&pageIndex, i](const ChannelTable& t) {
           const int g = 16 * pageIndex + i;
@@ -37,21 +48,20 @@ std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
         [&pageIndex, i](ChannelTable& t, std::string text) {
           t.groupTags[16 * pageIndex + i] = std::move(text);
         }};
-    rows.push_back(bind::Text(kGroupTagFirst + i, tag, kTagLength)
-                       .EnabledWhen([&pageIndex, i](const ChannelTable& t) {
-                         return 16 * pageIndex + i < t.groupCount && HasDisplay();
-                       }));
+    rows.push_back(
+        bind::Text(IDC_GROUP_TAG_FIRST + i, tag, kTagLength)
+            .EnabledWhen([exists](const ChannelTable& t) { return exists(t) && HasDisplay(); }));
   }
   return rows;
 }
 }  // namespace
 
 CGroupSet::CGroupSet()
-    : HSettingsPage(kGroupSetTemplate), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
+    : HSettingsPage(IDD_GROUP_SET), fields_(*TheChannelTable, GroupRows(pageIndex_)) {}
 
 void CGroupSet::SetPageIndex(int index) {
   pageIndex_ = index == 1 ? 1 : 0;
-  SetTitle(LoadStr(kGroupPageCaptionFirst + static_cast<unsigned>(pageIndex_)));
+  SetTitle(LoadStr(IDS_GROUP_PAGE_FIRST + static_cast<unsigned>(pageIndex_)));
 }
 
 std::string CGroupSet::GroupLabel(int g) {
@@ -71,35 +81,30 @@ std::string CGroupSet::GroupLabel(int g) {
 bool CGroupSet::OnInitDialog() {
   HSettingsPage::OnInitDialog();
   ChannelTable& t = *TheChannelTable;
-  const bool display = HasDisplay();
-  Bind(tags_);
-  tags_.ShowAll();
-  for (int i = 0; i < kGroupRows; ++i) {
+  Bind(fields_);
+  for (int i = 0; i < CGroupSet::kRows; ++i) {
     const int g = GroupOf(i);
     const bool exists = g < t.groupCount;
-    SetDlgItemText(kGroupLabelFirst + i, GroupLabel(g));
-    Item(kGroupLabelFirst + i).SetFont(FixedPitchFont);
-    EnableItem(kGroupLabelFirst + i, display);
+    Item(IDC_GROUP_LABEL_FIRST + i).SetFont(FixedPitchFont);
 
     CTypedEdit& count = counts_[i];
-    count.Subclass(*this, kGroupCountFirst + i);
+    count.Subclass(*this, IDC_GROUP_COUNT_FIRST + i);
     count.SetFont(FixedPitchFont);
     count.SetCharClass(CharClass::SignedInt);
     count.SetMaxLength(3);
     ShowCount(i);
-    count.SetEditState(exists);
 
-    tags_.Entry(kGroupTagFirst + i)->SetFont(FixedPitchFont);
+    fields_.Entry(IDC_GROUP_TAG_FIRST + i)->SetFont(FixedPitchFont);
 
-    scans_[i].Subclass(*this, kGroupScanFirst + i);
+    scans_[i].Subclass(*this, IDC_GROUP_SCAN_FIRST + i);
     scans_[i].SetFont(FixedPitchFont);
     if (exists)
       FillScan(i);
     else
       scans_[i].EnableWindow(false);
-    count.EnableWindow(exists);
     savedCounts_[i] = t.groupCounts[g];
   }
+  fields_.ShowAll();  // labels, tags, and which groups can be edited
   savedGroup_ = t.currentGroup;
   return true;
 }
@@ -139,8 +144,8 @@ void CGroupSet::CommitCount(int row) {
   DataModified = 1;
   FillScan(row);
   if (result == CountCommit::TooMany) {
-    GotoDlgCtrl(kGroupCountFirst + row);
-    ShowMessageBox(LoadStr(kTooManyChannels), MB_OK | MB_ICONSTOP);
+    GotoDlgCtrl(IDC_GROUP_COUNT_FIRST + row);
+    ShowMessageBox(LoadStr(IDS_TOO_MANY_CHANNELS), MB_OK | MB_ICONSTOP);
   }
 }
 
@@ -156,12 +161,12 @@ void CGroupSet::CommitScan(int row) {
 }
 
 bool CGroupSet::OnCommand(int id, unsigned code) {
-  if (const int r = Row(id, kGroupCountFirst); r >= 0) {
+  if (const int r = Row(id, IDC_GROUP_COUNT_FIRST); r >= 0) {
     if (code == EN_KILLFOCUS) CommitCount(r);
     return true;
   }
-  if (Row(id, kGroupTagFirst) >= 0) return true;
-  if (const int r = Row(id, kGroupScanFirst); r >= 0) {
+  if (Row(id, IDC_GROUP_TAG_FIRST) >= 0) return true;
+  if (const int r = Row(id, IDC_GROUP_SCAN_FIRST); r >= 0) {
     if (code == CBN_SELCHANGE) CommitScan(r);
     return true;
   }
@@ -171,13 +176,13 @@ bool CGroupSet::OnCommand(int id, unsigned code) {
 bool CGroupSet::PreTranslateMessage(Msg& msg) {
   // Group tags are stored as raw bytes of 0x20-0x7F: a byte above ends
   // the tag in the radio, so such characters are not taken.
-  if (Row(GetFocus(), kGroupTagFirst) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
+  if (Row(GetFocus(), IDC_GROUP_TAG_FIRST) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
     return true;
   return HSettingsPage::PreTranslateMessage(msg);
 }
 
 void CGroupSet::OnEntryEnter(int id) {
-  if (const int r = Row(id, kGroupCountFirst); r >= 0) CommitCount(r);
+  if (const int r = Row(id, IDC_GROUP_COUNT_FIRST); r >= 0) CommitCount(r);
 }
 
 void CGroupSet::OnOK() {
@@ -185,7 +190,7 @@ void CGroupSet::OnOK() {
   const int oldUsed = t.usedTotal;
   const int used = MovePriorities(t, 16 * pageIndex_, savedCounts_);
   if (used > oldUsed) ReadAllottedChannels(t, oldUsed, used, GetParent());
-  for (int i = 0; i < kGroupRows; ++i) savedCounts_[i] = t.groupCounts[GroupOf(i)];
+  for (int i = 0; i < CGroupSet::kRows; ++i) savedCounts_[i] = t.groupCounts[GroupOf(i)];
   StoreModelToImage();
   LoadModelFromImage();
   TheChannelTable->UpdateGroupWindow();

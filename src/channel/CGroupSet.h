@@ -14,6 +14,7 @@ class ChannelTable;
 
 class CGroupSet : public HSettingsPage {
  public:
+  static constexpr int kRows = 16;  // groups on a page
   static constexpr int kScanModes = 4;
   static const char* const kScanTexts[kScanModes];
 
@@ -40,10 +41,11 @@ class CGroupSet : public HSettingsPage {
   void ShowCount(int row);
 
   int pageIndex_ = 0;
-  std::uint8_t savedCounts_[kGroupRows] = {};
+  std::uint8_t savedCounts_[CGroupSet::kRows] = {};
   int savedGroup_ = 0;
-  CTypedEdit counts_[kGroupRows];
-  // The group tags, applied by the framework; a tag takes the field's text.
-  BindingTable<ChannelTable> tags_;
-  CEnterCombo scans_[kGroupRows];
+  CTypedEdit counts_[CGroupSet::kRows];
+  // Labels, tags (applied by the table; a tag takes the field's text) and
+  // when the counts can be edited.
+  BindingTable<ChannelTable> fields_;
+  CEnterCombo scans_[CGroupSet::kRows];
 };

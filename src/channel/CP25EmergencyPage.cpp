@@ -24,7 +24,7 @@ const ValueListEntry* const kEntries[CP25EmergencyItems::kItems] = {kBlink, kCol
 }  // namespace
 
 CP25EmergencyPage::CP25EmergencyPage(PropertySheet* sheet)
-    : HSettingsPage(kP25EmergencyTemplate), sheet_(sheet) {
+    : HSettingsPage(IDD_P25_EMERGENCY), sheet_(sheet) {
   SetTitle("RX Emergency");
 }
 
@@ -35,7 +35,7 @@ bool CP25EmergencyPage::OnInitDialog() {
   items_.LoadFromImage(RadioImage);
   for (int i = 0; i < CP25EmergencyItems::kItems; ++i) {
     CValueListCombo& list = lists_[i];
-    list.Subclass(*this, kEmergencyListFirst + i);
+    list.Subclass(*this, IDC_EMERGENCY_LIST_FIRST + i);
     list.Fill(&kLists[i], kEntries[i]);
     list.SelectValue(items_.GetItemValue(i), -1);
   }
@@ -49,19 +49,19 @@ void CP25EmergencyPage::OnOK() {
 }
 
 bool CP25EmergencyPage::OnCommand(int id, unsigned code) {
-  const int item = id - kEmergencyListFirst;
+  const int item = id - IDC_EMERGENCY_LIST_FIRST;
   if (item >= 0 && item < CP25EmergencyItems::kItems) return true;
   return HSettingsPage::OnCommand(id, code);
 }
 
 bool CP25EmergencyPage::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kP25EmergencyHelp);
+  HtmlHelp(info.contextId ? info.contextId : CP25EmergencyPage::kHelpContext);
   return true;
 }
 
 std::string CP25EmergencyPage::GetItemLabel(int item) const {
   std::string label;
-  for (char c : GetDlgItemText(kEmergencyLabelFirst + item))
+  for (char c : GetDlgItemText(IDC_EMERGENCY_LABEL_FIRST + item))
     if (c != '&') label += c;
   return label;
 }

@@ -3,16 +3,19 @@
 // on/off options and, in edition K, the STUN, REVIVE and KILL identities.
 #include <memory>
 
+#include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
 #include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "dialogs/405_p25.h"
 #include "model/P25SystemRecord.h"
 
 class CP25GroupSID : public HSettingsPage, public HelpContextSource {
  public:
   static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
   static constexpr int kLists = 4;
+  static constexpr unsigned kHelpContext = 0x20000u + IDD_P25_GLOBAL;
 
   explicit CP25GroupSID(unsigned captionId = 0);
   ~CP25GroupSID() override;
@@ -42,4 +45,6 @@ class CP25GroupSID : public HSettingsPage, public HelpContextSource {
   std::unique_ptr<P25SystemRecord> record_;
   CTypedEdit ids_[kIdFields];
   CEnterCombo lists_[kLists];
+  // The identities only edition K has: shown and enabled with their labels.
+  BindingTable<CP25GroupSID> editionK_;
 };

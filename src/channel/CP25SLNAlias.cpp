@@ -19,14 +19,15 @@ int AliasOffset(int n) {
   return FieldOffset(Area::Settings, kAliasArea + CP25SLNAlias::kAliasLength * n);
 }
 int SlnRow(int id) {
-  return id >= kSlnEditFirst && id < kSlnEditFirst + kSlnRows ? id - kSlnEditFirst : -1;
+  return id >= IDC_SLN_FIRST && id < IDC_SLN_FIRST + CP25SLNAlias::kRows ? id - IDC_SLN_FIRST : -1;
 }
 int AliasRow(int id) {
-  return id >= kAliasEditFirst && id < kAliasEditFirst + kSlnRows ? id - kAliasEditFirst : -1;
+  return id >= IDC_ALIAS_FIRST && id < IDC_ALIAS_FIRST + CP25SLNAlias::kRows ? id - IDC_ALIAS_FIRST
+                                                                             : -1;
 }
 }  // namespace
 
-CP25SLNAlias::CP25SLNAlias(unsigned captionId) : HSettingsPage(kSlnAliasTemplate) {
+CP25SLNAlias::CP25SLNAlias(unsigned captionId) : HSettingsPage(IDD_SLN_ALIAS) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -47,16 +48,16 @@ bool CP25SLNAlias::ReadSln(const std::string& text, std::int32_t& value) {
 
 bool CP25SLNAlias::OnInitDialog() {
   HSettingsPage::OnInitDialog();
-  for (int n = 0; n < kSlnRows; ++n) {
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     sln_[n] = static_cast<std::int32_t>(fgetSln(RadioImage, n));
     for (int k = 0; k < kAliasLength; ++k)
       alias_[kAliasLength * n + k] = RadioImage[AliasOffset(n) + k];
     char label[16];
     std::snprintf(label, sizeof label, "KLN #%02d", n + 1);
-    SetDlgItemText(kSlnLabelFirst + n, label);
+    SetDlgItemText(IDC_SLN_LABEL_FIRST + n, label);
 
     CTypedEdit& sln = slnEdits_[n];
-    sln.Subclass(*this, kSlnEditFirst + n);
+    sln.Subclass(*this, IDC_SLN_FIRST + n);
     sln.SetFont(FixedPitchFont);
     sln.SetCharClass(CharClass::UnsignedInt);
     sln.SetMaxLength(4);
@@ -65,7 +66,7 @@ bool CP25SLNAlias::OnInitDialog() {
     ShowSln(n);
 
     CTypedEdit& alias = aliasEdits_[n];
-    alias.Subclass(*this, kAliasEditFirst + n);
+    alias.Subclass(*this, IDC_ALIAS_FIRST + n);
     alias.SetFont(FixedPitchFont);
     alias.SetCharClass(CharClass::Printable);
     alias.SetMaxLength(kAliasLength);
@@ -93,7 +94,7 @@ void CP25SLNAlias::ShowSln(int n) {
 void CP25SLNAlias::OnSlnFocus(int n) {
   if (!firstFocusDone_) {
     firstFocusDone_ = true;
-    GotoDlgCtrl(kAliasEditFirst);
+    GotoDlgCtrl(IDC_ALIAS_FIRST);
     return;
   }
   CTypedEdit& edit = slnEdits_[n];
@@ -128,10 +129,10 @@ void CP25SLNAlias::LeaveSln(int n) {
       for (int i = 0; i < sheet->GetPageCount(); ++i)
         if (sheet->GetPage(i) == this) sheet->SetActivePage(i);
     }
-    GotoDlgCtrl(kSlnEditFirst + n);
+    GotoDlgCtrl(IDC_SLN_FIRST + n);
     marked_[n] = true;
     edit.SetStateEnabled();
-    ShowMessageBox(LoadStr(kSlnRangeMessage), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(LoadStr(IDS_SLN_RANGE), MB_OK | MB_ICONEXCLAMATION);
   }
   busy_ = false;
 }
@@ -147,7 +148,7 @@ bool CP25SLNAlias::OnCommand(int id, unsigned code) {
 }
 
 bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
-  ShowPrompt(kSlnAliasPrompt);
+  ShowPrompt(IDS_SLN_ALIAS_PROMPT);
   const int focus = GetFocus();
   const int sln = SlnRow(focus), alias = AliasRow(focus);
   // Enter, a double click and Esc in the fields are this page's own: Enter
@@ -163,10 +164,10 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
       const bool back = (static_cast<unsigned>(msg.lParam) & MOD_SHIFT) != 0;
       int target = 0;
       if (sln >= 0)
-        target = back ? (sln > 0 ? kAliasEditFirst + sln - 1 : 0) : kAliasEditFirst + sln;
+        target = back ? (sln > 0 ? IDC_ALIAS_FIRST + sln - 1 : 0) : IDC_ALIAS_FIRST + sln;
       else
-        target =
-            back ? kSlnEditFirst + alias : (alias < kSlnRows - 1 ? kSlnEditFirst + alias + 1 : 0);
+        target = back ? IDC_SLN_FIRST + alias
+                      : (alias < CP25SLNAlias::kRows - 1 ? IDC_SLN_FIRST + alias + 1 : 0);
       if (target) GotoDlgCtrl(target);
     }
     return true;
@@ -182,13 +183,13 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
 }
 
 void CP25SLNAlias::OnOK() {
-  for (int n = 0; n < kSlnRows; ++n) {
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     std::int32_t value = 0;
     ReadSln(slnEdits_[n].GetWindowText(), value);  // taken as read
     sln_[n] = value;
     fsetSln(RadioImage, n, static_cast<unsigned>(value) & 0xFFFFu);
   }
-  for (int n = 0; n < kSlnRows; ++n) {
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     const std::string text = aliasEdits_[n].GetWindowText().substr(0, kAliasLength);
     // An alias left as shown keeps its bytes, also those the conversion
     // table cannot give back.

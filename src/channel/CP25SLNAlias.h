@@ -11,6 +11,7 @@ class CP25SLNAlias : public HSettingsPage {
  public:
   static constexpr int kMaxSln = 4095;
   static constexpr int kAliasLength = 6;
+  static constexpr int kRows = 16;
 
   explicit CP25SLNAlias(unsigned captionId = 0);
 
@@ -36,11 +37,11 @@ class CP25SLNAlias : public HSettingsPage {
   void OnSlnFocus(int n);
   void LeaveSln(int n);
 
-  std::int32_t sln_[kSlnRows] = {};
-  std::uint8_t alias_[kSlnRows * kAliasLength] = {};
-  CTypedEdit slnEdits_[kSlnRows];
-  CTypedEdit aliasEdits_[kSlnRows];
-  bool marked_[kSlnRows] = {};  // to be checked when left
+  std::int32_t sln_[CP25SLNAlias::kRows] = {};
+  std::uint8_t alias_[CP25SLNAlias::kRows * kAliasLength] = {};
+  CTypedEdit slnEdits_[CP25SLNAlias::kRows];
+  CTypedEdit aliasEdits_[CP25SLNAlias::kRows];
+  bool marked_[CP25SLNAlias::kRows] = {};  // to be checked when left
   bool firstFocusDone_ = false;
   bool busy_ = false;
 };

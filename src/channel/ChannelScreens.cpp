@@ -26,13 +26,13 @@ std::unique_ptr<CPtSheetS> MakeChannelAllocation(Window* parent) {
 std::unique_ptr<CPtSheetS> MakeP25System(Window* parent,
                                          const CP25GroupPage1::PagingPicker& picker) {
   auto sheet = std::make_unique<CPtSheetS>("P25 System", parent);
-  sheet->AddOwnedPage(std::make_unique<CP25GroupSID>(kP25GlobalCaption));
+  sheet->AddOwnedPage(std::make_unique<CP25GroupSID>(IDS_P25_GLOBAL));
   sheet->AddOwnedPage(std::make_unique<CP25EmergencyPage>(sheet.get()));
   if (RadioImage && HasP25EncryptionOption(RadioImage))
-    sheet->AddOwnedPage(std::make_unique<CP25SLNAlias>(kSlnAliasCaption));
+    sheet->AddOwnedPage(std::make_unique<CP25SLNAlias>(IDS_SLN_ALIAS));
   for (int t = 0; t < 4; ++t) {
     auto& page = sheet->AddOwnedPage(
-        std::make_unique<CP25GroupPage1>(kPagingListCaptionFirst + static_cast<unsigned>(t)));
+        std::make_unique<CP25GroupPage1>(IDS_PAGING_LIST_FIRST + static_cast<unsigned>(t)));
     page.SetTableIndex(t);
     page.SetPagingPicker(picker);
   }

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Inc/CTypedEdit.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
 #include "ScreenTest.h"
 #include "app/AllScreens.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 
@@ -83,13 +86,23 @@ TEST_P(ScreenConformance, FocusOnAFieldShowsItsPrompt) {
         EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "control " << c.id;
         ++shown;
       }
+      // A grid shows the prompt of its current column with any key.
+      if (auto* g = dynamic_cast<SignalGridScreen*>(w)) {
+        SignalGrid& cells = g->Cells();
+        w->InputFocus(cells.Layout().gridId);
+        w->InputKey(VK_SHIFT);
+        const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
+        if (prompt.empty()) continue;
+        EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "grid";
+        ++shown;
+      }
     }
     top.InputClick(IDCANCEL);
   });
   EXPECT_GT(shown, 0) << "no field with a prompt";
 }
 
-TEST_P(ScreenConformance, EnterInAFieldKeepsTheScreenOpen) {
+TEST_P(ScreenConformance, EnterInAFieldAppliesItAndKeepsTheScreenOpen) {
   Open([](Window& top) {
     for (Window* w : FieldWindows(top)) {
       Activate(top, *w);
@@ -99,6 +112,11 @@ TEST_P(ScreenConformance, EnterInAFieldKeepsTheScreenOpen) {
         w->InputKey(VK_RETURN);  // an entry starts its edit; a list opens
         w->InputKey(VK_RETURN);  // an entry applies; a list closes
         ASSERT_FALSE(top.IsEnded()) << "Enter in control " << c.id << " closed the screen";
+        if (const ControlState* after = w->FindControl(c.id)) {
+          if (auto* entry = dynamic_cast<CTypedEdit*>(after->handler)) {
+            EXPECT_FALSE(entry->IsChanged()) << "Enter left control " << c.id << " unapplied";
+          }
+        }
       }
     }
     top.InputClick(IDCANCEL);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "DialogTemplate.h"
@@ -26,8 +30,8 @@ TEST(ResourceTable, EveryStringIdIsDefinedOnce) {
 
 // The windows whose controls have help topics but show no prompt of their own.
 bool ShowsNoControlPrompts(int templateId) {
-  return templateId == IDD_CONFIG             // no status bar
-         || templateId == kSlnAliasTemplate;  // one prompt for the whole page
+  return templateId == IDD_CONFIG         // no status bar
+         || templateId == IDD_SLN_ALIAS;  // one prompt for the whole page
 }
 
 // F1 over a control opens its topic, and focus on it shows its prompt: a
@@ -48,4 +52,45 @@ TEST(ResourceTable, EveryControlWithAHelpIdHasItsPrompt) {
   EXPECT_EQ(missing, "");
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The names an id header or fragment gives to ids.
+std::vector<std::string> IdNames(const std::filesystem::path& path) {
+  static const std::regex header(R"(^\s*(?:constexpr\s+\w+\s+)?([A-Za-z_]\w*)\s*=)");
+  static const std::regex fragment(
+      R"((?:KM_DIALOG|KM_CTL|KM_ITEM)\(\s*([A-Za-z_]\w*)|^\{([A-Za-z_]\w*),)");
+  const std::regex& pattern = path.extension() == ".h" ? header : fragment;
+  std::vector<std::string> names;
+  std::istringstream lines(ReadFile(path));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("//", 0) == 0) continue;
+    for (std::sregex_iterator m(line.begin(), line.end(), pattern), end; m != end; ++m)
+      names.push_back((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+  }
+  return names;
+}
+
+// One style for every id: IDD_ dialogs, IDC_ controls, IDS_ strings, ID_
+// commands (and the platform's IDOK, IDCANCEL, IDHELP).
+TEST(ResourceTable, EveryIdHeaderAndFragmentNamesItsIdsInOneStyle) {
+  static const std::regex style(R"(^(IDD|IDC|IDS|ID)_[A-Z0-9_]+$|^IDOK$|^IDCANCEL$|^IDHELP$)");
+  std::string other;
+  int files = 0;
+  for (const char* folder : {"dialogs", "strings", "menus"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(KM_SOURCE_DIR) / "res" / folder)) {
+      ++files;
+      for (const std::string& name : IdNames(entry.path()))
+        if (!std::regex_match(name, style))
+          other += entry.path().filename().string() + ": " + name + "\n";
+    }
+  }
+  EXPECT_GT(files, 0) << "no resource fragments under " << KM_SOURCE_DIR;
+  EXPECT_EQ(other, "");
+}
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Inc/SignalGrid.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
 #include "app/AllScreens.h"
@@ -11,6 +12,7 @@
 #include "common/CCmModel.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
+#include "platform/CMSFlexGrid.h"
 #include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 #include "qt/PaneBar.h"
@@ -109,6 +111,15 @@ TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField)
       EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
       ++prompts;
       break;
+    }
+    // A grid shows the prompt of its current column with any key.
+    if (auto* g = dynamic_cast<SignalGridScreen*>(w)) {
+      SignalGrid& cells = g->Cells();
+      const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
+      w->InputFocus(cells.Layout().gridId);
+      w->InputKey(VK_SHIFT);
+      EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
+      ++prompts;
     }
   }
   EXPECT_GT(prompts, 0) << "no field shows a prompt";
