@@ -582,6 +582,13 @@ void CKM31View::FrozenColumnClick(long m) {
 }
 
 void CKM31View::OnGridScroll() {
+  // The frozen columns are applied again after any scroll; a scroll that
+  // brings the cursor into view keeps the cursor's cell and its sight.
+  const bool followCursor = grid_.ScrollingToCursor();
+  const long cursorRow = grid_.GetRow(), cursorCol = grid_.GetCol();
+  auto moveCol = [&](long c) {
+    if (!followCursor) grid_.SetCol(c);
+  };
   long left = grid_.GetLeftCol();
   const long top = grid_.GetTopRow();
   const bool leftChanged = left != savedLeftCol_;
@@ -595,24 +602,25 @@ void CKM31View::OnGridScroll() {
   ++quiet_;
   if (grid_.GetFixedCols() < FixedColumns) {
     if (left > FixedColumns) {
-      grid_.SetCol(left + FixedColumns);
+      moveCol(left + FixedColumns);
       SetFrozenColumns(FixedColumns);
     } else if (left == FixedColumns) {
       ++left;
-      grid_.SetCol(left);
+      moveCol(left);
       SetFrozenColumns(FixedColumns);
     } else {
-      grid_.SetCol(left);
+      moveCol(left);
       SetFrozenColumns(static_cast<int>(left));
     }
   } else {
-    grid_.SetCol(left);
+    moveCol(left);
     if (left == FixedColumns) {
       --left;
       SetFrozenColumns(static_cast<int>(left));
     }
   }
   grid_.SetLeftCol(left);
+  if (followCursor) grid_.EnsureVisible(cursorRow, cursorCol);
   savedLeftCol_ = grid_.GetLeftCol();
   --quiet_;
 }

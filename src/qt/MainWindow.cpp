@@ -196,6 +196,13 @@ bool MainWindow::IsAccelerator(const QKeySequence& keys) const {
   return false;
 }
 
+void MainWindow::ActivateMenus() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (menus.isEmpty()) return;
+  menuBar()->setFocus(Qt::MenuBarFocusReason);
+  menuBar()->setActiveAction(menus.front());
+}
+
 void MainWindow::UpdateActions(const QList<QAction*>& actions) {
   for (QAction* a : actions) {
     const unsigned id = a->data().toUInt();

@@ -39,6 +39,8 @@ class MainWindow : public QMainWindow {
   QAction* ActionFor(unsigned id) const;
   // True when a menu command carries the key as its accelerator.
   bool IsAccelerator(const QKeySequence& keys) const;
+  // F10: the menu bar takes the keyboard, its first menu highlighted.
+  void ActivateMenus();
   // The clock pane text: " %i:%02i" of the local time.
   static QString ClockText(int hour, int minute);
 

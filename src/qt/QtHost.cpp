@@ -410,10 +410,18 @@ void QtHost::SyncFocus(Window& w) {
   Rendered* r = Find(*owner);
   if (!r || !r->view) return;
   QWidget* widget = r->view->WidgetFor(owner->GetFocus());
-  if (!widget || widget->hasFocus() || !widget->window()->isVisible()) return;
+  // A window not shown yet keeps the control as the one to focus when it
+  // shows (the channel grid at start-up).
+  if (!widget || widget->hasFocus()) return;
   ++syncingFocus_;
   widget->setFocus(Qt::OtherFocusReason);
   --syncingFocus_;
+}
+
+// Back in the main window, the form's focused control (the grid) has the keys.
+void QtHost::SyncFormFocus() {
+  for (auto& [w, r] : windows_)
+    if (main_ && r.top && r.top == r.body && r.top->parentWidget() == main_.data()) SyncFocus(*w);
 }
 
 // --- Modal loops ------------------------------------------------------------------
@@ -436,6 +444,7 @@ int QtHost::RunModal(Window& w) {
   while (!w.IsEnded() && Find(w)) loop.exec(QEventLoop::DialogExec);
   if (Rendered* again = Find(w)) again->loop = nullptr;
   if (top) top->hide();
+  SyncFormFocus();
   return w.Result();
 }
 
@@ -464,13 +473,17 @@ Window* QtHost::WindowOfWidget(const QWidget* widget, int& ctrlId) const {
   return nullptr;
 }
 
+bool QtHost::InMainWindow(const QWidget* widget) const {
+  return main_ && widget && widget->window() == main_.data();
+}
+
 bool QtHost::HandleKey(QWidget* target, QKeyEvent* event) {
   int ctrlId = 0;
   Window* w = WindowOfWidget(target, ctrlId);
   if (!w) return false;
   const unsigned vk = QtKeys::VirtualKey(*event);
   const unsigned mods = QtKeys::Modifiers(event->modifiers());
-  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  const bool frame = InMainWindow(target);
   if (vk == 0) return !frame;
   bool used = w->InputKey(vk, mods);
   if (!used) {
@@ -559,16 +572,21 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   Window* w = WindowOfWidget(widget, ctrlId);
   if (!w) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  // The frame's form (the channel view) and its controls live in the main
+  // window: its menu keys and accelerators work wherever the focus is.
+  const bool frame = InMainWindow(widget);
   if (type == QEvent::ShortcutOverride) {
-    // Menu keys of the frame stay Qt's; everything else is the platform's.
-    if (frame && ((key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_F10 ||
+    if (frame && ((key->modifiers() & Qt::AltModifier) ||
                   (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination())))))
       return false;
     event->accept();
     return true;
   }
   if (type == QEvent::KeyRelease) return !frame;
+  if (frame && key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && main_) {
+    main_->ActivateMenus();
+    return true;
+  }
   return HandleKey(widget, key);
 }
 

@@ -84,8 +84,10 @@ class QtHost : public QObject, public Host {
   void PlacePage(Window& sheet, Window& page);
   void SyncSheet(Window& sheet);
   void SyncFocus(Window& w);
+  void SyncFormFocus();
   void SyncStatusBar(Window& w);
   bool HandleKey(QWidget* target, QKeyEvent* event);
+  bool InMainWindow(const QWidget* widget) const;
   // Resizes of a form inside the frame reach its window as WM_SIZE; right
   // clicks over any window as WM_CONTEXTMENU. True when used.
   bool HandleResize(QObject* watched);

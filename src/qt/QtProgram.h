@@ -21,6 +21,9 @@ class QtProgram {
   // The main window is shown with its menu bar and the frame behind it.
   bool MainWindowShown() const;
   CMainFrame* Frame() const { return frame_.get(); }
+  MainWindow* TheMainWindow() const { return window_.get(); }
+  CKM31View* View() const { return view_.get(); }
+  QtHost* Host() const { return host_.get(); }
 
  private:
   int argc_;
