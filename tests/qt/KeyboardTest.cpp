@@ -20,7 +20,9 @@ TEST_F(Keyboard, Probe) {
   ASSERT_TRUE(run.Started());
   GridWidget* grid = Grid();
   ASSERT_NE(grid, nullptr);
-  EXPECT_TRUE(grid->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_TRUE(grid->hasFocus()) << (QApplication::focusWidget()
+                                        ? QApplication::focusWidget()->metaObject()->className()
+                                        : "none");
   grid->setFocus();
   CKM31View* view = run.Program().View();
   const long row = view->Grid().GetRow();
@@ -31,5 +33,6 @@ TEST_F(Keyboard, Probe) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), view->Grid().GetClip());
   for (int i = 0; i < 60; ++i) QTest::keyClick(grid, Qt::Key_Right);
   EXPECT_EQ(view->Grid().GetCol(), 46);
-  EXPECT_TRUE(RunningProgram::Warnings().isEmpty()) << RunningProgram::Warnings().join("\n").toStdString();
+  EXPECT_TRUE(RunningProgram::Warnings().isEmpty())
+      << RunningProgram::Warnings().join("\n").toStdString();
 }
