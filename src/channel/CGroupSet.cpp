@@ -185,14 +185,14 @@ bool CGroupSet::PreTranslateMessage(Msg& msg) {
   // the tag in the radio, so such characters are not taken.
   if (tagRow >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80) return true;
   if (countRow >= 0 || tagRow >= 0) {
-    CTypedEdit& edit = countRow >= 0 ? counts_[countRow] : *tags_.Entry(focus);
     const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
     if (enter || msg.message == WM_LBUTTONDBLCLK) {
       if (countRow >= 0) CommitCount(countRow);
       return true;  // the framework has applied a tag
     }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed())
-      return true;
+    // Esc never closes the sheet from a field: the field has restored its
+    // text if it was being edited, and the other rows' edits stay.
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) return true;
   }
   return PropertyPage::PreTranslateMessage(msg);
 }

@@ -45,12 +45,15 @@ class MainWindow : public QMainWindow {
   static QString ClockText(int hour, int minute);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus(const MenuTemplate& menu);
   void BuildToolBar();
+  // A toolbar button's tip; a disabled one says the command is not offered.
+  QString ToolTipFor(unsigned id, bool enabled) const;
   QAction* MakeAction(unsigned id, const QString& text, QObject* parent);
   void UpdateActions(const QList<QAction*>& actions);
   void Command(unsigned id);

@@ -17,12 +17,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "DialogTemplate.h"
+#include "model/ShellGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
@@ -33,44 +35,15 @@
 #include "qt/PaneBar.h"
 #include "qt/QtKeys.h"
 #include "qt/QtPrintJob.h"
+#include "qt/QtText.h"
 #include "qt/RenderedDialog.h"
 #include "qt/WindowView.h"
 
 namespace {
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-QString Caption(Window& w) { return Latin1(w.GetWindowText()); }
-
-// File names are UTF-8; the program's and the radio's own texts are 8-bit
-// (Latin-1), and a message may hold both. A well-formed UTF-8 sequence is
-// read as UTF-8, any other byte as Latin-1.
-QString MessageText(const std::string& s) {
-  QString out;
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const size_t len = lead >= 0xC2 && lead <= 0xDF   ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 1;
-    bool utf8 = len > 1 && i + len <= s.size();
-    for (size_t k = 1; utf8 && k < len; ++k)
-      utf8 = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (utf8) {
-      // Overlong forms, surrogates and values past U+10FFFF decode to U+FFFD.
-      const QString c = QString::fromUtf8(s.data() + i, qsizetype(len));
-      utf8 = !c.contains(QChar::ReplacementCharacter) || s.compare(i, len, "\xEF\xBF\xBD") == 0;
-      if (utf8) out += c;
-    }
-    if (!utf8) {
-      out += QChar(lead);
-      ++i;
-    } else {
-      i += len;
-    }
-  }
-  return out;
-}
+// A caption may hold a file name (UTF-8).
+QString Caption(Window& w) { return QtText::Mixed(w.GetWindowText()); }
 
 // A file name or folder from the program (UTF-8).
 QString FileName(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -149,6 +122,9 @@ WindowView* QtHost::ViewOf(Window& w) const {
 }
 
 QString QtHost::HelpFilePath() const {
+  // Where the program found its help file (beside it, else the install's
+  // data folder); before the start, beside the program.
+  if (!::HelpFilePath.empty()) return FileName(::HelpFilePath);
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KM31WIN.chm"));
 }
 
@@ -415,6 +391,10 @@ void QtHost::SyncFocus(Window& w) {
   if (!widget || widget->hasFocus()) return;
   ++syncingFocus_;
   widget->setFocus(Qt::OtherFocusReason);
+  // The platform moves the focus from the keyboard: every control draws
+  // its focus mark as it would after Tab.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  widget->update();
   --syncingFocus_;
 }
 
@@ -599,7 +579,7 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   QMessageBox box(parent);
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setTextFormat(Qt::PlainText);  // a file name is never markup
-  box.setText(MessageText(text));
+  box.setText(QtText::Mixed(text));
   switch (flags & MB_ICONMASK) {
     case MB_ICONSTOP:
       box.setIcon(QMessageBox::Critical);
@@ -639,10 +619,10 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   for (const Choice& c : choices) box.addButton(c.button);
   box.setDefaultButton(choices.front().button);
   if (helpContext != 0) {
-    // F1 in the box opens its help topic, the box stays.
-    QPushButton* help = box.addButton(QMessageBox::Help);
-    help->disconnect();
-    connect(help, &QPushButton::clicked, this, [this, helpContext] { ShowHelp(helpContext); });
+    // F1 in the box opens its help topic, the box stays; no button is added
+    // that the call did not ask for.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &box);
+    connect(f1, &QShortcut::activated, this, [this, helpContext] { ShowHelp(helpContext); });
   }
   box.exec();
   for (const Choice& c : choices)
@@ -652,6 +632,14 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
     for (const Choice& c : choices)
       if (c.result == fallback) return c.result;
   return IDOK;
+}
+
+// The folder of the current file, else the last one a file was chosen in.
+QString QtHost::StartFolder() const {
+  const QFileInfo current(FileName(CurrentFilePath));
+  if (!CurrentFilePath.empty() && current.isAbsolute() && current.absoluteDir().exists())
+    return current.absolutePath();
+  return lastFolder_;
 }
 
 bool QtHost::FileDialog(FileDialogRequest& request) {
@@ -667,10 +655,13 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Latin1(request.defaultExt));
-  if (!request.initialDir.empty()) dialog.setDirectory(FileName(request.initialDir));
+  const QString folder = !request.initialDir.empty() ? FileName(request.initialDir) : StartFolder();
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!request.fileName.empty()) dialog.selectFile(FileName(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request.fileName = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+  const QString chosen = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  request.fileName = QDir::toNativeSeparators(chosen).toStdString();
   return true;
 }
 

@@ -92,11 +92,13 @@ class QtHost : public QObject, public Host {
   // clicks over any window as WM_CONTEXTMENU. True when used.
   bool HandleResize(QObject* watched);
   bool HandleContextMenu(QWidget* widget, QContextMenuEvent* event);
+  QString StartFolder() const;
 
   std::map<Window*, Rendered> windows_;
   QPointer<MainWindow> main_;
   std::unique_ptr<HelpViewer> help_;
   std::unique_ptr<QPrinter> printer_;
+  QString lastFolder_;          // of the last file chosen in a file dialog
   bool printerChosen_ = false;  // by Print Setup or the print dialog
   std::atomic<bool> pumpQueued_{false};
   int updating_ = 0;
