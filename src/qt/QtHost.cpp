@@ -398,7 +398,14 @@ void QtHost::SyncFocus(Window& w) {
   --syncingFocus_;
 }
 
-// Back in the main window, the form's focused control (the grid) has the keys.
+// After a modal window the one under it takes the keys back, whatever the
+// window manager does on its own; in the main window, the form's focused
+// control (the grid).
+void QtHost::GiveKeysBack(QWidget* owner) {
+  if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+  SyncFormFocus();
+}
+
 void QtHost::SyncFormFocus() {
   for (auto& [w, r] : windows_)
     if (main_ && r.top && r.top == r.body && r.top->parentWidget() == main_.data()) SyncFocus(*w);
@@ -410,6 +417,9 @@ int QtHost::RunModal(Window& w) {
   Rendered* r = Find(w);
   if (!r || !r->top) return w.Result();
   QPointer<QWidget> top = r->top;
+  // Qt takes the modality of a window only as it shows: one shown already
+  // would leave the main window open to the mouse and the keys.
+  if (top->isVisible() && top->windowModality() != Qt::ApplicationModal) top->hide();
   top->setWindowModality(Qt::ApplicationModal);
   if (QWidget* parent = top->parentWidget()) {
     top->adjustSize();
@@ -423,8 +433,10 @@ int QtHost::RunModal(Window& w) {
   r->loop = &loop;
   while (!w.IsEnded() && Find(w)) loop.exec(QEventLoop::DialogExec);
   if (Rendered* again = Find(w)) again->loop = nullptr;
-  if (top) top->hide();
-  SyncFormFocus();
+  if (top) {
+    top->hide();
+    GiveKeysBack(top->parentWidget());
+  }
   return w.Result();
 }
 
@@ -556,9 +568,13 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   // window: its menu keys and accelerators work wherever the focus is.
   const bool frame = InMainWindow(widget);
   if (type == QEvent::ShortcutOverride) {
+    // Not even an entry field may keep them (Ctrl+C, Ctrl+V): the frame's
+    // commands know the cell editor.
     if (frame && ((key->modifiers() & Qt::AltModifier) ||
-                  (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination())))))
-      return false;
+                  (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination()))))) {
+      event->ignore();
+      return true;
+    }
     event->accept();
     return true;
   }
@@ -625,6 +641,7 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
     connect(f1, &QShortcut::activated, this, [this, helpContext] { ShowHelp(helpContext); });
   }
   box.exec();
+  GiveKeysBack(parent);
   for (const Choice& c : choices)
     if (box.clickedButton() == box.button(c.button)) return c.result;
   // Closed by Esc or the close box: Cancel where there is one, else No / OK.
@@ -658,7 +675,9 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
   const QString folder = !request.initialDir.empty() ? FileName(request.initialDir) : StartFolder();
   if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!request.fileName.empty()) dialog.selectFile(FileName(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const bool chose = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  GiveKeysBack(parent);
+  if (!chose) return false;
   const QString chosen = dialog.selectedFiles().front();
   lastFolder_ = QFileInfo(chosen).absolutePath();
   request.fileName = QDir::toNativeSeparators(chosen).toStdString();

@@ -85,6 +85,7 @@ class QtHost : public QObject, public Host {
   void SyncSheet(Window& sheet);
   void SyncFocus(Window& w);
   void SyncFormFocus();
+  void GiveKeysBack(QWidget* owner);
   void SyncStatusBar(Window& w);
   bool HandleKey(QWidget* target, QKeyEvent* event);
   bool InMainWindow(const QWidget* widget) const;

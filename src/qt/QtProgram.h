@@ -24,6 +24,7 @@ class QtProgram {
   MainWindow* TheMainWindow() const { return window_.get(); }
   CKM31View* View() const { return view_.get(); }
   QtHost* Host() const { return host_.get(); }
+  CKM31App* App() const { return app_.get(); }
 
  private:
   int argc_;

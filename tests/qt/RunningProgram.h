@@ -45,6 +45,8 @@ class RunningProgram {
 
  private:
   static void Keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    // What the offscreen platform cannot do is no fault of the program.
+    if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
     if (type != QtDebugMsg && type != QtInfoMsg) Warnings() << text;
   }
   TempDir dir_;
