@@ -1,9 +1,11 @@
 #include "qt/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -95,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
   if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
   BuildToolBar();
+  menuBar()->installEventFilter(this);  // Esc out of the menus
   // Keys of the frame that no menu entry shows.
   for (const Accelerator& a : kAccelerators) {
     QAction* action = MakeAction(a.id, QString(), this);
@@ -210,6 +213,9 @@ QString MainWindow::ToolTipFor(unsigned id, bool enabled) const {
 // Qt hovers no disabled menu entry: the prompt of one under the mouse says
 // why it is disabled all the same.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    QTimer::singleShot(0, this, &MainWindow::LeaveMenus);
   if (event->type() == QEvent::MouseMove && frame_)
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -222,8 +228,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::ActivateMenus() {
   const QList<QAction*> menus = menuBar()->actions();
   if (menus.isEmpty()) return;
+  if (QWidget* f = QApplication::focusWidget(); f && f != menuBar()) keysBeforeMenus_ = f;
   menuBar()->setFocus(Qt::MenuBarFocusReason);
   menuBar()->setActiveAction(menus.front());
+}
+
+// The menus were left: the control that had the keys before F10 has them again.
+void MainWindow::LeaveMenus() {
+  if (!menuBar()->hasFocus() || menuBar()->activeAction()) return;
+  if (keysBeforeMenus_ && keysBeforeMenus_->isVisible())
+    keysBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
+  keysBeforeMenus_.clear();
 }
 
 void MainWindow::UpdateActions(const QList<QAction*>& actions) {
@@ -248,6 +263,7 @@ void MainWindow::UpdateActions(const QList<QAction*>& actions) {
 
 void MainWindow::Command(unsigned id) {
   if (frame_) frame_->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  QTimer::singleShot(0, this, &MainWindow::LeaveMenus);
 }
 
 void MainWindow::AttachFrame(Window* frame) {

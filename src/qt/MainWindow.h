@@ -59,10 +59,12 @@ class MainWindow : public QMainWindow {
   void Command(unsigned id);
   void Tick();
   void ShowIdleMessage();
+  void LeaveMenus();
   void TellFrameSize();
 
   Window* frame_ = nullptr;
   QPointer<QWidget> form_;
+  QPointer<QWidget> keysBeforeMenus_;  // the control F10 took the keys from
   QToolBar* toolBar_ = nullptr;
   QList<QAction*> actions_;
   QList<QAction*> toolActions_;

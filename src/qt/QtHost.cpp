@@ -286,11 +286,13 @@ void QtHost::SyncSheet(Window& w) {
 
 void QtHost::SyncStatusBar(Window& w) {
   Rendered* r = Find(w);
-  if (!r || !r->view) return;
+  if (!r) return;
+  // The frame's message pane (prompts may name a file: UTF-8).
   if (w.Kind() == WindowKind::Frame) {
-    if (main_ && w.StatusPaneCount() > 0) main_->SetMessage(Latin1(w.StatusText(0)));
+    if (main_ && w.StatusPaneCount() > 0) main_->SetMessage(QtText::Mixed(w.StatusText(0)));
     return;
   }
+  if (!r->view) return;
   if (w.Kind() == WindowKind::Page || !w.HasStatusBar()) return;
   if (!r->view->StatusBar()) {
     // The bar goes under everything else and the window grows by its height.

@@ -48,16 +48,16 @@ class Keyboard : public ::testing::Test {
   // A key as the user types it, to whatever has the focus in the main window.
   void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QApplication::processEvents();  // as between two keys of a user
-    QWidget* target = QApplication::focusWidget();
+    // An open menu has the keyboard to itself.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
     QTest::keyClick(target ? target : run.Main(), key, mods);
   }
   bool GridHasFocus() {
     QApplication::processEvents();
     return grid->hasFocus();
   }
-  QString Status() const {
-    return run.Main()->statusBar()->findChildren<QLabel*>().front()->text();
-  }
+  QString Status() const { return run.Main()->Message(); }
   QMenu* MenuOf(const QString& title) const {
     for (QAction* a : run.Main()->menuBar()->actions())
       if (a->text() == title) return a->menu();
@@ -124,13 +124,15 @@ TEST_F(Keyboard, AcceleratorsAndMenuKeysWorkFromTheGrid) {
   Press(Qt::Key_F10);
   ASSERT_NE(run.Main()->menuBar()->activeAction(), nullptr);
   EXPECT_EQ(run.Main()->menuBar()->activeAction()->text(), QStringLiteral("&File"));
-  QTest::keyClick(run.Main()->menuBar(), Qt::Key_Escape);
-  QTest::keyClick(run.Main()->menuBar(), Qt::Key_Escape);
-  grid->setFocus();
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(GridHasFocus());
   QMenu* edit = MenuOf(QStringLiteral("&Edit"));
   Press(Qt::Key_E, Qt::AltModifier);
   EXPECT_TRUE(edit->isVisible());
-  edit->close();
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(GridHasFocus());
 }
 
 TEST_F(Keyboard, CopyAndPasteActOnTheCellEditorsText) {
@@ -233,23 +235,26 @@ TEST_F(Keyboard, MnemonicsAreUnderlinedAndMoveTheFocus) {
 TEST_F(Keyboard, EveryFocusedControlShowsItsFocus) {
   std::map<QString, bool> marked;
   auto look = [](QWidget* w) { return w->grab().toImage(); };
-  ModalScript script({[&](QWidget* w) {
-    QWidget* check = Child(w, QStringLiteral("Pr&i"));
-    QWidget* ok = Child(w, QStringLiteral("OK"));
-    ASSERT_TRUE(check && ok);
-    // The first box has the focus when the dialog opens.
-    const QImage checkFocused = look(check);
-    while (ModalScript::Keys(w) != ok) ModalScript::Press(w, Qt::Key_Tab);
-    const QImage okFocused = look(ok);
-    marked["check box"] = checkFocused != look(check);
-    ModalScript::Press(w, Qt::Key_Tab);
-    marked["button"] = okFocused != look(ok);
-    ModalScript::Press(w, Qt::Key_Escape);
-  }});
-  run.Main()->ActionFor(ID_VISIBLE)->trigger();
+  {
+    ModalScript script({[&](QWidget* w) {
+      QWidget* check = Child(w, QStringLiteral("Pr&i"));
+      QWidget* ok = Child(w, QStringLiteral("OK"));
+      ASSERT_TRUE(check && ok);
+      // The first box has the focus when the dialog opens.
+      const QImage checkFocused = look(check);
+      while (ModalScript::Keys(w) != ok) ModalScript::Press(w, Qt::Key_Tab);
+      const QImage okFocused = look(ok);
+      marked["check box"] = checkFocused != look(check);
+      ModalScript::Press(w, Qt::Key_Tab);
+      marked["button"] = okFocused != look(ok);
+      ModalScript::Press(w, Qt::Key_Escape);
+    }});
+    run.Main()->ActionFor(ID_VISIBLE)->trigger();
+    EXPECT_TRUE(script.Done());
+  }
   ModalScript model({[&](QWidget* w) {
-    auto* combo = Child(w, QStringLiteral("&Freq. Band")) ? w->findChildren<QComboBox*>().front()
-                                                          : nullptr;
+    auto* combo =
+        Child(w, QStringLiteral("&Freq. Band")) ? w->findChildren<QComboBox*>().front() : nullptr;
     ASSERT_NE(combo, nullptr);
     const QImage focused = look(combo);
     ModalScript::Press(w, Qt::Key_Tab);
@@ -257,7 +262,6 @@ TEST_F(Keyboard, EveryFocusedControlShowsItsFocus) {
     ModalScript::Press(w, Qt::Key_Escape);
   }});
   Press(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_TRUE(script.Done());
   EXPECT_TRUE(model.Done());
   for (const char* kind : {"check box", "button", "combo box"})
     EXPECT_TRUE(marked[kind]) << kind << " shows no focus";
@@ -310,8 +314,9 @@ TEST_F(Keyboard, BoxesShowOnlyTheirButtonsAndF1SaysWhereHelpWasLookedFor) {
                         if (auto* box = qobject_cast<QMessageBox*>(w)) helpText << box->text();
                         ModalScript::Press(w, Qt::Key_Escape);
                       }});
-  EXPECT_EQ(run.Program().Host()->MessageBox("Data changed.", MB_YESNO | MB_ICONQUESTION, 0xF103, 0),
-            IDNO);
+  EXPECT_EQ(
+      run.Program().Host()->MessageBox("Data changed.", MB_YESNO | MB_ICONQUESTION, 0xF103, 0),
+      IDNO);
   ASSERT_TRUE(script.Done()) << script.LeftOpen().join(",").toStdString();
   EXPECT_EQ(S(buttons.join(' ')), "&Yes &No");
   ASSERT_EQ(helpText.size(), 1);

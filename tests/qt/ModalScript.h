@@ -42,7 +42,6 @@ class ModalScript {
       if (!*alive) return;
       Poll();
       QWidget* top = QApplication::activeModalWidget();
-      if (qEnvironmentVariableIsSet("MS_DEBUG")) fprintf(stderr, "poll %p %d\n", (void*)top, top ? top->isVisible() : -1);
       if (!top || !top->isVisible()) return;
       for (const QPointer<QWidget>& w : handled_)
         if (w == top) {
