@@ -158,7 +158,10 @@ TEST_F(Keyboard, ScreensGiveTheKeysBackToTheGrid) {
   view->GotoDlgCtrl(CKM31View::kGroupListId);
   ASSERT_FALSE(GridHasFocus());
   // The Visible dialog, left with OK.
-  ModalScript script({[](QWidget* w) { ModalScript::Press(w, Qt::Key_Return); }});
+  ModalScript script({[](QWidget* w) {
+    ASSERT_TRUE(ModalScript::TabTo(w, Child(w, QStringLiteral("OK"))));
+    ModalScript::Press(w, Qt::Key_Return);
+  }});
   run.Main()->ActionFor(ID_VISIBLE)->trigger();
   EXPECT_TRUE(script.Done());
   EXPECT_TRUE(GridHasFocus());
@@ -190,8 +193,11 @@ TEST_P(ArrowKeys, ReachEveryShownColumnWithTheCellInSight) {
     ASSERT_FALSE(grid->CellRect(g.GetRow(), g.GetCol()).isEmpty()) << "column " << g.GetCol();
     Press(Qt::Key_Right);
   }
-  for (long c = GetParam().fixedColumns; c < g.GetCols(); ++c)
-    if (g.GetColWidth(c) > 0) EXPECT_TRUE(seen.count(c)) << "column " << c << " never reached";
+  for (long c = GetParam().fixedColumns; c < g.GetCols(); ++c) {
+    if (g.GetColWidth(c) > 0) {
+      EXPECT_TRUE(seen.count(c)) << "column " << c << " never reached";
+    }
+  }
   EXPECT_EQ(g.GetCol(), g.GetCols() - 1 - (g.GetColWidth(g.GetCols() - 1) == 0));
   for (int step = 0; step < 2 * kChannelColumns; ++step) {
     Press(Qt::Key_Left);
@@ -242,7 +248,7 @@ TEST_F(Keyboard, EveryFocusedControlShowsItsFocus) {
       ASSERT_TRUE(check && ok);
       // The first box has the focus when the dialog opens.
       const QImage checkFocused = look(check);
-      while (ModalScript::Keys(w) != ok) ModalScript::Press(w, Qt::Key_Tab);
+      ASSERT_TRUE(ModalScript::TabTo(w, ok));
       const QImage okFocused = look(ok);
       marked["check box"] = checkFocused != look(check);
       ModalScript::Press(w, Qt::Key_Tab);

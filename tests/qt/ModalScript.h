@@ -4,7 +4,6 @@
 // opened over a window is the next one), and a window still open when the
 // steps are used up is closed and reported.
 #include <QApplication>
-#include <QDialog>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +32,11 @@ class ModalScript {
   static void Press(QWidget* top, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Keys(top), key, mods);
   }
+  // Tab until target has the keys; false when it never does.
+  static bool TabTo(QWidget* top, QWidget* target) {
+    for (int i = 0; i < 200 && Keys(top) != target; ++i) Press(top, Qt::Key_Tab);
+    return Keys(top) == target;
+  }
 
  private:
   void Poll() {
@@ -48,10 +52,7 @@ class ModalScript {
           // A window its step left open: give it a moment, then close it.
           if (++stale_ > 300) {
             leftOpen_ << top->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(top))
-              d->reject();
-            else
-              top->close();
+            top->close();  // the close box: the program's own cancel
             stale_ = 0;
           }
           return;
