@@ -733,6 +733,7 @@ bool QtHost::PrintSetup() {
 }
 
 std::string QtHost::DefaultPrinterName() {
+  if (printerDeferred_) return {};
   // Print Setup and the print dialog choose the printer for the rest of the
   // run; before either, the system's default printer.
   if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
@@ -15,6 +16,7 @@
 #include "channel/CKM31View.h"
 #include "channel/ChannelScreens.h"
 #include "common/CommonScreens.h"
+#include "model/ShellGlobals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -62,6 +64,7 @@ bool QtProgram::Start() {
         },
         Qt::QueuedConnection);
   };
+  host_->DeferPrinterLookup(true);
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
@@ -94,6 +97,15 @@ bool QtProgram::Start() {
   frame_->SetView(frameView_.get());
   window_->PlaceOnScreen(cx, cy);
   window_->show();
+  // The print support loads once the window is up; the printer's name
+  // then follows in the summary.
+  QtHost* host = host_.get();
+  DocumentHost* app = app_.get();
+  QTimer::singleShot(kPrinterLookupDelayMs, window_.get(), [host, app] {
+    host->DeferPrinterLookup(false);
+    PrinterName = host->DefaultPrinterName();
+    app->UpdateAllViews();
+  });
   return true;
 }
 

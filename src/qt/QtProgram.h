@@ -13,6 +13,9 @@ class SerialRadioLink;
 // main window and the frame behind it.
 class QtProgram {
  public:
+  // The default printer is looked up this long after the window shows.
+  static constexpr int kPrinterLookupDelayMs = 300;
+
   QtProgram(int argc, char** argv);
   ~QtProgram();
   bool Start();
