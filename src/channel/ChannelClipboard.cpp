@@ -56,18 +56,17 @@ void ChannelClipboard::PasteToSelection(const std::string& text) {
   const long col = std::min(grid.GetCol(), grid.GetColSel());
   grid.SetCol(col);
   int status = 0;
-  int refused = 0;
+  // A row that refuses the text keeps its value, without a message.
   for (long r = top; r <= bottom; ++r) {
     const long topRow = grid.GetTopRow();
     grid.SetRedraw(false);
     grid.SetRow(r);
-    if (!PasteCell(text, status) && status != 9) ++refused;
+    PasteCell(text, status);
     grid.SetRedraw(true);
     grid.SetTopRow(topRow);
     if (status == 9) return;
   }
   DataModified = 1;
-  if (refused != 0) MessageBeep(0);  // one beep for the rows left as they were
 }
 
 bool ChannelClipboard::PasteCell(const std::string& text, int& status) {

@@ -6,16 +6,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/AllScreens.h"
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
 #include "app/ChannelFrameView.h"
 #include "app/SerialRadioLink.h"
-#include "app/ShellScreens.h"
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
-#include "channel/ChannelScreens.h"
-#include "common/CommonScreens.h"
 #include "model/ShellGlobals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -68,10 +66,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
-  RegisterShellScreens(*frame_);
-  RegisterChannelScreens(*frame_);
-  RegisterCommonScreens(*frame_, app_->Document());
-  RegisterChannelSheets(*frame_);
+  RegisterAllScreens(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;
@@ -100,11 +95,11 @@ bool QtProgram::Start() {
   // The print support loads once the window is up; the printer's name
   // then follows in the summary.
   QtHost* host = host_.get();
-  DocumentHost* app = app_.get();
-  QTimer::singleShot(kPrinterLookupDelayMs, window_.get(), [host, app] {
+  ChannelFrameView* summary = frameView_.get();
+  QTimer::singleShot(kPrinterLookupDelayMs, window_.get(), [host, summary] {
     host->DeferPrinterLookup(false);
     PrinterName = host->DefaultPrinterName();
-    app->UpdateAllViews();
+    summary->UpdateStatusLines();
   });
   return true;
 }
