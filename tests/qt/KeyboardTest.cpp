@@ -240,13 +240,16 @@ TEST_F(Keyboard, MnemonicsAreUnderlinedAndMoveTheFocus) {
 // Each kind of control looks different with the focus than without.
 TEST_F(Keyboard, EveryFocusedControlShowsItsFocus) {
   std::map<QString, bool> marked;
-  auto look = [](QWidget* w) { return w->grab().toImage(); };
+  auto look = [](QWidget* w) {
+    QApplication::processEvents();
+    return w->grab().toImage();
+  };
   {
     ModalScript script({[&](QWidget* w) {
       QWidget* check = Child(w, QStringLiteral("Pr&i"));
       QWidget* ok = Child(w, QStringLiteral("OK"));
       ASSERT_TRUE(check && ok);
-      // The first box has the focus when the dialog opens.
+      ASSERT_TRUE(ModalScript::TabTo(w, check));
       const QImage checkFocused = look(check);
       ASSERT_TRUE(ModalScript::TabTo(w, ok));
       const QImage okFocused = look(ok);
@@ -262,6 +265,7 @@ TEST_F(Keyboard, EveryFocusedControlShowsItsFocus) {
     auto* combo =
         Child(w, QStringLiteral("&Freq. Band")) ? w->findChildren<QComboBox*>().front() : nullptr;
     ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(ModalScript::TabTo(w, combo));
     const QImage focused = look(combo);
     ModalScript::Press(w, Qt::Key_Tab);
     marked["combo box"] = focused != look(combo);
