@@ -3,6 +3,7 @@
 #include "Inc/ScreenRun.h"
 #include "common/CCmHardware.h"
 #include "common/CCmModel.h"
+#include "common/CommonScreens1.h"
 #include "menus/128_mainframe.h"
 
 void RegisterCommonScreens(ScreenRegistrar& frame) {
@@ -32,4 +33,6 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
     run.productTypeChanged = screen.ProductTypeChanged != 0;
   };
   frame.RegisterKind(std::move(model));
+
+  RegisterCommonScreens1(frame);
 }
