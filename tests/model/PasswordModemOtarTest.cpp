@@ -106,7 +106,7 @@ TEST(OtarData, InvertedBitsAndClampedValues) {
   } cases[] = {
       {0x00, 0x00, 1, 1, 1, 0, 0, 0, 1},
       {0xC0, 0xAF, 9999999, 0, 0, 0, 10, 15, 9999999},
-      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},        // kind 3 and retry count 12 are out of range
+      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},  // kind 3 and retry count 12 are out of range
       {0xA0, 0x05, 10000000, 0, 1, 2, 0, 5, 1},
   };
   for (int pt : kBothLayouts) {
