@@ -7,9 +7,9 @@
 #include "app/DocumentHost.h"
 #include "app/RecentFileList.h"
 #include "app/StartModes.h"
+#include "platform/SingleInstance.h"
 
 class IniFile;
-class SingleInstance;
 
 // What the program around the application supplies at start-up.
 struct AppStartHooks {
@@ -18,8 +18,9 @@ struct AppStartHooks {
   // The password dialog for the hidden modes' access codes (limit 30).
   AccessCodePrompt accessCodePrompt;
   // Runs on a listener thread when a second start asks this one to come to
-  // the front: post a message to the main window.
-  std::function<void()> raiseMainWindow;
+  // the front: post a message to the main window, whose handler raises it
+  // and then calls raised. None: the start answers at once.
+  std::function<void(std::function<void()> raised)> raiseMainWindow;
   // Lists the serial ports and their cables (serial subsystem).
   std::function<void(int serialNumberMode)> enumeratePorts;
 };
@@ -37,7 +38,12 @@ class CKM31App : public DocumentHost {
   // instance runs, or no document could be made). The caller then shows the
   // main window with MainWindowCaption().
   bool InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks);
+  // What a start says that found another instance holding the lock but got
+  // no answer from it; it then runs on its own.
+  static std::string NoAnswerText(const std::string& name, long pid);
   int ExitInstance();
+  // How long a start waits for a running instance to answer (tests shorten it).
+  void SetInstanceAnswerWait(unsigned ms) { instanceAnswerWaitMs_ = ms; }
   // True when the start ended because another instance runs and was raised.
   bool HandedOver() const { return handedOver_; }
   // The default access-code prompt: the masked password dialog.
@@ -66,7 +72,12 @@ class CKM31App : public DocumentHost {
   bool NarrowbandRuleAllowsSave() override;
 
  private:
+  // Removes what saves of the settings and default files, cut off in an
+  // earlier run, left beside them.
+  void RemoveInterruptedSaves();
+
   bool handedOver_ = false;
+  unsigned instanceAnswerWaitMs_ = SingleInstance::kAnswerWaitMs;
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<IniFile> profile_;
   std::unique_ptr<CKM31Doc> document_;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,6 +39,11 @@ class Receiver : public Window {
 };
 
 class MessageQueueTest : public HeadlessTest {};
+
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator()));
+}
 
 TEST_F(MessageQueueTest, PostedMessagesArriveInOrderOnTheUiThread) {
   Receiver r;
@@ -225,5 +231,21 @@ TEST_F(MessageQueueTest, StoppingATimerOnTheUiThreadDoesNotWaitForATickSendingTo
   EXPECT_FALSE(rescued) << "Stop waited for the tick";
   ASSERT_TRUE(host.PumpUntil([&] { return tickDone.load(); }));
   EXPECT_TRUE(r.asked);
+}
+// The program's exit joins a timer thread that Stop set aside, serving the
+// send its last tick waits on, before the globals it posts through go.
+TEST_F(MessageQueueTest, ATimerThreadSetAsideByStopIsJoinedAtExit) {
+  Receiver r;
+  const WindowHandle h = r.Handle();
+  ManualClock clock;
+  const int before = ThreadCount();
+  PeriodicTimer timer;
+  timer.Start(10, [h] { SendMessage(h, kAsk); });
+  clock.Advance(10);
+  ASSERT_TRUE(WaitForPostedMessage(5000));  // the tick waits in its send
+  timer.Stop();
+  EXPECT_EQ(PeriodicTimer::JoinStopped(), 1);
+  EXPECT_TRUE(r.asked);
+  EXPECT_EQ(ThreadCount(), before);
 }
 }  // namespace
