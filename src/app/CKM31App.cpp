@@ -79,7 +79,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   HLogPrint::Start();
 
   const std::string name = InstanceName(argc, argv);
-  instance_ = std::make_unique<SingleInstance>(name, instanceAnswerWaitMs_);
+  instance_ = std::make_unique<SingleInstance>(name);
   switch (instance_->Acquire()) {
     case SingleInstance::Outcome::HandedOver:
       handedOver_ = true;

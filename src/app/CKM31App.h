@@ -7,9 +7,9 @@
 #include "app/DocumentHost.h"
 #include "app/RecentFileList.h"
 #include "app/StartModes.h"
-#include "platform/SingleInstance.h"
 
 class IniFile;
+class SingleInstance;
 
 // What the program around the application supplies at start-up.
 struct AppStartHooks {
@@ -42,8 +42,6 @@ class CKM31App : public DocumentHost {
   // no answer from it; it then runs on its own.
   static std::string NoAnswerText(const std::string& name, long pid);
   int ExitInstance();
-  // How long a start waits for a running instance to answer (tests shorten it).
-  void SetInstanceAnswerWait(unsigned ms) { instanceAnswerWaitMs_ = ms; }
   // True when the start ended because another instance runs and was raised.
   bool HandedOver() const { return handedOver_; }
   // The default access-code prompt: the masked password dialog.
@@ -77,7 +75,6 @@ class CKM31App : public DocumentHost {
   void RemoveInterruptedSaves();
 
   bool handedOver_ = false;
-  unsigned instanceAnswerWaitMs_ = SingleInstance::kAnswerWaitMs;
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<IniFile> profile_;
   std::unique_ptr<CKM31Doc> document_;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "RadioLinkFixture.h"
+#include "SilenceWait.h"
 #include "platform/SerialPort.h"
 #include "serial/ServiceFrames.h"
 #include "serial/TransferStatus.h"
@@ -134,10 +135,6 @@ struct FaultCase {
   int sent;  // frames of the command the radio saw
   int readTimeoutMs = 0;
 };
-
-// Short enough to keep the silent cases quick, long enough that a loaded
-// machine's late echo is not taken for the silence under test.
-constexpr int kSilenceReadMs = 150;
 
 class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {
  protected:
