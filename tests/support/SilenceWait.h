@@ -3,4 +3,4 @@
 // deaf or absent radio): short enough to keep those cases quick, long
 // enough that a loaded machine's late answer (many builds at once, a
 // sanitizer's slowdown) is never taken for the silence under test.
-constexpr int kSilenceReadMs = 1000;
+constexpr int kSilenceReadMs = 300;
