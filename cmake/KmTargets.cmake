@@ -50,6 +50,8 @@ function(km_test_folder name)
   target_link_libraries(${target} PRIVATE ${libs})
   km_test_options(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+  # The resource checks read the fragments themselves.
+  target_compile_definitions(${target} PRIVATE KM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "KM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen")
 endfunction()

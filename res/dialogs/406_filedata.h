@@ -7,4 +7,4 @@ enum : int {
   IDC_FILE_DATA_DOWNLOAD = 6666,
 };
 // "Do you start downloading?"
-constexpr unsigned kStartDownloadQuestion = 130;
+constexpr unsigned IDS_START_DOWNLOAD = 130;

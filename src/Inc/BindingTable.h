@@ -1,41 +1,83 @@
 #pragma once
-// A settings screen's field table: its controls bound to the fields of the
-// model the screen edits. A plain screen is then its template, one table
-// and its own rules:
+// How a settings screen is written. A screen is its template and strings
+// in res/ (dialogs/NNN_family.inc with its id header, strings/NNN_family.inc
+// with one prompt per control id), one field table and its own rules.
 //
-//   class CCmScan : public HStatusDialog {
+// A plain screen (CCmScreen: models loaded on opening, stored by OK from
+// the OK button only, help by control or screen):
+//
+//   class CCmScan : public CCmScreen {
+//    public:
+//     explicit CCmScan(Window* parent = nullptr) : CCmScreen(IDD_SCAN, parent) {}
+//
+//    protected:
+//     void LoadModels() override { scan_.LoadFromImage(RadioImage); }
+//     void InitControls() override {
+//       Bind(fields_);     // entry classes and limits
+//       fields_.ShowAll();  // lists, values, enabled and shown states
+//     }
+//     void StoreModels() override { scan_.StoreToImage(RadioImage); }
+//
+//    private:
 //     ScanData scan_;
 //     BindingTable<ScanData> fields_{scan_, {
 //         bind::Number(IDC_SCAN_DUAL_WATCH, &ScanData::dualWatch, 0, 10),
-//         bind::Number(IDC_SCAN_HOME,
-//                      FieldRef<ScanData, int>{&ScanData::HomeChannel, &ScanData::SetHomeChannel},
-//                      1, 512, Refusal::Clamp),
-//         bind::Choice(IDC_SCAN_RESUME1, &ScanData::resume1, DisplayTexts + kResumeRun),
-//         bind::Check(IDC_SCAN_BEEP, &ScanData::scanBeep),
+//         bind::Number(IDC_SCAN_HOME, &ScanData::home, 1, 512, Refusal::Clamp),
+//         bind::Choice(IDC_SCAN_RESUME, &ScanData::resume, VocabItems(VocabScanResume)),
+//         bind::List(IDC_SCAN_DELAY, &ScanData::delay, NumberList(1, 30, 1, "%2ld s", 1))
+//             .EnabledWhen([](const ScanData& s) { return s.resume != 0; }),
+//         bind::Check(IDC_SCAN_BEEP, &ScanData::beep).WithLabel(IDC_SCAN_BEEP_LABEL),
 //     }};
-//     bool OnInitDialog() override {
-//       HStatusDialog::OnInitDialog();
-//       scan_.LoadFromImage(RadioImage);
-//       Bind(fields_);           // classes, limits, lists
-//       /* the screen's enabling rules */
-//       fields_.ShowAll();       // every field in its control
-//       return true;
-//     }
-//     void OnOK() override {
-//       if (GetFocus() != IDOK) return;
-//       scan_.StoreToImage(RadioImage);
-//       EndDialog(IDOK);
-//     }
 //   };
 //
-// From then on the base class shows each entry's and combo's prompt on
-// focus and applies a field on Enter, a double click or focus loss (entry),
-// a selection (combo) or a click (check): a refused entry beeps and shows
-// the stored value again; an accepted one sets DataModified. The screen's
-// own OnCommand and PreTranslateMessage see each notification and key
-// after the model took the value, for the rules that re-enable or refill
-// other controls. A property page hosts a table the same way: a member
-// table, fields_.Attach(*this) and fields_.ShowAll() in its OnInitDialog.
+// A page of a settings sheet (HSettingsPage: prompts through the sheet,
+// Enter, double click and Esc in its fields); the sheet's OK calls OnOK of
+// every page shown:
+//
+//   class CCmPassPage1 : public HSettingsPage {
+//    public:
+//     CCmPassPage1() : HSettingsPage(IDD_PASS_POWER_ON) {}
+//     bool OnInitDialog() override {
+//       HSettingsPage::OnInitDialog();
+//       pass_.LoadFromImage(RadioImage);
+//       Bind(fields_);
+//       fields_.ShowAll();
+//       return true;
+//     }
+//     void OnOK() override { pass_.StoreToImage(RadioImage); }
+//
+//    private:
+//     PasswordData pass_;
+//     BindingTable<PasswordData> fields_{pass_, {/* rows as above */}};
+//   };
+//
+// Registration, in the family's Register function (which app/AllScreens.cpp
+// calls for the program and the tests); every kind registered so joins the
+// conformance suite (tests/app/ScreenConformanceTest.cpp):
+//
+//   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
+//   ScreenKind pass;  // a sheet: built with its pages
+//   pass.commandId = ID_PASSWORD;
+//   pass.name = "Password";
+//   pass.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+//     auto sheet = std::make_unique<CPtSheetS>("Password");
+//     sheet->AddOwnedPage(std::make_unique<CCmPassPage1>());
+//     sheet->AddOwnedPage(std::make_unique<CCmPassPage2>());
+//     return sheet;
+//   };
+//   frame.RegisterKind(std::move(pass));
+//
+// The table applies a field on Enter, a double click or focus loss (entry),
+// a selection (list) or a click (check); a refused entry shows the stored
+// value again (Refusal::Beep also beeps: the Hardware screen only), an
+// accepted one sets DataModified. After every applied change the whole
+// table is shown again: values, lists that follow the model, and the
+// EnabledWhen / ShownWhen conditions. The screen's own OnCommand sees each
+// notification after the model took the value, for the rules a table
+// cannot say; after changing the model itself it calls fields_.ShowAll().
+// One table per window: a screen over several models binds a table over
+// the screen itself or reaches them through FieldRef accessors.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,6 +101,17 @@ class BindingTable : public Bindings {
   int Get(int row) const override { return rows_[row].get ? rows_[row].get(model_) : 0; }
   void Set(int row, int value) override {
     if (rows_[row].set) rows_[row].set(model_, value);
+  }
+  std::vector<ChoiceItem> Items(int row) const override {
+    return rows_[row].items ? rows_[row].items() : std::vector<ChoiceItem>{};
+  }
+  std::optional<bool> EnabledWhen(int row) const override {
+    if (!rows_[row].enabledWhen) return std::nullopt;
+    return rows_[row].enabledWhen(model_);
+  }
+  std::optional<bool> ShownWhen(int row) const override {
+    if (!rows_[row].shownWhen) return std::nullopt;
+    return rows_[row].shownWhen(model_);
   }
 
  private:

@@ -13,10 +13,16 @@ int Bindings::RowOf(int ctrlId) const {
 }
 
 void Bindings::Attach(Window& w) {
+  if (ControlObserver* other = w.GetControlObserver(); other && other != this) {
+    ReportMisuse("window " + std::to_string(w.TemplateId()) +
+                 ": a second binding table; a window has one table for all its fields");
+    return;
+  }
   window_ = &w;
   w.SetControlObserver(this);
   entries_.clear();
   combos_.clear();
+  lists_.assign(static_cast<std::size_t>(Count()), {});
   for (int i = 0; i < Count(); ++i) {
     const RowInfo row = Info(i);
     switch (row.kind) {
@@ -27,19 +33,15 @@ void Bindings::Attach(Window& w) {
         e.SetMaxLength(row.maxLength);
         break;
       }
-      case BindKind::Choice: {
-        CEnterCombo& c = combos_.emplace_back();
-        c.Subclass(w, row.ctrlId);
-        if (row.items) {
-          c.ResetContent();
-          for (const char* const* item = row.items; *item; ++item) c.AddString(*item);
-        }
+      case BindKind::Choice:
+        combos_.emplace_back().Subclass(w, row.ctrlId);
         break;
-      }
       case BindKind::Check:
+      case BindKind::Label:
         w.Item(row.ctrlId);  // reports a missing control
         break;
     }
+    if (row.labelId) w.Item(row.labelId);
   }
 }
 
@@ -56,64 +58,120 @@ CEnterCombo* Bindings::Combo(int ctrlId) {
 }
 
 void Bindings::ShowAll() {
-  for (int i = 0; i < Count(); ++i) Show(Info(i).ctrlId);
+  if (!window_) return;
+  for (int i = 0; i < Count(); ++i) {
+    FillList(i);
+    ShowRow(i);
+    ApplyConditions(i);
+  }
 }
 
 void Bindings::Show(int ctrlId) {
   const int row = RowOf(ctrlId);
-  if (row < 0 || !window_) return;
-  switch (Info(row).kind) {
+  if (row >= 0 && window_) ShowRow(row);
+}
+
+// A listed choice is filled again only when its items changed, so that a
+// list keeps its place while the model does not touch it.
+void Bindings::FillList(int row) {
+  const RowInfo info = Info(row);
+  if (info.kind != BindKind::Choice || !info.listed) return;
+  std::vector<ChoiceItem> items = Items(row);
+  auto& held = lists_[static_cast<std::size_t>(row)];
+  CEnterCombo* c = Combo(info.ctrlId);
+  if (!c || (items == held && c->GetCount() == static_cast<int>(held.size()))) return;
+  c->ResetContent();
+  for (const ChoiceItem& item : items) c->SetItemData(c->AddString(item.text), item.value);
+  held = std::move(items);
+}
+
+void Bindings::ShowRow(int row) {
+  const RowInfo info = Info(row);
+  switch (info.kind) {
     case BindKind::Entry:
-      if (CTypedEdit* e = Entry(ctrlId)) {
-        e->SetWindowText(Format(row));
+      if (CTypedEdit* e = Entry(info.ctrlId)) {
+        const std::string text = Format(row);
+        if (e->GetWindowText() != text) e->SetWindowText(text);
         e->ClearChanged();
       }
       break;
     case BindKind::Choice:
-      if (CEnterCombo* c = Combo(ctrlId)) c->SetCurSel(Get(row));
+      if (CEnterCombo* c = Combo(info.ctrlId)) {
+        int item = Get(row);
+        if (info.listed) {
+          const auto& held = lists_[static_cast<std::size_t>(row)];
+          item = -1;
+          for (std::size_t k = 0; k < held.size() && item < 0; ++k)
+            if (held[k].value == Get(row)) item = static_cast<int>(k);
+        }
+        c->SetCurSel(item);
+      }
       break;
     case BindKind::Check:
-      window_->CheckDlgButton(ctrlId, Get(row));
+      window_->CheckDlgButton(info.ctrlId, Get(row));
+      break;
+    case BindKind::Label:
+      if (info.hasText) window_->SetDlgItemText(info.ctrlId, Format(row));
       break;
   }
 }
 
+void Bindings::ApplyConditions(int row) {
+  const RowInfo info = Info(row);
+  if (const std::optional<bool> enabled = EnabledWhen(row)) {
+    const ControlState* c = window_->FindControl(info.ctrlId);
+    if (auto* e = c ? dynamic_cast<CColorEdit*>(c->handler) : nullptr) {
+      // An entry field's own look: idle or unavailable.
+      if (e->IsWindowEnabled() != *enabled) e->SetEditState(*enabled);
+    } else {
+      window_->EnableItem(info.ctrlId, *enabled);
+    }
+    if (info.labelId) window_->EnableItem(info.labelId, *enabled);
+  }
+  if (const std::optional<bool> shown = ShownWhen(row)) {
+    window_->ShowItem(info.ctrlId, *shown);
+    if (info.labelId) window_->ShowItem(info.labelId, *shown);
+  }
+}
+
 void Bindings::Refused(int row) {
-  if (const unsigned message = Info(row).refusalMessage)
-    ShowMessageBox(LoadStr(message), MB_OK | MB_ICONEXCLAMATION);
-  else
+  const RowInfo info = Info(row);
+  if (info.refusalMessage)
+    ShowMessageBox(LoadStr(info.refusalMessage), MB_OK | MB_ICONEXCLAMATION);
+  else if (info.refusal == Refusal::Beep)
     MessageBeep(0);
 }
 
 bool Bindings::Apply(int ctrlId) {
   const int row = RowOf(ctrlId);
   if (row < 0 || !window_) return true;
+  bool accepted = true;
   switch (Info(row).kind) {
     case BindKind::Entry: {
       CTypedEdit* e = Entry(ctrlId);
       if (!e || !e->IsChanged()) return true;
       e->ClearChanged();
-      const bool accepted = Parse(row, e->GetWindowText()) == ParseResult::Accepted;
-      if (accepted)
-        DataModified = 1;
-      else
-        Refused(row);
-      Show(ctrlId);  // the stored value, whether it changed or not
-      return accepted;
+      accepted = Parse(row, e->GetWindowText()) == ParseResult::Accepted;
+      if (!accepted) Refused(row);
+      break;
     }
     case BindKind::Choice: {
       CEnterCombo* c = Combo(ctrlId);
-      if (!c || c->GetCurSel() < 0) return true;
-      Set(row, c->GetCurSel());
-      DataModified = 1;
-      return true;
+      const int sel = c ? c->GetCurSel() : -1;
+      if (sel < 0) return true;
+      Set(row, Info(row).listed ? static_cast<int>(c->GetItemData(sel)) : sel);
+      break;
     }
     case BindKind::Check:
       Set(row, window_->IsDlgButtonChecked(ctrlId));
-      DataModified = 1;
+      break;
+    case BindKind::Label:
       return true;
   }
-  return true;
+  if (accepted) DataModified = 1;
+  // The stored value, whether it changed or not, and what follows from it.
+  ShowAll();
+  return accepted;
 }
 
 void Bindings::OnControlNotify(int ctrlId, unsigned code) {
@@ -128,6 +186,8 @@ void Bindings::OnControlNotify(int ctrlId, unsigned code) {
       break;
     case BindKind::Check:
       if (code == BN_CLICKED) Apply(ctrlId);
+      break;
+    case BindKind::Label:
       break;
   }
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The part of a field table that knows no model type: it owns the entry
-// fields and combo boxes of the bound controls, and applies and shows
-// them. BindingTable<Model> (Inc/BindingTable.h) supplies the model side.
-// Attach makes it the observer of the window's controls, so any window
-// hosts one the same way: a settings dialog (HStatusDialog::Bind) or a
-// property page (fields.Attach(*this) in its OnInitDialog). The table is a
-// member of the window it is attached to.
+// fields and combo boxes of the bound controls, applies and shows them, and
+// after every applied change shows the whole table again (values, lists
+// that follow the model, enabled and shown states). BindingTable<Model>
+// (Inc/BindingTable.h) supplies the model side.
+//
+// Attach makes it the observer of the window's controls; a window has one
+// table (a second one is reported as misuse). The table is a member of the
+// window it is attached to.
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
@@ -16,37 +20,58 @@
 
 class Window;
 
-enum class BindKind { Entry, Choice, Check };
+enum class BindKind {
+  Entry,   // a CTypedEdit over a number or a text
+  Choice,  // a CEnterCombo
+  Check,   // a check box over 0/1
+  Label,   // a static text: shown from the model, never applied
+};
 
-// What a bound entry does with a value outside its range.
+// What a bound entry does with a value it cannot take.
 enum class Refusal {
-  Refuse,  // beep (and the row's message, when it has one); the field shows the stored value
-  Clamp,   // take the nearest end of the range
+  Silent,  // refused: the field shows the stored value again (the default)
+  Beep,    // refused with MessageBeep(0) as well (the Hardware screen)
+  Clamp,   // never refused: a text without a number reads 0, then takes the
+           // nearest end of the range
 };
 
 // The result of parsing an entry's text into the model.
 enum class ParseResult { Accepted, Refused };
+
+// One item of a list the table fills: its text and the value stored when
+// it is chosen (the item's data).
+struct ChoiceItem {
+  std::string text;
+  int value = 0;
+  bool operator==(const ChoiceItem&) const = default;
+};
 
 class Bindings : public ControlObserver {
  public:
   struct RowInfo {
     int ctrlId = 0;
     BindKind kind = BindKind::Entry;
-    int charClass = 6;
+    int charClass = CharClass::UnsignedInt;
     int maxLength = 0;
-    const char* const* items = nullptr;  // combo list, ending with nullptr; none = the screen's
-    unsigned refusalMessage = 0;         // string id shown on a refusal, 0 = beep only
+    Refusal refusal = Refusal::Silent;
+    unsigned refusalMessage = 0;  // string id shown on a refusal instead of a beep
+    // Choice: the table fills the list (Items) and the item data is the
+    // stored value; otherwise the screen fills it and the item index is
+    // the value.
+    bool listed = false;
+    int labelId = 0;       // a label enabled and shown with the control
+    bool hasText = false;  // Label: the table sets its text
   };
 
   virtual ~Bindings() = default;
 
-  // Subclasses the bound controls of w, sets entry classes and limits, fills
-  // the combo lists that rows give. A row whose control w lacks is reported.
+  // Subclasses the bound controls of w, sets entry classes and limits. A
+  // row whose control w lacks, and a second table on w, are reported.
   void Attach(Window& w);
-  // Model -> controls.
+  // Model -> controls: the lists, every value, the enabled and shown states.
   void ShowAll();
   void Show(int ctrlId);
-  // Control -> model, then the stored value is shown again. An entry is
+  // Control -> model, then the whole table is shown again. An entry is
   // applied only with a pending change. False when the value was refused.
   bool Apply(int ctrlId);
   bool Binds(int ctrlId) const { return RowOf(ctrlId) >= 0; }
@@ -63,15 +88,23 @@ class Bindings : public ControlObserver {
  protected:
   virtual int Count() const = 0;
   virtual RowInfo Info(int row) const = 0;
-  virtual std::string Format(int row) const = 0;                    // entry text
+  virtual std::string Format(int row) const = 0;                    // entry and label text
   virtual ParseResult Parse(int row, const std::string& text) = 0;  // entry text -> model
-  virtual int Get(int row) const = 0;                               // item index, check state
+  virtual int Get(int row) const = 0;  // stored value (listed), item index, check state
   virtual void Set(int row, int value) = 0;
+  virtual std::vector<ChoiceItem> Items(int row) const = 0;  // listed choices
+  // The row's conditions; nullopt when it has none (the screen decides).
+  virtual std::optional<bool> EnabledWhen(int row) const = 0;
+  virtual std::optional<bool> ShownWhen(int row) const = 0;
 
  private:
   int RowOf(int ctrlId) const;
   void Refused(int row);
+  void FillList(int row);
+  void ShowRow(int row);
+  void ApplyConditions(int row);
   Window* window_ = nullptr;
   std::deque<CTypedEdit> entries_;
   std::deque<CEnterCombo> combos_;
+  std::vector<std::vector<ChoiceItem>> lists_;  // per row: what the list holds now
 };

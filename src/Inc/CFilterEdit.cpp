@@ -10,7 +10,7 @@ bool CFilterEdit::PreTranslateMessage(Msg& msg) {
 }
 
 void CFilterEdit::OnAfterMessage(const Msg& msg) {
-  if (msg.message != WM_CHAR || mode_ != 2) return;
+  if (msg.message != WM_CHAR || mode_ != FilterMode::ToneDigits) return;
   std::string text = GetWindowText();
   if (text.empty()) return;
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,7 +1,7 @@
 #include "Inc/CPasswordDlg.h"
 
 CPasswordDlg::CPasswordDlg(Window* parent) : Window(kTemplateId, parent) {
-  m_entry.SetCharClass(0);
+  m_entry.SetCharClass(CharClass::Any);
 }
 
 bool CPasswordDlg::OnInitDialog() {

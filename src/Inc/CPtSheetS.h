@@ -1,7 +1,9 @@
 #pragma once
 // The settings property sheet: no Apply or Help button, the fixed-pitch
 // font, and the two-pane status bar that its pages fill through ShowPrompt.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Inc/StatusPrompt.h"
 #include "platform/PropertySheet.h"
@@ -22,9 +24,19 @@ class CPtSheetS : public PropertySheet {
   void ShowPromptArg(unsigned id, const std::string& arg);
   unsigned LastPromptId() const { return prompt_.LastId(); }
 
+  // Adds a page that the sheet owns (a sheet built by a ScreenKind).
+  template <class Page>
+  Page& AddOwnedPage(std::unique_ptr<Page> page) {
+    Page& added = *page;
+    AddPage(page.get());
+    owned_.push_back(std::move(page));
+    return added;
+  }
+
  protected:
   bool CreateSheetStatusBar();
 
  private:
   StatusPrompt prompt_{*this, StatusPrompt::Blank::BothPanes};
+  std::vector<std::unique_ptr<PropertyPage>> owned_;  // go before the sheet
 };

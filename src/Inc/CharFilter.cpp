@@ -31,18 +31,18 @@ int FilterDigitChar(int ch) { return ch == 8 || IsDigit(ch) ? ch : 0; }
 
 int FilterByMode(int mode, int ch) {
   switch (mode) {
-    case 0:
+    case FilterMode::Printable:
       return FilterPrintableChar(ch);
-    case 1:
+    case FilterMode::Decimal:
       return FilterDecimalChar(ch);
-    case 2:
+    case FilterMode::ToneDigits:
       return FilterDigitOrAtoE(ch);
-    case 3:
-    case 6:
+    case FilterMode::Hex:
+    case FilterMode::HexCode:
       return FilterHexChar(ch);
-    case 4:
+    case FilterMode::DigitsBlank:
       return FilterDigitSpaceChar(ch);
-    case 5:
+    case FilterMode::Digits:
       return FilterDigitChar(ch);
     default:
       return ch;

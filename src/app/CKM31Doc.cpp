@@ -13,7 +13,6 @@
 #include "model/ModelGlobals.h"
 #include "model/ModelPasses.h"
 #include "model/OptionState.h"
-#include "model/OptionUnitData.h"
 #include "model/ProductAdaptation.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -28,6 +27,8 @@ namespace {
 const char kNone[] = "<none>";
 constexpr int kReloadFlag = 0x10;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
+constexpr unsigned kChangedAtOpenMessage = 1301;
+constexpr unsigned kUnstorableSaveMessage = 1302;
 
 bool IsUnnamed(const std::string& path) { return path.empty() || path == kNone; }
 
@@ -45,7 +46,9 @@ CKM31Doc::CKM31Doc(DocumentHost& host) : host_(host) {}
 CKM31Doc::~CKM31Doc() { FreeModel(); }
 
 void CKM31Doc::FreeModel() {
-  delete TheChannelTable;
+  // The table's memory stays for the next model: freeing and faulting it
+  // back in costs every Open.
+  if (TheChannelTable) spareTable_.reset(TheChannelTable);
   delete TheRadioSetup;
   delete TheRadioTypeCode;
   delete TheOptionState;
@@ -68,7 +71,13 @@ void CKM31Doc::CreateModel(int bandArg, int productType, int lcdType) {
   TheOptionState = new OptionState();
   TheRadioTypeCode = new RadioTypeCode();
   TheRadioSetup = new RadioSetup();
-  TheChannelTable = new ChannelTable();
+  if (spareTable_) {
+    TheChannelTable = spareTable_.release();
+    TheChannelTable->Renew();
+  } else {
+    TheChannelTable = new ChannelTable();
+  }
+  openChanges_.clear();
   UseDefaultFile = 0;
   ImageFromRadio = 0;
   DataModified = 0;
@@ -87,8 +96,13 @@ void CKM31Doc::CreateModel(int bandArg, int productType, int lcdType) {
     if (flags == 0) WriteDefaultDataFile(DefaultFileName(band == kNoBand ? 0 : kind, setupBand));
   }
   if (band != kNoBand) ApplyProductType(productType, lcdType);
+  // As a file's load does, so New and Open give the same image.
+  NormalizeOptionUnitFields();
   host_.TitleChanged(GetTitle());
   host_.ModelCreated();
+  if (flags == kReloadFlag && !openChanges_.empty())
+    MessageById1(kChangedAtOpenMessage, MB_OK, MB_ICONEXCLAMATION,
+                 DescribeStorableChanges(openChanges_));
 }
 
 bool CKM31Doc::ReadCurrentFileIntoImage() {
@@ -106,10 +120,7 @@ bool CKM31Doc::ReadCurrentFileIntoImage() {
                 kImageSize - kOldImagePages * kPageSize);
   }
   t.ToGlobals();
-  LoadModelFromImage();
-  OptionUnitData unit;
-  unit.LoadFromImage(RadioImage);
-  unit.StoreToImage(RadioImage);
+  openChanges_ = LoadModelFromFileImage();
   return true;
 }
 
@@ -246,6 +257,12 @@ bool CKM31Doc::OnFileSave() {
   StoreModelToImage();
   if (IsUnnamed(CurrentFilePath)) {
     MessageById1(32, MB_OK, MB_ICONEXCLAMATION, CurrentFilePath);
+    return false;
+  }
+  StorableChange unstorable;
+  if (!TheChannelTable->FindUnstorableChannel(RadioImage, unstorable)) {
+    MessageById2(kUnstorableSaveMessage, MB_OK, MB_ICONSTOP, unstorable.Where(),
+                 unstorable.BeforeText());
     return false;
   }
   if (!DeveloperMode && !host_.NarrowbandRuleAllowsSave()) {

@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Inc/ModelDocument.h"
 #include "app/DocumentHost.h"
-#include "common/ModelDocument.h"
+#include "model/StorableChange.h"
+
+class ChannelTable;
 
 // The document: owns the shared model set (RadioImage, TheOptionState,
 // TheRadioTypeCode, TheRadioSetup, TheChannelTable) for the whole run,
@@ -55,4 +60,8 @@ class CKM31Doc : public ModelDocument {
   bool ReadCurrentFileIntoImage();
 
   DocumentHost& host_;
+  // What the last file read had to change to be storable; told once.
+  std::vector<StorableChange> openChanges_;
+  // The channel table of a freed model, reused by the next one.
+  std::unique_ptr<ChannelTable> spareTable_;
 };

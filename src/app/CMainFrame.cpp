@@ -428,6 +428,7 @@ bool CMainFrame::RunScreen(ScreenRun& run) {
   auto it = screens_.find(run.commandId);
   if (it == screens_.end()) return false;
   run.frame = this;
+  run.document = document_;
   run.image = RadioImage;
   run.customColors = customLineColors_;
   it->second(run);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Inc/CharFilter.h"
 #include "dialogs/406_filedata.h"
 #include "model/ModelGlobals.h"
 #include "model/ModelPasses.h"
@@ -106,7 +107,7 @@ void CFileDataDlg::StartEdit(const std::string& text, bool typed) {
   edit_.MoveWindowPixels(IDC_FILE_DATA_GRID, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
                          g.GetCellWidth() / 15 + 2, g.GetCellHeight() / 15 + 2);
   edit_.SetLimitText(2);
-  edit_.SetMode(3);
+  edit_.SetMode(FilterMode::Hex);
   edit_.SetWindowText(text);
   edit_.ShowWindow(true);
   GotoDlgCtrl(IDC_FILE_DATA_EDIT);
@@ -189,7 +190,7 @@ void CFileDataDlg::OnOK() {
 
 void CFileDataDlg::Download() {
   std::memcpy(RadioImage, copy_.data(), kImageSize);
-  if (ShowMessageBox(LoadStr(kStartDownloadQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (ShowMessageBox(LoadStr(IDS_START_DOWNLOAD), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   auto driver = std::make_unique<RsDrv>();
   RsDrv* const savedDriver = SerialDriver;
   SerialDriver = driver.get();

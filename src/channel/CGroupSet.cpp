@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "channel/AllottedChannelRead.h"
 #include "channel/GroupAllocation.h"
@@ -20,16 +19,27 @@ const char* const CGroupSet::kScanTexts[kScanModes] = {"None    ", "VTS     ", "
 namespace {
 constexpr int kTagLength = 12;  // group tag characters
 
-int Row(int id, int first) { return id >= first && id < first + kGroupRows ? id - first : -1; }
+int Row(int id, int first) {
+  return id >= first && id < first + CGroupSet::kRows ? id - first : -1;
+}
 bool HasDisplay() { return TheRadioSetup && TheRadioSetup->lcdType != 0; }
 unsigned UnitCode() { return TheOptionState ? TheOptionState->unitCode : 0; }
 unsigned UnitVariant() { return TheOptionState ? TheOptionState->unitVariant : 0; }
 }  // namespace
 
 namespace {
-std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
+// Per group: its label, its count field (applied by the page) and its tag.
+std::vector<FieldBinding<ChannelTable>> GroupRows(const int& pageIndex) {
   std::vector<FieldBinding<ChannelTable>> rows;
-  for (int i = 0; i < kGroupRows; ++i) {
+  for (int i = 0; i < CGroupSet::kRows; ++i) {
+    const auto exists = [&pageIndex, i](const ChannelTable& t) {
+      return 16 * pageIndex + i < t.groupCount;
+    };
+    rows.push_back(
+        bind::Label<ChannelTable>(IDC_GROUP_LABEL_FIRST + i, [&pageIndex, i](const ChannelTable&) {
+          return CGroupSet::GroupLabel(16 * pageIndex + i);
+        }).EnabledWhen([](const ChannelTable&) { return HasDisplay(); }));
+    rows.push_back(bind::Label<ChannelTable>(IDC_GROUP_COUNT_FIRST + i).EnabledWhen(exists));
     const FieldRef<ChannelTable, std::string> tag{
         [&pageIndex, i](const ChannelTable& t) {
           const int g = 16 * pageIndex + i;
@@ -38,18 +48,20 @@ std::vector<FieldBinding<ChannelTable>> TagRows(const int& pageIndex) {
         [&pageIndex, i](ChannelTable& t, std::string text) {
           t.groupTags[16 * pageIndex + i] = std::move(text);
         }};
-    rows.push_back(bind::Text(kGroupTagFirst + i, tag, kTagLength));
+    rows.push_back(
+        bind::Text(IDC_GROUP_TAG_FIRST + i, tag, kTagLength)
+            .EnabledWhen([exists](const ChannelTable& t) { return exists(t) && HasDisplay(); }));
   }
   return rows;
 }
 }  // namespace
 
 CGroupSet::CGroupSet()
-    : PropertyPage(kGroupSetTemplate), tags_(*TheChannelTable, TagRows(pageIndex_)) {}
+    : HSettingsPage(IDD_GROUP_SET), fields_(*TheChannelTable, GroupRows(pageIndex_)) {}
 
 void CGroupSet::SetPageIndex(int index) {
   pageIndex_ = index == 1 ? 1 : 0;
-  SetTitle(LoadStr(kGroupPageCaptionFirst + static_cast<unsigned>(pageIndex_)));
+  SetTitle(LoadStr(IDS_GROUP_PAGE_FIRST + static_cast<unsigned>(pageIndex_)));
 }
 
 std::string CGroupSet::GroupLabel(int g) {
@@ -67,40 +79,32 @@ std::string CGroupSet::GroupLabel(int g) {
 }
 
 bool CGroupSet::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   ChannelTable& t = *TheChannelTable;
-  const bool display = HasDisplay();
-  tags_.Attach(*this);
-  tags_.ShowAll();
-  for (int i = 0; i < kGroupRows; ++i) {
+  Bind(fields_);
+  for (int i = 0; i < CGroupSet::kRows; ++i) {
     const int g = GroupOf(i);
     const bool exists = g < t.groupCount;
-    SetDlgItemText(kGroupLabelFirst + i, GroupLabel(g));
-    Item(kGroupLabelFirst + i).SetFont(FixedPitchFont);
-    EnableItem(kGroupLabelFirst + i, display);
+    Item(IDC_GROUP_LABEL_FIRST + i).SetFont(FixedPitchFont);
 
     CTypedEdit& count = counts_[i];
-    count.Subclass(*this, kGroupCountFirst + i);
+    count.Subclass(*this, IDC_GROUP_COUNT_FIRST + i);
     count.SetFont(FixedPitchFont);
-    count.SetCharClass(2);
+    count.SetCharClass(CharClass::SignedInt);
     count.SetMaxLength(3);
     ShowCount(i);
-    count.SetEditState(exists);
 
-    CTypedEdit& tag = *tags_.Entry(kGroupTagFirst + i);
-    tag.SetFont(FixedPitchFont);
-    tag.SetEditState(exists && display);
-    tag.EnableWindow(exists && display);
+    fields_.Entry(IDC_GROUP_TAG_FIRST + i)->SetFont(FixedPitchFont);
 
-    scans_[i].Subclass(*this, kGroupScanFirst + i);
+    scans_[i].Subclass(*this, IDC_GROUP_SCAN_FIRST + i);
     scans_[i].SetFont(FixedPitchFont);
     if (exists)
       FillScan(i);
     else
       scans_[i].EnableWindow(false);
-    count.EnableWindow(exists);
     savedCounts_[i] = t.groupCounts[g];
   }
+  fields_.ShowAll();  // labels, tags, and which groups can be edited
   savedGroup_ = t.currentGroup;
   return true;
 }
@@ -140,8 +144,8 @@ void CGroupSet::CommitCount(int row) {
   DataModified = 1;
   FillScan(row);
   if (result == CountCommit::TooMany) {
-    GotoDlgCtrl(kGroupCountFirst + row);
-    ShowMessageBox(LoadStr(kTooManyChannels), MB_OK | MB_ICONSTOP);
+    GotoDlgCtrl(IDC_GROUP_COUNT_FIRST + row);
+    ShowMessageBox(LoadStr(IDS_TOO_MANY_CHANNELS), MB_OK | MB_ICONSTOP);
   }
 }
 
@@ -156,45 +160,29 @@ void CGroupSet::CommitScan(int row) {
   }
 }
 
-void CGroupSet::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
-}
-
 bool CGroupSet::OnCommand(int id, unsigned code) {
-  if (const int r = Row(id, kGroupCountFirst); r >= 0) {
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
+  if (const int r = Row(id, IDC_GROUP_COUNT_FIRST); r >= 0) {
     if (code == EN_KILLFOCUS) CommitCount(r);
     return true;
   }
-  if (Row(id, kGroupTagFirst) >= 0) {
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
-    return true;
-  }
-  if (const int r = Row(id, kGroupScanFirst); r >= 0) {
-    if (code == CBN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
+  if (Row(id, IDC_GROUP_TAG_FIRST) >= 0) return true;
+  if (const int r = Row(id, IDC_GROUP_SCAN_FIRST); r >= 0) {
     if (code == CBN_SELCHANGE) CommitScan(r);
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool CGroupSet::PreTranslateMessage(Msg& msg) {
-  const int focus = GetFocus();
-  const int countRow = Row(focus, kGroupCountFirst), tagRow = Row(focus, kGroupTagFirst);
   // Group tags are stored as raw bytes of 0x20-0x7F: a byte above ends
   // the tag in the radio, so such characters are not taken.
-  if (tagRow >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80) return true;
-  if (countRow >= 0 || tagRow >= 0) {
-    CTypedEdit& edit = countRow >= 0 ? counts_[countRow] : *tags_.Entry(focus);
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter || msg.message == WM_LBUTTONDBLCLK) {
-      if (countRow >= 0) CommitCount(countRow);
-      return true;  // the framework has applied a tag
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed())
-      return true;
-  }
-  return PropertyPage::PreTranslateMessage(msg);
+  if (Row(GetFocus(), IDC_GROUP_TAG_FIRST) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
+    return true;
+  return HSettingsPage::PreTranslateMessage(msg);
+}
+
+void CGroupSet::OnEntryEnter(int id) {
+  if (const int r = Row(id, IDC_GROUP_COUNT_FIRST); r >= 0) CommitCount(r);
 }
 
 void CGroupSet::OnOK() {
@@ -202,16 +190,16 @@ void CGroupSet::OnOK() {
   const int oldUsed = t.usedTotal;
   const int used = MovePriorities(t, 16 * pageIndex_, savedCounts_);
   if (used > oldUsed) ReadAllottedChannels(t, oldUsed, used, GetParent());
-  for (int i = 0; i < kGroupRows; ++i) savedCounts_[i] = t.groupCounts[GroupOf(i)];
+  for (int i = 0; i < CGroupSet::kRows; ++i) savedCounts_[i] = t.groupCounts[GroupOf(i)];
   StoreModelToImage();
   LoadModelFromImage();
   TheChannelTable->UpdateGroupWindow();
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 void CGroupSet::OnCancel() {
   LoadModelFromImage();
   TheChannelTable->currentGroup = savedGroup_;
   TheChannelTable->UpdateGroupWindow();
-  PropertyPage::OnCancel();
+  HSettingsPage::OnCancel();
 }

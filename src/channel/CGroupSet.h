@@ -7,13 +7,14 @@
 #include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "dialogs/405_p25.h"
-#include "platform/PropertyPage.h"
 
 class ChannelTable;
 
-class CGroupSet : public PropertyPage {
+class CGroupSet : public HSettingsPage {
  public:
+  static constexpr int kRows = 16;  // groups on a page
   static constexpr int kScanModes = 4;
   static const char* const kScanTexts[kScanModes];
 
@@ -29,19 +30,22 @@ class CGroupSet : public PropertyPage {
   // The label of group g (0-31).
   static std::string GroupLabel(int group);
 
+ protected:
+  void OnEntryEnter(int id) override;
+
  private:
   int GroupOf(int row) const { return 16 * pageIndex_ + row; }
   void FillScan(int row);
   void CommitCount(int row);
   void CommitScan(int row);
   void ShowCount(int row);
-  void ShowPrompt(unsigned id);
 
   int pageIndex_ = 0;
-  std::uint8_t savedCounts_[kGroupRows] = {};
+  std::uint8_t savedCounts_[CGroupSet::kRows] = {};
   int savedGroup_ = 0;
-  CTypedEdit counts_[kGroupRows];
-  // The group tags, applied by the framework; a tag takes the field's text.
-  BindingTable<ChannelTable> tags_;
-  CEnterCombo scans_[kGroupRows];
+  CTypedEdit counts_[CGroupSet::kRows];
+  // Labels, tags (applied by the table; a tag takes the field's text) and
+  // when the counts can be edited.
+  BindingTable<ChannelTable> fields_;
+  CEnterCombo scans_[CGroupSet::kRows];
 };

@@ -9,6 +9,7 @@
 #include "channel/CListSelect.h"
 #include "channel/CVisibleDlg.h"
 #include "channel/ChooseLineColor.h"
+#include "dialogs/500_hardware.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -30,7 +31,6 @@
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kTwipsPerPixel = 15;
-constexpr unsigned kAskProductType = 53;
 constexpr unsigned kAskChannelCopy = 55;
 
 ChannelTable* Table() { return TheChannelTable; }
@@ -684,7 +684,7 @@ void CKM31View::OnProductTypeSelChange() {
   FinishCellEdit();
   if (!TheRadioSetup) return;
   RadioSetup& rs = *TheRadioSetup;
-  if (MessageById(kAskProductType, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
+  if (MessageById(IDS_CHANGE_PRODUCT_TYPE, MB_YESNO, MB_ICONEXCLAMATION) != IDYES) {
     SelectProductEntry();
     return;
   }
@@ -1004,7 +1004,8 @@ void CKM31View::OnEditKillFocus() {
   const std::string text = edit_.GetWindowText();
   // An untouched (or restored) text is not parsed again: parsing a receive
   // frequency also moves the transmit frequency.
-  if (text != editBase_ && !t->SetCellText(ch, c, text)) MessageBeep(0);  // refused: unchanged
+  // A refused text leaves the cell as it was, without a message.
+  if (text != editBase_) t->SetCellText(ch, c, text);
   edit_.ShowWindow(false);
   RefreshCell(ch, r, c);
   committing_ = false;
@@ -1048,18 +1049,17 @@ void CKM31View::PasteToSelection(const std::string& text) {
   const long col = std::min(grid_.GetCol(), grid_.GetColSel());
   grid_.SetCol(col);
   int status = 0;
-  int refused = 0;
+  // A row that refuses the text keeps its value, without a message.
   for (long r = top; r <= bottom; ++r) {
     const long topRow = grid_.GetTopRow();
     grid_.SetRedraw(false);
     grid_.SetRow(r);
-    if (!PasteCell(text, status) && status != 9) ++refused;
+    PasteCell(text, status);
     grid_.SetRedraw(true);
     grid_.SetTopRow(topRow);
     if (status == 9) return;
   }
   DataModified = 1;
-  if (refused != 0) MessageBeep(0);  // one beep for the rows left as they were
 }
 
 bool CKM31View::PasteCell(const std::string& text, int& status) {

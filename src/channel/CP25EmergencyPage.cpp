@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "dialogs/405_p25.h"
 #include "model/RadioImage.h"
 #include "platform/Host.h"
@@ -25,18 +24,18 @@ const ValueListEntry* const kEntries[CP25EmergencyItems::kItems] = {kBlink, kCol
 }  // namespace
 
 CP25EmergencyPage::CP25EmergencyPage(PropertySheet* sheet)
-    : PropertyPage(kP25EmergencyTemplate), sheet_(sheet) {
+    : HSettingsPage(IDD_P25_EMERGENCY), sheet_(sheet) {
   SetTitle("RX Emergency");
 }
 
 CP25EmergencyPage::~CP25EmergencyPage() = default;
 
 bool CP25EmergencyPage::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   items_.LoadFromImage(RadioImage);
   for (int i = 0; i < CP25EmergencyItems::kItems; ++i) {
     CValueListCombo& list = lists_[i];
-    list.Subclass(*this, kEmergencyListFirst + i);
+    list.Subclass(*this, IDC_EMERGENCY_LIST_FIRST + i);
     list.Fill(&kLists[i], kEntries[i]);
     list.SelectValue(items_.GetItemValue(i), -1);
   }
@@ -46,29 +45,23 @@ bool CP25EmergencyPage::OnInitDialog() {
 void CP25EmergencyPage::OnOK() {
   for (int i = 0; i < CP25EmergencyItems::kItems; ++i) items_.SetItemValue(i, lists_[i].GetValue());
   items_.StoreToImage(RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 bool CP25EmergencyPage::OnCommand(int id, unsigned code) {
-  const int item = id - kEmergencyListFirst;
-  if (item >= 0 && item < CP25EmergencyItems::kItems) {
-    if (code == CBN_SETFOCUS) {
-      if (auto* sheet = dynamic_cast<CPtSheetS*>(sheet_); sheet && sheet->HasStatusBar())
-        sheet->ShowPrompt(static_cast<unsigned>(id));
-    }
-    return true;
-  }
-  return PropertyPage::OnCommand(id, code);
+  const int item = id - IDC_EMERGENCY_LIST_FIRST;
+  if (item >= 0 && item < CP25EmergencyItems::kItems) return true;
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool CP25EmergencyPage::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kP25EmergencyHelp);
+  HtmlHelp(info.contextId ? info.contextId : CP25EmergencyPage::kHelpContext);
   return true;
 }
 
 std::string CP25EmergencyPage::GetItemLabel(int item) const {
   std::string label;
-  for (char c : GetDlgItemText(kEmergencyLabelFirst + item))
+  for (char c : GetDlgItemText(IDC_EMERGENCY_LABEL_FIRST + item))
     if (c != '&') label += c;
   return label;
 }

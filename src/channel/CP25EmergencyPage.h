@@ -4,13 +4,16 @@
 #include <string>
 
 #include "Inc/CValueListCombo.h"
+#include "Inc/HSettingsPage.h"
 #include "channel/CP25EmergencyItems.h"
-#include "platform/PropertyPage.h"
+#include "dialogs/405_p25.h"
 
 class PropertySheet;
 
-class CP25EmergencyPage : public PropertyPage {
+class CP25EmergencyPage : public HSettingsPage {
  public:
+  static constexpr unsigned kHelpContext = 0x20000u + IDD_P25_EMERGENCY;
+
   explicit CP25EmergencyPage(PropertySheet* sheet = nullptr);
   ~CP25EmergencyPage() override;
 

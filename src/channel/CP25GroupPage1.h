@@ -5,17 +5,22 @@
 // through the list picker.
 #include <functional>
 
-#include "Inc/CFilterEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "dialogs/405_p25.h"
 #include "model/P25TalkGroupTable.h"
-#include "platform/PropertyPage.h"
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
+class CP25GroupPage1 : public HSettingsPage,
+                       public HelpContextSource,
+                       public SignalGridScreen,
+                       private SignalGridClient {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
+  static constexpr unsigned kHelpContext = 0x20000u + IDD_TALK_GROUP;
   // Runs the paging-group picker over the page: choice in, choice out;
   // false when it was cancelled.
   using PagingPicker = std::function<bool(Window& page, int& choice)>;
@@ -35,34 +40,35 @@ class CP25GroupPage1 : public PropertyPage, public HelpContextSource {
   unsigned GetHelpContext() override;
   int RowCount() const { return rowCount_; }
   const P25TalkGroupTable& Table() const { return table_; }
-  CMSFlexGrid& Grid() const { return *grid_; }
+  CMSFlexGrid& Grid() const { return cells_.Grid(); }
+  SignalGrid& Cells() override { return cells_; }
   // The name of a paging group as the grid shows it.
   static std::string PagingText(const P25TalkGroup& group);
 
- private:
-  void FillRow(int entry);
-  void FillCell(long row, long col);
-  void PaintLabelColumn();
-  void PaintRows();
-  void PaintRow(long row, bool current);
-  void StartEdit(const std::string& text, bool typed);
-  void Commit();
-  void PickPagingGroup();
-  void EnterOnCell();
-  void OnKeyDown(GridEvent& e);
-  void OnSelChange();
-  void OnScroll();
-  void ShowPrompt(unsigned id);
+ protected:
+  // The prompt follows the grid's column, not the focused control.
+  bool PromptsOnFocus(ControlKind) const override { return false; }
 
-  CMSFlexGrid* grid_ = nullptr;
-  CFilterEdit edit_;
+ private:
+  // The grid's questions to the talk-group table.
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int entry, int column) override;
+  void SetCellText(int entry, int column, const std::string& text) override;
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int) override {}
+  std::string EntryLabel(int entry) override;
+  int EntryOfRow(long row) override;
+  bool OnGridEnter(long column) override;
+  bool OnGridDoubleClick(long column) override;
+  void OnGridKeyDown(GridEvent& e) override;
+  int FilterTyped(long column, int ch) override;
+  void EditorSetup(long column, int& limit, int& mode) override;
+  void OnHorizontalScroll() override;
+
+  SignalGrid cells_;
   P25TalkGroupTable table_;
   PagingPicker picker_;
   int tableIndex_ = 0;
   int tableCopy_ = 0;
   int rowCount_ = P25TalkGroupTable::kEntries;
-  long lastCol_ = 1, lastRow_ = 2;
-  long lastLeft_ = 1, lastTop_ = 2;
-  long editRow_ = 0, editCol_ = 0;  // the cell under the open editor, 0 = none
-  bool painting_ = false;
 };

@@ -1,6 +1,5 @@
 #include "channel/CP25GroupSID.h"
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "channel/P25IdText.h"
 #include "dialogs/405_p25.h"
@@ -11,18 +10,33 @@
 #include "platform/StringTable.h"
 
 namespace {
-constexpr int kListIds[CP25GroupSID::kLists] = {kP25RssiMidList, kP25RssiLowList,
-                                                kP25PagingBellList, kP25CallerIdList};
+// The STUN, REVIVE and KILL identities exist in edition K only.
+std::vector<FieldBinding<CP25GroupSID>> EditionKRows() {
+  const auto editionK = [](const CP25GroupSID&) { return EditionK == 3; };
+  std::vector<FieldBinding<CP25GroupSID>> rows;
+  for (int k = 0; k < 6; ++k)
+    rows.push_back(bind::Label<CP25GroupSID>(IDC_P25_STUN_SID + k)
+                       .EnabledWhen(editionK)
+                       .ShownWhen(editionK)
+                       .WithLabel(IDC_P25_STUN_SID_LABEL + k));
+  for (int id : {IDC_P25_ENCODING_GROUP, IDC_P25_DECODING_GROUP})
+    rows.push_back(bind::Label<CP25GroupSID>(id).EnabledWhen(editionK).ShownWhen(editionK));
+  return rows;
+}
+
+constexpr int kListIds[CP25GroupSID::kLists] = {IDC_P25_RSSI_MID, IDC_P25_RSSI_LOW,
+                                                IDC_P25_PAGING_BELL, IDC_P25_CALLER_ID};
 }  // namespace
 
-CP25GroupSID::CP25GroupSID(unsigned captionId) : PropertyPage(kP25SidTemplate) {
+CP25GroupSID::CP25GroupSID(unsigned captionId)
+    : HSettingsPage(IDD_P25_GLOBAL), editionK_(*this, EditionKRows()) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
 CP25GroupSID::~CP25GroupSID() = default;
 
 int CP25GroupSID::IdControl(int field) {
-  return field == 0 ? kP25SourceIdEdit : kP25StunSidEdit + field - 1;
+  return field == 0 ? IDC_P25_SOURCE_ID : IDC_P25_STUN_SID + field - 1;
 }
 
 std::int32_t& CP25GroupSID::IdValue(int field) {
@@ -40,32 +54,21 @@ std::uint8_t& CP25GroupSID::Option(int list) {
 }
 
 bool CP25GroupSID::OnInitDialog() {
-  PropertyPage::OnInitDialog();
+  HSettingsPage::OnInitDialog();
   record_ = std::make_unique<P25SystemRecord>();
   record_->LoadFromImage(RadioImage);
   const int format = P25IdFormat();
-  const bool editionK = EditionK == 3;
   for (int f = 0; f < kIdFields; ++f) {
     CTypedEdit& edit = ids_[f];
     edit.Subclass(*this, IdControl(f));
     edit.SetFont(FixedPitchFont);
-    edit.SetCharClass(format == 1 ? 11 : 10);
+    edit.SetCharClass(format == 1 ? CharClass::Digits : CharClass::Hex);
     edit.SetMaxLength(format == 1 ? 7 : 6);
     edit.SetLimitText(format == 1 ? 7 : 6);
-    if (f > 0 && !editionK) {
-      edit.EnableWindow(false);
-      edit.ShowWindow(false);
-      EnableItem(kP25KillLabelFirst + f - 1, false);
-      ShowItem(kP25KillLabelFirst + f - 1, false);
-    }
     ShowId(f);
   }
-  if (!editionK) {
-    for (int id : {kP25EncodingGroup, kP25DecodingGroup}) {
-      EnableItem(id, false);
-      ShowItem(id, false);
-    }
-  }
+  Bind(editionK_);
+  editionK_.ShowAll();
   for (int l = 0; l < kLists; ++l) {
     lists_[l].Subclass(*this, kListIds[l]);
     lists_[l].ResetContent();
@@ -112,20 +115,14 @@ void CP25GroupSID::CommitId(int field) {
   ShowId(field);
 }
 
-void CP25GroupSID::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
-}
-
 bool CP25GroupSID::OnCommand(int id, unsigned code) {
   for (int f = 0; f < kIdFields; ++f) {
     if (id != IdControl(f)) continue;
-    if (code == EN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == EN_KILLFOCUS) CommitId(f);
     return true;
   }
   for (int l = 0; l < kLists; ++l) {
     if (id != kListIds[l]) continue;
-    if (code == CBN_SETFOCUS) ShowPrompt(static_cast<unsigned>(id));
     if (code == CBN_SELCHANGE) {
       const int sel = lists_[l].GetCurSel();
       if (sel >= 0) Option(l) = static_cast<std::uint8_t>(sel);
@@ -133,43 +130,33 @@ bool CP25GroupSID::OnCommand(int id, unsigned code) {
     }
     return true;
   }
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
-bool CP25GroupSID::PreTranslateMessage(Msg& msg) {
-  const int focus = GetFocus();
-  for (int f = 0; f < kIdFields; ++f) {
-    if (focus != IdControl(f)) continue;
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter || msg.message == WM_LBUTTONDBLCLK) {
-      CommitId(f);
-      return true;
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && ids_[f].IsEscapeConsumed())
-      return true;
-  }
-  return PropertyPage::PreTranslateMessage(msg);
+void CP25GroupSID::OnEntryEnter(int id) {
+  for (int f = 0; f < kIdFields; ++f)
+    if (id == IdControl(f)) CommitId(f);
 }
 
 void CP25GroupSID::OnOK() {
   if (record_) record_->StoreToImage(RadioImage);
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 unsigned CP25GroupSID::GetHelpContext() {
   const int focus = GetFocus();
-  if (focus == kP25SourceIdEdit) return 0;
+  if (focus == IDC_P25_SOURCE_ID) return 0;
   for (int id : kListIds)
     if (focus == id) return 0;
-  return kP25SidHelp;
+  return CP25GroupSID::kHelpContext;
 }
 
 bool CP25GroupSID::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kP25SidHelp);
-  return PropertyPage::OnHelpInfo(info);
+  HtmlHelp(info.contextId ? info.contextId : CP25GroupSID::kHelpContext);
+  return HSettingsPage::OnHelpInfo(info);
 }
 
 void CP25GroupSID::OnDestroy() {
   record_.reset();
-  PropertyPage::OnDestroy();
+  HSettingsPage::OnDestroy();
 }

@@ -3,16 +3,19 @@
 // on/off options and, in edition K, the STUN, REVIVE and KILL identities.
 #include <memory>
 
+#include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/CTypedEdit.h"
+#include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "dialogs/405_p25.h"
 #include "model/P25SystemRecord.h"
-#include "platform/PropertyPage.h"
 
-class CP25GroupSID : public PropertyPage, public HelpContextSource {
+class CP25GroupSID : public HSettingsPage, public HelpContextSource {
  public:
   static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
   static constexpr int kLists = 4;
+  static constexpr unsigned kHelpContext = 0x20000u + IDD_P25_GLOBAL;
 
   explicit CP25GroupSID(unsigned captionId = 0);
   ~CP25GroupSID() override;
@@ -20,13 +23,15 @@ class CP25GroupSID : public PropertyPage, public HelpContextSource {
   bool OnInitDialog() override;
   void OnOK() override;
   bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   void OnDestroy() override;
 
   // 0 while the Source ID or a list has the focus, else the page's context.
   unsigned GetHelpContext() override;
   const P25SystemRecord* Record() const { return record_.get(); }
+
+ protected:
+  void OnEntryEnter(int id) override;
 
  private:
   static int IdControl(int field);
@@ -36,9 +41,10 @@ class CP25GroupSID : public PropertyPage, public HelpContextSource {
   bool Accepts(int field, long value);
   void ShowId(int field);
   void ShowOption(int list);
-  void ShowPrompt(unsigned id);
 
   std::unique_ptr<P25SystemRecord> record_;
   CTypedEdit ids_[kIdFields];
   CEnterCombo lists_[kLists];
+  // The identities only edition K has: shown and enabled with their labels.
+  BindingTable<CP25GroupSID> editionK_;
 };

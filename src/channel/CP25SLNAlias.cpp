@@ -3,13 +3,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "Inc/CPtSheetS.h"
 #include "Inc/FixedPitchFont.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/OtarAccessors.h"
 #include "model/RadioImage.h"
 #include "platform/MessageBox.h"
+#include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -19,14 +19,15 @@ int AliasOffset(int n) {
   return FieldOffset(Area::Settings, kAliasArea + CP25SLNAlias::kAliasLength * n);
 }
 int SlnRow(int id) {
-  return id >= kSlnEditFirst && id < kSlnEditFirst + kSlnRows ? id - kSlnEditFirst : -1;
+  return id >= IDC_SLN_FIRST && id < IDC_SLN_FIRST + CP25SLNAlias::kRows ? id - IDC_SLN_FIRST : -1;
 }
 int AliasRow(int id) {
-  return id >= kAliasEditFirst && id < kAliasEditFirst + kSlnRows ? id - kAliasEditFirst : -1;
+  return id >= IDC_ALIAS_FIRST && id < IDC_ALIAS_FIRST + CP25SLNAlias::kRows ? id - IDC_ALIAS_FIRST
+                                                                             : -1;
 }
 }  // namespace
 
-CP25SLNAlias::CP25SLNAlias(unsigned captionId) : PropertyPage(kSlnAliasTemplate) {
+CP25SLNAlias::CP25SLNAlias(unsigned captionId) : HSettingsPage(IDD_SLN_ALIAS) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -46,28 +47,28 @@ bool CP25SLNAlias::ReadSln(const std::string& text, std::int32_t& value) {
 }
 
 bool CP25SLNAlias::OnInitDialog() {
-  PropertyPage::OnInitDialog();
-  for (int n = 0; n < kSlnRows; ++n) {
+  HSettingsPage::OnInitDialog();
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     sln_[n] = static_cast<std::int32_t>(fgetSln(RadioImage, n));
     for (int k = 0; k < kAliasLength; ++k)
       alias_[kAliasLength * n + k] = RadioImage[AliasOffset(n) + k];
     char label[16];
     std::snprintf(label, sizeof label, "KLN #%02d", n + 1);
-    SetDlgItemText(kSlnLabelFirst + n, label);
+    SetDlgItemText(IDC_SLN_LABEL_FIRST + n, label);
 
     CTypedEdit& sln = slnEdits_[n];
-    sln.Subclass(*this, kSlnEditFirst + n);
+    sln.Subclass(*this, IDC_SLN_FIRST + n);
     sln.SetFont(FixedPitchFont);
-    sln.SetCharClass(6);
+    sln.SetCharClass(CharClass::UnsignedInt);
     sln.SetMaxLength(4);
     sln.SetSelectAll(0);
     sln.SetStateReadOnly();
     ShowSln(n);
 
     CTypedEdit& alias = aliasEdits_[n];
-    alias.Subclass(*this, kAliasEditFirst + n);
+    alias.Subclass(*this, IDC_ALIAS_FIRST + n);
     alias.SetFont(FixedPitchFont);
-    alias.SetCharClass(4);
+    alias.SetCharClass(CharClass::Printable);
     alias.SetMaxLength(kAliasLength);
     alias.SetSelectAll(0);
     alias.SetStateReadOnly();
@@ -90,14 +91,10 @@ void CP25SLNAlias::ShowSln(int n) {
   slnEdits_[n].SetWindowText(sln_[n] == 0 ? "Blank" : std::to_string(sln_[n]));
 }
 
-void CP25SLNAlias::ShowPrompt(unsigned id) {
-  if (auto* sheet = dynamic_cast<CPtSheetS*>(GetParent())) sheet->ShowPrompt(id);
-}
-
 void CP25SLNAlias::OnSlnFocus(int n) {
   if (!firstFocusDone_) {
     firstFocusDone_ = true;
-    GotoDlgCtrl(kAliasEditFirst);
+    GotoDlgCtrl(IDC_ALIAS_FIRST);
     return;
   }
   CTypedEdit& edit = slnEdits_[n];
@@ -132,10 +129,10 @@ void CP25SLNAlias::LeaveSln(int n) {
       for (int i = 0; i < sheet->GetPageCount(); ++i)
         if (sheet->GetPage(i) == this) sheet->SetActivePage(i);
     }
-    GotoDlgCtrl(kSlnEditFirst + n);
+    GotoDlgCtrl(IDC_SLN_FIRST + n);
     marked_[n] = true;
     edit.SetStateEnabled();
-    ShowMessageBox(LoadStr(kSlnRangeMessage), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(LoadStr(IDS_SLN_RANGE), MB_OK | MB_ICONEXCLAMATION);
   }
   busy_ = false;
 }
@@ -147,14 +144,16 @@ bool CP25SLNAlias::OnCommand(int id, unsigned code) {
     return true;
   }
   if (AliasRow(id) >= 0) return true;
-  return PropertyPage::OnCommand(id, code);
+  return HSettingsPage::OnCommand(id, code);
 }
 
 bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
-  ShowPrompt(kSlnAliasPrompt);
+  ShowPrompt(IDS_SLN_ALIAS_PROMPT);
   const int focus = GetFocus();
   const int sln = SlnRow(focus), alias = AliasRow(focus);
-  if (sln < 0 && alias < 0) return PropertyPage::PreTranslateMessage(msg);
+  // Enter, a double click and Esc in the fields are this page's own: Enter
+  // moves between the fields.
+  if (sln < 0 && alias < 0) return HSettingsPage::PreTranslateMessage(msg);
   CTypedEdit& edit = sln >= 0 ? slnEdits_[sln] : aliasEdits_[alias];
   if (msg.message == WM_LBUTTONDBLCLK && sln >= 0) {
     LeaveSln(sln);
@@ -165,10 +164,10 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
       const bool back = (static_cast<unsigned>(msg.lParam) & MOD_SHIFT) != 0;
       int target = 0;
       if (sln >= 0)
-        target = back ? (sln > 0 ? kAliasEditFirst + sln - 1 : 0) : kAliasEditFirst + sln;
+        target = back ? (sln > 0 ? IDC_ALIAS_FIRST + sln - 1 : 0) : IDC_ALIAS_FIRST + sln;
       else
-        target =
-            back ? kSlnEditFirst + alias : (alias < kSlnRows - 1 ? kSlnEditFirst + alias + 1 : 0);
+        target = back ? IDC_SLN_FIRST + alias
+                      : (alias < CP25SLNAlias::kRows - 1 ? IDC_SLN_FIRST + alias + 1 : 0);
       if (target) GotoDlgCtrl(target);
     }
     return true;
@@ -180,17 +179,17 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
     if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && ctrl) return true;
     if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;  // Ctrl+V as a character
   }
-  return PropertyPage::PreTranslateMessage(msg);
+  return PropertyPage::PreTranslateMessage(msg);  // skips the base's handling of the fields
 }
 
 void CP25SLNAlias::OnOK() {
-  for (int n = 0; n < kSlnRows; ++n) {
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     std::int32_t value = 0;
     ReadSln(slnEdits_[n].GetWindowText(), value);  // taken as read
     sln_[n] = value;
     fsetSln(RadioImage, n, static_cast<unsigned>(value) & 0xFFFFu);
   }
-  for (int n = 0; n < kSlnRows; ++n) {
+  for (int n = 0; n < CP25SLNAlias::kRows; ++n) {
     const std::string text = aliasEdits_[n].GetWindowText().substr(0, kAliasLength);
     // An alias left as shown keeps its bytes, also those the conversion
     // table cannot give back.
@@ -200,7 +199,7 @@ void CP25SLNAlias::OnOK() {
       a[k] = k < static_cast<int>(text.size()) ? PcCharToRadio(static_cast<std::uint8_t>(text[k]))
                                                : 0x20;
   }
-  PropertyPage::OnOK();
+  HSettingsPage::OnOK();
 }
 
 void CP25SLNAlias::OnCancel() { busy_ = true; }

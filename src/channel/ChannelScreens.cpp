@@ -1,9 +1,5 @@
 #include "channel/ChannelScreens.h"
 
-#include <memory>
-#include <vector>
-
-#include "Inc/CPtSheetS.h"
 #include "channel/CCellPickDlg.h"
 #include "channel/CGroupSet.h"
 #include "channel/CP25EmergencyPage.h"
@@ -21,41 +17,42 @@ bool PickPagingGroup(Window& page, int& choice) {
   return true;
 }
 
-int RunChannelAllocation(Window* parent) {
-  CPtSheetS sheet("Channel Allocation/Group Tag", parent);
-  CGroupSet pages[2];
-  for (int i = 0; i < 2; ++i) {
-    pages[i].SetPageIndex(i);
-    sheet.AddPage(&pages[i]);
-  }
-  return sheet.DoModal();
+std::unique_ptr<CPtSheetS> MakeChannelAllocation(Window* parent) {
+  auto sheet = std::make_unique<CPtSheetS>("Channel Allocation/Group Tag", parent);
+  for (int i = 0; i < 2; ++i) sheet->AddOwnedPage(std::make_unique<CGroupSet>()).SetPageIndex(i);
+  return sheet;
 }
 
-int RunP25System(Window* parent, const CP25GroupPage1::PagingPicker& picker) {
-  CPtSheetS sheet("P25 System", parent);
-  CP25GroupSID global(kP25GlobalCaption);
-  CP25EmergencyPage emergency(&sheet);
-  std::unique_ptr<CP25SLNAlias> alias;
-  sheet.AddPage(&global);
-  sheet.AddPage(&emergency);
-  if (RadioImage && HasP25EncryptionOption(RadioImage)) {
-    alias = std::make_unique<CP25SLNAlias>(kSlnAliasCaption);
-    sheet.AddPage(alias.get());
-  }
-  std::vector<std::unique_ptr<CP25GroupPage1>> lists;
+std::unique_ptr<CPtSheetS> MakeP25System(Window* parent,
+                                         const CP25GroupPage1::PagingPicker& picker) {
+  auto sheet = std::make_unique<CPtSheetS>("P25 System", parent);
+  sheet->AddOwnedPage(std::make_unique<CP25GroupSID>(IDS_P25_GLOBAL));
+  sheet->AddOwnedPage(std::make_unique<CP25EmergencyPage>(sheet.get()));
+  if (RadioImage && HasP25EncryptionOption(RadioImage))
+    sheet->AddOwnedPage(std::make_unique<CP25SLNAlias>(IDS_SLN_ALIAS));
   for (int t = 0; t < 4; ++t) {
-    auto& page = lists.emplace_back(
-        std::make_unique<CP25GroupPage1>(kPagingListCaptionFirst + static_cast<unsigned>(t)));
-    page->SetTableIndex(t);
-    page->SetPagingPicker(picker);
-    sheet.AddPage(page.get());
+    auto& page = sheet->AddOwnedPage(
+        std::make_unique<CP25GroupPage1>(IDS_PAGING_LIST_FIRST + static_cast<unsigned>(t)));
+    page.SetTableIndex(t);
+    page.SetPagingPicker(picker);
   }
-  return sheet.DoModal();
+  return sheet;
 }
 
 void RegisterChannelSheets(ScreenRegistrar& frame, CP25GroupPage1::PagingPicker picker) {
-  frame.RegisterScreen(kChannelAllocCommand,
-                       [](ScreenRun& run) { run.result = RunChannelAllocation(run.frame); });
-  frame.RegisterScreen(kP25SystemCommand,
-                       [picker](ScreenRun& run) { run.result = RunP25System(run.frame, picker); });
+  ScreenKind alloc;
+  alloc.commandId = kChannelAllocCommand;
+  alloc.name = "ChannelAllocation";
+  alloc.make = [](ScreenRun& run) -> std::unique_ptr<Window> {
+    return MakeChannelAllocation(run.frame);
+  };
+  frame.RegisterKind(std::move(alloc));
+
+  ScreenKind p25;
+  p25.commandId = kP25SystemCommand;
+  p25.name = "P25System";
+  p25.make = [picker](ScreenRun& run) -> std::unique_ptr<Window> {
+    return MakeP25System(run.frame, picker);
+  };
+  frame.RegisterKind(std::move(p25));
 }

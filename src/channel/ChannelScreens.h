@@ -1,6 +1,9 @@
 #pragma once
 // The Channel menu's sheets, plugged into the main frame by command id:
 // "Channel Allocation/Group Tag" (32861) and "P25 System" (32863).
+#include <memory>
+
+#include "Inc/CPtSheetS.h"
 #include "Inc/ScreenRun.h"
 #include "channel/CP25GroupPage1.h"
 #include "menus/128_mainframe.h"
@@ -15,6 +18,7 @@ bool PickPagingGroup(Window& page, int& choice);
 void RegisterChannelSheets(ScreenRegistrar& frame,
                            CP25GroupPage1::PagingPicker picker = PickPagingGroup);
 
-// Runs the sheets modally; the result is the sheet's.
-int RunChannelAllocation(Window* parent);
-int RunP25System(Window* parent, const CP25GroupPage1::PagingPicker& picker);
+// The sheets with their pages, not yet created.
+std::unique_ptr<CPtSheetS> MakeChannelAllocation(Window* parent);
+std::unique_ptr<CPtSheetS> MakeP25System(Window* parent,
+                                         const CP25GroupPage1::PagingPicker& picker);

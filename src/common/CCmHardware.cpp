@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "common/ComboLists.h"
-#include "common/ModelDocument.h"
+#include "Inc/ComboLists.h"
+#include "Inc/ModelDocument.h"
 #include "model/Codecs.h"
 #include "model/EmergencyData.h"
 #include "model/ModelGlobals.h"
@@ -73,17 +73,33 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
                              }};
   };
   const auto headerChanged = [this] { HeaderChanged = 1; };
+  // Outside developer mode only the display type (and the band and product
+  // type, which are not rows) can be changed.
+  const auto developer = [](const S&) { return DeveloperMode != 0; };
+  const auto subSquelch = [](const S& s) { return DeveloperMode != 0 && s.productType != 3; };
+  // A frequency in MHz, capped at max; a text without a digit is refused.
+  auto mhzUpTo = [](long max) {
+    return [max](const std::string& text) -> std::optional<long> {
+      const std::optional<long> v = ParseMHz(text);
+      if (!v) return std::nullopt;
+      return std::min(*v, max);
+    };
+  };
   // A range end is refused when it would cross the other end.
-  auto rangeEnd = [this](int id, int HardwareLimits::*end, int HardwareLimits::*other, bool low) {
+  auto rangeEnd = [this, developer, mhzUpTo](int id, int HardwareLimits::*end,
+                                             int HardwareLimits::*other, bool low) {
     FieldBinding<S> row =
         bind::Value(id, Ref<long>{[this, end](const S&) { return long{hardwareLimits.*end}; }, {}},
-                    0, kMaxRangeUnits, ParseMHz, ShownAsMHz("%-8.5f MHz"))
-            .CharClass(1)
-            .MaxLength(9);
-    row.parse = [this, end, other, low](S&, const std::string& text) {
-      const std::optional<long> v = ParseMHz(text);
+                    0, kMaxRangeUnits, mhzUpTo(kMaxRangeUnits), ShownAsMHz("%-8.5f MHz"))
+            .CharClass(CharClass::Decimal)
+            .MaxLength(9)
+            .Beeps()
+            .EnabledWhen(developer);
+    row.parse = [this, end, other, low, parse = mhzUpTo(kMaxRangeUnits)](S&,
+                                                                         const std::string& text) {
+      const std::optional<long> v = parse(text);
       if (!v) return ParseResult::Refused;
-      const int units = static_cast<int>(std::min(*v, kMaxRangeUnits));
+      const int units = static_cast<int>(*v);
       if (low ? units > hardwareLimits.*other : units < hardwareLimits.*other)
         return ParseResult::Refused;
       hardwareLimits.*end = units;
@@ -91,11 +107,12 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
     };
     return row;
   };
+  auto combo = [developer](FieldBinding<S> row) { return std::move(row).EnabledWhen(developer); };
   using L = HardwareLimits;
   return std::make_unique<BindingTable<S>>(
       *TheRadioSetup,
       std::vector<FieldBinding<S>>{
-          bind::Choice(IDC_HW_TX_POWER, &S::txPowerMid, VocabItems(VocabTxPowerClasses)),
+          combo(bind::Choice(IDC_HW_TX_POWER, &S::txPowerMid, VocabItems(VocabTxPowerClasses))),
           bind::Choice(IDC_HW_DISPLAY_TYPE,
                        Ref<std::uint8_t>{[](const S& s) { return s.lcdType; },
                                          [this](S& s, std::uint8_t v) {
@@ -103,38 +120,50 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
                                            s.lcdType = v;
                                          }},
                        VocabItems(VocabDisplayTypes)),
-          bind::Choice(IDC_HW_LOCAL_OFFSET, header(&S::localOffsetSide),
-                       VocabItems(VocabLocalOffsetSides)),
-          bind::Choice(IDC_HW_SUB_LOCAL_OFFSET, header(&S::subLocalOffsetSide),
-                       VocabItems(VocabLocalOffsetSides)),
-          bind::Choice(IDC_HW_CHAN_STEP, header(&S::spacing)),  // the list follows the band
-          bind::Choice(IDC_HW_SQ_DELAY, &S::squelchDelay, nullptr, 5),
-          bind::Choice(IDC_HW_NOISE_ATTACK, &S::noiseAttack),
-          bind::Choice(IDC_HW_NOISE_HYSTERESIS, &S::noiseHysteresis),
+          combo(bind::Choice(IDC_HW_LOCAL_OFFSET, header(&S::localOffsetSide),
+                             VocabItems(VocabLocalOffsetSides))),
+          combo(bind::Choice(IDC_HW_SUB_LOCAL_OFFSET, header(&S::subLocalOffsetSide),
+                             VocabItems(VocabLocalOffsetSides))),
+          // The UHF bands know only the first channel-spacing family.
+          combo(bind::List(IDC_HW_CHAN_STEP, header(&S::spacing),
+                           [] {
+                             const int band = TheRadioSetup->band;
+                             return VocabList(VocabChannelStepFamilies,
+                                              band >= 1 && band <= 3 ? 1 : -1)();
+                           })),
+          combo(bind::List(IDC_HW_SQ_DELAY, &S::squelchDelay,
+                           NumberList(5, 31, 1, "%-2ld msecs", 5))),
+          combo(bind::List(IDC_HW_NOISE_ATTACK, &S::noiseAttack,
+                           NumberList(5, 80, 5, "%-2ld msecs"))),
+          combo(bind::List(IDC_HW_NOISE_HYSTERESIS, &S::noiseHysteresis,
+                           NumberList(0, 15, 1, "%-2ld"))),
           // The polarity byte: receive in the high nibble, transmit in the low one.
-          bind::Choice(IDC_HW_DCS_RX,
-                       Ref<int>{[](const S& s) { return (s.dcsPolarity >> 4) & 0x0F; },
-                                [](S& s, int v) {
-                                  s.dcsPolarity =
-                                      static_cast<std::uint8_t>((s.dcsPolarity & 0x0F) | v << 4);
-                                }},
-                       VocabItems(VocabNormalInverted)),
-          bind::Choice(IDC_HW_DCS_TX,
-                       Ref<int>{[](const S& s) { return s.dcsPolarity & 0x0F; },
-                                [](S& s, int v) {
-                                  s.dcsPolarity =
-                                      static_cast<std::uint8_t>((s.dcsPolarity & 0xF0) | v);
-                                }},
-                       VocabItems(VocabNormalInverted)),
-          bind::Choice(IDC_HW_SUB_DCS_RX, &S::subDcsRxPolarity, VocabItems(VocabNormalInverted)),
+          combo(bind::Choice(IDC_HW_DCS_RX,
+                             Ref<int>{[](const S& s) { return (s.dcsPolarity >> 4) & 0x0F; },
+                                      [](S& s, int v) {
+                                        s.dcsPolarity = static_cast<std::uint8_t>(
+                                            (s.dcsPolarity & 0x0F) | v << 4);
+                                      }},
+                             VocabItems(VocabNormalInverted))),
+          combo(bind::Choice(IDC_HW_DCS_TX,
+                             Ref<int>{[](const S& s) { return s.dcsPolarity & 0x0F; },
+                                      [](S& s, int v) {
+                                        s.dcsPolarity =
+                                            static_cast<std::uint8_t>((s.dcsPolarity & 0xF0) | v);
+                                      }},
+                             VocabItems(VocabNormalInverted))),
+          combo(bind::Choice(IDC_HW_SUB_DCS_RX, &S::subDcsRxPolarity,
+                             VocabItems(VocabNormalInverted))),
           bind::Value(IDC_HW_REF_XTAL, InUnits(&S::masterOscMHz, headerChanged), 0, kMaxOscUnits,
-                      ParseMHz, ShownAsMHz("%5.2f MHz"), Refusal::Clamp)
-              .CharClass(1)
-              .MaxLength(5),
+                      mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
+              .CharClass(CharClass::Decimal)
+              .MaxLength(5)
+              .EnabledWhen(developer),
           bind::Value(IDC_HW_FIRST_IF, InUnits(&S::firstIfMHz, headerChanged), 0, kMaxOscUnits,
-                      ParseMHz, ShownAsMHz("%5.2f MHz"), Refusal::Clamp)
-              .CharClass(1)
-              .MaxLength(5),
+                      mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
+              .CharClass(CharClass::Decimal)
+              .MaxLength(5)
+              .EnabledWhen(developer),
           // Shown as code x 5 + 5 ms; a typed time rounds down to a multiple of 5.
           bind::Value(IDC_HW_SQ_RELEASE,
                       Ref<long>{[](const S& s) { return s.squelchRelease * 5L + 5; },
@@ -142,22 +171,31 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
                                   s.squelchRelease = static_cast<std::uint8_t>(ms / 5 - 1);
                                 }},
                       5, 320, bind::ParseDecimal, ShownAs("%-3ld msecs"), Refusal::Clamp)
-              .CharClass(2)
-              .MaxLength(3),
+              .CharClass(CharClass::SignedInt)
+              .MaxLength(3)
+              .EnabledWhen(developer),
           bind::Value(IDC_HW_SCAN_PLL_B, &S::scanPllB, 0, 255, bind::ParseDecimal, ShownAs("%-3ld"),
                       Refusal::Clamp)
-              .CharClass(2)
-              .MaxLength(3),
+              .CharClass(CharClass::SignedInt)
+              .MaxLength(3)
+              .EnabledWhen(developer),
           rangeEnd(IDC_HW_BAND_FROM, &L::bandLow, &L::bandHigh, true),
           rangeEnd(IDC_HW_BAND_TO, &L::bandHigh, &L::bandLow, false),
           rangeEnd(IDC_HW_SUB_BAND_FROM, &L::subBandLow, &L::subBandHigh, true),
           rangeEnd(IDC_HW_SUB_BAND_TO, &L::subBandHigh, &L::subBandLow, false),
           bind::Value(IDC_HW_SUB_SQL_OFFSET, &S::subSqlOffset, 0, 255, bind::ParseDecimal,
                       ShownAs("%-3ld"), Refusal::Clamp)
-              .MaxLength(3),
+              .MaxLength(3)
+              .EnabledWhen(subSquelch),
           bind::Value(IDC_HW_SUB_SQL_DELAY, &S::subSqlDelay, 0, 255, bind::ParseDecimal,
                       ShownAs("%-3ld msec"), Refusal::Clamp)
-              .MaxLength(3),
+              .MaxLength(3)
+              .EnabledWhen(subSquelch),
+          bind::Label<S>(
+              IDC_HW_MODEM_VERSION,
+              [](const S& s) { return s.modemVersion.empty() ? "00.00" : s.modemVersion; })
+              .ShownWhen([](const S& s) { return !s.modemVersion.empty(); })
+              .WithLabel(IDC_HW_MODEM_LABEL),
       });
 }
 
@@ -174,44 +212,16 @@ void CCmHardware::InitControls() {
   Bind(*fields_);
   band_.Subclass(*this, IDC_HW_BAND);
   productType_.Subclass(*this, IDC_HW_PRODUCT_TYPE);
-  EnableControls(DeveloperMode);
-  const std::string& modem = TheRadioSetup->modemVersion;
-  ShowItem(IDC_HW_MODEM_LABEL, !modem.empty());
-  ShowItem(IDC_HW_MODEM_VERSION, !modem.empty());
-  if (!modem.empty()) SetDlgItemText(IDC_HW_MODEM_VERSION, modem);
-  FillLists();
   UpdateControls();
 }
 
-void CCmHardware::EnableControls(int developerMode) {
-  for (int id = kFirstCombo; id < kFirstCombo + kComboCount; ++id)
-    Item(id).EnableWindow(developerMode != 0 || id == IDC_HW_DISPLAY_TYPE || id == IDC_HW_BAND ||
-                          id == IDC_HW_PRODUCT_TYPE);
-  for (int id = kFirstEdit; id < kFirstEdit + kEditCount; ++id) {
-    const bool subSquelch = id == IDC_HW_SUB_SQL_OFFSET || id == IDC_HW_SUB_SQL_DELAY;
-    fields_->Entry(id)->SetEditState(developerMode != 0 &&
-                                     !(subSquelch && TheRadioSetup->productType == 3));
-  }
-}
-
-// The lists the table does not fill: they follow the band or are counted.
-void CCmHardware::FillLists() {
-  for (int id : {IDC_HW_BAND, IDC_HW_PRODUCT_TYPE, IDC_HW_CHAN_STEP, IDC_HW_SQ_DELAY,
-                 IDC_HW_NOISE_ATTACK, IDC_HW_NOISE_HYSTERESIS})
-    Item(id).ResetContent();
-  FillOfferedBands(band_);
-  FillProductTypes(productType_);
-  // The UHF bands know only the first channel-spacing family.
-  const int band = TheRadioSetup->band;
-  FillVocab(Item(IDC_HW_CHAN_STEP), VocabChannelStepFamilies, band >= 1 && band <= 3 ? 1 : -1);
-  for (long ms = 5; ms <= 31; ++ms) Item(IDC_HW_SQ_DELAY).AddString(Printf("%-2ld msecs", ms));
-  for (long code = 0; code < 16; ++code)
-    Item(IDC_HW_NOISE_ATTACK).AddString(Printf("%-2ld msecs", (code + 1) * 5));
-  for (long v = 0; v < 16; ++v) Item(IDC_HW_NOISE_HYSTERESIS).AddString(Printf("%-2ld", v));
-}
-
+// Band and product type ask first, so the table does not hold them.
 void CCmHardware::UpdateControls() {
   const RadioSetup& s = *TheRadioSetup;
+  band_.ResetContent();
+  productType_.ResetContent();
+  FillOfferedBands(band_);
+  FillProductTypes(productType_);
   // Bands 4 and 5 show as "VHF".
   band_.SetCurSel(std::max(ItemOfData(band_, s.band), 0));
   productType_.SetCurSel(std::max(ItemOfData(productType_, s.productType), 0));
@@ -242,7 +252,6 @@ void CCmHardware::OnBandSelected() {
   s.band = static_cast<std::uint8_t>(band_.GetItemData(item));
   HardwareLimits& l = hardwareLimits;
   s.SetupBand(s.band, l.autoTxOffset, l.bandLow, l.bandHigh, l.subBandLow, l.subBandHigh);
-  FillLists();
   UpdateControls();
 }
 
@@ -260,7 +269,6 @@ void CCmHardware::OnProductTypeSelected() {
     s.productType = static_cast<std::uint8_t>(type);
     s.lcdType = type == 0 ? s.mobileLcdType : s.handheldLcdType;
   }
-  FillLists();
   UpdateControls();
 }
 

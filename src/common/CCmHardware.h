@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Inc/BindingTable.h"
+#include "Inc/CCmScreen.h"
 #include "Inc/CEnterCombo.h"
-#include "common/CCmScreen.h"
 #include "common/HardwareLimits.h"
 #include "dialogs/500_hardware.h"
 
@@ -19,6 +19,7 @@ class EmergencyData;
 class CCmHardware : public CCmScreen {
  public:
   static constexpr int kTemplateId = IDD_HARDWARE;
+  // The entry fields and combo boxes, by their ids.
   static constexpr int kFirstEdit = IDC_HW_REF_XTAL, kEditCount = 10;
   static constexpr int kFirstCombo = IDC_HW_TX_POWER, kComboCount = 13;
 
@@ -43,8 +44,6 @@ class CCmHardware : public CCmScreen {
 
  private:
   std::unique_ptr<BindingTable<RadioSetup>> MakeFields();
-  void EnableControls(int developerMode);
-  void FillLists();
   void UpdateControls();
   void OnBandSelected();
   void OnProductTypeSelected();

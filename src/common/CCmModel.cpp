@@ -1,6 +1,6 @@
 #include "common/CCmModel.h"
 
-#include "common/ComboLists.h"
+#include "Inc/ComboLists.h"
 #include "dialogs/500_hardware.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"

@@ -2,8 +2,8 @@
 // The "Model" screen of File New: the band, product type and LCD type of
 // the new document, written straight into the shared RadioSetup. A
 // confirmed band change also resets the shared channel table.
+#include "Inc/CCmScreen.h"
 #include "Inc/CEnterCombo.h"
-#include "common/CCmScreen.h"
 #include "dialogs/500_model.h"
 
 class CCmModel : public CCmScreen {

@@ -95,7 +95,6 @@ namespace {
 struct PllWord {
   int code;
   int k;
-  bool Storable() const { return ((code - k) & 0xFFFF) != 0; }
 };
 
 PllWord RxWord(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
@@ -138,11 +137,6 @@ void fsetChRxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int 
   PllCode::Write(g, w.code, w.k);
 }
 
-bool IsStorableRxFrequency(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
-                           int subBand) {
-  return freq == 0 || RxWord(freq, stepRow, spacing, band, offsetMHz, side, subBand).Storable();
-}
-
 int fgetChTxFrequency(const std::uint8_t* b, int stepRow, int spacing, int band) {
   const std::uint8_t* g = b + kTxPllOffset;
   if (PllCode::IsEmpty(g)) return band != 0 ? 45000000 : 15000000;
@@ -157,8 +151,4 @@ void fsetChTxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int 
   }
   const PllWord w = TxWord(freq, stepRow, spacing, band, subBand);
   PllCode::Write(g, w.code, w.k);
-}
-
-bool IsStorableTxFrequency(int freq, int stepRow, int spacing, int band, int subBand) {
-  return freq == 0 || TxWord(freq, stepRow, spacing, band, subBand).Storable();
 }

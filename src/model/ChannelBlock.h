@@ -126,8 +126,3 @@ void fsetChRxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int 
                        double offsetMHz, int side, int subBand);
 int fgetChTxFrequency(const std::uint8_t* b, int stepRow, int spacing, int band);
 void fsetChTxFrequency(std::uint8_t* b, int freq, int stepRow, int spacing, int band, int subBand);
-// False when the stored code's check word would come out as 0, which reads
-// back as no frequency: such a frequency cannot be kept.
-bool IsStorableRxFrequency(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
-                           int subBand);
-bool IsStorableTxFrequency(int freq, int stepRow, int spacing, int band, int subBand);

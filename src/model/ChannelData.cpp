@@ -110,6 +110,14 @@ int DeviationColumn(int base, int p25TxMode, int bandwidth) {
   int col = bandwidth == 0 ? 1 : (bandwidth == 3 ? 2 : 0);
   return base + (p25TxMode != 0 ? 3 : 0) + col;
 }
+
+// The sub band of a block: its bit, or on the type-2 handheld the image's
+// sub-band unit kind.
+int BlockSubBand(const std::uint8_t* b, const std::uint8_t* img) {
+  int sub = static_cast<int>(fgetChSubBand(b));
+  if (GetProductType() == 2 && sub && img) sub = static_cast<int>(fgetSubBandUnitKind(img));
+  return sub;
+}
 }  // namespace
 
 const RadioSetup& CurrentRadioSetup() {
@@ -160,18 +168,8 @@ void ChannelData::LoadFromBlock(const std::uint8_t* b, const std::uint8_t* img) 
 
   rxStep = fgetChRxStep(b);
   txStep = fgetChTxStep(b);
-  subBand = fgetChSubBand(b);
-  if (pt == 2 && subBand && img) subBand = static_cast<int>(fgetSubBandUnitKind(img));
-
-  int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
-  rxFreq = fgetChRxFrequency(b, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side);
-  txFreq = fgetChTxFrequency(b, txStep, rs.spacing, rs.band);
-  double mhz = rxFreq / 100000.0;
-  rs.SnapFrequency(mhz, subBand);
-  rxFreq = FreqToUnits(mhz);
-  mhz = txFreq / 100000.0;
-  rs.SnapFrequency(mhz, 0);
-  txFreq = FreqToUnits(mhz);
+  subBand = BlockSubBand(b, img);
+  ReadFrequencies(b, img, rxFreq, txFreq);
 
   talkAround = fgetChTalkAround(b);
   txClockShift = fgetChTxClockShift(b);
@@ -305,11 +303,8 @@ void ChannelData::NormalizeP25() {
 
 void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
                                const ChannelTable* tables) {
-  const RadioSetup& rs = CurrentRadioSetup();
   NormalizeP25();
 
-  fsetChRxStep(b, rxStep);
-  fsetChTxStep(b, txStep);
   fsetChTalkAround(b, talkAround);
   fsetChTxClockShift(b, txClockShift);
   fsetChRxClockShift(b, rxClockShift);
@@ -320,9 +315,7 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
   ComputeRxAlignment(rxFreq, tables);
   ComputeTxAlignment(txFreq, tables);
 
-  int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
-  fsetChRxFrequency(b, rxFreq, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side, subBand);
-  fsetChTxFrequency(b, txFreq, txStep, rs.spacing, rs.band, subBand);
+  StoreFrequencies(b);
 
   fsetChAutoScan(b, autoScan);
   fsetChTxOff(b, txOff);
@@ -382,14 +375,17 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
   fsetChToneTable(b, toneTable);
   fsetChAniMonitor(b, aniMonitor);
   fsetChExtMic(b, extMic);
-  fsetChSubBand(b, subBand ? 1 : 0);
   fsetChP25TxMode(b, p25TxMode);
   fsetChP25RxMode(b, p25RxMode);
   fsetChP25Priority(b, p25Priority);
   fsetChP25Squelch(b, p25Squelch);
   fsetChTxLcf(b, txLcf);
 
-  statusSymbol = rxFreq != txFreq ? 1 : 0;
+  // From the codes written, as the next load reads them: a frequency the
+  // codes cannot hold exactly would otherwise flip the bit at every save.
+  int rxRead = 0, txRead = 0;
+  ReadFrequencies(b, img, rxRead, txRead);
+  statusSymbol = rxRead != txRead ? 1 : 0;
   fsetChStatusSymbol(b, statusSymbol);
 
   fsetChP25Paging(b, p25Paging);
@@ -402,6 +398,96 @@ void ChannelData::StoreToBlock(std::uint8_t* b, const std::uint8_t* img,
 
   if (!(encOption && p25TxMode && p25RxMode)) otarDisabled = 1;
   fsetChOtarDisabled(b, otarDisabled);
+}
+
+void ChannelData::ReadFrequencies(const std::uint8_t* b, const std::uint8_t* img, int& rx,
+                                  int& tx) {
+  const RadioSetup& rs = CurrentRadioSetup();
+  const int sub = BlockSubBand(b, img);
+  const int side = sub == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
+  double mhz =
+      fgetChRxFrequency(b, fgetChRxStep(b), rs.spacing, rs.band, rs.firstIfMHz, side) / 100000.0;
+  rs.SnapFrequency(mhz, sub);
+  rx = FreqToUnits(mhz);
+  mhz = fgetChTxFrequency(b, fgetChTxStep(b), rs.spacing, rs.band) / 100000.0;
+  rs.SnapFrequency(mhz, 0);
+  tx = FreqToUnits(mhz);
+}
+
+void ChannelData::StoreFrequencies(std::uint8_t* b) const {
+  const RadioSetup& rs = CurrentRadioSetup();
+  fsetChRxStep(b, rxStep);
+  fsetChTxStep(b, txStep);
+  fsetChSubBand(b, subBand ? 1 : 0);
+  const int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
+  fsetChRxFrequency(b, rxFreq, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side, subBand);
+  fsetChTxFrequency(b, txFreq, txStep, rs.spacing, rs.band, subBand);
+}
+
+int ChannelData::ReadBackMismatch(const std::uint8_t* b, const std::uint8_t* img) const {
+  int rx = 0, tx = 0;
+  ReadFrequencies(b, img, rx, tx);
+  int bad = 0;
+  if (rx != rxFreq || PllCode::IsEmpty(b + kRxPllOffset)) bad |= kRxChanged;
+  if (tx != txFreq || PllCode::IsEmpty(b + kTxPllOffset)) bad |= kTxChanged;
+  return bad;
+}
+
+int ChannelData::StorableMismatch(const std::uint8_t* img) const {
+  ChannelBlock block{};
+  StoreFrequencies(block.data());
+  return ReadBackMismatch(block.data(), img);
+}
+
+int ChannelData::MakeFrequenciesStorable(const std::uint8_t* img) {
+  const int bad = StorableMismatch(img);
+  if (bad == 0) return 0;
+  const RadioSetup& rs = CurrentRadioSetup();
+  // A sub-band channel's default changes only its RX.
+  ChannelData rxDefault, txDefault;
+  rxDefault.subBand = subBand;
+  rxDefault.SetBandDefault(rs.band);
+  txDefault.SetBandDefault(rs.band);
+
+  struct Candidate {
+    int bit;
+    int& freq;
+    int& step;
+    int sub;
+    int fallbackFreq;
+  };
+  const Candidate candidates[] = {{kRxChanged, rxFreq, rxStep, subBand, rxDefault.rxFreq},
+                                  {kTxChanged, txFreq, txStep, 0, txDefault.txFreq}};
+  int changed = 0;
+  for (const Candidate& c : candidates) {
+    if (!(bad & c.bit)) continue;
+    const int freq = c.freq, step = c.step;
+    // As typed: into the band, onto the grid the step row then follows; when
+    // the first IF leaves that row's codes between grid points, another row
+    // the family offers may hold the frequency.
+    auto tryValue = [&](int f) {
+      if (c.sub == 0) f = f < BandLowLimit ? BandLowLimit : (f > BandHighLimit ? BandHighLimit : f);
+      double mhz = f / 100000.0;
+      const int snapped = rs.SnapFrequency(mhz, c.sub);
+      c.freq = FreqToUnits(mhz);
+      const int family = rs.spacing & 3;
+      const int rows[] = {snapped, 0, 1, c.sub == 0 && family == 1 ? 2 : snapped,
+                          c.sub == 0 && family == 2 ? 3 : snapped};
+      for (int row : rows) {
+        c.step = row;
+        if (!(StorableMismatch(img) & c.bit)) return true;
+      }
+      return false;
+    };
+    // Refused as typed: the band's default, which the record held before.
+    if (tryValue(freq) || tryValue(c.fallbackFreq)) {
+      if (c.freq != freq) changed |= c.bit;
+    } else {
+      c.freq = freq;
+      c.step = step;
+    }
+  }
+  return changed;
 }
 
 void ChannelData::SetBandDefault(int band) {
@@ -764,14 +850,11 @@ void ChannelData::SetTxFreqFromText(const std::string& text) {
 }
 
 bool ChannelData::KeepStorableFrequencies(const ChannelData& before) {
-  const RadioSetup& rs = CurrentRadioSetup();
-  const int side = subBand == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
-  int refused = 0;
-  if (!IsStorableRxFrequency(rxFreq, rxStep, rs.spacing, rs.band, rs.firstIfMHz, side, subBand))
-    refused = rxFreq;
-  else if (!IsStorableTxFrequency(txFreq, txStep, rs.spacing, rs.band, subBand))
-    refused = txFreq;
-  if (refused == 0) return true;
+  // The test Save applies: the codes must hold the frequencies and read
+  // back as them.
+  const int bad = StorableMismatch(RadioImage);
+  if (bad == 0) return true;
+  const int refused = (bad & kRxChanged) ? rxFreq : txFreq;
   *this = before;
   char mhz[32];
   std::snprintf(mhz, sizeof mhz, "%.5f", refused / 100000.0);

@@ -28,6 +28,26 @@ class ChannelData {
                     const ChannelTable* tables = TheChannelTable);
   void NormalizeP25();
   void SetBandDefault(int band);
+  bool operator==(const ChannelData&) const = default;
+
+  // The frequencies a load shows for the codes of a block (decoded, then
+  // clamped and snapped), with the step rows and sub band of the block.
+  static void ReadFrequencies(const std::uint8_t* block, const std::uint8_t* img, int& rx, int& tx);
+  // Step rows, sub band and both frequency codes, as StoreToBlock writes them.
+  void StoreFrequencies(std::uint8_t* block) const;
+  // The frequencies (kRxChanged, kTxChanged) whose codes in the block hold
+  // no frequency (a check word of 0) or do not read back as this record's.
+  int ReadBackMismatch(const std::uint8_t* block, const std::uint8_t* img) const;
+  // Makes a frequency the radio cannot hold as read storable by the rule of
+  // typed frequencies: clamped into the band and snapped to the step grid
+  // (the step row following the grid), else the band's default frequency.
+  // Returns a bit per frequency changed (kRxChanged, kTxChanged). A
+  // frequency no rule fits stays as it was.
+  int MakeFrequenciesStorable(const std::uint8_t* img);
+  // The frequencies (kRxChanged, kTxChanged) the record cannot store as it holds them.
+  int StorableMismatch(const std::uint8_t* img) const;
+  static constexpr int kRxChanged = 1;
+  static constexpr int kTxChanged = 2;
 
   void ComputeRxAlignment(int f, const ChannelTable* tables = TheChannelTable);
   void ComputeTxAlignment(int f, const ChannelTable* tables = TheChannelTable);

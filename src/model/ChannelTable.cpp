@@ -1,6 +1,7 @@
 #include "model/ChannelTable.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/AlignLineAccessors.h"
 #include "model/ChannelBlock.h"
@@ -44,6 +45,13 @@ struct Limits {
 }  // namespace
 
 ChannelTable::ChannelTable() { Reset(); }
+
+void ChannelTable::Renew() {
+  for (ChannelData& r : records) r.SetDefaults();
+  encOption = 0;
+  loadedBlocks_.clear();
+  Reset();
+}
 
 int ChannelTable::LayoutRecords() {
   return GetProductType() == 0 ? kMobileChannelRecords : kChannelRecords;
@@ -186,7 +194,29 @@ void ChannelTable::LoadGroups(const std::uint8_t* img, bool withScanStart) {
     radioSelectedGroup = radioSelectedChannel = 0;
 }
 
+void ChannelTable::KeepLoadedBlocks(const std::uint8_t* img) {
+  const int n = LayoutRecords();
+  loadedBlocks_.resize(static_cast<std::size_t>(n) * kChannelBlockSize);
+  const std::uint8_t* area = ChannelArea(img);
+  for (int j = 0; j < n; ++j)
+    std::memcpy(&loadedBlocks_[static_cast<std::size_t>(j) * kChannelBlockSize], GetBlock(area, j),
+                kChannelBlockSize);
+}
+
+bool ChannelTable::IsAsLoaded(int j, const std::uint8_t* img) const {
+  const std::size_t at = static_cast<std::size_t>(j) * kChannelBlockSize;
+  if (at + kChannelBlockSize > loadedBlocks_.size()) return false;
+  ChannelData read;
+  read.encOption = records[j].encOption;
+  read.LoadFromBlock(&loadedBlocks_[at], img);
+  // Kept outside the block.
+  read.flags = records[j].flags;
+  read.p25TestMode = records[j].p25TestMode;
+  return read == records[j];
+}
+
 void ChannelTable::DecodeAll(const std::uint8_t* img) {
+  KeepLoadedBlocks(img);
   const std::uint8_t* block = ChannelArea(img);
   const int n = LayoutRecords();
   for (int j = 0; j < n; ++j) {
@@ -266,7 +296,11 @@ void ChannelTable::StoreToImage(std::uint8_t* img) {
   std::uint8_t* block = ChannelArea(img);
   const int n = LayoutRecords();
   for (int j = 0; j < n; ++j) {
-    EncodeChannel(j, block, img);
+    if (j >= usedTotal && IsAsLoaded(j, img))
+      std::memcpy(block, &loadedBlocks_[static_cast<std::size_t>(j) * kChannelBlockSize],
+                  kChannelBlockSize);
+    else
+      EncodeChannel(j, block, img);
     block = NextBlock(block, j);
   }
   CorrectChannelReferences(img);
@@ -319,6 +353,68 @@ void ChannelTable::CorrectChannelReferences(std::uint8_t* img) const {
   for (int i = 0; i < DirectChData::kEntries; ++i)
     if (!IsUsedInGroup(direct.group[i], direct.channel[i])) direct.group[i] = direct.channel[i] = 0;
   direct.StoreToImage(img, groups);
+}
+
+std::vector<StorableChange> ChannelTable::MakeStorable(std::uint8_t* img) {
+  std::vector<StorableChange> changes;
+  for (int j = 0; j < usedTotal && j < kChannelRecords; ++j) {
+    ChannelData& ch = records[j];
+    const int rx = ch.rxFreq, tx = ch.txFreq;
+    // Programmed or not: a channel ticked later shows what it holds.
+    const int changed = ch.MakeFrequenciesStorable(img);
+    const int group = GroupOfChannel(j) + 1;
+    if (changed & ChannelData::kRxChanged)
+      changes.push_back({StorableChange::RxFrequency, group, j + 1, rx, ch.rxFreq});
+    if (changed & ChannelData::kTxChanged)
+      changes.push_back({StorableChange::TxFrequency, group, j + 1, tx, ch.txFreq});
+  }
+  std::uint8_t before[kGroups];
+  std::memcpy(before, scanStart, sizeof before);
+  FixScanStart();
+  // An empty group's scan start shows nowhere.
+  for (int g = 0; g < groupCount; ++g)
+    if (scanStart[g] != before[g] && groupCounts[g] != 0)
+      changes.push_back({StorableChange::ScanStart, g + 1, 0, before[g] + 1, scanStart[g] + 1});
+  MakeHomeChannelStorable(img, changes);
+  return changes;
+}
+
+// As a typed home channel: the ordinal counts, in the group that holds it,
+// when that channel is programmed; else the store's fallback, group 1,
+// channel 1.
+void ChannelTable::MakeHomeChannelStorable(std::uint8_t* img,
+                                           std::vector<StorableChange>& changes) const {
+  const ChannelGroups groups = GroupsOfChannelTable(*this);
+  ScanData scan;
+  scan.LoadFromImage(img, groups);
+  const int n = scan.homeChannel;
+  const int g = scan.homeGroup;
+  const bool usable = n >= 1 && n <= totalChannels && IsUsed(n - 1);
+  const int holder = usable ? groups.GroupOfOrdinal(n) : 0;
+  if (holder == g && holder != 0) return;
+  int newGroup = holder, newChannel = n;
+  if (holder == 0) newGroup = newChannel = 1;
+  if (newGroup == g && newChannel == n) return;
+  scan.homeGroup = static_cast<std::uint8_t>(newGroup);
+  scan.homeChannel = newChannel;
+  scan.StoreToImage(img, groups);
+  StorableChange c{StorableChange::HomeChannel, g, 0, n, newChannel};
+  c.afterGroup = newGroup;
+  changes.push_back(c);
+}
+
+bool ChannelTable::FindUnstorableChannel(const std::uint8_t* img, StorableChange& found) const {
+  const std::uint8_t* block = ChannelArea(img);
+  for (int j = 0; j < usedTotal && j < LayoutRecords(); ++j) {
+    const ChannelData& ch = records[j];
+    const int bad = ch.ReadBackMismatch(GetBlock(block, j), img);
+    if (bad == 0) continue;
+    const bool rx = (bad & ChannelData::kRxChanged) != 0;
+    found = {rx ? StorableChange::RxFrequency : StorableChange::TxFrequency, GroupOfChannel(j) + 1,
+             j + 1, rx ? ch.rxFreq : ch.txFreq, 0};
+    return false;
+  }
+  return true;
 }
 
 void ChannelTable::DecodeChannel(int j, const std::uint8_t* block, const std::uint8_t* img) {
@@ -388,7 +484,8 @@ void ChannelTable::FixScanStart() {
       continue;
     }
     const int start = GroupStart(g);
-    if (IsUsed(start + scanStart[g])) continue;
+    // A position past the group's count names a channel of another group.
+    if (scanStart[g] < groupCounts[g] && IsUsed(start + scanStart[g])) continue;
     scanStart[g] = 0;
     for (int p = 0; p < groupCounts[g]; ++p)
       if (IsUsed(start + p)) {
@@ -546,6 +643,7 @@ void ChannelTable::LoadAlignChannels(const std::uint8_t* buffer) {
   usedTotal = kAlignChannels;
   pool = totalChannels - kAlignChannels;
   radioSelectedGroup = radioSelectedChannel = 0;
+  loadedBlocks_.clear();
   for (int j = 0; j < kAlignChannels; ++j) DecodeChannel(j, GetBlock(buffer, j));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/AlignTableAccessors.h"
 #include "model/ChannelData.h"
 #include "model/ChannelGroups.h"
+#include "model/StorableChange.h"
 
 class ChannelPicker;
 
@@ -21,11 +23,21 @@ class ChannelTable {
   ChannelTable();
   virtual ~ChannelTable() = default;
 
+  // The state of a new table, keeping the object (and its memory).
+  void Renew();
   void Reset();
   void Clear();
   void LoadFromImage(const std::uint8_t* img);
   void StoreToImage(std::uint8_t* img);
   void LoadForAlignment(const std::uint8_t* img);
+
+  // After a load from a data file: the values of channels in a group, scan
+  // starts and the home channel (kept in img) that the image cannot store as
+  // read become storable values, as the save would otherwise change them.
+  std::vector<StorableChange> MakeStorable(std::uint8_t* img);
+  // After a store into img: false, with the channel and frequency in
+  // `found`, when a channel in a group does not read back as it is held.
+  bool FindUnstorableChannel(const std::uint8_t* img, StorableChange& found) const;
 
   static std::uint8_t* GetBlock(std::uint8_t* area, int j) { return area + ChannelBlockOffset(j); }
   static const std::uint8_t* GetBlock(const std::uint8_t* area, int j) {
@@ -116,4 +128,11 @@ class ChannelTable {
   void StoreGroups(std::uint8_t* img);
   void CorrectChannelReferences(std::uint8_t* img) const;
   bool IsUsedInGroup(int group, int index) const;
+  void KeepLoadedBlocks(const std::uint8_t* img);
+  bool IsAsLoaded(int j, const std::uint8_t* img) const;
+  void MakeHomeChannelStorable(std::uint8_t* img, std::vector<StorableChange>& changes) const;
+
+  // The blocks as the last load read them: a record no group uses is stored
+  // back as it was read while it is unchanged.
+  std::vector<std::uint8_t> loadedBlocks_;
 };

@@ -6,6 +6,7 @@
 #include "model/ChannelTableAccessors.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
+#include "model/OptionUnitData.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 #include "model/RadioTypeCode.h"
@@ -42,4 +43,16 @@ void ClearChannelAreas(std::uint8_t* img) {
   std::memset(img + FieldOffset(Area::Settings, ChannelTableFields::kProgrammedBitmap), 0, 128);
   const int records = ChannelTable::LayoutRecords();
   for (int n = 0; n < records; ++n) std::memset(img + ChannelRecordOffset(n), 0, kChannelBlockSize);
+}
+
+std::vector<StorableChange> LoadModelFromFileImage() {
+  LoadModelFromImage();
+  NormalizeOptionUnitFields();
+  return TheChannelTable->MakeStorable(RadioImage);
+}
+
+void NormalizeOptionUnitFields() {
+  OptionUnitData unit;
+  unit.LoadFromImage(RadioImage);
+  unit.StoreToImage(RadioImage);
 }

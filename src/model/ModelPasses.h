@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "model/StorableChange.h"
 
 // The two passes between the shared model and the current image RadioImage.
 
@@ -11,3 +14,11 @@ void LoadModelFromImage();
 void StoreModelToImage();
 // Zeroes the areas the channel model rewrites, in the current layout.
 void ClearChannelAreas(std::uint8_t* img);
+
+// The decoding of an image read from a data file: the model passes, the
+// option-unit fields normalised as their model loads them, and the values
+// the image cannot store made storable. Returns what was changed.
+std::vector<StorableChange> LoadModelFromFileImage();
+// Stores the option-unit fields as their model loads them (the LCD-type-0
+// contrast and dimmer).
+void NormalizeOptionUnitFields();

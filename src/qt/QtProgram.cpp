@@ -5,16 +5,14 @@
 #include <QMetaObject>
 #include <QScreen>
 
+#include "app/AllScreens.h"
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
 #include "app/ChannelFrameView.h"
 #include "app/SerialRadioLink.h"
-#include "app/ShellScreens.h"
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
-#include "channel/ChannelScreens.h"
-#include "common/CommonScreens.h"
 #include "platform/PeriodicTimer.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
@@ -68,10 +66,7 @@ bool QtProgram::Start() {
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
-  RegisterShellScreens(*frame_);
-  RegisterChannelScreens(*frame_);
-  RegisterCommonScreens(*frame_, app_->Document());
-  RegisterChannelSheets(*frame_);
+  RegisterAllScreens(*frame_);
   frame_->SelectCommandMaskTable();
 
   int cx = MainWindow::kMinWidth, cy = MainWindow::kMinHeight;

@@ -5,6 +5,8 @@
 #include "HeadlessTest.h"
 #include "Inc/BindingTable.h"
 #include "Inc/CPtSheetS.h"
+#include "Inc/ComboLists.h"
+#include "Inc/HSettingsPage.h"
 #include "Inc/HStatusDialog.h"
 #include "model/ModelGlobals.h"
 #include "platform/PropertyPage.h"
@@ -36,8 +38,8 @@ struct Settings {
 
 const char* const kModes[] = {"Low", "Mid", "High", nullptr};
 
-// A plain screen: its template, one table and one rule of its own (the
-// bell is only available in mode 3).
+// A plain screen: its template and one table (the bell is only available
+// in mode 3).
 class BoundScreen : public HStatusDialog {
  public:
   BoundScreen() : HStatusDialog(kDlg) { UseTemplate(&kTemplate); }
@@ -45,27 +47,24 @@ class BoundScreen : public HStatusDialog {
     HStatusDialog::OnInitDialog();
     Bind(fields);
     fields.ShowAll();
-    EnableBell();
     return true;
-  }
-  bool OnCommand(int id, unsigned code) override {
-    if (id == kMode && code == CBN_SELCHANGE) EnableBell();  // sees the applied value
-    return HStatusDialog::OnCommand(id, code);
   }
   void OnOK() override {
     if (GetFocus() == IDOK) EndDialog(IDOK);  // Enter in a field never closes
   }
-  void EnableBell() { EnableItem(kBell, model.mode == 3); }
 
   Settings model;
-  BindingTable<Settings> fields{model,
-                                {
-                                    bind::Number(kLevel, &Settings::level, 0, 15),
-                                    bind::Number(kDelay, &Settings::delay, 10, 90, Refusal::Clamp),
-                                    bind::Text(kName, &Settings::name, 6),
-                                    bind::Choice(kMode, &Settings::mode, kModes, 1),
-                                    bind::Check(kBell, &Settings::bell),
-                                }};
+  BindingTable<Settings> fields{
+      model,
+      {
+          bind::Number(kLevel, &Settings::level, 0, 15),
+          bind::Number(kDelay, &Settings::delay, 10, 90, Refusal::Clamp),
+          bind::Text(kName, &Settings::name, 6),
+          bind::Choice(kMode, &Settings::mode, kModes, 1),
+          bind::Check(kBell, &Settings::bell).EnabledWhen([](const Settings& s) {
+            return s.mode == 3;
+          }),
+      }};
 };
 
 class BindingTableTest : public HeadlessTest {
@@ -112,7 +111,7 @@ struct EntryCase {
   int id;
   const char* typed;
   const char* shown;  // the field after it was left
-  bool beeps;
+  bool refused;
 };
 
 class BoundEntry : public BindingTableTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -121,8 +120,8 @@ TEST_P(BoundEntry, LeavingTheFieldAppliesParsesAndShowsTheStoredValue) {
   const EntryCase& c = GetParam();
   Enter(c.id, c.typed);
   EXPECT_EQ(screen.GetDlgItemText(c.id), c.shown);
-  EXPECT_EQ(host.Beeps().size(), c.beeps ? 1u : 0u);
-  EXPECT_EQ(DataModified, c.beeps ? 0 : 1);
+  EXPECT_TRUE(host.Beeps().empty()) << "a refusal is silent unless the row beeps";
+  EXPECT_EQ(DataModified, c.refused ? 0 : 1);
   EXPECT_FALSE(screen.fields.Entry(c.id)->IsChanged());
 }
 
@@ -194,12 +193,12 @@ const ControlTemplate kPageControls[] = {
 const DialogTemplate kPageTemplate{153, "Page", "Courier New", 9, DS_CHILD,
                                    140, 60,     kPageControls, 2};
 
-class BoundPage : public PropertyPage {
+class BoundPage : public HSettingsPage {
  public:
-  BoundPage() : PropertyPage(153) { UseTemplate(&kPageTemplate); }
+  BoundPage() : HSettingsPage(153) { UseTemplate(&kPageTemplate); }
   bool OnInitDialog() override {
-    PropertyPage::OnInitDialog();
-    fields.Attach(*this);
+    HSettingsPage::OnInitDialog();
+    Bind(fields);
     fields.ShowAll();
     return true;
   }
@@ -223,5 +222,117 @@ TEST_F(BindingTableTest, PageOfASheetAppliesItsFields) {
   EXPECT_EQ(page.model.level, 14);
   page.InputSelect(kMode, 0);
   EXPECT_EQ(page.model.mode, 1);
+}
+
+TEST_F(BindingTableTest, EnterInAPageFieldAppliesItAndLeavesTheSheetOpen) {
+  BoundPage page;
+  CPtSheetS sheet("Sheet");
+  sheet.AddPage(&page);
+  sheet.Create();
+  page.InputFocus(kLevel);
+  EXPECT_EQ(sheet.StatusText(0), "Level(0-15)");
+  page.InputKey(VK_RETURN);
+  page.InputText("11");
+  page.InputKey(VK_RETURN);
+  EXPECT_EQ(page.model.level, 11);
+  // Esc that restores an edited field does not cancel the sheet.
+  page.InputKey(VK_RETURN);
+  page.InputText("3");
+  page.InputKey(VK_ESCAPE);
+  EXPECT_EQ(page.GetDlgItemText(kLevel), "11");
+  EXPECT_FALSE(sheet.IsEnded());
+}
+
+// A screen over the kinds of rows: refusals, lists by data, conditions.
+struct Tuning {
+  int level = 40;  // 0-99, beeps when refused
+  int limit = 20;  // 10-30, clamped
+  int band = 4;    // one of 2, 4, 9
+  int shift = 0;   // the name field is shown only with a shift
+};
+
+class KindsScreen : public HStatusDialog {
+ public:
+  KindsScreen() : HStatusDialog(kDlg) { UseTemplate(&kTemplate); }
+  bool OnInitDialog() override {
+    HStatusDialog::OnInitDialog();
+    Bind(fields);
+    fields.ShowAll();
+    return true;
+  }
+  Tuning model;
+  BindingTable<Tuning> fields{
+      model,
+      {
+          bind::Number(kLevel, &Tuning::level, 0, 99).Beeps(),
+          bind::Number(kDelay, &Tuning::limit, 10, 30, Refusal::Clamp),
+          bind::List(kMode, &Tuning::band, DataList({{"Two", 2}, {"Four", 4}, {"Nine", 9}})),
+          bind::Check(kBell, &Tuning::shift),
+          bind::Label<Tuning>(kName).ShownWhen([](const Tuning& t) { return t.shift != 0; }),
+      }};
+};
+
+TEST_F(BindingTableTest, ABeepingRowBeepsOnlyWhenItRefuses) {
+  KindsScreen s;
+  s.Create();
+  s.InputFocus(kLevel);
+  s.InputText(" ");
+  s.InputKey(VK_RETURN);
+  EXPECT_EQ(s.model.level, 40);
+  EXPECT_EQ(host.Beeps().size(), 1u);
+  s.InputText("7");
+  s.InputKey(VK_RETURN);
+  EXPECT_EQ(s.model.level, 7);
+  EXPECT_EQ(host.Beeps().size(), 1u);
+}
+
+TEST_F(BindingTableTest, AClampedRowReadsATextWithoutDigitsAsZero) {
+  KindsScreen s;
+  s.Create();
+  s.InputFocus(kDelay);
+  s.InputText(" ");
+  s.InputKey(VK_TAB);
+  EXPECT_EQ(s.model.limit, 10);
+  EXPECT_EQ(s.GetDlgItemText(kDelay), "10");
+  EXPECT_TRUE(host.Beeps().empty());
+}
+
+TEST_F(BindingTableTest, AListStoresTheItemDataAndSelectsByIt) {
+  KindsScreen s;
+  s.Create();
+  EXPECT_EQ(s.Item(kMode).GetCount(), 3);
+  EXPECT_EQ(s.Item(kMode).GetCurSel(), 1);  // "Four"
+  s.InputSelect(kMode, 2);
+  EXPECT_EQ(s.model.band, 9);
+}
+
+TEST_F(BindingTableTest, ConditionsAreEvaluatedAfterEveryAppliedChange) {
+  KindsScreen s;
+  s.Create();
+  EXPECT_FALSE(s.Item(kName).IsWindowVisible());
+  s.InputClick(kBell);
+  EXPECT_TRUE(s.Item(kName).IsWindowVisible());
+  s.InputClick(kBell);
+  EXPECT_FALSE(s.Item(kName).IsWindowVisible());
+}
+
+TEST(ComboListsTest, NumberAndVocabularyRunsCarryTheirStoredValues) {
+  const std::vector<ChoiceItem> numbers = NumberList(5, 20, 5, "%-2ld ms", 1)();
+  EXPECT_EQ(numbers,
+            (std::vector<ChoiceItem>{{"5  ms", 1}, {"10 ms", 2}, {"15 ms", 3}, {"20 ms", 4}}));
+  const std::vector<ChoiceItem> sides = VocabList(VocabNormalInverted, -1, 1)();
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_EQ(sides[1].text, "Inverted");
+  EXPECT_EQ(sides[1].value, 2);
+}
+
+TEST_F(BindingTableTest, ASecondTableOnTheSameWindowIsReportedAsMisuse) {
+  Settings other;
+  BindingTable<Settings> second{other, {bind::Number(kLevel, &Settings::level, 0, 15)}};
+  second.Attach(screen);
+  EXPECT_EQ(screen.GetControlObserver(), &screen.fields);
+  const std::vector<std::string> errors = host.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("second binding table"), std::string::npos);
 }
 }  // namespace

@@ -197,6 +197,8 @@ TEST_F(DocumentTest, UnreadableFilesChangeNothing) {
     host.ExpectMessageBox(IDOK, c.openMessage);
     doc.OpenChosenFile(dir.File(c.name));
     if (!c.readMessage) {
+      // Its garbled channel values are made storable, and Open says so.
+      host.ExpectMessageBoxId(IDOK, 1301);
       EXPECT_TRUE(doc.OpenDocumentFile(dir.File(c.name)));
       EXPECT_EQ(CurrentFilePath, dir.File(c.name));
       continue;

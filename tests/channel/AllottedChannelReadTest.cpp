@@ -85,9 +85,9 @@ TEST_F(AllottedReadTest, OkOfTheAllocationPageReadsTheAddedChannelsIntoTheImage)
   page.SetPageIndex(0);
   sheet.AddPage(&page);
   sheet.Create();
-  page.InputFocus(kGroupCountFirst);
+  page.InputFocus(IDC_GROUP_COUNT_FIRST);
   page.InputText("13");
-  page.InputFocus(kGroupTagFirst);
+  page.InputFocus(IDC_GROUP_TAG_FIRST);
   sheet.InputClick(IDOK);
   ASSERT_TRUE(sheet.IsEnded());
   EXPECT_EQ(model.table.groupCounts[0], 13);

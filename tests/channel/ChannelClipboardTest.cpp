@@ -120,7 +120,8 @@ TEST_P(PasteTest, StoresOrRefuses) {
   host.SetClipboardText(GetParam().text);
   view->OnEditPaste();
   EXPECT_TRUE(GetParam().holds(c));
-  EXPECT_EQ(host.Beeps().size(), GetParam().refused ? 1u : 0u);
+  EXPECT_TRUE(host.Beeps().empty())
+      << "a " << (GetParam().refused ? "refused" : "taken") << " row makes no sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(

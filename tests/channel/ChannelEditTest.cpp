@@ -55,7 +55,8 @@ TEST_P(TypedTextTest, CommitsOrRefuses) {
   view->InputText(GetParam().typed);
   view->InputKey(VK_RETURN);
   EXPECT_EQ(Grid().GetTextMatrix(view->RowOfChannel(0), GetParam().column), GetParam().cell);
-  EXPECT_EQ(host.Beeps().size(), GetParam().refused ? 1u : 0u);
+  EXPECT_TRUE(host.Beeps().empty())
+      << "a " << (GetParam().refused ? "refused" : "taken") << " text makes no sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(

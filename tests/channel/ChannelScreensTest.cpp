@@ -47,11 +47,11 @@ namespace {
 class PagingPicker : public P25PageTest {};
 
 TEST_F(PagingPicker, TheListPickerChoosesGlobal) {
-  CP25GroupPage1 page(kPagingListCaptionFirst);
+  CP25GroupPage1 page(IDS_PAGING_LIST_FIRST);
   page.SetPagingPicker(PickPagingGroup);
   sheet.AddPage(&page);
   sheet.Create();
-  page.InputFocus(kTalkGroupGrid);
+  page.InputFocus(IDC_TALK_GROUP_GRID);
   page.Grid().SetCol(3);
   host.ExpectModal(0, [](Window& w) {
     EXPECT_EQ(w.GetWindowText(), "P25 Paging Group");

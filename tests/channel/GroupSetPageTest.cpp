@@ -26,7 +26,7 @@ class GroupSetPage : public HeadlessTest {
   void Type(int id, const std::string& text) {
     page.InputFocus(id);
     page.InputText(text);
-    page.InputFocus(kGroupTagFirst + 15);
+    page.InputFocus(IDC_GROUP_TAG_FIRST + 15);
   }
   SharedModelEnv model;
   CPtSheetS sheet{"Channel Allocation/Group Tag"};
@@ -38,21 +38,21 @@ TEST_F(GroupSetPage, ShowsCountsTagsAndScanModes) {
   model.table.groupTags[1] = "FIRE";
   Open();
   EXPECT_EQ(page.Title(), "Group 1-16");
-  EXPECT_EQ(page.GetDlgItemText(kGroupLabelFirst + 1), "Grp &2    ");
-  EXPECT_EQ(page.GetDlgItemText(kGroupCountFirst), "010");
-  EXPECT_EQ(page.GetDlgItemText(kGroupCountFirst + 2), "000");
-  EXPECT_EQ(page.GetDlgItemText(kGroupTagFirst + 1), "FIRE");
-  EXPECT_FALSE(page.Item(kGroupScanFirst + 2).IsWindowEnabled());  // no channels
-  EXPECT_EQ(page.Item(kGroupScanFirst).GetCount(), 2);             // None, SCAN
-  EXPECT_EQ(page.Item(kGroupScanFirst).GetLBText(1), "SCAN    ");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_LABEL_FIRST + 1), "Grp &2    ");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_COUNT_FIRST), "010");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_COUNT_FIRST + 2), "000");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_TAG_FIRST + 1), "FIRE");
+  EXPECT_FALSE(page.Item(IDC_GROUP_SCAN_FIRST + 2).IsWindowEnabled());  // no channels
+  EXPECT_EQ(page.Item(IDC_GROUP_SCAN_FIRST).GetCount(), 2);             // None, SCAN
+  EXPECT_EQ(page.Item(IDC_GROUP_SCAN_FIRST).GetLBText(1), "SCAN    ");
 }
 
 TEST_F(GroupSetPage, SecondPageEditsGroupsSeventeenOn) {
   model.SetCounts({10});
   Open(1);
   EXPECT_EQ(page.Title(), "Group 17-32");
-  EXPECT_EQ(page.GetDlgItemText(kGroupLabelFirst), "Grp 1&7   ");
-  Type(kGroupCountFirst + 3, "7");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_LABEL_FIRST), "Grp 1&7   ");
+  Type(IDC_GROUP_COUNT_FIRST + 3, "7");
   EXPECT_EQ(model.table.groupCounts[19], 7);
 }
 
@@ -60,11 +60,11 @@ TEST_F(GroupSetPage, CountAboveTheMaxPerGroupIsStoredAsTheMax) {
   model.SetCounts({10});
   ASSERT_EQ(model.table.maxPerGroup, 255);
   Open();
-  Type(kGroupCountFirst + 2, "300");
+  Type(IDC_GROUP_COUNT_FIRST + 2, "300");
   EXPECT_EQ(model.table.groupCounts[2], 255);
-  EXPECT_EQ(page.GetDlgItemText(kGroupCountFirst + 2), "255");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_COUNT_FIRST + 2), "255");
   EXPECT_EQ(DataModified, 1);
-  EXPECT_TRUE(page.Item(kGroupScanFirst + 2).IsWindowEnabled());
+  EXPECT_TRUE(page.Item(IDC_GROUP_SCAN_FIRST + 2).IsWindowEnabled());
 }
 
 TEST_F(GroupSetPage, TooManyChannelsKeepsTheCountAndTheFocus) {
@@ -73,31 +73,31 @@ TEST_F(GroupSetPage, TooManyChannelsKeepsTheCountAndTheFocus) {
   ASSERT_EQ(pool, model.table.totalChannels - 495);
   Open();
   host.ExpectMessageBox(IDOK, "Too many channels");
-  Type(kGroupCountFirst + 2, "10");
+  Type(IDC_GROUP_COUNT_FIRST + 2, "10");
   EXPECT_EQ(host.MessageBoxes().size(), 1u);
   EXPECT_EQ(host.MessageBoxes()[0].flags & MB_ICONMASK, unsigned{MB_ICONSTOP});
   EXPECT_EQ(model.table.groupCounts[2], 0);
   EXPECT_EQ(model.table.pool, pool);
-  EXPECT_EQ(page.GetFocus(), kGroupCountFirst + 2);
+  EXPECT_EQ(page.GetFocus(), IDC_GROUP_COUNT_FIRST + 2);
 }
 
 TEST_F(GroupSetPage, EmptyingTheOnlyGroupLeavesItOneChannel) {
   model.SetCounts({12});
   Open();
-  Type(kGroupCountFirst, "0");
+  Type(IDC_GROUP_COUNT_FIRST, "0");
   EXPECT_EQ(model.table.groupCounts[0], 1);
-  EXPECT_EQ(page.GetDlgItemText(kGroupCountFirst), "001");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_COUNT_FIRST), "001");
 }
 
 TEST_F(GroupSetPage, TagsTakeOnlyCharactersTheRadioStores) {
   model.SetCounts({10});
   Open();
-  page.InputFocus(kGroupTagFirst);
-  page.Item(kGroupTagFirst).SetSel(0, -1);
+  page.InputFocus(IDC_GROUP_TAG_FIRST);
+  page.Item(IDC_GROUP_TAG_FIRST).SetSel(0, -1);
   page.InputText(
       "AB\xE9"
       "C~");
-  page.InputFocus(kGroupCountFirst);
+  page.InputFocus(IDC_GROUP_COUNT_FIRST);
   EXPECT_EQ(model.table.groupTags[0], "ABC~");
   sheet.InputClick(IDOK);
   ASSERT_TRUE(sheet.IsEnded());
@@ -111,7 +111,7 @@ TEST_F(GroupSetPage, OkMovesPrioritiesWithTheirChannels) {
   StoreModelToImage();
   LoadModelFromImage();
   Open();
-  Type(kGroupCountFirst, "8");
+  Type(IDC_GROUP_COUNT_FIRST, "8");
   sheet.InputClick(IDOK);
   EXPECT_EQ(model.table.groupCounts[0], 8);
   EXPECT_EQ(model.table.priority[1], 3);
@@ -123,9 +123,9 @@ TEST_F(GroupSetPage, CancelLeavesTheImageByteIdenticalAndTheCurrentGroup) {
   model.table.UpdateGroupWindow();
   const auto before = model.Bytes();
   Open();
-  Type(kGroupCountFirst, "40");
-  Type(kGroupTagFirst + 1, "X");
-  page.InputSelect(kGroupScanFirst, 1);
+  Type(IDC_GROUP_COUNT_FIRST, "40");
+  Type(IDC_GROUP_TAG_FIRST + 1, "X");
+  page.InputSelect(IDC_GROUP_SCAN_FIRST, 1);
   sheet.InputClick(IDCANCEL);
   EXPECT_EQ(model.Bytes(), before);
   EXPECT_EQ(model.table.groupCounts[0], 10);
@@ -136,17 +136,17 @@ TEST_F(GroupSetPage, CancelLeavesTheImageByteIdenticalAndTheCurrentGroup) {
 TEST_F(GroupSetPage, WithoutADisplayTagsAndLabelsAreUnavailable) {
   model.setup.lcdType = 0;
   Open();
-  EXPECT_FALSE(page.Item(kGroupTagFirst).IsWindowEnabled());
-  EXPECT_FALSE(page.Item(kGroupLabelFirst).IsWindowEnabled());
+  EXPECT_FALSE(page.Item(IDC_GROUP_TAG_FIRST).IsWindowEnabled());
+  EXPECT_FALSE(page.Item(IDC_GROUP_LABEL_FIRST).IsWindowEnabled());
 }
 
 TEST_F(GroupSetPage, EscapeInACountFieldDoesNotCloseTheSheet) {
   model.SetCounts({10});
   Open();
-  page.InputFocus(kGroupCountFirst);
+  page.InputFocus(IDC_GROUP_COUNT_FIRST);
   page.InputText("5");
   page.InputKey(VK_ESCAPE);
   EXPECT_FALSE(sheet.IsEnded());
-  EXPECT_EQ(page.GetDlgItemText(kGroupCountFirst), "010");
+  EXPECT_EQ(page.GetDlgItemText(IDC_GROUP_COUNT_FIRST), "010");
 }
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(EmergencyPage, OkWritesOnlyTheChosenBits) {
   RadioImage[763] = 0xC1;
   Open();
   DataModified = 0;
-  page.InputSelect(kEmergencyListFirst + 1, 6);  // White
-  page.InputSelect(kEmergencyListFirst + 2, 1);  // Bright
+  page.InputSelect(IDC_EMERGENCY_LIST_FIRST + 1, 6);  // White
+  page.InputSelect(IDC_EMERGENCY_LIST_FIRST + 2, 1);  // Bright
   sheet.InputClick(IDOK);
   EXPECT_EQ(RadioImage[762], 0xDF);
   EXPECT_EQ(RadioImage[763], 0xC1);
@@ -46,8 +46,8 @@ TEST_F(EmergencyPage, CancelLeavesTheImageByteIdentical) {
   FillPattern();
   const auto before = Bytes();
   Open();
-  page.InputSelect(kEmergencyListFirst, 4);
-  page.InputSelect(kEmergencyListFirst + 4, 2);
+  page.InputSelect(IDC_EMERGENCY_LIST_FIRST, 4);
+  page.InputSelect(IDC_EMERGENCY_LIST_FIRST + 4, 2);
   sheet.InputClick(IDCANCEL);
   EXPECT_EQ(Bytes(), before);
 }
@@ -71,7 +71,7 @@ TEST_F(EmergencyHandheld, ReadsAndWritesTheHandheldBytes) {
   Open();
   EXPECT_EQ(page.GetItemValue(0), "Mode 3");
   EXPECT_EQ(page.GetItemValue(3), "Disable");
-  page.InputSelect(kEmergencyListFirst + 4, 2);  // Step
+  page.InputSelect(IDC_EMERGENCY_LIST_FIRST + 4, 2);  // Step
   sheet.InputClick(IDOK);
   EXPECT_EQ(RadioImage[2299], 0x3C);
   EXPECT_EQ(RadioImage[762], 0);

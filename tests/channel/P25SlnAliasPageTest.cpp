@@ -17,8 +17,8 @@ class SlnAliasPage : public P25PageTest {
   }
   int AliasAt(int n) const { return IsHandheldLayout() ? 3088 + 6 * n : 1552 + 6 * n; }
   std::string Text(int id) { return page.GetDlgItemText(id); }
-  void FocusSln(int n) { page.InputFocus(kSlnEditFirst + n); }
-  CP25SLNAlias page{kSlnAliasCaption};
+  void FocusSln(int n) { page.InputFocus(IDC_SLN_FIRST + n); }
+  CP25SLNAlias page{IDS_SLN_ALIAS};
 };
 
 TEST_F(SlnAliasPage, ShowsNumbersBlanksAndAliases) {
@@ -27,19 +27,19 @@ TEST_F(SlnAliasPage, ShowsNumbersBlanksAndAliases) {
   std::memcpy(RadioImage + AliasAt(1), "KEY 1 ", 6);
   Open();
   EXPECT_EQ(page.Title(), "SLN Alias");
-  EXPECT_EQ(Text(kSlnLabelFirst + 15), "KLN #16");
-  EXPECT_EQ(Text(kSlnEditFirst), "Blank");
-  EXPECT_EQ(Text(kSlnEditFirst + 1), "256");
-  EXPECT_EQ(Text(kAliasEditFirst + 1), "KEY 1 ");
+  EXPECT_EQ(Text(IDC_SLN_LABEL_FIRST + 15), "KLN #16");
+  EXPECT_EQ(Text(IDC_SLN_FIRST), "Blank");
+  EXPECT_EQ(Text(IDC_SLN_FIRST + 1), "256");
+  EXPECT_EQ(Text(IDC_ALIAS_FIRST + 1), "KEY 1 ");
 }
 
 TEST_F(SlnAliasPage, BlankTurnsIntoZeroWhileFocusedAndBackWhenLeft) {
   Open();
-  EXPECT_EQ(page.GetFocus(), kAliasEditFirst);  // the first focus on an SLN goes to alias 0
-  page.InputFocus(kSlnEditFirst + 2);
-  EXPECT_EQ(Text(kSlnEditFirst + 2), "0");
-  page.InputFocus(kAliasEditFirst + 2);
-  EXPECT_EQ(Text(kSlnEditFirst + 2), "Blank");
+  EXPECT_EQ(page.GetFocus(), IDC_ALIAS_FIRST);  // the first focus on an SLN goes to alias 0
+  page.InputFocus(IDC_SLN_FIRST + 2);
+  EXPECT_EQ(Text(IDC_SLN_FIRST + 2), "0");
+  page.InputFocus(IDC_ALIAS_FIRST + 2);
+  EXPECT_EQ(Text(IDC_SLN_FIRST + 2), "Blank");
   EXPECT_TRUE(host.MessageBoxes().empty());
 }
 
@@ -60,13 +60,13 @@ TEST_P(SlnEntry, OutOfRangeIsRefusedWithTheMessageAndKeepsTheFocus) {
   FocusSln(3);
   page.InputText(c.typed);
   if (!c.accepted) host.ExpectMessageBox(IDOK, "Out of Range !\nSLN must be 1 to 4095.");
-  page.InputFocus(kAliasEditFirst + 3);
+  page.InputFocus(IDC_ALIAS_FIRST + 3);
   EXPECT_EQ(page.Sln(3), c.stored);
   if (c.accepted) {
-    EXPECT_EQ(page.GetFocus(), kAliasEditFirst + 3);
+    EXPECT_EQ(page.GetFocus(), IDC_ALIAS_FIRST + 3);
     EXPECT_EQ(DataModified, 1);
   } else {
-    EXPECT_EQ(page.GetFocus(), kSlnEditFirst + 3);
+    EXPECT_EQ(page.GetFocus(), IDC_SLN_FIRST + 3);
     EXPECT_EQ(host.MessageBoxes().size(), 1u);
   }
 }
@@ -84,10 +84,10 @@ TEST_F(SlnAliasPage, OkWritesNumbersAndPaddedAliasesInTheRadioCharacterSet) {
   Open();
   FocusSln(0);
   page.InputText("300");
-  page.InputFocus(kAliasEditFirst);
-  page.Item(kAliasEditFirst).SetSel(0, -1);
+  page.InputFocus(IDC_ALIAS_FIRST);
+  page.Item(IDC_ALIAS_FIRST).SetSel(0, -1);
   page.InputText("AB");
-  page.InputFocus(kAliasEditFirst + 1);
+  page.InputFocus(IDC_ALIAS_FIRST + 1);
   sheet.InputClick(IDOK);
   EXPECT_EQ(fgetSln(RadioImage, 0), 300u);
   EXPECT_EQ(RadioImage[258], 0xA5);  // the rest of the key slot is not touched
@@ -111,12 +111,12 @@ TEST_F(SlnAliasPage, EnterMovesAlongTheRowsAndStopsAtTheEnds) {
   Open();
   FocusSln(0);
   page.InputKey(VK_RETURN, MOD_SHIFT);
-  EXPECT_EQ(page.GetFocus(), kSlnEditFirst);
+  EXPECT_EQ(page.GetFocus(), IDC_SLN_FIRST);
   page.InputKey(VK_RETURN);
-  EXPECT_EQ(page.GetFocus(), kAliasEditFirst);
+  EXPECT_EQ(page.GetFocus(), IDC_ALIAS_FIRST);
   page.InputText("X");
   page.InputKey(VK_RETURN);
-  EXPECT_EQ(page.GetFocus(), kSlnEditFirst + 1);
+  EXPECT_EQ(page.GetFocus(), IDC_SLN_FIRST + 1);
   EXPECT_FALSE(sheet.IsEnded());
 }
 
@@ -129,12 +129,12 @@ TEST_F(SlnAliasPage, AliasesShowInThePcCharacterSetAndUntouchedOnesKeepTheirByte
   Open();
   std::string shown;
   for (std::uint8_t b : stored) shown += static_cast<char>(RadioCharToPc(b));
-  EXPECT_EQ(Text(kAliasEditFirst + 2), shown);
+  EXPECT_EQ(Text(IDC_ALIAS_FIRST + 2), shown);
   EXPECT_EQ(shown.substr(0, 3), "K\xC5Y");
-  page.InputFocus(kAliasEditFirst + 3);
-  page.Item(kAliasEditFirst + 3).SetSel(0, -1);
+  page.InputFocus(IDC_ALIAS_FIRST + 3);
+  page.Item(IDC_ALIAS_FIRST + 3).SetSel(0, -1);
   page.InputText("K\xC5");
-  page.InputFocus(kAliasEditFirst + 4);
+  page.InputFocus(IDC_ALIAS_FIRST + 4);
   sheet.InputClick(IDOK);
   EXPECT_EQ(0, std::memcmp(RadioImage + AliasAt(2), stored, 6));  // left as shown
   const std::uint8_t typed[] = {'K', radioCode, ' ', ' ', ' ', ' '};
@@ -149,7 +149,7 @@ class SlnAliasHandheld : public SlnAliasPage {
 TEST_F(SlnAliasHandheld, AliasesLiveInTheHandheldSettingsArea) {
   std::memcpy(RadioImage + 3088 + 6 * 15, "LAST  ", 6);
   Open();
-  EXPECT_EQ(Text(kAliasEditFirst + 15), "LAST  ");
+  EXPECT_EQ(Text(IDC_ALIAS_FIRST + 15), "LAST  ");
   sheet.InputClick(IDOK);
   EXPECT_EQ(0, std::memcmp(RadioImage + 3088 + 6 * 15, "LAST  ", 6));
 }

@@ -7,9 +7,9 @@
 #include "model/P25Accessors.h"
 
 namespace {
-constexpr int kStunSid = kP25StunSidEdit, kReviveSid = kP25StunSidEdit + 1,
-              kStunId = kP25StunSidEdit + 3, kReviveId = kP25StunSidEdit + 4,
-              kKillId = kP25StunSidEdit + 5;
+constexpr int kStunSid = IDC_P25_STUN_SID, kReviveSid = IDC_P25_STUN_SID + 1,
+              kStunId = IDC_P25_STUN_SID + 3, kReviveId = IDC_P25_STUN_SID + 4,
+              kKillId = IDC_P25_STUN_SID + 5;
 
 class SystemIdPage : public P25PageTest {
  protected:
@@ -27,36 +27,36 @@ class SystemIdPage : public P25PageTest {
   void Type(int id, const std::string& text) {
     page.InputFocus(id);
     page.InputText(text);
-    page.InputFocus(kP25RssiMidList);
+    page.InputFocus(IDC_P25_RSSI_MID);
   }
   std::string Text(int id) { return page.GetDlgItemText(id); }
   std::unique_ptr<EditionScope> edition;
-  CP25GroupSID page{kP25GlobalCaption};
+  CP25GroupSID page{IDS_P25_GLOBAL};
 };
 
 TEST_F(SystemIdPage, ShowsIdsInTheDisplayFormatAndClampsTypedValues) {
   Open(0, 3, 0x98967F);
   EXPECT_EQ(page.Title(), "Global");
-  EXPECT_EQ(Text(kP25SourceIdEdit), "98967F");
+  EXPECT_EQ(Text(IDC_P25_SOURCE_ID), "98967F");
   EXPECT_EQ(Text(kStunSid), "000010");
   fsetSourceId(RadioImage, 5);
-  Type(kP25SourceIdEdit, "FFFFFF");
+  Type(IDC_P25_SOURCE_ID, "FFFFFF");
   EXPECT_EQ(page.Record()->sourceId, 0x98967F);
-  EXPECT_EQ(Text(kP25SourceIdEdit), "98967F");
+  EXPECT_EQ(Text(IDC_P25_SOURCE_ID), "98967F");
   EXPECT_EQ(DataModified, 1);
-  Type(kP25SourceIdEdit, "12G");  // the G is dropped by the field
+  Type(IDC_P25_SOURCE_ID, "12G");  // the G is dropped by the field
   EXPECT_EQ(page.Record()->sourceId, 0x12);
 }
 
 TEST_F(SystemIdPage, DecimalFormatTakesSevenDigitsAndZeroSourceIdBecomesOne) {
   Open(1, 3);
-  EXPECT_EQ(Text(kP25SourceIdEdit), "1193046");
-  Type(kP25SourceIdEdit, "0");
+  EXPECT_EQ(Text(IDC_P25_SOURCE_ID), "1193046");
+  Type(IDC_P25_SOURCE_ID, "0");
   EXPECT_EQ(page.Record()->sourceId, 1);
-  EXPECT_EQ(Text(kP25SourceIdEdit), "1");
-  Type(kP25SourceIdEdit, "12345678");  // an eighth digit is refused
+  EXPECT_EQ(Text(IDC_P25_SOURCE_ID), "1");
+  Type(IDC_P25_SOURCE_ID, "12345678");  // an eighth digit is refused
   EXPECT_EQ(page.Record()->sourceId, 1234567);
-  Type(kP25SourceIdEdit, "A1");
+  Type(IDC_P25_SOURCE_ID, "A1");
   EXPECT_EQ(page.Record()->sourceId, 1);
 }
 
@@ -78,14 +78,14 @@ TEST_P(SystemIdCollisions, RefusedValuesKeepTheOldOne) {
   const std::int32_t values[] = {r.sourceId,        r.stunEncodingSid, r.reviveEncodingSid,
                                  r.killEncodingSid, r.stunDecodingId,  r.reviveDecodingId,
                                  r.killDecodingId};
-  const int index = c.field == kP25SourceIdEdit ? 0 : c.field - kP25StunSidEdit + 1;
+  const int index = c.field == IDC_P25_SOURCE_ID ? 0 : c.field - IDC_P25_STUN_SID + 1;
   EXPECT_EQ(values[index], c.expected);
   EXPECT_EQ(Text(c.field), FormatP25Id(c.expected, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SystemIdCollisions,
-    ::testing::Values(Collision{"SourceEqualsStunSid", kP25SourceIdEdit, "10", 0x123456},
+    ::testing::Values(Collision{"SourceEqualsStunSid", IDC_P25_SOURCE_ID, "10", 0x123456},
                       Collision{"StunSidEqualsSource", kStunSid, "123456", 0x10},
                       Collision{"SidEqualsOtherSid", kReviveSid, "10", 0x20},
                       Collision{"ZeroSidAlwaysTaken", kReviveSid, "0", 0},
@@ -97,22 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SystemIdPage, OutsideEditionKOnlySourceAndListsAreShown) {
   Open(0, 0);
-  EXPECT_TRUE(page.Item(kP25SourceIdEdit).IsWindowVisible());
-  for (int id : {kP25RssiMidList, kP25RssiLowList, kP25PagingBellList, kP25CallerIdList})
+  EXPECT_TRUE(page.Item(IDC_P25_SOURCE_ID).IsWindowVisible());
+  for (int id : {IDC_P25_RSSI_MID, IDC_P25_RSSI_LOW, IDC_P25_PAGING_BELL, IDC_P25_CALLER_ID})
     EXPECT_TRUE(page.Item(id).IsWindowVisible());
   for (int id = kStunSid; id <= kKillId; ++id) {
     EXPECT_FALSE(page.Item(id).IsWindowVisible()) << id;
-    EXPECT_FALSE(page.Item(id - kStunSid + kP25KillLabelFirst).IsWindowVisible()) << id;
+    EXPECT_FALSE(page.Item(id - kStunSid + IDC_P25_STUN_SID_LABEL).IsWindowVisible()) << id;
   }
-  EXPECT_FALSE(page.Item(kP25EncodingGroup).IsWindowVisible());
-  EXPECT_FALSE(page.Item(kP25DecodingGroup).IsWindowVisible());
+  EXPECT_FALSE(page.Item(IDC_P25_ENCODING_GROUP).IsWindowVisible());
+  EXPECT_FALSE(page.Item(IDC_P25_DECODING_GROUP).IsWindowVisible());
 }
 
 TEST_F(SystemIdPage, ListChoiceIsStoredOnOkWithoutDataModified) {
   Open(0, 0);
   DataModified = 0;
-  EXPECT_EQ(page.Item(kP25PagingBellList).GetLBText(1), "Enable ");
-  page.InputSelect(kP25PagingBellList, 1);
+  EXPECT_EQ(page.Item(IDC_P25_PAGING_BELL).GetLBText(1), "Enable ");
+  page.InputSelect(IDC_P25_PAGING_BELL, 1);
   EXPECT_EQ(DataModified, 0);
   EXPECT_EQ(fgetPagingBell(RadioImage), 0u);
   sheet.InputClick(IDOK);
@@ -124,29 +124,29 @@ TEST_F(SystemIdPage, CancelLeavesTheImageByteIdentical) {
   FillPattern();
   Open(0, 3);
   const auto opened = Bytes();
-  Type(kP25SourceIdEdit, "777");
+  Type(IDC_P25_SOURCE_ID, "777");
   Type(kStunSid, "0");
-  page.InputSelect(kP25CallerIdList, 1);
+  page.InputSelect(IDC_P25_CALLER_ID, 1);
   sheet.InputClick(IDCANCEL);
   EXPECT_EQ(Bytes(), opened);
 }
 
 TEST_F(SystemIdPage, EscapeInAnEditedFieldDoesNotCloseTheSheet) {
   Open(0, 3);
-  page.InputFocus(kP25SourceIdEdit);
+  page.InputFocus(IDC_P25_SOURCE_ID);
   page.InputText("77");
   page.InputKey(VK_ESCAPE);
   EXPECT_FALSE(sheet.IsEnded());
-  EXPECT_EQ(Text(kP25SourceIdEdit), "123456");
+  EXPECT_EQ(Text(IDC_P25_SOURCE_ID), "123456");
 }
 
 TEST_F(SystemIdPage, HelpContextFollowsTheFocus) {
   Open(0, 3);
-  page.InputFocus(kP25SourceIdEdit);
+  page.InputFocus(IDC_P25_SOURCE_ID);
   EXPECT_EQ(page.GetHelpContext(), 0u);
-  page.InputFocus(kP25CallerIdList);
+  page.InputFocus(IDC_P25_CALLER_ID);
   EXPECT_EQ(page.GetHelpContext(), 0u);
   page.InputFocus(kStunSid);
-  EXPECT_EQ(page.GetHelpContext(), kP25SidHelp);
+  EXPECT_EQ(page.GetHelpContext(), CP25GroupSID::kHelpContext);
 }
 }  // namespace

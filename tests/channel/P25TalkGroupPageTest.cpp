@@ -21,14 +21,14 @@ class TalkGroupPage : public P25PageTest {
     });
     sheet.AddPage(&page);
     sheet.Create();
-    page.InputFocus(kTalkGroupGrid);
+    page.InputFocus(IDC_TALK_GROUP_GRID);
   }
   CMSFlexGrid& Grid() { return page.Grid(); }
   void GoTo(long row, long col) {
     Grid().SetRow(row);
     Grid().SetCol(col);
   }
-  CP25GroupPage1 page{kPagingListCaptionFirst};
+  CP25GroupPage1 page{IDS_PAGING_LIST_FIRST};
   int pickerShown = -1;
   int pickerAnswer = -1;
 };
@@ -68,11 +68,11 @@ TEST_F(TalkGroupPage, TableThreeInEditionKShowsElevenRows) {
 TEST_F(TalkGroupPage, TypedHexDigitsOpenTheEditorAndEnterStoresTheId) {
   Open();
   page.InputChar('a');
-  EXPECT_EQ(page.GetFocus(), kTalkGroupEdit);
-  EXPECT_EQ(page.GetDlgItemText(kTalkGroupEdit), "a");
+  EXPECT_EQ(page.GetFocus(), IDC_TALK_GROUP_EDIT);
+  EXPECT_EQ(page.GetDlgItemText(IDC_TALK_GROUP_EDIT), "a");
   page.InputText("bcde");
   page.InputKey(VK_RETURN);
-  EXPECT_EQ(page.GetFocus(), kTalkGroupGrid);
+  EXPECT_EQ(page.GetFocus(), IDC_TALK_GROUP_GRID);
   EXPECT_EQ(page.Table().entries[0].id, 0xABCDE);
   EXPECT_EQ(Grid().GetTextMatrix(2, 1), "0ABCDE");
   page.InputText("ffffff");  // above 98967F: the highest ID
@@ -86,7 +86,7 @@ TEST_F(TalkGroupPage, DecimalDisplayRefusesLettersAndAnEighthDigit) {
   Open(0, 1);
   EXPECT_EQ(Grid().GetTextMatrix(2, 1), "9999999");
   page.InputChar('a');
-  EXPECT_EQ(page.GetFocus(), kTalkGroupGrid);
+  EXPECT_EQ(page.GetFocus(), IDC_TALK_GROUP_GRID);
   page.InputText("12345678");
   page.InputKey(VK_RETURN);
   EXPECT_EQ(page.Table().entries[0].id, 1234567);
@@ -96,15 +96,15 @@ TEST_F(TalkGroupPage, ClearedIdIsStoredAsOneAndEscapeKeepsTheOldValue) {
   fsetTalkGroupId(RadioImage, 0, 0, 0x55);
   Open();
   page.InputKey(VK_RETURN);
-  EXPECT_EQ(page.GetFocus(), kTalkGroupEdit);
+  EXPECT_EQ(page.GetFocus(), IDC_TALK_GROUP_EDIT);
   page.InputKey(VK_BACK);
   page.InputKey(VK_DELETE);
-  page.SetDlgItemText(kTalkGroupEdit, "");
+  page.SetDlgItemText(IDC_TALK_GROUP_EDIT, "");
   page.InputKey(VK_ESCAPE);
   EXPECT_EQ(page.Table().entries[0].id, 0x55);
   EXPECT_FALSE(sheet.IsEnded());
   page.InputKey(VK_RETURN);
-  page.SetDlgItemText(kTalkGroupEdit, "");
+  page.SetDlgItemText(IDC_TALK_GROUP_EDIT, "");
   page.InputKey(VK_RETURN);
   EXPECT_EQ(page.Table().entries[0].id, 1);
   EXPECT_EQ(Grid().GetTextMatrix(2, 1), "000001");
@@ -190,7 +190,7 @@ TEST_F(TalkGroupPage, HelpContextByColumn) {
   EXPECT_EQ(page.GetHelpContext(), 0u);
   page.InputKey(VK_RETURN);  // column 0: nothing opens
   sheet.GotoDlgCtrl(IDOK);
-  EXPECT_EQ(page.GetHelpContext(), kTalkGroupHelp);
+  EXPECT_EQ(page.GetHelpContext(), CP25GroupPage1::kHelpContext);
 }
 
 TEST_F(TalkGroupPage, OkStoresTheTableAndCancelLeavesTheImageByteIdentical) {
@@ -203,11 +203,11 @@ TEST_F(TalkGroupPage, OkStoresTheTableAndCancelLeavesTheImageByteIdentical) {
   EXPECT_EQ(Bytes(), before);
 
   CPtSheetS second("P25 System");
-  CP25GroupPage1 other(kPagingListCaptionFirst + 2);
+  CP25GroupPage1 other(IDS_PAGING_LIST_FIRST + 2);
   other.SetTableIndex(2);
   second.AddPage(&other);
   second.Create();
-  other.InputFocus(kTalkGroupGrid);
+  other.InputFocus(IDC_TALK_GROUP_GRID);
   other.InputChar('7');
   other.InputKey(VK_RETURN);
   second.InputClick(IDOK);

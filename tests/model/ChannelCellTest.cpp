@@ -418,21 +418,27 @@ TEST(ChannelCells, TypedFrequencies) {
 
 // 409.6 MHz on the 6.25 kHz row of a UHF band with a narrow spacing makes a
 // check word of 0, which reads back as no frequency: it is refused as typed.
+// So is a receive frequency that a first IF off the step grid leaves between
+// two codes: it would read back as another.
 TEST(ChannelCells, FrequenciesTheRadioCannotHoldAreRefused) {
   struct Case {
     const char* what;
     int column;
     const char* text;
     bool accepted;
+    double firstIfMHz = 50.85;
+    const char* refused = "409.60000";
   } cases[] = {
       {"receive, and transmit with it", 4, "409.6", false},
       {"transmit", 5, "409.60000", false},
       {"the next step up", 4, "409.60625", true},
       {"transmit on the next step", 5, "409.59375", true},
+      {"receive between two codes", 4, "409.60625", false, 50.855, "409.60625"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     ChannelEnv env(0, 2, 1, 1);
+    env.setup.firstIfMHz = k.firstIfMHz;
     MessageRecorder messages;
     ChannelData& c = env.table->records[kJ];
     c.flags = 1;
@@ -445,9 +451,9 @@ TEST(ChannelCells, FrequenciesTheRadioCannotHoldAreRefused) {
     }
     EXPECT_EQ(Snapshot(c), Snapshot(base));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "The frequency 409.60000 MHz cannot be stored in the radio's channel data.\r\n"
-              "Please enter another frequency.");
+    EXPECT_EQ(messages.shown[0].text, std::string("The frequency ") + k.refused +
+                                          " MHz cannot be stored in the radio's channel data.\r\n"
+                                          "Please enter another frequency.");
   }
 }
 

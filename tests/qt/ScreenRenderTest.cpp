@@ -3,12 +3,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Inc/SignalGrid.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
+#include "app/AllScreens.h"
 #include "app/CKM31Doc.h"
 #include "common/CCmHardware.h"
 #include "common/CCmModel.h"
 #include "model/DataFolders.h"
+#include "model/ModelGlobals.h"
+#include "platform/CMSFlexGrid.h"
+#include "platform/PropertySheet.h"
+#include "platform/StringTable.h"
 #include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
@@ -66,4 +72,61 @@ TEST_F(ScreenRender, ModelScreenShowsItsListsAndPrompt) {
   EXPECT_EQ(Prompt(screen), QStringLiteral("LCD Type(Non-LCD Type/Dot-LCD Type)"));
   screen.DestroyWindow();
 }
+
+// Every registered settings screen and sheet renders from its templates,
+// every control of it (and of each page) with its widget, and the focused
+// field's prompt in the status bar.
+class RegisteredScreenRender : public ScreenRender,
+                               public ::testing::WithParamInterface<ScreenKind> {};
+
+TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField) {
+  DeveloperMode = 1;
+  ScreenRun run;
+  run.commandId = GetParam().commandId;
+  run.document = &doc;
+  std::unique_ptr<Window> screen = GetParam().make(run);
+  ASSERT_TRUE(screen->Create());
+  std::vector<Window*> windows{screen.get()};
+  auto* sheet = dynamic_cast<PropertySheet*>(screen.get());
+  if (sheet) windows.clear();
+  for (int i = 0; sheet && i < sheet->GetPageCount(); ++i) {
+    sheet->SetActivePage(i);
+    windows.push_back(sheet->GetPage(i));
+  }
+  int prompts = 0;
+  for (Window* w : windows) {
+    WindowView* view = host.ViewOf(*w);
+    ASSERT_NE(view, nullptr);
+    for (const ControlState& c : w->Controls()) {
+      if (c.visible) {
+        EXPECT_NE(view->WidgetFor(c.id), nullptr) << "control " << c.id;
+      }
+    }
+    for (const ControlState& c : w->Controls()) {
+      const std::string prompt = LoadStr(static_cast<unsigned>(c.id));
+      if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo) continue;
+      if (!c.enabled || !c.visible || prompt.empty() || prompt.find('%') != std::string::npos)
+        continue;
+      w->InputFocus(c.id);
+      EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
+      ++prompts;
+      break;
+    }
+    // A grid shows the prompt of its current column with any key.
+    if (auto* g = dynamic_cast<SignalGridScreen*>(w)) {
+      SignalGrid& cells = g->Cells();
+      const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
+      w->InputFocus(cells.Layout().gridId);
+      w->InputKey(VK_SHIFT);
+      EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
+      ++prompts;
+    }
+  }
+  EXPECT_GT(prompts, 0) << "no field shows a prompt";
+  screen->DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, RegisteredScreenRender,
+                         ::testing::ValuesIn(SettingsScreenKinds()),
+                         [](const auto& info) { return info.param.name; });
 }  // namespace

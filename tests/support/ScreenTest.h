@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of settings-screen tests: a document on a built-in data set in a
-// program folder of its own, the main frame with the screens registered,
+// program folder of its own, the main frame with every screen registered,
 // the headless host, and the steps a user takes on a screen, by control id.
 // A screen's test opens the screen by its command (or directly), drives it
 // in the modal script and compares the whole image before and after.
@@ -12,10 +12,10 @@
 
 #include "HeadlessTest.h"
 #include "TempDir.h"
+#include "app/AllScreens.h"
 #include "app/CKM31Doc.h"
 #include "app/CMainFrame.h"
 #include "app/FrameView.h"
-#include "common/CommonScreens.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
 #include "model/ModelPasses.h"
@@ -40,7 +40,7 @@ class ScreenTest : public HeadlessTest {
     DataModified = 0;
     mainFrame.Attach(&doc, nullptr);
     mainFrame.SetView(&view);
-    RegisterCommonScreens(mainFrame, doc);
+    RegisterAllScreens(mainFrame);
   }
   ~ScreenTest() override { doc.FreeModel(); }
 

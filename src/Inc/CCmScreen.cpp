@@ -1,4 +1,4 @@
-#include "common/CCmScreen.h"
+#include "Inc/CCmScreen.h"
 
 #include "platform/Host.h"
 

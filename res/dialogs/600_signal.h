@@ -1,0 +1,48 @@
+#pragma once
+// Ids of the signalling screens (600_signal.inc): templates, controls and
+// the strings they use.
+
+// --- 2-Tone System ---------------------------------------------------------------
+constexpr int IDD_TWO_TONE_SYSTEM = 224;
+constexpr int IDC_TWO_TONE_SYSTEM_EDIT = 6150;
+constexpr int IDC_TWO_TONE_SYSTEM_GRID = 6151;  // prompts 6151 + column
+
+// --- 2-Tone Table ---------------------------------------------------------------------
+constexpr int IDD_TWO_TONE_TABLE = 148;
+constexpr int IDC_TONE_EDIT_FIRST = 3501;  // 3501-3515: tones 0-E
+constexpr int IDC_FREQUENCY_LABEL = 3552;
+constexpr int IDC_GROUP_TONE_FIRST = 6408;  // 6408-6418: the chosen group's tones
+constexpr int IDC_BAND_WIDTH_LABEL = 6420;
+constexpr int IDC_COPY_BUTTON = 6421;
+constexpr int IDC_TONE_GROUP_LIST = 6424;
+constexpr int IDC_BAND_WIDTH_LIST = 6425;
+
+// --- 2-Tone Decode sheet ---------------------------------------------------------------
+constexpr int IDD_DECODE_GRID = 221;
+constexpr int IDC_DECODE_EDIT = 5981;
+constexpr int IDC_DECODE_GRID = 6101;  // prompts 6101 + column
+constexpr int IDD_DECODE_OPTION = 222;
+constexpr int IDC_AUTO_RESET_BEEP_LIST = 6001;
+constexpr int IDC_REPEAT_COUNT_LIST = 6002;
+constexpr int IDC_DECODE_OPTION_LIST = 6003;
+constexpr int IDC_TAG_DISPLAY_LIST = 6007;
+constexpr int IDC_AUTO_RESET_TIME_EDIT = 6021;
+constexpr int IDC_BEEP_INTERVAL_EDIT = 6022;
+
+// --- 2-Tone Encode sheet ---------------------------------------------------------------
+constexpr int IDD_ENCODE_GRID = 223;
+constexpr int IDC_ENCODE_EDIT = 5956;
+constexpr int IDC_ENCODE_GRID = 5965;  // prompts 5965 + column
+constexpr int IDD_ENCODE_OPTION = 225;
+constexpr int IDC_FIRST_TONE_PERIOD_EDIT = 6221;
+constexpr int IDC_SECOND_TONE_PERIOD_EDIT = 6222;
+constexpr int IDC_GROUP_TONE_PERIOD_EDIT = 6223;
+constexpr int IDC_LEAD_IN_DELAY_EDIT = 6224;
+constexpr int IDC_LEAD_OUT_DELAY_EDIT = 6225;
+constexpr int IDC_CALL_LIST_FIRST = 6241;  // 6241-6245: calls 1-5
+
+// --- Selectable Tone sheet ---------------------------------------------------------------
+constexpr int IDD_SEL_TONE = 203;
+constexpr int IDC_SEL_TONE_EDIT = 4729;
+constexpr int IDC_SEL_TONE_GRID = 4730;                // prompts 4730 + column
+constexpr unsigned IDS_SEL_TONE_CAPTION_FIRST = 1241;  // "ST Table 1", "ST Table 2"

@@ -1,0 +1,26 @@
+#pragma once
+// The life cycle every settings screen shares on top of the dialog
+// framework (which shows the focused control's prompt and applies the
+// fields of a bound table): models loaded from the current image when the
+// screen opens, stored into it only by OK, and OK taken only from the OK
+// button (Enter in a field or list never closes the screen); help at the
+// control's topic or else the screen's own, 0x20000 + template id.
+// Inc/BindingTable.h shows a whole screen.
+#include "Inc/HStatusDialog.h"
+
+class CCmScreen : public HStatusDialog {
+ public:
+  CCmScreen(int templateId, Window* parent);
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+
+ protected:
+  // Opening, after the status bar: the models from the current image, then
+  // bind and show the table and the screen's own controls.
+  virtual void LoadModels() {}
+  virtual void InitControls() {}
+  // OK: the models into the current image.
+  virtual void StoreModels() {}
+};

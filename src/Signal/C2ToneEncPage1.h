@@ -1,0 +1,45 @@
+#pragma once
+// "2-Tone Encode" page: the 32 encode entries in a grid, each row's tag,
+// tone pair and selection flag.
+#include <memory>
+
+#include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "model/ToneEncodes.h"
+#include "model/ToneTiming.h"
+#include "platform/PropertyPage.h"
+
+class C2ToneEncPage1 : public PropertyPage,
+                       public HelpContextSource,
+                       public SignalGridScreen,
+                       private SignalGridClient {
+ public:
+  C2ToneEncPage1();
+  ~C2ToneEncPage1() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnDestroy() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  unsigned GetHelpContext() override;
+
+  SignalGrid& Cells() override { return cells_; }
+  ToneEncodes* Encodes() const { return encodes_.get(); }
+
+ private:
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int entry, int column) override;
+  void SetCellText(int entry, int column, const std::string& text) override;
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int entry) override;
+  bool OnGridEnter(long column) override;
+  bool OnGridDoubleClick(long column) override;
+  void OnGridKeyDown(GridEvent& e) override;
+  void FreeLists();
+
+  SignalGrid cells_;
+  std::unique_ptr<ToneTiming> timing_;
+  std::unique_ptr<ToneEncodes> encodes_;
+};

@@ -1,0 +1,170 @@
+#include "Signal/C2ToneSystem.h"
+
+#include <cstdio>
+
+#include "Inc/HelpRoute.h"
+#include "dialogs/600_signal.h"
+#include "model/RadioImage.h"
+#include "model/ToneGlobals.h"
+#include "platform/CMSFlexGrid.h"
+
+namespace {
+const char* const kMonitor[] = {"-----", "Close", "Open ", "Both ", nullptr};
+const char* const kChannel[] = {"-----", "Open ", "Close", nullptr};
+const char* const kPtt[] = {"Open", "  -  ", nullptr};
+constexpr int kDecodeFirstColumn = 9;
+constexpr int kCallToneColumn = 5;
+
+constexpr GridColumn kColumns[] = {
+    {0, 480, "", "No", CellKind::Number},
+    {1, 720, "Moni", "SW", CellKind::Choice, CellEdit::Action, kMonitor},
+    {2, 720, "CH", "SW", CellKind::Choice, CellEdit::Action, kChannel},
+    {3, 640, "PTT", "SW", CellKind::Choice, CellEdit::Action, kPtt},
+    {13, 480, "Auto", "Rst", CellKind::Check, CellEdit::Action},
+    {8, 480, "Call", "Tone", CellKind::Text, CellEdit::Picker},
+    {9, 480, "Call", "Back", CellKind::Check, CellEdit::Action},
+    {15, 480, "", "Duty", CellKind::Check, CellEdit::Action},
+    {14, 480, "", "Comp", CellKind::Check, CellEdit::Action},
+    {18, 360, "Decode 2-Tone Pair", "1", CellKind::Check, CellEdit::Action},
+    {19, 360, "Decode 2-Tone Pair", "2", CellKind::Check, CellEdit::Action},
+    {20, 360, "Decode 2-Tone Pair", "3", CellKind::Check, CellEdit::Action},
+    {21, 360, "Decode 2-Tone Pair", "4", CellKind::Check, CellEdit::Action},
+    {22, 360, "Decode 2-Tone Pair", "5", CellKind::Check, CellEdit::Action},
+    {23, 360, "Decode 2-Tone Pair", "6", CellKind::Check, CellEdit::Action},
+    {24, 360, "Decode 2-Tone Pair", "7", CellKind::Check, CellEdit::Action},
+    {25, 360, "Decode 2-Tone Pair", "8", CellKind::Check, CellEdit::Action},
+    {26, 360, "Decode 2-Tone Pair", "9", CellKind::Check, CellEdit::Action},
+    {27, 360, "Decode 2-Tone Pair", "10", CellKind::Check, CellEdit::Action},
+    {28, 360, "Decode 2-Tone Pair", "11", CellKind::Check, CellEdit::Action},
+    {29, 360, "Decode 2-Tone Pair", "12", CellKind::Check, CellEdit::Action},
+    {30, 360, "Decode 2-Tone Pair", "13", CellKind::Check, CellEdit::Action},
+    {31, 360, "Decode 2-Tone Pair", "14", CellKind::Check, CellEdit::Action},
+    {32, 360, "Decode 2-Tone Pair", "15", CellKind::Check, CellEdit::Action},
+    {33, 360, "Decode 2-Tone Pair", "16", CellKind::Check, CellEdit::Action},
+};
+
+GridLayout SystemLayout() {
+  GridLayout l;
+  l.gridId = IDC_TWO_TONE_SYSTEM_GRID;
+  l.editId = IDC_TWO_TONE_SYSTEM_EDIT;
+  l.dataRows = ToneSystems::kCount;
+  l.columns = kColumns;
+  l.screenHelp = 0x20000 + IDD_TWO_TONE_SYSTEM;
+  l.helpBase = 349;
+  l.helpCap = 9;
+  return l;
+}
+
+// The flag fields hold 0 for set: the check shows while the field is 0.
+int On(int field) { return field == 0 ? 1 : 0; }
+}  // namespace
+
+C2ToneSystem::C2ToneSystem(Window* parent)
+    : HStatusDialog(IDD_TWO_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
+
+C2ToneSystem::~C2ToneSystem() { FreeList(); }
+
+bool C2ToneSystem::OnInitDialog() {
+  HStatusDialog::OnInitDialog();
+  FreeList();
+  systems_ = std::make_unique<ToneSystems>();
+  systems_->LoadFromImage(RadioImage);
+  ActiveToneSystems = systems_.get();
+  cells_.Attach();
+  return true;
+}
+
+// The list goes with the screen, and so does the pointer to it: no model
+// code may reach a list that no longer exists.
+void C2ToneSystem::FreeList() {
+  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
+  systems_.reset();
+}
+
+void C2ToneSystem::OnDestroy() {
+  FreeList();
+  HStatusDialog::OnDestroy();
+}
+
+CellValue C2ToneSystem::CellOf(int entry, int column) {
+  const ToneSystem& s = systems_->entries[entry];
+  switch (column) {
+    case 1:
+      return {s.monitorSwitch, {}};
+    case 2:
+      return {s.channelSwitch, {}};
+    case 3:
+      return {s.pttSwitch, {}};
+    case 4:
+      return {On(s.autoReset), {}};
+    case kCallToneColumn: {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%3d ", s.callTone + 1);
+      return {s.callTone, buf};
+    }
+    case 6:
+      return {On(s.callBack), {}};
+    case 7:
+      return {On(s.duty), {}};
+    case 8:
+      return {On(s.compare), {}};
+    default:
+      return {On(s.decodeOff[column - kDecodeFirstColumn]), {}};
+  }
+}
+
+void C2ToneSystem::CellAction(int entry, int column) {
+  systems_->CellAction(entry, cells_.Column(column).code);
+}
+
+void C2ToneSystem::SetCurrentEntry(int entry) {
+  if (systems_) systems_->currentEntry = entry;
+}
+
+// Enter only repaints the cell; it reaches the dialog except on the call
+// tone (where Space and a double click open the picker).
+bool C2ToneSystem::OnGridEnter(long column) {
+  cells_.WriteCurrentCell();
+  return column == kCallToneColumn;
+}
+
+bool C2ToneSystem::OnGridArrowKey(unsigned vk) {
+  CMSFlexGrid& g = cells_.Grid();
+  const long row = g.GetRow();
+  if (vk == VK_UP) {
+    if (row > SignalGrid::kFixedRows) g.SetRow(row - 1);
+  } else if (vk == VK_DOWN) {
+    if (row < cells_.LastRow()) g.SetRow(row + 1);
+  } else {
+    return false;
+  }
+  cells_.OnGridSelChange();
+  return true;
+}
+
+bool C2ToneSystem::PreTranslateMessage(Msg& msg) {
+  if (cells_.PreTranslate(msg)) return true;
+  return HStatusDialog::PreTranslateMessage(msg);
+}
+
+bool C2ToneSystem::OnCommand(int id, unsigned code) {
+  if (cells_.OnCommand(id, code)) return true;
+  return HStatusDialog::OnCommand(id, code);
+}
+
+void C2ToneSystem::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
+
+// OK stores only from the OK button: Enter passed on from the grid does
+// nothing.
+void C2ToneSystem::OnOK() {
+  if (GetFocus() != IDOK) return;
+  systems_->StoreToImage(RadioImage);
+  HStatusDialog::OnOK();
+}
+
+unsigned C2ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
+
+bool C2ToneSystem::OnHelpInfo(const HelpInfo&) {
+  RouteHelp(0x20000u + IDD_TWO_TONE_SYSTEM, this);
+  return true;
+}

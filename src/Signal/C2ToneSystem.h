@@ -1,0 +1,44 @@
+#pragma once
+// The "2-Tone System" screen: the 16 system entries in a grid, each row's
+// switches, call tone, flags and the decode pairs it answers.
+#include <memory>
+
+#include "Inc/HStatusDialog.h"
+#include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "model/ToneSystems.h"
+
+class C2ToneSystem : public HStatusDialog,
+                     public HelpContextSource,
+                     public SignalGridScreen,
+                     private SignalGridClient {
+ public:
+  explicit C2ToneSystem(Window* parent = nullptr);
+  ~C2ToneSystem() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnDestroy() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  // F1 goes to the frame's help, which asks GetHelpContext.
+  bool OnHelpInfo(const HelpInfo& info) override;
+  unsigned GetHelpContext() override;
+
+  SignalGrid& Cells() override { return cells_; }
+  ToneSystems* Systems() const { return systems_.get(); }
+
+ private:
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int, int) override { return false; }
+  void SetCellText(int, int, const std::string&) override {}
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int entry) override;
+  bool OnGridEnter(long column) override;
+  bool OnGridArrowKey(unsigned vk) override;
+  void FreeList();
+
+  SignalGrid cells_;
+  std::unique_ptr<ToneSystems> systems_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A page of the "Selectable Tone" sheet: one of the two tables of sixteen
+// named decode and encode sub-audio pairs, in a grid.
+#include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "model/NonStdDcs.h"
+#include "model/SelTones.h"
+#include "platform/PropertyPage.h"
+
+class CSelTone : public PropertyPage,
+                 public HelpContextSource,
+                 public SignalGridScreen,
+                 private SignalGridClient {
+ public:
+  explicit CSelTone(unsigned captionId = 0);
+
+  void SetTableIndex(int index);
+  int TableIndex() const { return tableIndex_; }
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+  unsigned GetHelpContext() override;
+
+  SignalGrid& Cells() override { return cells_; }
+  const SelTones& Tones() const { return tones_; }
+
+ private:
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int entry, int column) override;
+  void SetCellText(int entry, int column, const std::string& text) override;
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int entry) override { tones_.currentEntry = entry; }
+  std::string EntryLabel(int entry) override;
+  bool OnGridEnter(long column) override;
+  bool OnGridSpace(long column) override;
+  bool OnGridDoubleClick(long column) override;
+  bool OnGridArrowKey(unsigned vk) override;
+  std::string CodeText(int kind, int code) const;
+  void PickCode(long column);
+
+  SignalGrid cells_;
+  SelTones tones_;
+  NonStdDcs userDcs_;
+  int tableIndex_ = 0;
+};

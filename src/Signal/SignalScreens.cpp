@@ -1,0 +1,54 @@
+#include "Signal/SignalScreens.h"
+
+#include "Inc/ScreenRun.h"
+#include "Signal/C2ToneDecPage1.h"
+#include "Signal/C2ToneDecPage2.h"
+#include "Signal/C2ToneEncPage1.h"
+#include "Signal/C2ToneEncPage2.h"
+#include "Signal/C2ToneSystem.h"
+#include "Signal/CSelTone.h"
+#include "Signal/CSg2ToneTable.h"
+#include "dialogs/600_signal.h"
+#include "menus/128_mainframe.h"
+
+std::unique_ptr<CPtSheetS> MakeTwoToneDecode() {
+  auto sheet = std::make_unique<CPtSheetS>("2-Tone Decode");
+  sheet->AddOwnedPage(std::make_unique<C2ToneDecPage1>());
+  sheet->AddOwnedPage(std::make_unique<C2ToneDecPage2>());
+  return sheet;
+}
+
+std::unique_ptr<CPtSheetS> MakeTwoToneEncode() {
+  auto sheet = std::make_unique<CPtSheetS>("2-Tone Encode");
+  sheet->AddOwnedPage(std::make_unique<C2ToneEncPage1>());
+  sheet->AddOwnedPage(std::make_unique<C2ToneEncPage2>());
+  return sheet;
+}
+
+std::unique_ptr<CPtSheetS> MakeSelectableTone() {
+  auto sheet = std::make_unique<CPtSheetS>("Selectable Tone");
+  for (int t = 0; t < 2; ++t)
+    sheet
+        ->AddOwnedPage(
+            std::make_unique<CSelTone>(IDS_SEL_TONE_CAPTION_FIRST + static_cast<unsigned>(t)))
+        .SetTableIndex(t);
+  return sheet;
+}
+
+namespace {
+ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
+  ScreenKind kind;
+  kind.commandId = commandId;
+  kind.name = std::move(name);
+  kind.make = [make](ScreenRun&) -> std::unique_ptr<Window> { return make(); };
+  return kind;
+}
+}  // namespace
+
+void RegisterSignalScreens(ScreenRegistrar& frame) {
+  frame.RegisterKind(KindOf<C2ToneSystem>(ID_TWO_TONE_SYSTEM, "TwoToneSystem"));
+  frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
+  frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));
+  frame.RegisterKind(SheetKind(ID_TWO_TONE_ENCODE, "TwoToneEncode", MakeTwoToneEncode));
+  frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Text of v units of unit seconds, "%4.1f secs" or "%4.2f secs".
+inline std::string Seconds(double v, double unit, int decimals) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%4.*f secs", decimals, v * unit);
+  return buf;
+}
+
+// The time and delay fields of the 2-tone option pages: a decimal text
+// (',' read as '.', leading digits, none is 0) turned into the model's
+// units by the field's own rule, shown in its format.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Inc/FieldBinding.h"
+#include "platform/Messages.h"
+
+inline double ReadDecimalText(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  const double v = std::strtod(text.c_str(), nullptr);
+  return v == v ? v : 0.0;  // no NaN
+}
+
+// An entry field over member (class 1 and five characters, or class 6 and
+// four for whole milliseconds): show gives the text of a value, toUnits the
+// value of a typed number.
+template <class Model>
+FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field, std::string (*show)(int),
+                            int (*toUnits)(double), int charClass = 1, int length = 5) {
+  FieldBinding<Model> row;
+  row.info.ctrlId = ctrlId;
+  row.info.kind = BindKind::Entry;
+  row.info.charClass = charClass;
+  row.info.maxLength = length;
+  row.format = [get = field.get, show](const Model& m) { return show(get(m)); };
+  row.parse = [set = field.set, toUnits](Model& m, const std::string& text) {
+    set(m, toUnits(ReadDecimalText(text)));
+    return ParseResult::Accepted;
+  };
+  return row;
+}
+
+// What a time field keeps from the page beyond the settings page's own
+// handling: no paste (Ctrl+V) and no context menu.
+inline bool IsPasteOrMenu(const Msg& msg) {
+  if (msg.message == WM_RBUTTONDOWN) return true;
+  if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;
+  return msg.message == WM_KEYDOWN && msg.wParam == 'V' && (msg.lParam & MOD_CONTROL);
+}

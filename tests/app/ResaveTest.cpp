@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <tuple>
+
+#include "DocumentFixture.h"
+#include "model/ChannelTable.h"
+#include "model/DefaultImage.h"
+#include "model/RadioImage.h"
+#include "model/RadioSetup.h"
+#include "model/ScanData.h"
+
+// Saving is a fixpoint: a file opened and saved with nothing edited opens
+// and saves again to the same bytes, and what Open shows is what is saved.
+namespace {
+std::string TestData(const std::string& name) {
+  return std::string(KM_SOURCE_DIR) + "/tests/app/data/" + name;
+}
+
+// What the user sees of the channel model after an Open.
+struct Shown {
+  std::vector<int> rx, tx;
+  std::vector<int> scanStart;
+  int homeGroup = 0, homeChannel = 0;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown CurrentlyShown() {
+  Shown s;
+  const ChannelTable& t = *TheChannelTable;
+  for (int j = 0; j < t.usedTotal; ++j) {
+    s.rx.push_back(t.records[j].rxFreq);
+    s.tx.push_back(t.records[j].txFreq);
+  }
+  s.scanStart.assign(t.scanStart, t.scanStart + kGroups);
+  ScanData scan;
+  scan.LoadFromImage(RadioImage);
+  s.homeGroup = scan.homeGroup;
+  s.homeChannel = scan.homeChannel;
+  return s;
+}
+
+// The channel blocks no group uses, in a file's bytes.
+std::vector<std::uint8_t> UnusedBlocks(const std::vector<std::uint8_t>& file, int productType,
+                                       int usedTotal) {
+  const int area = productType == 0 ? kChannelAreaMobile : kChannelAreaHandheld;
+  const int records = productType == 0 ? 501 : 512;
+  std::vector<std::uint8_t> out;
+  for (int j = usedTotal; j < records; ++j) {
+    const auto at = file.begin() + area + ChannelBlockOffset(j);
+    out.insert(out.end(), at, at + kChannelBlockSize);
+  }
+  return out;
+}
+
+class ResaveTest : public DocumentTest {
+ protected:
+  ResaveTest() { host.AnswerAllMessageBoxes(IDOK); }
+
+  // The text of the message Open showed about changed values, "" for none.
+  std::string OpenAndTakeMessage(const std::string& path) {
+    host.ClearRecords();
+    EXPECT_TRUE(doc.OpenDocumentFile(path));
+    std::string text;
+    for (const auto& box : host.MessageBoxes()) {
+      EXPECT_EQ(box.stringId, 1301u) << box.text;
+      EXPECT_TRUE(text.empty()) << "one message";
+      text = box.text;
+    }
+    return text;
+  }
+
+  // Open, Save, Open, Save: the two saved files are the same bytes and the
+  // second Open shows what the first showed.
+  void ExpectFixpoint(const std::string& path) {
+    OpenAndTakeMessage(path);
+    const Shown first = CurrentlyShown();
+    const std::string a = dir.File("a" + std::filesystem::path(path).extension().string());
+    const std::string b = dir.File("b" + std::filesystem::path(path).extension().string());
+    ASSERT_TRUE(SaveAs(a));
+    EXPECT_EQ(OpenAndTakeMessage(a), "");
+    EXPECT_TRUE(CurrentlyShown() == first);
+    ASSERT_TRUE(SaveAs(b));
+    EXPECT_EQ(ReadBytes(a), ReadBytes(b)) << Differences(ReadBytes(a), ReadBytes(b));
+  }
+};
+
+struct ResaveFile {
+  const char* name;
+  const char* file;
+  // A line the message at Open must hold ("" when nothing changes).
+  const char* told;
+};
+
+void PrintTo(const ResaveFile& f, std::ostream* os) { *os << f.file; }
+
+const ResaveFile kResaveFiles[] = {
+    {"CheckWordZero", "rx_checkword0_min.k31h", "Group 32, CH 379: RX 310.88000 -> 150.00000 MHz"},
+    {"BelowTheBand", "rx_below_band.k31h", "Group 1, CH 2: RX 29.00000 -> 40.00000 MHz"},
+    {"HomeChannelPastItsGroup", "home_channel.k31h", "Home Channel: 321 (Group 27) -> 1 (Group 1)"},
+    {"NewLcdType0", "lcd0_newdoc.k31", ""},
+    {"ScanStartPastItsGroup", "scan_start.k31", ""},
+    {"OffGridStatus", "rx_offgrid_status.k31", ""},
+};
+
+class ResaveFileTest : public ResaveTest, public ::testing::WithParamInterface<ResaveFile> {};
+
+TEST_P(ResaveFileTest, OpenSaveOpenSaveWritesTheSameBytes) {
+  const std::string path = TestData(GetParam().file);
+  ExpectFixpoint(path);
+}
+
+TEST_P(ResaveFileTest, OpenTellsOnceWhatTheImageCouldNotStore) {
+  const std::string message = OpenAndTakeMessage(TestData(GetParam().file));
+  if (*GetParam().told == '\0')
+    EXPECT_EQ(message, "");
+  else
+    EXPECT_NE(message.find(GetParam().told), std::string::npos) << "\n" << message;
+}
+
+TEST_P(ResaveFileTest, RecordsNoGroupUsesKeepTheirBytes) {
+  const std::string path = TestData(GetParam().file);
+  OpenAndTakeMessage(path);
+  const int pt = TheRadioSetup->productType;
+  const int used = TheChannelTable->usedTotal;
+  const std::string a = dir.File("a" + std::filesystem::path(path).extension().string());
+  ASSERT_TRUE(SaveAs(a));
+  EXPECT_TRUE(UnusedBlocks(ReadBytes(path), pt, used) == UnusedBlocks(ReadBytes(a), pt, used));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ResaveFileTest, ::testing::ValuesIn(kResaveFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every built-in image, as New makes it for each band, product type and LCD
+// type: saving it, opening and saving again writes the same bytes.
+using NewSettings = std::tuple<int, int, int>;
+class BuiltInImageTest : public ResaveTest, public ::testing::WithParamInterface<NewSettings> {};
+
+TEST_P(BuiltInImageTest, NewSaveOpenSaveWritesTheSameBytes) {
+  const auto [band, productType, lcdType] = GetParam();
+  doc.CreateDefaultModel(band, productType, lcdType);
+  const std::string made = dir.File(productType ? "new.k31h" : "new.k31");
+  ASSERT_TRUE(SaveAs(made));
+  ExpectFixpoint(made);
+  EXPECT_EQ(ReadBytes(made), ReadBytes(dir.File(productType ? "a.k31h" : "a.k31")));
+}
+
+std::string SettingsName(const ::testing::TestParamInfo<NewSettings>& info) {
+  return "band" + std::to_string(std::get<0>(info.param)) + "_type" +
+         std::to_string(std::get<1>(info.param)) + "_lcd" + std::to_string(std::get<2>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSettings, BuiltInImageTest,
+                         ::testing::Combine(::testing::Range(0, kBandCount),
+                                            ::testing::Values(0, 2, 3), ::testing::Values(0, 1)),
+                         SettingsName);
+
+// The file a New document (mobile, LCD type 0, band 0) was saved as.
+TEST_F(ResaveTest, NewWritesWhatOpeningItsFileAndSavingWrite) {
+  doc.CreateDefaultModel(0, 0, 0);
+  const std::string made = dir.File("new.k31");
+  ASSERT_TRUE(SaveAs(made));
+  OpenAndTakeMessage(TestData("lcd0_newdoc.k31"));
+  const std::string resaved = dir.File("resaved.k31");
+  ASSERT_TRUE(SaveAs(resaved));
+  EXPECT_EQ(ReadBytes(made), ReadBytes(resaved))
+      << Differences(ReadBytes(made), ReadBytes(resaved));
+}
+
+TEST_F(ResaveTest, SaveRefusesAFrequencyNoRuleFitsAndWritesNothing) {
+  const std::string path = TestData("rx_checkword0_min.k31h");
+  OpenAndTakeMessage(path);
+  // A value that reached the model past the typed-value rules.
+  ChannelData& ch = TheChannelTable->records[378];
+  ch.rxFreq = 31088000;
+  ch.rxStep = 0;
+  const std::string a = dir.File("a.k31h");
+  host.ClearRecords();
+  EXPECT_FALSE(SaveAs(a));
+  EXPECT_FALSE(std::filesystem::exists(a));
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes()[0].stringId, 1302u);
+  EXPECT_NE(host.MessageBoxes()[0].text.find("Group 32, CH 379: the frequency 310.88000 MHz"),
+            std::string::npos)
+      << host.MessageBoxes()[0].text;
+  EXPECT_EQ(CurrentFilePath, path);
+}
+}  // namespace
