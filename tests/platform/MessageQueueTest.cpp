@@ -3,7 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,11 +39,6 @@ class Receiver : public Window {
 };
 
 class MessageQueueTest : public HeadlessTest {};
-
-int ThreadCount() {
-  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                        std::filesystem::directory_iterator()));
-}
 
 TEST_F(MessageQueueTest, PostedMessagesArriveInOrderOnTheUiThread) {
   Receiver r;
@@ -238,14 +233,16 @@ TEST_F(MessageQueueTest, ATimerThreadSetAsideByStopIsJoinedAtExit) {
   Receiver r;
   const WindowHandle h = r.Handle();
   ManualClock clock;
-  const int before = ThreadCount();
+  // What the tick holds goes only with its thread.
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> tickState = held;
   PeriodicTimer timer;
-  timer.Start(10, [h] { SendMessage(h, kAsk); });
+  timer.Start(10, [h, held = std::move(held)] { SendMessage(h, kAsk); });
   clock.Advance(10);
   ASSERT_TRUE(WaitForPostedMessage(5000));  // the tick waits in its send
   timer.Stop();
   EXPECT_EQ(PeriodicTimer::JoinStopped(), 1);
   EXPECT_TRUE(r.asked);
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_TRUE(tickState.expired());
 }
 }  // namespace
