@@ -4,6 +4,7 @@
 // opened over a window is the next one), and a window still open when the
 // steps are used up is closed and reported.
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,10 @@ class ModalScript {
           }
           return;
         }
+      // A box's keys (F1) reach its shortcuts only once it is active; on a
+      // loaded machine that can come some polls after it shows.
+      if (qobject_cast<QMessageBox*>(top) && !top->isActiveWindow() && ++inactive_ < 200) return;
+      inactive_ = 0;
       stale_ = 0;
       handled_.push_back(top);
       if (next_ < steps_.size()) {
@@ -72,5 +77,6 @@ class ModalScript {
   std::vector<QPointer<QWidget>> handled_;
   QStringList leftOpen_;
   int stale_ = 0;
+  int inactive_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
