@@ -137,8 +137,7 @@ TEST_F(RadioCommand, OnlyTheAlignmentCommandWithItsScreensIsEnabled) {
     frame.OnUpdateCmdUI(cmd);
     const bool available = id == 32853;
     EXPECT_EQ(cmd.enabled, available) << id;
-    EXPECT_EQ(frame.CommandPrompt(id).find("not available") == std::string::npos, available)
-        << id;
+    EXPECT_EQ(frame.CommandPrompt(id).find("not available") == std::string::npos, available) << id;
   }
   DeveloperMode = 0;
 }
