@@ -22,6 +22,7 @@ class AlignServicePort {
   virtual bool DcsModulationOn() = 0;
   virtual bool DcsModulationOff() = 0;
   virtual bool RestartRadio() = 0;
+  virtual bool SendCmd39On() = 0;
   virtual bool SendCmd39Off() = 0;
   virtual bool SendCmd3B(int a, int b, int c) = 0;
   virtual int EepromRead(int word, std::uint8_t out[2]) = 0;

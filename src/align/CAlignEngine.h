@@ -47,6 +47,8 @@ class CAlignEngine {
 
   // The link the steps talk through (the serial link unless a test sets one).
   void SetServicePort(AlignServicePort* port);
+  // The link itself, for the screens' own commands (transmitter off, status reads).
+  AlignServicePort& Port() const { return *port_; }
 
   // ---- Object, items and values
   bool Start();

@@ -27,6 +27,7 @@ class SerialLinkPort final : public AlignServicePort {
   bool DcsModulationOn() override { return ::DcsModulationOn(); }
   bool DcsModulationOff() override { return ::DcsModulationOff(); }
   bool RestartRadio() override { return ::RestartRadio(); }
+  bool SendCmd39On() override { return ::SendCmd39On(); }
   bool SendCmd39Off() override { return ::SendCmd39Off(); }
   bool SendCmd3B(int a, int b, int c) override {
     return ::SendCmd3B(static_cast<u8>(a), static_cast<u8>(b), static_cast<u8>(c));

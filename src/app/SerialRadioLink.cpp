@@ -3,8 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "align/AlignmentSheet.h"
 #include "align/CAlignEngine.h"
 #include "model/RadioImage.h"
+#include "serial/AlignmentEntry.h"
 #include "serial/RsDrv.h"
 #include "serial/SerialGlobals.h"
 #include "serial/ServiceFrames.h"
@@ -30,11 +32,12 @@ bool SerialRadioLink::Supports(int commandId) const {
     case 32855:
       return HasWorkers({kTransferRecoverRead, kTransferRecoverWrite0, kTransferRecoverWrite1,
                          kTransferRecoverFlashWrite, kTransferFlashBlock0, kTransferUpload});
+    case 32853:
+      return HasWorkers({kTransferAlignStart, kTransferAlignEnd});
     case 32856:
       return HasWorkers({kTransferHardwareDataRead, kTransferFlashBlock0, kTransferUpload});
     default:
-      // Basic and CH fine alignment lack the alignment entry and exit and
-      // their screens.
+      // CH fine alignment lacks its screen.
       return false;
   }
 }
@@ -77,8 +80,14 @@ void SerialRadioLink::FreeSecondImage() {
 void SerialRadioLink::SetAlignmentActive(int active) { AlignmentActive = active; }
 void SerialRadioLink::SetChainedTransfer(int chained) { ChainedTransfer = chained; }
 
-bool SerialRadioLink::EnterAlignment() { return false; }
-void SerialRadioLink::LeaveAlignment() {}
+namespace {
+void EngineChangeMode(int mode) {
+  if (AlignEngine) AlignEngine->ChangeMode(mode);
+}
+}  // namespace
+
+bool SerialRadioLink::EnterAlignment() { return ::EnterAlignment(EngineChangeMode); }
+void SerialRadioLink::LeaveAlignment() { ::LeaveAlignment(EngineChangeMode); }
 
 void SerialRadioLink::RestartRadio() { ::RestartRadio(); }
 
@@ -120,5 +129,5 @@ bool SerialRadioLink::RecoverFromDataFile(std::uint8_t* image) {
   return AlignEngine && AlignEngine->RecoverFromDataFile(image);
 }
 
-int SerialRadioLink::RunAlignmentSheet() { return IDCANCEL; }
+int SerialRadioLink::RunAlignmentSheet() { return ::RunAlignmentSheet(); }
 int SerialRadioLink::RunFineAlignment() { return IDCANCEL; }

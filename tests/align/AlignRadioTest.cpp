@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AlignTestEnv.h"
 #include "SkipClock.h"
 #include "TestModeRadio.h"
 #include "align/AlignServicePort.h"
+#include "align/AlignmentSheet.h"
 #include "align/CAlignEngine.h"
+#include "dialogs/700_align.h"
 #include "model/AlignDataAccessors.h"
 #include "model/ShellGlobals.h"
+#include "platform/PropertySheet.h"
 #include "serial/ByteIo.h"
 #include "serial/SerialGlobals.h"
 
@@ -182,5 +187,120 @@ TEST_F(QuickTimeouts, TheUsersChannelsAreBackAfterAFailedRun) {
   EXPECT_EQ(env.table->records[0].tag.substr(0, 4), "HOME");
   for (int j = 0; j < ChannelTable::LayoutRecords(); ++j)
     EXPECT_EQ(env.table->IsUsed(j), used[j]) << j;
+}
+// The sheet's START buttons against the radio: each runs its dialogs to the
+// end and the page shows what the radio measured.
+class SheetOnRadio : public AlignOnRadio {
+ protected:
+  // Opens the sheet on page and clicks START id; dialogs scripts the
+  // dialogs it opens.
+  void Start(int page, int id, const std::function<void()>& dialogs) {
+    auto sheet = MakeAlignmentSheet();
+    env.host.ExpectModal(0, [&](Window& top) {
+      dialogs();
+      auto& s = dynamic_cast<PropertySheet&>(top);
+      s.SetActivePage(page);
+      s.GetPage(page)->InputClick(id);
+      shown = s.GetPage(page);
+      read = [this](int valueId) { return shown->GetDlgItemText(valueId); };
+      values.clear();
+      for (int v : valueIds) values.push_back(read(v));
+      top.InputClick(IDCANCEL);
+    });
+    sheet->DoModal();
+  }
+  bool Pump(const std::function<bool()>& done) { return env.host.PumpUntil(done, 60000); }
+  static bool Enabled(Window& w, int id) { return w.FindControl(id)->enabled; }
+
+  Window* shown = nullptr;
+  std::function<std::string(int)> read;
+  std::vector<int> valueIds;
+  std::vector<std::string> values;
+};
+
+TEST_F(SheetOnRadio, VcoStartFindsTheLockOfEachPoint) {
+  radio.SetVcoLockAt(102);
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_VCO, [this](Window& w) {
+      w.InputClick(IDOK);
+      ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK) || w.IsEnded(); }));
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN1_VALUE + 1};
+  Start(0, IDC_ALIGN1_START + 0, dialogs);
+  EXPECT_EQ(e().vcoPoints[0][1], 101);
+  EXPECT_EQ(values, std::vector<std::string>{std::to_string(e().vcoPoints[0][1])});
+  EXPECT_EQ(radio.Restarts(), 1);
+}
+
+TEST_F(SheetOnRadio, SquelchStartStoresTheAveragedNoiseLevel) {
+  radio.SetNoiseReading(60);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SQL_SETTING, [](Window& w) { w.InputClick(IDOK); });
+    env.host.ExpectModal(IDD_ALIGN_SQL_MEASURE, [this](Window& w) {
+      ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK); }));
+      EXPECT_EQ(w.GetDlgItemText(IDC_SQL_READING), "60");
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN1_VALUE + 16 + 2};
+  Start(0, IDC_ALIGN1_START + 6 + 2, dialogs);
+  std::string t;
+  e().GetSqlText(2, t);
+  EXPECT_NE(t.find("60"), std::string::npos);
+  EXPECT_EQ(values, std::vector<std::string>{t});
+}
+
+TEST_F(SheetOnRadio, RxTuneStartRunsThreePointsAndSavesTheLine) {
+  radio.SetRxPeakAt(120);
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    for (int p = 0; p < 3; ++p)
+      env.host.ExpectModal(IDD_ALIGN_RX_SENS, [this](Window& w) {
+        w.InputClick(IDOK);
+        ASSERT_TRUE(Pump([&] { return w.IsEnded(); }));
+      });
+    env.host.ExpectModal(IDD_ALIGN_RX_SENS_RESULT, [this](Window& w) {
+      EXPECT_EQ(w.GetDlgItemText(IDC_RX_RESULT_POINT + 1), "120");
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN1_VALUE + 10, IDC_ALIGN1_VALUE + 12};
+  Start(0, IDC_ALIGN1_START + 4, dialogs);
+  EXPECT_EQ(values, (std::vector<std::string>{"120", "120"}));
+}
+
+TEST_F(SheetOnRadio, BatteryStartWritesTheWarningLevel) {
+  radio.SetBatteryReading(99);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_BATT_SETTING, [](Window& w) { w.InputClick(IDOK); });
+    env.host.ExpectModal(IDD_ALIGN_BATT_MEASURE, [this](Window& w) {
+      ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK); }));
+      w.InputClick(IDOK);
+    });
+  };
+  Start(1, IDC_ALIGN2_START + 19, dialogs);
+  EXPECT_EQ(e().work[30], 99);
+  EXPECT_EQ(radio.Memory()[30], 99);
+}
+
+TEST_F(SheetOnRadio, TxPowerSliderSendsLiveAndStoresOnYes) {
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SLIDER, [this](Window& w) {
+      EXPECT_EQ(w.GetWindowText(), "TxPower(Hi) Alignment");
+      w.InputScroll(IDC_SLIDER_TRACK, SB_THUMBPOSITION, 140);
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN2_VALUE + 0};
+  Start(1, IDC_ALIGN2_START + 0, dialogs);
+  EXPECT_EQ(values, std::vector<std::string>{"140"});
+  EXPECT_EQ(e().work[17], 140);
 }
 }  // namespace

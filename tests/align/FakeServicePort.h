@@ -78,6 +78,7 @@ class FakeServicePort : public AlignServicePort {
     Rec("RestartRadio", {});
     return true;
   }
+  bool SendCmd39On() override { return Rec("SendCmd39On", {}); }
   bool SendCmd39Off() override { return Rec("SendCmd39Off", {}); }
   bool SendCmd3B(int a, int b, int c) override { return Rec("SendCmd3B", {a, b, c}); }
   int EepromRead(int word, std::uint8_t out[2]) override {

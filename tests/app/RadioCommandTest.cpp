@@ -126,16 +126,18 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-// Commands whose screens are missing say so and do nothing.
-TEST_F(RadioCommand, AlignmentCommandsStayDisabled) {
+// Basic Alignment has its sheet; CH Fine Alignment, whose screen is
+// missing, says so and does nothing.
+TEST_F(RadioCommand, OnlyTheAlignmentCommandWithItsScreensIsEnabled) {
   Start(0);
   DeveloperMode = 1;
   for (int id : {32853, 32854}) {
     CmdUI cmd;
     cmd.id = id;
     frame.OnUpdateCmdUI(cmd);
-    EXPECT_FALSE(cmd.enabled) << id;
-    EXPECT_NE(frame.CommandPrompt(id).find("not available"), std::string::npos);
+    const bool available = id == 32853;
+    EXPECT_EQ(cmd.enabled, available) << id;
+    EXPECT_EQ(frame.CommandPrompt(id).find("not available") == std::string::npos, available) << id;
   }
   DeveloperMode = 0;
 }

@@ -1,0 +1,20 @@
+#include "align/AlignStepWorker.h"
+
+#include "platform/UiMessageQueue.h"
+
+AlignStepWorker::~AlignStepWorker() { Join(); }
+
+void AlignStepWorker::Run(WindowHandle window, unsigned msg, LPARAM tag,
+                          std::function<int()> step) {
+  Join();
+  busy_ = true;
+  thread_ = std::thread([this, window, msg, tag, step = std::move(step)] {
+    const int result = step();
+    busy_ = false;
+    ::PostMessage(window, msg, static_cast<WPARAM>(result), tag);
+  });
+}
+
+void AlignStepWorker::Join() {
+  if (thread_.joinable()) thread_.join();
+}

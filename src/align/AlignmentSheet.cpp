@@ -1,0 +1,15 @@
+#include "align/AlignmentSheet.h"
+
+#include "align/CAlign1.h"
+#include "align/CAlign2.h"
+#include "model/RadioImage.h"
+#include "model/SubBandUnit.h"
+
+std::unique_ptr<CPtSheetSal> MakeAlignmentSheet(Window* parent) {
+  auto sheet = std::make_unique<CPtSheetSal>("Alignment", parent);
+  sheet->AddOwnedPage(std::make_unique<CAlign1>());
+  sheet->AddOwnedPage(std::make_unique<CAlign2>());
+  return sheet;
+}
+
+int RunAlignmentSheet(Window* parent) { return MakeAlignmentSheet(parent)->DoModal(); }

@@ -1,0 +1,50 @@
+#pragma once
+// The alignment screens on a scripted radio: a whole data set (AlignEnv),
+// the engine talking to a FakeServicePort, and waits that cost nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "AlignTestEnv.h"
+#include "FakeServicePort.h"
+#include "SkipClock.h"
+#include "align/SgLevelRowSelector.h"
+#include "model/ModelGlobals.h"
+#include "platform/Window.h"
+
+class AlignScreenTest : public ::testing::Test {
+ protected:
+  explicit AlignScreenTest(int productType = 0) : env(productType) {
+    env.engine->SetServicePort(&port);
+    env.engine->LoadFromImage(env.Img());
+    savedUnit = SgLevelUnit;
+    savedDeveloper = DeveloperMode;
+    savedModified = DataModified;
+  }
+  ~AlignScreenTest() override {
+    SgLevelUnit = savedUnit;
+    DeveloperMode = savedDeveloper;
+    DataModified = savedModified;
+  }
+  void TearDown() override {
+    std::string errors;
+    for (const auto& e : env.host.TakeErrors()) errors += e + "\n";
+    EXPECT_EQ(errors, "");
+  }
+
+  // Runs w modally while script drives it; its result.
+  int Run(Window& w, std::function<void(Window&)> script) {
+    env.host.ExpectModal(0, std::move(script));
+    return w.DoModal();
+  }
+  // Delivers posted messages until done holds (generous: a loaded machine).
+  bool PumpUntil(const std::function<bool()>& done) { return env.host.PumpUntil(done, 20000); }
+  static bool Enabled(Window& w, int id) { return w.FindControl(id)->enabled; }
+  static bool Visible(Window& w, int id) { return w.FindControl(id)->visible; }
+
+  SkipClock clock;
+  AlignEnv env;
+  FakeServicePort port;
+  int savedUnit = 0, savedDeveloper = 0, savedModified = 0;
+};
