@@ -9,6 +9,8 @@
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
 #include "Signal/CSgMdc1200.h"
+#include "Signal/CSgNonStdCtcss.h"
+#include "Signal/CSgNonStdDcs.h"
 #include "Signal/CSgType.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
@@ -50,6 +52,8 @@ ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS>
 void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CSgType>(ID_SIGNALLING_TYPE, "SignallingType"));
   frame.RegisterKind(KindOf<CSgMdc1200>(ID_MDC1200, "Mdc1200"));
+  frame.RegisterKind(KindOf<CSgNonStdCtcss>(ID_NONSTD_CTCSS, "NonStdCtcss"));
+  frame.RegisterKind(KindOf<CSgNonStdDcs>(ID_NONSTD_DCS, "NonStdDcs"));
   frame.RegisterKind(KindOf<C2ToneSystem>(ID_TWO_TONE_SYSTEM, "TwoToneSystem"));
   frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));
