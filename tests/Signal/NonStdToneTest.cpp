@@ -93,6 +93,8 @@ TEST_F(NonStdCtcssScreen, EmptiedToneIsTakenFromItsChannels) {
                {{2, 0, 51}, {1, 52, 0}},
                {{1, 53, 0}, {1, 51, 0}},
                {{1, 51, 0}, {1, 51, 0}}});
+  // A CTCSS index left behind by an edit to DCS does not count.
+  TheChannelTable->records[channels[1]].rxCtcss = 51;
   RunCommand(ID_NONSTD_CTCSS, IDD_NONSTD_CTCSS, [](Window& w) {
     Empty(w, IDC_NONSTD_CTCSS_FIRST + 1);
     EXPECT_EQ(w.GetDlgItemText(IDC_NONSTD_CTCSS_FIRST + 1), "  0.0");
@@ -100,7 +102,8 @@ TEST_F(NonStdCtcssScreen, EmptiedToneIsTakenFromItsChannels) {
   });
   EXPECT_EQ(Rx(0), kOff);
   EXPECT_EQ(Tx(0), (Tone{1, 50, 0}));
-  EXPECT_EQ(Rx(1), (Tone{2, 0, 51})) << "a DCS channel keeps its code";
+  EXPECT_EQ(Rx(1).kind, 2) << "a DCS channel keeps its code";
+  EXPECT_EQ(Rx(1).dcs, 51);
   EXPECT_EQ(Tx(1), (Tone{1, 52, 0}));
   EXPECT_EQ(Rx(2), (Tone{1, 53, 0}));
   EXPECT_EQ(Tx(2), kOff);
