@@ -8,5 +8,5 @@ enum : int {
   IDC_DCH_3 = 5893,
   IDC_DCH_4 = 5894,
   IDS_DCH_NO_DISPLAY_FIRST = 5895,  // prompts 5895-5898 without a display
-  IDS_DCH_HANDHELD_FIRST = 5899,    // prompts 5899-5902 of the handhelds
+  IDS_DCH_HANDHELD_FIRST = 5885,  // prompts 5885-5888 of the handhelds (5901 is Signalling Type's)
 };

@@ -8,6 +8,14 @@
 #include "Signal/C2ToneSystem.h"
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
+#include "Signal/CSgAni.h"
+#include "Signal/CSgDtmf.h"
+#include "Signal/CSgDtmfCode.h"
+#include "Signal/CSgMdc1200.h"
+#include "Signal/CSgNonStdCtcss.h"
+#include "Signal/CSgNonStdDcs.h"
+#include "Signal/CSgPageCode.h"
+#include "Signal/CSgType.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 
@@ -46,6 +54,14 @@ ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS>
 }  // namespace
 
 void RegisterSignalScreens(ScreenRegistrar& frame) {
+  frame.RegisterKind(KindOf<CSgType>(ID_SIGNALLING_TYPE, "SignallingType"));
+  frame.RegisterKind(KindOf<CSgMdc1200>(ID_MDC1200, "Mdc1200"));
+  frame.RegisterKind(KindOf<CSgNonStdCtcss>(ID_NONSTD_CTCSS, "NonStdCtcss"));
+  frame.RegisterKind(KindOf<CSgNonStdDcs>(ID_NONSTD_DCS, "NonStdDcs"));
+  frame.RegisterKind(KindOf<CSgAni>(ID_ANI, "Ani"));
+  frame.RegisterKind(KindOf<CSgDtmf>(ID_DTMF_SETTING, "DtmfSetting"));
+  frame.RegisterKind(KindOf<CSgDtmfCode>(ID_DTMF_CODE, "DtmfCode"));
+  frame.RegisterKind(KindOf<CSgPageCode>(ID_PAGING_CODE, "PagingCode"));
   frame.RegisterKind(KindOf<C2ToneSystem>(ID_TWO_TONE_SYSTEM, "TwoToneSystem"));
   frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));

@@ -524,6 +524,18 @@ void ChannelTable::ClearPageCode(int code) {
       records[j].signalType = records[j].signalNumber = 0;
 }
 
+void ChannelTable::ClearSubAudio(int ctcss, int dcs) {
+  auto uses = [ctcss, dcs](int kind, int ctcssIndex, int dcsIndex) {
+    return (kind == 1 && ctcssIndex == ctcss) || (kind == 2 && dcsIndex == dcs);
+  };
+  const int n = LayoutRecords();
+  for (int j = 0; j < n; ++j) {
+    ChannelData& c = records[j];
+    if (uses(c.rxToneKind, c.rxCtcss, c.rxDcs)) c.rxToneKind = c.rxCtcss = c.rxDcs = 0;
+    if (uses(c.txToneKind, c.txCtcss, c.txDcs)) c.txToneKind = c.txCtcss = c.txDcs = 0;
+  }
+}
+
 bool ChannelTable::IsPriorityChannel(int j) const {
   const int g = GroupOfChannel(j);
   return g < kGroups && priority[g] != 0 && PriorityToChannel(g, priority[g]) == j + 1;

@@ -70,6 +70,10 @@ class ChannelTable {
   void SetGroup(int group);
 
   void ClearPageCode(int code);
+  // Turns off the sub-audio, per direction, of every channel of the layout
+  // that uses CTCSS index `ctcss` (kind 1) or DCS index `dcs` (kind 2);
+  // -1 matches none. A channel of another kind keeps its sub-audio.
+  void ClearSubAudio(int ctcss, int dcs);
 
   // The channel grid's text of record j in a column (see ChannelData).
   bool GetGridText(int j, int column, std::string& text) const;

@@ -1,5 +1,6 @@
 #include "model/NonStdCtcss.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -75,6 +76,23 @@ void NonStdCtcss::TimerPair(int c, std::uint8_t& p, std::uint8_t& q) {
       q = static_cast<std::uint8_t>(k - 1);
     }
   }
+}
+
+std::string NonStdCtcss::ToneTextOf(const std::string& typed) {
+  constexpr double kLowestHz = 67.0, kHighestHz = 259.0;
+  double f = ParseDecimalText(typed);
+  if (f > kHighestHz)
+    f = kHighestHz;
+  else if (f > 0.0 && f < kLowestHz)
+    f = kLowestHz;
+  else if (f > 0.0)
+    f = RoundToDecimals(f, 1);
+  else
+    f = 0.0;
+  // Tenths counted to the nearest, so 100.3 does not fall to 100.2.
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%5.1f", std::lround(f * 10) / 10.0);
+  return buf;
 }
 
 int NonStdCtcss::NearestToneCode(double hz) {

@@ -18,6 +18,10 @@ class NonStdCtcss {
 
   // A timer pair (prescaler p, count q) with (p + 1) x (q + 1) close to c.
   static void TimerPair(int c, std::uint8_t& p, std::uint8_t& q);
+  // A typed tone ("123,5", "50", "") as the tone text: 0 stays 0 (none),
+  // below 67.0 Hz reads 67.0, above 259.0 reads 259.0, else rounded to
+  // one decimal, halves up.
+  static std::string ToneTextOf(const std::string& typed);
   // The radio's code of the nearest standard tone at or above hz.
   static int NearestToneCode(double hz);
 
