@@ -6,8 +6,12 @@
 #include "Signal/C2ToneEncPage1.h"
 #include "Signal/C2ToneEncPage2.h"
 #include "Signal/C2ToneSystem.h"
+#include "Signal/C5ToneDecode.h"
+#include "Signal/C5ToneEncode.h"
+#include "Signal/C5ToneSystem.h"
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
+#include "Signal/CSg5ToneTable.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 
@@ -50,5 +54,9 @@ void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_ENCODE, "TwoToneEncode", MakeTwoToneEncode));
+  frame.RegisterKind(KindOf<C5ToneSystem>(ID_FIVE_TONE_SYSTEM, "FiveToneSystem"));
+  frame.RegisterKind(KindOf<CSg5ToneTable>(ID_FIVE_TONE_TABLE, "FiveToneTable"));
+  frame.RegisterKind(KindOf<C5ToneDecode>(ID_FIVE_TONE_DECODE, "FiveToneDecode"));
+  frame.RegisterKind(KindOf<C5ToneEncode>(ID_FIVE_TONE_ENCODE, "FiveToneEncode"));
   frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
 }
