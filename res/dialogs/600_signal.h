@@ -67,3 +67,9 @@ constexpr int IDD_FIVE_TONE_TABLE = 211;
 constexpr int IDC_FIVE_TONE_TABLE_EDIT = 5810;
 constexpr int IDC_FIVE_TONE_TABLE_GRID = 5811;  // prompts 5810 + row
 constexpr int IDC_FIVE_TONE_TABLE_UPDATE = 5939;
+
+// --- 5-Tone Status Table sheet -------------------------------------------------------------
+constexpr int IDD_STATUS_TABLE = 226;
+constexpr int IDC_STATUS_LABEL_FIRST = 6301;      // 6301-6320
+constexpr int IDC_STATUS_NAME_FIRST = 6331;       // 6331-6350
+constexpr unsigned IDS_STATUS_PAGE_FIRST = 6226;  // "#0 - 19" .. "#80 - 99"

@@ -12,6 +12,7 @@
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
 #include "Signal/CSg5ToneTable.h"
+#include "Signal/CSgStatus.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 
@@ -39,6 +40,16 @@ std::unique_ptr<CPtSheetS> MakeSelectableTone() {
   return sheet;
 }
 
+std::unique_ptr<CPtSheetS> MakeStatusTable() {
+  auto sheet = std::make_unique<CPtSheetS>("5-Tone Status Table");
+  for (int p = 0; p < CSgStatus::kPages; ++p)
+    sheet
+        ->AddOwnedPage(
+            std::make_unique<CSgStatus>(IDS_STATUS_PAGE_FIRST + static_cast<unsigned>(p)))
+        .SetPageIndex(p);
+  return sheet;
+}
+
 namespace {
 ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
   ScreenKind kind;
@@ -58,5 +69,6 @@ void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CSg5ToneTable>(ID_FIVE_TONE_TABLE, "FiveToneTable"));
   frame.RegisterKind(KindOf<C5ToneDecode>(ID_FIVE_TONE_DECODE, "FiveToneDecode"));
   frame.RegisterKind(KindOf<C5ToneEncode>(ID_FIVE_TONE_ENCODE, "FiveToneEncode"));
+  frame.RegisterKind(SheetKind(ID_STATUS_5TONE, "StatusTable", MakeStatusTable));
   frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
 }
