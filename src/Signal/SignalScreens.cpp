@@ -13,6 +13,7 @@
 #include "Signal/CSg2ToneTable.h"
 #include "Signal/CSg5ToneTable.h"
 #include "Signal/CSgStatus.h"
+#include "Signal/CSgType.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 
@@ -61,6 +62,7 @@ ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS>
 }  // namespace
 
 void RegisterSignalScreens(ScreenRegistrar& frame) {
+  frame.RegisterKind(KindOf<CSgType>(ID_SIGNALLING_TYPE, "SignallingType"));
   frame.RegisterKind(KindOf<C2ToneSystem>(ID_TWO_TONE_SYSTEM, "TwoToneSystem"));
   frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));

@@ -8,14 +8,13 @@ OptionState::OptionState() = default;
 void OptionState::LoadFromImage(const std::uint8_t* img) {
   unitCode = static_cast<std::uint8_t>(fgetUnitCode(img));
   unitVariant = unitCode == 4 ? static_cast<std::uint8_t>(fgetUnitVariant(img)) : 0;
-  signallingFamily = 1;
+  signallingFamily = static_cast<std::uint8_t>(fgetSignallingFamily(img));
   p25Encryption = static_cast<std::uint8_t>(fgetP25Encryption(img));
 }
 
 void OptionState::StoreToImage(std::uint8_t* img) const {
   fsetUnitCode(img, unitCode);
   fsetUnitVariant(img, UnitHasVariant(unitCode) ? unitVariant : 0);
-  // The real family is written afterwards by the 2-tone common parameters.
-  fsetSignallingFamily(img, 1);
+  fsetSignallingFamily(img, signallingFamily != 0 ? 1 : 0);
   fsetP25Encryption(img, p25Encryption);
 }

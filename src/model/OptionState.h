@@ -2,8 +2,9 @@
 #include <cstdint>
 
 // The shared option record: option unit, signalling family and P25
-// encryption type. The family is always decoded as 2-tone here; the 2-tone
-// common parameters own the image's real family bit.
+// encryption type. The family is the image's family bit, the same bit the
+// 2-tone common parameters read and write, so a family chosen on the
+// Signalling Type screen holds through a save and a reopen.
 class OptionState {
  public:
   OptionState();

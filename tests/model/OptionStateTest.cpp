@@ -40,7 +40,27 @@ TEST(OptionState, LoadDecodesUnitVariantAndEncryption) {
       EXPECT_EQ(s.unitCode, c.unit) << int(c.byte40);
       EXPECT_EQ(s.unitVariant, c.variant) << int(c.byte40);
       EXPECT_EQ(s.p25Encryption, c.p25) << int(c.byte49);
-      EXPECT_EQ(s.signallingFamily, 1) << "the family bit of the image is ignored";
+      EXPECT_EQ(s.signallingFamily, 0) << "the image's family bit is clear";
+    }
+  }
+}
+
+// The family is the image's bit both ways: what a save writes, a reopen
+// reads, and a file with the bit set (every data set built so far) still
+// opens as 2-tone.
+TEST(OptionState, FamilyBitRoundTrips) {
+  for (int pt : {0, 2}) {
+    ModelScope scope(pt);
+    for (int family : {0, 1}) {
+      ImageBytes img{};
+      OptionState chosen;
+      chosen.signallingFamily = static_cast<std::uint8_t>(family);
+      chosen.StoreToImage(img.data());
+      EXPECT_EQ(img[FieldOffset(Area::Settings, 668)] >> 4 & 1, family) << pt;
+      OptionState reopened;
+      reopened.signallingFamily = static_cast<std::uint8_t>(1 - family);
+      reopened.LoadFromImage(img.data());
+      EXPECT_EQ(reopened.signallingFamily, family) << pt;
     }
   }
 }
@@ -58,12 +78,12 @@ TEST(OptionState, StoreWritesVariantOnlyForUnitsWithVariants) {
       OptionState s;
       s.unitCode = static_cast<std::uint8_t>(c.unit);
       s.unitVariant = static_cast<std::uint8_t>(c.variant);
-      s.signallingFamily = 0;
+      s.signallingFamily = 1;
       s.p25Encryption = 2;
       s.StoreToImage(img.data());
       EXPECT_EQ(img[40], c.byte40) << c.unit;
       EXPECT_EQ(img[49], 0x08);
-      EXPECT_EQ(img[FieldOffset(Area::Settings, 668)], 0x10) << "family written as 2-tone";
+      EXPECT_EQ(img[FieldOffset(Area::Settings, 668)], 0x10) << "the family bit";
     }
   }
 }
