@@ -103,6 +103,7 @@ void Bindings::ShowRow(int row) {
           item = -1;
           for (std::size_t k = 0; k < held.size() && item < 0; ++k)
             if (held[k].value == Get(row)) item = static_cast<int>(k);
+          if (item < 0 && info.firstWhenAbsent && !held.empty()) item = 0;
         }
         c->SetCurSel(item);
       }

@@ -61,6 +61,9 @@ class Bindings : public ControlObserver {
     bool listed = false;
     int labelId = 0;       // a label enabled and shown with the control
     bool hasText = false;  // Label: the table sets its text
+    // Listed choice: a value no item holds shows the first item (else none);
+    // the value stays until the user picks an item.
+    bool firstWhenAbsent = false;
   };
 
   virtual ~Bindings() = default;

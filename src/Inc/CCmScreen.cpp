@@ -1,6 +1,7 @@
 #include "Inc/CCmScreen.h"
 
 #include "platform/Host.h"
+#include "platform/Messages.h"
 
 CCmScreen::CCmScreen(int templateId, Window* parent) : HStatusDialog(templateId, parent) {}
 
@@ -21,4 +22,17 @@ void CCmScreen::OnOK() {
 bool CCmScreen::OnHelpInfo(const HelpInfo& info) {
   HtmlHelp(info.contextId ? info.contextId : 0x20000u + static_cast<unsigned>(TemplateId()));
   return true;
+}
+
+bool CCmScreen::PreTranslateMessage(Msg& msg) {
+  constexpr WPARAM kCtrlV = 0x16;
+  if (refusePaste_ &&
+      ((msg.message == WM_CHAR && msg.wParam == kCtrlV) || msg.message == WM_RBUTTONDOWN))
+    return true;
+  return HStatusDialog::PreTranslateMessage(msg);
+}
+
+bool CCmScreen::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
+  if (refusePaste_ && msg == WM_CONTEXTMENU) return true;
+  return HStatusDialog::OnMessage(msg, w, l, result);
 }

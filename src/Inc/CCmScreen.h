@@ -15,6 +15,8 @@ class CCmScreen : public HStatusDialog {
   bool OnInitDialog() override;
   void OnOK() override;
   bool OnHelpInfo(const HelpInfo& info) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
 
  protected:
   // Opening, after the status bar: the models from the current image, then
@@ -23,4 +25,10 @@ class CCmScreen : public HStatusDialog {
   virtual void InitControls() {}
   // OK: the models into the current image.
   virtual void StoreModels() {}
+  // Nothing can be pasted into the screen's fields: Ctrl+V and the right
+  // button (its edit menu) are swallowed.
+  void RefusePaste() { refusePaste_ = true; }
+
+ private:
+  bool refusePaste_ = false;
 };

@@ -77,6 +77,11 @@ struct FieldBinding {
     shownWhen = std::move(when);
     return std::move(*this);
   }
+  // A listed choice whose value no item holds shows its first item.
+  FieldBinding FirstItemWhenAbsent() && {
+    info.firstWhenAbsent = true;
+    return std::move(*this);
+  }
   // The label in front of the control is enabled and shown with it.
   FieldBinding WithLabel(int labelId) && {
     info.labelId = labelId;

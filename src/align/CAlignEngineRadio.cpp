@@ -211,6 +211,8 @@ int CAlignEngine::ReadModeAnswer() {
 }
 
 void CAlignEngine::ReenterTestMode() {
+  // A radio restarts unkeyed.
+  port_->TransmitOff();
   port_->RestartRadio();
   Wait(150);
   if (ReadModeAnswer() == kAnnounceTest && port_->SendByte(kTestMode) != 0)

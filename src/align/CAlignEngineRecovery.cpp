@@ -175,12 +175,13 @@ bool CAlignEngine::RecoverWorkingDamaged(std::uint8_t* img, bool headerValid) {
   // The settings outside the adjustment data come from the band's default.
   // The radio keeps what identifies it (firmware version, model code and
   // options in words 0-1, unless erased; the firmware code just restored in
-  // word 251): a default file, or the built-in image, holds another radio's.
+  // word 251) and its download marker (word 255): a default file, or the
+  // built-in image, holds another radio's.
   auto def = std::make_unique<ImageBytes>();
   const int kind = TheRadioSetup->productType != 0 ? kKindHandheld : kKindMobile;
   ReadImageFileOrDefault(DataFolders::FindFile(DefaultFileName(kind, TheRadioSetup->band)),
                          def->data());
-  static const int kFromDefault[][2] = {{40, 20}, {92, 352}, {510, 2}};
+  static const int kFromDefault[][2] = {{40, 20}, {92, 352}};
   for (const auto& r : kFromDefault)
     std::memcpy(img + r[0], def->data() + r[0], static_cast<size_t>(r[1]));
   for (int word = 0; word < 2; ++word)

@@ -21,6 +21,8 @@ constexpr int kNoSubAudio4 = 0x60;
 constexpr int kLockLevel = 200;
 constexpr int kVcoMid = 128;
 constexpr int kPeakDrop = 10;
+// Flash block 1 byte 29 (image 669 mobile, 2205 handheld).
+constexpr int kMicGainInKeptBlock = 29;
 // Test channels by item.
 constexpr int kModBalChannel[3] = {13, 16, 22};
 constexpr int kModBalByte[3] = {18, 19, 23};
@@ -74,28 +76,34 @@ bool CAlignEngine::TxTestState(int t, int first, int vcv) {
 
 int CAlignEngine::SearchVcoLock(int p) {
   p = std::clamp(p, 0, 2);
+  // The VCO level after settling at d; -1 when the radio did not answer.
   auto settle = [this](int d) {
-    port_->SetVcoDac(d);
+    if (!port_->SetVcoDac(d)) return -1;
     int level = 0, lock = 0;
     for (int i = 0; i < 4; ++i) {
       Wait(150);
-      port_->ReadVcoStatus(level, lock);
+      if (!port_->ReadVcoStatus(level, lock)) return -1;
       if (lock > kLockLevel) break;
     }
-    port_->ReadVcoStatus(level, lock);
-    return level;
+    return port_->ReadVcoStatus(level, lock) ? level : -1;
   };
   int up = -1, down = -1;
-  for (int d = kVcoStart[p]; d <= kVcoEnd[p]; d += 4)
-    if (settle(d) <= kVcoMid) {
+  for (int d = kVcoStart[p]; d <= kVcoEnd[p]; d += 4) {
+    const int level = settle(d);
+    if (level < 0) return -1;
+    if (level <= kVcoMid) {
       up = d;
       break;
     }
-  for (int d = kVcoEnd[p]; d >= kVcoStart[p]; d -= 4)
-    if (settle(d) >= kVcoMid) {
+  }
+  for (int d = kVcoEnd[p]; d >= kVcoStart[p]; d -= 4) {
+    const int level = settle(d);
+    if (level < 0) return -1;
+    if (level >= kVcoMid) {
       down = d;
       break;
     }
+  }
   if (up >= 0 && down >= 0) return (up + down) / 2;
   if (up >= 0) return up;
   return down >= 0 ? down : 0;
@@ -106,7 +114,9 @@ int CAlignEngine::MeasureVcoPoint(int side, int point) {
   point = std::clamp(point, 0, 2);
   if (!port_->TransmitOff() || !port_->SelectTestChannel(0, point)) return 1;
   if (side == 1 && !port_->TransmitOn()) return 1;
-  vcoPoints[side][point] = SearchVcoLock(point);
+  const int d = SearchVcoLock(point);
+  if (d < 0) return 1;
+  vcoPoints[side][point] = d;
   return 0;
 }
 
@@ -114,7 +124,9 @@ int CAlignEngine::MeasureSubVcoPoint(int set, int point) {
   set &= 1;
   point = std::clamp(point, 0, 2);
   if (!port_->TransmitOff() || !port_->SelectTestChannel(0, 28 + 3 * set + point)) return 1;
-  subVcoPoints[set][point] = SearchVcoLock(point);
+  const int d = SearchVcoLock(point);
+  if (d < 0) return 1;
+  subVcoPoints[set][point] = d;
   return 0;
 }
 
@@ -369,11 +381,11 @@ bool CAlignEngine::StoreItemText(int page, int item, const std::string& text) {
 void CAlignEngine::RecomputeTxPowerTables(int level, int value) {
   ChannelTable& t = *TheChannelTable;
   int* table = t.alignTable[kTxPowerTable[std::clamp(level, 0, 3)]];
-  for (int i = 0; i < kAlignPoints - 1; ++i) {
-    const int below = LineSlopeTruncated(Fc(), Fl(), 0, value - table[0]);
-    const int above = LineSlopeTruncated(Fc(), Fh(), 0, value - table[14]);
+  // Both slopes from the table as it was, before its points are rewritten.
+  const int below = LineSlopeTruncated(Fc(), Fl(), 0, value - table[0]);
+  const int above = LineSlopeTruncated(Fc(), Fh(), 0, value - table[14]);
+  for (int i = 0; i < kAlignPoints - 1; ++i)
     table[i] = LineOffset(Fc(), 0, above, below, t.alignPoints[i], 1.0);
-  }
   for (int j = 0; j < kAlignChannels; ++j) {
     ChannelData& c = t.records[j];
     c.txPowerHigh = InterpolateAlignValue(c.rxFreq, t.alignPoints, t.alignTable[AlignTxPowerHigh]);
@@ -434,7 +446,8 @@ void CAlignEngine::RecomputeDeviationTables(int j) {
   lines[4][3] = tuneCopies[2][3] = below;
   for (int i = 0; i < kAlignPoints; ++i)
     for (int k = 0; k < 3; ++k) {
-      const int value = LineValue(Fc(), 0, above, below, t.alignPoints[i], deviationRatios[k][i]);
+      // Offsets from the line, negative ones too, as in the TX power tables.
+      const int value = LineOffset(Fc(), 0, above, below, t.alignPoints[i], deviationRatios[k][i]);
       t.alignTable[AlignMaxDevWide + k][i] = value;
       t.alignTable[AlignMaxDevP25Wide + k][i] = value;
     }
@@ -470,6 +483,8 @@ void CAlignEngine::StoreMicGain(int value) {
   micGain = static_cast<std::uint8_t>(value);
   changed = 1;
   fsetMicGainByte(RadioImage, value);
+  // The block kept aside for leaving alignment holds Mic Gain too.
+  keptBlock[kMicGainInKeptBlock] = micGain;
 }
 
 // ---- Squelch and battery

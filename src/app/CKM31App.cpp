@@ -10,7 +10,6 @@
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
 #include "model/DataFolders.h"
-#include "model/FactoryImage.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioSetup.h"
 #include "model/ShellGlobals.h"
@@ -96,10 +95,8 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   else
     EnumerateComPorts(SerialNumberMode);
 
-  // The built-in images switch the layout selector while they are built:
-  // build them before anything else runs.
+  // The built-in image a new document needs is built when it is asked for.
   CreateFixedPitchFont();
-  FactoryImage::Prepare();
   document_ = std::make_unique<CKM31Doc>(*this);
   const std::string file = FileArgument(argc, argv);
   // A named file that cannot be read has said why; the run starts as usual.

@@ -58,7 +58,6 @@ enum : int {
   kVariant5ToneHandheld
 };
 
-constexpr unsigned kNotAvailablePrompt = 61700;
 constexpr unsigned kIdleMessage = 57345;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
 constexpr int kExtMicBit = 19;  // the "Ext Mic" column command
@@ -267,7 +266,15 @@ bool CMainFrame::OnCommand(int id, unsigned code) {
 }
 
 bool CMainFrame::IsAvailable(int id) const {
-  if (IsViewCommand(id)) return view_ != nullptr;
+  if (IsViewCommand(id)) {
+    // A view command the view keeps disabled (printing) is not in this version.
+    if (!view_) return false;
+    CmdUI cmd;
+    cmd.id = id;
+    cmd.enabled = true;
+    view_->OnUpdateViewCommand(cmd);
+    return cmd.enabled;
+  }
   if (IsRadioCommand(id))
     return radio_ != nullptr && radio_->Supports(id == ID_TOOL_UPLOAD     ? ID_UPLOAD
                                                  : id == ID_TOOL_DOWNLOAD ? ID_DOWNLOAD
@@ -285,7 +292,7 @@ std::string CMainFrame::CommandPrompt(int id) const {
   if (!LoadString(static_cast<unsigned>(id), text)) return {};
   text = text.substr(0, text.find('\n'));
   if (IsAvailable(id)) return text;
-  std::string format = LoadStr(kNotAvailablePrompt);
+  std::string format = LoadStr(kNotAvailablePromptId);
   const auto at = format.find("%1");
   if (at != std::string::npos) format.replace(at, 2, text);
   return format;

@@ -41,6 +41,9 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   static constexpr unsigned kClockTimerId = 1;
   static constexpr unsigned kMainWindowHelp = 0x20080;
   static constexpr unsigned kGetStartedHelp = 98385;
+  // "%1 (not available in this version)": the prompt of a command that is
+  // not offered.
+  static constexpr unsigned kNotAvailablePromptId = 61700;
 
   CMainFrame();
   ~CMainFrame() override;

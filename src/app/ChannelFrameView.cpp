@@ -5,7 +5,12 @@
 #include "channel/CVisibleDlg.h"
 #include "channel/ChooseLineColor.h"
 
-void ChannelFrameView::RefreshAll() { view_.RefreshAll(); }
+// New, Open, an upload and every screen that rebuilds the grid hand the
+// keys back to it.
+void ChannelFrameView::RefreshAll() {
+  view_.RefreshAll();
+  view_.GotoDlgCtrl(CKM31View::kGridId);
+}
 void ChannelFrameView::UpdateStatusLines() { view_.UpdateStatusLines(); }
 void ChannelFrameView::PaintCurrentRow() { view_.PaintCurrentRow(); }
 

@@ -176,7 +176,13 @@ bool CGroupSet::OnCommand(int id, unsigned code) {
 bool CGroupSet::PreTranslateMessage(Msg& msg) {
   // Group tags are stored as raw bytes of 0x20-0x7F: a byte above ends
   // the tag in the radio, so such characters are not taken.
-  if (Row(GetFocus(), IDC_GROUP_TAG_FIRST) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
+  const int focus = GetFocus();
+  if (Row(focus, IDC_GROUP_TAG_FIRST) >= 0 && msg.message == WM_CHAR && msg.wParam >= 0x80)
+    return true;
+  // Esc never closes the sheet from a count or tag field: the field has
+  // restored its text if it was being edited, and the other rows' edits stay.
+  if ((Row(focus, IDC_GROUP_COUNT_FIRST) >= 0 || Row(focus, IDC_GROUP_TAG_FIRST) >= 0) &&
+      msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
     return true;
   return HSettingsPage::PreTranslateMessage(msg);
 }

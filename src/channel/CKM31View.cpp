@@ -101,37 +101,7 @@ bool InList(const int* list, std::size_t n, int v) {
   return std::find(list, list + n, v) != list + n;
 }
 
-// Position of text in vocabulary v, -1 when absent.
-int VocabMatch(VocabId v, const std::string& text) {
-  for (int i = 0; i < VocabSize(v); ++i)
-    if (text == VocabText(v, i)) return i;
-  return -1;
-}
 }  // namespace
-
-// Cursor moves made while painting cells are not the user's: their events
-// are ignored, and the cursor and selection come back afterwards.
-struct CKM31View::Quiet {
-  explicit Quiet(CKM31View& v)
-      : view(v),
-        row(v.grid_.GetRow()),
-        col(v.grid_.GetCol()),
-        rowSel(v.grid_.GetRowSel()),
-        colSel(v.grid_.GetColSel()) {
-    ++view.quiet_;
-  }
-  ~Quiet() {
-    CKmwinGrid& g = view.grid_;
-    if (row < g.GetRows() && col < g.GetCols()) {
-      g.MoveCursor(row, col);
-      g.SetRowSel(std::min(rowSel, g.GetRows() - 1));
-      g.SetColSel(std::min(colSel, g.GetCols() - 1));
-    }
-    --view.quiet_;
-  }
-  CKM31View& view;
-  long row, col, rowSel, colSel;
-};
 
 CKM31View::CKM31View(Window* parent) : Window(kTemplateId, parent) {}
 CKM31View::~CKM31View() {
@@ -582,6 +552,13 @@ void CKM31View::FrozenColumnClick(long m) {
 }
 
 void CKM31View::OnGridScroll() {
+  // The frozen columns are applied again after any scroll; a scroll that
+  // brings the cursor into view keeps the cursor's cell and its sight.
+  const bool followCursor = grid_.ScrollingToCursor();
+  const long cursorRow = grid_.GetRow(), cursorCol = grid_.GetCol();
+  auto moveCol = [&](long c) {
+    if (!followCursor) grid_.SetCol(c);
+  };
   long left = grid_.GetLeftCol();
   const long top = grid_.GetTopRow();
   const bool leftChanged = left != savedLeftCol_;
@@ -595,24 +572,25 @@ void CKM31View::OnGridScroll() {
   ++quiet_;
   if (grid_.GetFixedCols() < FixedColumns) {
     if (left > FixedColumns) {
-      grid_.SetCol(left + FixedColumns);
+      moveCol(left + FixedColumns);
       SetFrozenColumns(FixedColumns);
     } else if (left == FixedColumns) {
       ++left;
-      grid_.SetCol(left);
+      moveCol(left);
       SetFrozenColumns(FixedColumns);
     } else {
-      grid_.SetCol(left);
+      moveCol(left);
       SetFrozenColumns(static_cast<int>(left));
     }
   } else {
-    grid_.SetCol(left);
+    moveCol(left);
     if (left == FixedColumns) {
       --left;
       SetFrozenColumns(static_cast<int>(left));
     }
   }
   grid_.SetLeftCol(left);
+  if (followCursor) grid_.EnsureVisible(cursorRow, cursorCol);
   savedLeftCol_ = grid_.GetLeftCol();
   --quiet_;
 }
@@ -1036,359 +1014,11 @@ void CKM31View::OnEditPaste() {
   PasteToSelection(ReadClipboardText());
 }
 
-void CKM31View::CopyToClipboard(const std::string& text) {
-  SetClipboardText(text == " " ? "v" : text);
-}
-
-std::string CKM31View::ReadClipboardText() { return GetClipboardText(); }
-
-void CKM31View::PasteToSelection(const std::string& text) {
-  if (!Table() || grid_.GetRows() <= kFixedRows) return;
-  const long top = std::max<long>(kFixedRows, std::min(grid_.GetRow(), grid_.GetRowSel()));
-  const long bottom = std::min(grid_.GetRows() - 1, std::max(grid_.GetRow(), grid_.GetRowSel()));
-  const long col = std::min(grid_.GetCol(), grid_.GetColSel());
-  grid_.SetCol(col);
-  int status = 0;
-  // A row that refuses the text keeps its value, without a message.
-  for (long r = top; r <= bottom; ++r) {
-    const long topRow = grid_.GetTopRow();
-    grid_.SetRedraw(false);
-    grid_.SetRow(r);
-    PasteCell(text, status);
-    grid_.SetRedraw(true);
-    grid_.SetTopRow(topRow);
-    if (status == 9) return;
-  }
-  DataModified = 1;
-}
-
-bool CKM31View::PasteCell(const std::string& text, int& status) {
-  ChannelTable* t = Table();
-  const int ch = t->currentChannelIndex;
-  const int c = static_cast<int>(grid_.GetCol());
-  if (ch < 0 || ch >= kChannelRecords) return false;
-  ChannelData& d = t->records[ch];
-  if (c != kColChn && !d.IsUsed()) return false;
-  const bool dec = t->idDisplayFormat == 1;
-  auto match = [&](VocabId v, auto& field) {
-    const int i = VocabMatch(v, text);
-    if (i < 0) return false;
-    field = static_cast<std::remove_reference_t<decltype(field)>>(i);
-    return true;
-  };
-  auto allPass = [&](const std::string& s, int mode) {
-    return std::all_of(s.begin(), s.end(), [mode](char x) {
-      return FilterByMode(mode, static_cast<unsigned char>(x)) != 0 && x != '\b';
-    });
-  };
-  bool ok = false;
-  switch (c) {
-    case kColChn: {
-      const int n = std::atoi(text.c_str());
-      if (n <= 0 || text.find('.') != std::string::npos || n > t->totalChannels ||
-          n > kChannelRecords || n - 1 == ch)
-        return false;
-      if (status == 0) {
-        if (MessageById2(kAskChannelCopy, MB_YESNO, MB_ICONQUESTION, text, grid_.GetText()) !=
-            IDYES) {
-          status = 9;
-          return false;
-        }
-        status = 1;
-      }
-      CopyVisibleColumns(n - 1, ch);
-      {
-        Quiet quiet(*this);
-        const int from = RowOfChannel(n - 1);
-        if (from >= kFixedRows && from < grid_.GetRows()) {
-          WriteRow(n - 1, from);
-          PaintRowState(n - 1, from);
-        }
-        WriteRow(ch, RowOfChannel(ch));
-        // The group's priority may have moved to or from any row.
-        for (long r = kFixedRows; r < grid_.GetRows(); ++r)
-          WriteCell(ChannelOfRow(r), static_cast<int>(r), kColPri);
-      }
-      ok = true;
-      break;
-    }
-    case kColPri: {
-      const int g = t->currentGroup;
-      const int old = t->PriorityToChannel(g, t->priority[g]);
-      if (text == "P")
-        t->priority[g] = static_cast<std::uint8_t>(t->ChannelToPriority(g, ch + 1));
-      else if (text == "-") {
-        if (old == ch + 1) t->priority[g] = 0;
-      } else {
-        return false;
-      }
-      const int now = t->PriorityToChannel(g, t->priority[g]);
-      if (now != old && old != 0) RefreshCell(old - 1, RowOfChannel(old - 1), kColPri);
-      ok = true;
-      break;
-    }
-    case kColBandwidth:
-      ok = match(VocabChBandwidth, d.bandwidth);
-      break;
-    case kColTag: {
-      if (Lcd() == 0 || text.size() > 14) return false;
-      std::string tag = text;
-      if (!tag.empty() && static_cast<unsigned char>(tag[0]) == 0xA0)
-        tag = tag.size() >= 2 ? tag.substr(1, tag.size() - 2) : std::string();
-      for (char x : tag)
-        if (static_cast<unsigned char>(x) != 0xA0 &&
-            FilterByMode(0, static_cast<unsigned char>(x)) == 0)
-          return false;
-      // The tag field holds 12 characters, as the in-place edit does.
-      ok = t->SetCellText(ch, kColTag, tag.substr(0, 12));
-      break;
-    }
-    case kColRxFreq:
-      ok = text.size() <= 9 && allPass(text, 1) && t->SetCellText(ch, kColRxFreq, text);
-      break;
-    case kColTxFreq:
-      if (text == "---.-----") {
-        d.txOff = 1;
-        ok = true;
-      } else if (text.size() <= 9 && allPass(text, 1)) {
-        const int off = d.txOff;
-        d.txOff = 0;
-        ok = t->SetCellText(ch, kColTxFreq, text);
-        if (!ok) d.txOff = off;
-      }
-      break;
-    case kColP25RxMode:
-      if ((ok = match(VocabChP25Mode, d.p25RxMode))) d.p25TxMode = d.p25RxMode;
-      if (ok && d.p25RxMode == 0 && d.p25TxMode == 0) d.encryption = d.keySlot = 0;
-      break;
-    case kColP25TxMode:
-      ok = match(VocabChP25Mode, d.p25TxMode);
-      if (ok && d.p25RxMode == 0 && d.p25TxMode == 0) d.encryption = d.keySlot = 0;
-      break;
-    case kColRxNac:
-    case kColTxNac:
-    case kColTgid: {
-      const ChannelColumnInfo& info = ChannelColumnAt(c);
-      const std::size_t limit = dec ? info.decLimit : info.hexLimit;
-      ok = !text.empty() && text.size() <= limit && allPass(text, dec ? 5 : 3) &&
-           t->SetCellText(ch, c, text);
-      break;
-    }
-    case kColP25Squelch:
-      ok = match(VocabChSquelchType, d.p25Squelch);
-      break;
-    case kColP25Monitor:
-      ok = match(VocabChRxMonitor, d.p25Monitor);
-      break;
-    case kColStatusSymbol:
-      ok = match(VocabChStatusSymbol, d.statusSymbol);
-      break;
-    case kColP25Paging:
-      ok = match(VocabChP25Paging, d.p25Paging);
-      break;
-    case kColSln: {
-      for (int slot = 0; slot < 16 && !ok; ++slot) {
-        const unsigned sln = fgetSln(RadioImage, slot);
-        std::string s = sln < 1 ? "----" : Format(dec ? "%5d" : "%04X", static_cast<int>(sln));
-        if (s == text) {
-          d.keySlot = slot;
-          ok = true;
-        }
-      }
-      break;
-    }
-    case kColEncType:
-      ok = match(VocabChEncryption, d.encryption);
-      break;
-    case kColDecTone:
-    case kColEncTone: {
-      if (text.size() < 2) return false;
-      const std::string prefix = text.substr(0, 2);
-      std::string value = text.substr(2);
-      while (!value.empty() && value.back() == ' ') value.pop_back();
-      const bool rx = c == kColDecTone;
-      int& kind = rx ? d.rxToneKind : d.txToneKind;
-      int& ctcss = rx ? d.rxCtcss : d.txCtcss;
-      int& dcs = rx ? d.rxDcs : d.txDcs;
-      int i = -1;
-      if (prefix == "C-" && (i = VocabMatch(VocabCtcssTones, value)) >= 0) {
-        kind = 1;
-        ctcss = i;
-      } else if (prefix == "D-" && (i = VocabMatch(VocabDcsCodes, value)) >= 0) {
-        kind = 2;
-        dcs = i;
-      } else if (text == "-------" || text == "-----") {
-        kind = 0;
-        ctcss = 0;
-      } else {
-        return false;
-      }
-      d.ComputeRxAlignment(d.rxFreq);
-      d.ComputeTxAlignment(d.txFreq);
-      ok = true;
-      break;
-    }
-    case kColPowerSelect:
-      ok = match(VocabChPowerHigh, d.powerSelect);
-      break;
-    case kColLowPower:
-      ok = match(GetProductType() == 0 ? VocabChPowerLowMobile : VocabChPowerLowHandheld,
-                 d.lowPowerLevel);
-      break;
-    case kColScan: {
-      int v = 0;
-      if ((ok = match(VocabChScan, v))) d.flags = (d.flags & 0xF) | (v << 4);
-      break;
-    }
-    case kColSquelch: {
-      const long v = std::strtol(text.c_str(), nullptr, 10);
-      if (v == 0 && text != " 0" && text != "0") return false;
-      if (v > 7 || v < -7) return false;
-      d.squelchLevel = static_cast<int>(v < 0 ? -v + 8 : v);
-      ok = true;
-      break;
-    }
-    case kColLockOut:
-      ok = match(VocabChLockOut, d.lockOut);
-      break;
-    case kColSignalType:
-      if ((ok = match(VocabChSignallingType, d.signalType)) && d.signalType == 2) d.dtmfAni = 0;
-      break;
-    case kColSignalNumber: {
-      if (text == "-") {
-        d.signalNumber = 0;
-        ok = true;
-        break;
-      }
-      long n = std::strtol(text.c_str(), nullptr, 10);
-      if ((n == 0 && text != "0") || n < 0) return false;
-      // The number's range follows the channel's signalling type: pages
-      // 1-10 (10 shown as 0), signal codes 1-16.
-      if (d.signalType == 3) {
-        if (n > 10) return false;
-        if (n == 0) n = 10;
-      } else if (n > (d.signalType == 2 ? 16 : 10)) {
-        return false;
-      }
-      d.signalNumber = static_cast<int>(n);
-      ok = true;
-      break;
-    }
-    case kColFlatAudio:
-      ok = match(VocabChFlatAf, d.flatAudio);
-      break;
-    case kColToneTable:
-      ok = match(VocabChToneTable, d.toneTable);
-      break;
-    case kColP25Priority:
-    case kColP25Lockout:
-    case kColTxLcf:
-    case kColTestMode:
-    case kColRxClockShift:
-      ok = true;
-      break;
-    default: {
-      if (!IsCheckColumn(c) || (text != "-" && text != "v")) return false;
-      const int v = text == "v" ? 1 : 0;
-      if (c == kColDtmfAni && d.signalType == 2) return false;
-      if (c == kColLchk && d.rxToneKind != 2 && d.txToneKind != 2) return false;
-      ok = d.SetCheckValue(c, v);
-      if (ok && c == kColSubBand) d.SetBandDefault(CurrentRadioSetup().band);
-      break;
-    }
-  }
-  if (!ok) return false;
-  RefreshCell(ch, RowOfChannel(ch), c);
-  return true;
-}
-
-void CKM31View::CopyVisibleColumns(int s, int d) {
-  ChannelTable* t = Table();
-  if (!t || s < 0 || d < 0 || s >= kChannelRecords || d >= kChannelRecords) return;
-  const ChannelData& from = t->records[s];
-  ChannelData& to = t->records[d];
-  auto on = [](int g) { return ItemVisible[g] != 0; };
-  if (d != 0) to.flags = (to.flags & 0xF0) | (from.flags & 0x0F);
-  if (on(kItemPri)) {
-    const int g = t->currentGroup;
-    const int sg = t->GroupOfChannel(s);
-    const bool sourceIsPriority =
-        sg < kGroups && t->priority[sg] != 0 && t->PriorityToChannel(sg, t->priority[sg]) == s + 1;
-    // A source that is not a priority channel makes the destination none;
-    // another channel's priority stays.
-    if (sourceIsPriority)
-      t->priority[g] = static_cast<std::uint8_t>(t->ChannelToPriority(g, d + 1));
-    else if (t->priority[g] != 0 && t->PriorityToChannel(g, t->priority[g]) == d + 1)
-      t->priority[g] = 0;
-  }
-  if (on(kItemBandwidth)) to.bandwidth = from.bandwidth;
-  if (on(kItemTag)) to.tag = from.tag;
-  if (on(kItemFrequency)) {
-    to.txClockShift = from.txClockShift;
-    to.talkAround = from.talkAround;
-    to.rxClockShift = from.rxClockShift;
-    to.rxFreq = from.rxFreq;
-    to.txFreq = from.txFreq;
-    to.txOff = from.txOff;
-    to.subBand = from.subBand;
-    // The step rows and corrections belong to the frequencies: copied with them.
-    to.rxStep = from.rxStep;
-    to.txStep = from.txStep;
-    to.rxCorrection = from.rxCorrection;
-    to.txCorrection = from.txCorrection;
-  }
-  if (on(kItemSubAudio)) {
-    to.rxToneKind = from.rxToneKind;
-    to.txToneKind = from.txToneKind;
-    to.rxCtcss = from.rxCtcss;
-    to.txCtcss = from.txCtcss;
-    to.rxDcs = from.rxDcs;
-    to.txDcs = from.txDcs;
-  }
-  if (on(kItemPwrSave)) {
-    to.rxPowerSave = from.rxPowerSave;
-    to.txPowerSave = from.txPowerSave;
-  }
-  if (on(kItemPower)) {
-    to.powerSelect = from.powerSelect;
-    to.lowPowerLevel = from.lowPowerLevel;
-  }
-  if (on(kItemScan)) to.flags = (to.flags & 0x0F) | (from.flags & 0xF0);
-  if (on(kItemTot)) to.tot = from.tot;
-  if (on(kItemSquelch)) to.squelchLevel = from.squelchLevel;
-  if (on(kItemAni)) to.dtmfAni = from.dtmfAni;
-  if (on(kItemLockOut)) to.lockOut = from.lockOut;
-  if (on(kItemSignalling)) {
-    to.signalType = from.signalType;
-    to.signalNumber = from.signalNumber;
-  }
-  if (on(kItemClockShift)) {
-    to.txClockShift = from.txClockShift;
-    to.talkAround = from.talkAround;
-    to.rxClockShift = from.rxClockShift;
-  }
-  if (on(kItemLchk)) to.lchk = from.lchk;
-  if (on(kItemEmphasis)) to.emphasis = from.emphasis;
-  if (on(kItemCompander)) to.compander = from.compander;
-  if (on(kItemFlatAudio)) to.flatAudio = from.flatAudio;
-  if (on(kItemExtMic)) to.extMic = from.extMic;
-  if (on(kItemSubBand)) to.subBand = from.subBand;
-  if (on(kItemToneTable)) to.toneTable = from.toneTable;
-  if (on(kItemAniMonitor)) to.aniMonitor = from.aniMonitor;
-  if (on(kItemP25)) {
-    to.encryption = from.encryption;
-    to.keySlot = from.keySlot;
-    to.tgid = from.tgid;
-    to.p25RxMode = from.p25RxMode;
-    to.rxNac = from.rxNac;
-    to.p25Squelch = from.p25Squelch;
-    to.statusSymbol = from.statusSymbol;
-    to.p25Monitor = from.p25Monitor;
-    to.p25TxMode = from.p25TxMode;
-    to.txNac = from.txNac;
-    to.p25Paging = from.p25Paging;
-    to.otarDisabled = from.otarDisabled;
-  }
+void CKM31View::CopyToClipboard(const std::string& text) { clipboard_.CopyToClipboard(text); }
+std::string CKM31View::ReadClipboardText() { return clipboard_.ReadClipboardText(); }
+void CKM31View::PasteToSelection(const std::string& text) { clipboard_.PasteToSelection(text); }
+void CKM31View::CopyVisibleColumns(int source, int dest) {
+  clipboard_.CopyVisibleColumns(source, dest);
 }
 
 // --- Layout and context menu ---------------------------------------------------

@@ -3,6 +3,7 @@
 // format selectors and the channel grid of the current group, with in-place
 // editing, the cell pickers and the clipboard. It works on the shared model
 // (TheChannelTable, TheRadioSetup, RadioImage) and never owns it.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Inc/CFilterEdit.h"
 #include "channel/CGridPicker.h"
 #include "channel/CKmwinGrid.h"
+#include "channel/ChannelClipboard.h"
 #include "dialogs/400_channel.h"
 #include "platform/Window.h"
 
@@ -124,7 +126,8 @@ class CKM31View : public Window {
   void OnCreateControls() override;
 
  private:
-  struct Quiet;  // cursor moves of the painting code fire no handling
+  friend class ChannelClipboard;  // repaints the rows a paste changed
+  struct Quiet;                   // cursor moves of the painting code fire no handling
 
   void SetupGrid();
   void FillCombos();
@@ -146,7 +149,6 @@ class CKM31View : public Window {
   void EndCellEdit();
   void CancelCellEdit();
   void OnEditKillFocus();
-  bool PasteCell(const std::string& text, int& status);
   void OnGridScroll();
   void OnGridSelChange();
   void OnGridRowColChange();
@@ -162,10 +164,35 @@ class CKM31View : public Window {
   CFilterEdit edit_;
   CEnterCombo groupList_, productList_, idFormatList_;
   CGridPicker picker_;
+  ChannelClipboard clipboard_{*this};
   ChannelViewHooks hooks_;
   int quiet_ = 0;
   long prevCol_ = 0, prevRow_ = 0;
   long savedTopRow_ = 2, savedLeftCol_ = 0;
   std::string editBase_;  // the model's edit text when the edit opened
   bool committing_ = false;
+};
+
+// Cursor moves made while painting cells are not the user's: their events
+// are ignored, and the cursor and selection come back afterwards.
+struct CKM31View::Quiet {
+  explicit Quiet(CKM31View& v)
+      : view(v),
+        row(v.grid_.GetRow()),
+        col(v.grid_.GetCol()),
+        rowSel(v.grid_.GetRowSel()),
+        colSel(v.grid_.GetColSel()) {
+    ++view.quiet_;
+  }
+  ~Quiet() {
+    CKmwinGrid& g = view.grid_;
+    if (row < g.GetRows() && col < g.GetCols()) {
+      g.MoveCursor(row, col);
+      g.SetRowSel(std::min(rowSel, g.GetRows() - 1));
+      g.SetColSel(std::min(colSel, g.GetCols() - 1));
+    }
+    --view.quiet_;
+  }
+  CKM31View& view;
+  long row, col, rowSel, colSel;
 };

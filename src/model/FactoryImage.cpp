@@ -175,19 +175,16 @@ std::array<std::array<Entry, kBandCount>, 2>& Entries() {
   return entries;
 }
 
-void BuildAll() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (int kind = 0; kind < 2; ++kind)
-      for (int band = 0; band < kBandCount; ++band) Build(kind, band, Entries()[kind][band]);
-  });
-}
-
+// Each image is built when it is first asked for: a start needs one of the
+// sixteen. Building points the model's globals at the image being built and
+// puts them back; it runs on the thread that owns the model at the time.
 const Entry& Get(int kind, int band) {
-  BuildAll();
+  static std::array<std::array<std::once_flag, kBandCount>, 2> built;
   if (kind < 0 || kind > 1) kind = 0;
   if (band < 0 || band >= kBandCount) band = 0;
-  return Entries()[kind][band];
+  Entry& e = Entries()[kind][band];
+  std::call_once(built[kind][band], [&] { Build(kind, band, e); });
+  return e;
 }
 }  // namespace
 
@@ -197,6 +194,9 @@ void FactoryImage::Copy(int kind, int band, std::uint8_t* image) {
 
 DataFileTrailer FactoryImage::Trailer(int kind, int band) { return Get(kind, band).trailer; }
 
-void FactoryImage::Prepare() { BuildAll(); }
+void FactoryImage::Prepare() {
+  for (int kind = 0; kind < 2; ++kind)
+    for (int band = 0; band < kBandCount; ++band) Get(kind, band);
+}
 
 std::span<const FactoryImage::Model> FactoryImage::Models() { return kModels; }

@@ -12,8 +12,9 @@ class FactoryImage {
   static void Copy(int kind, int band, std::uint8_t* image);
   // The band values the image was built with.
   static DataFileTrailer Trailer(int kind, int band);
-  // Builds every image now. The start-up calls it before any worker runs,
-  // since building switches the shared layout selector for a moment.
+  // Builds every image now (each is otherwise built when first asked for,
+  // on the thread that owns the model then: building switches the shared
+  // layout selector for a moment).
   static void Prepare();
 
   // One model class of the image: stores its defaults; tells whether an

@@ -412,8 +412,17 @@ void CMSFlexGrid::EnsureVisible(long r, long c) {
     topRow_ = top;
     leftCol_ = left;
     Repaint();
+    const bool outer = scrollingToCursor_;
+    scrollingToCursor_ = true;
     FireSimple(GridEventKind::Scroll);
+    scrollingToCursor_ = outer;
   }
+}
+
+long CMSFlexGrid::ShownCol(long c, long step) const {
+  for (long k = c + step; k >= fixedCols_ && k < cols_; k += step)
+    if (GetColWidth(k) > 0) return k;
+  return c;
 }
 
 void CMSFlexGrid::MoveTo(long r, long c, bool extend) {
@@ -453,11 +462,12 @@ bool CMSFlexGrid::DefaultKey(unsigned vk, unsigned mods) {
     case VK_DOWN:
       MoveTo(fromRow + 1, fromCol, extend);
       return true;
+    // Hidden (zero-width) columns are stepped over: the cursor stays in sight.
     case VK_LEFT:
-      MoveTo(fromRow, fromCol - 1, extend);
+      MoveTo(fromRow, ShownCol(fromCol, -1), extend);
       return true;
     case VK_RIGHT:
-      MoveTo(fromRow, fromCol + 1, extend);
+      MoveTo(fromRow, ShownCol(fromCol, 1), extend);
       return true;
     case VK_PRIOR:
       MoveTo(fromRow - VisibleRowCount(), fromCol, extend);

@@ -110,6 +110,10 @@ class CMSFlexGrid : public Control {
   // has the focus; these run the control's part after the chain.
   bool DefaultKey(unsigned vk, unsigned mods);
   bool DefaultChar(unsigned char ch, unsigned mods);
+  // Scrolls by whole cells until the cell is fully in view.
+  void EnsureVisible(long r, long c);
+  // True while the Scroll event fires because the cursor moved out of view.
+  bool ScrollingToCursor() const { return scrollingToCursor_; }
 
  private:
   // False, after reporting the misuse, for an index outside the grid.
@@ -120,7 +124,8 @@ class CMSFlexGrid : public Control {
   void Fire(GridEvent& e);
   void FireSimple(GridEventKind kind);
   void MoveTo(long r, long c, bool extend);
-  void EnsureVisible(long r, long c);
+  // The next column of nonzero width from c in steps of step; c when none.
+  long ShownCol(long c, long step) const;
   long VisibleRowCount() const;
   long VisibleColCount() const;
   void Repaint();
@@ -130,6 +135,7 @@ class CMSFlexGrid : public Control {
   long topRow_ = 1, leftCol_ = 1;
   long mergeCells_ = 0, gridLinesFixed_ = 1, focusRect_ = 1;
   bool redraw_ = true;
+  bool scrollingToCursor_ = false;
   long mouseRow_ = 0, mouseCol_ = 0;
   long clientWidth_ = 9600, clientHeight_ = 4800;
   std::vector<Cell> cells_;

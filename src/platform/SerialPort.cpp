@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Clock.h"
@@ -105,10 +106,11 @@ bool SerialPort::Open(const std::string& path) {
   }
   cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
-  t.c_cc[VMIN] = 0;
+  t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   tcsetattr(fd, TCSANOW, &t);
   fd_ = fd;
+  readMinimum_ = 1;
   errorCount_ = ReadErrorCount();
   return true;
 }
@@ -150,9 +152,24 @@ bool SerialPort::SetLine(unsigned baud, int dataBits, int parity, int stopBits) 
   t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | ISTRIP);
   t.c_cc[VSTART] = 0x11;
   t.c_cc[VSTOP] = 0x13;
-  t.c_cc[VMIN] = 0;
+  t.c_cc[VMIN] = static_cast<cc_t>(readMinimum_);
   t.c_cc[VTIME] = 0;
   return tcsetattr(fd_, TCSANOW, &t) == 0;
+}
+
+bool SerialPort::SetReadMinimum(unsigned minimum) {
+  minimum = std::clamp(minimum, 1u, 255u);
+  if (fd_ < 0) return false;
+  if (minimum == readMinimum_) return true;
+  // A non-blocking read still takes what is there; only the poll waits
+  // for the minimum.
+  termios t{};
+  if (tcgetattr(fd_, &t) != 0) return false;
+  t.c_cc[VMIN] = static_cast<cc_t>(minimum);
+  t.c_cc[VTIME] = 0;
+  if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+  readMinimum_ = minimum;
+  return true;
 }
 
 bool SerialPort::SetDtr(bool on) { return ModemLine(fd_, TIOCM_DTR, on); }
@@ -189,7 +206,8 @@ int SerialPort::ReadSome(std::uint8_t* buffer, std::size_t count, unsigned waitM
   if (fd_ < 0) return -1;
   bool hungUp = false;
   for (;;) {
-    // Raw mode without VMIN reads 0 when nothing is there.
+    // Without blocking a read takes what is there, fewer than the read
+    // minimum too; nothing there reads -1 (EAGAIN).
     ssize_t n = ::read(fd_, buffer, count);
     if (n > 0) return static_cast<int>(n);
     if (n < 0 && errno != EAGAIN && errno != EINTR) return -1;

@@ -41,6 +41,10 @@ class SerialPort {
   // bytes: the count read (0 when none came), -1 when the device failed or
   // hung up.
   int ReadSome(std::uint8_t* buffer, std::size_t count, unsigned waitMs);
+  // The wait of ReadSome ends once minimum bytes are there (1 to 255), or
+  // at its time-out: a reader that expects a block wakes once for it, not
+  // once for every byte.
+  bool SetReadMinimum(unsigned minimum);
   // True when the driver counted framing, parity, overrun or break errors
   // since the last call (drivers without counters report none).
   bool TakeLineErrors();
@@ -50,5 +54,6 @@ class SerialPort {
   std::string path_;
   SerialOpenError openError_ = SerialOpenError::None;
   std::uint64_t errorCount_ = 0;
+  unsigned readMinimum_ = 1;
   std::uint64_t ReadErrorCount() const;
 };

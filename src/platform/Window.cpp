@@ -29,6 +29,31 @@ bool IsEditKind(ControlKind k) { return k == ControlKind::Edit || k == ControlKi
 bool IsButtonKind(ControlKind k) {
   return k == ControlKind::Button || k == ControlKind::Check || k == ControlKind::Radio;
 }
+// The upper-case letter or digit a control's text marks with "&" ("&&" is
+// one ampersand), 0 when none.
+unsigned MnemonicOf(const ControlState& c) {
+  switch (c.kind) {
+    case ControlKind::Static:
+    case ControlKind::Group:
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      break;
+    default:
+      return 0;
+  }
+  const std::string& t = c.text;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] != '&') continue;
+    if (t[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(t[i + 1])));
+  }
+  return 0;
+}
+
 bool IsFocusable(const ControlState& c) {
   switch (c.kind) {
     case ControlKind::Static:
@@ -640,6 +665,32 @@ void Window::InputClose() {
   t->NotifyParentCommand(IDCANCEL, BN_CLICKED);
 }
 
+bool Window::Mnemonic(Window* owner, unsigned vk) {
+  if (!((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) return false;
+  // The page's controls first, then the sheet's own buttons.
+  for (Window* w : {owner, this}) {
+    auto& list = w->controls_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      ControlState& c = list[i];
+      if (!c.visible || !c.enabled || MnemonicOf(c) != vk) continue;
+      if (c.kind == ControlKind::Static || c.kind == ControlKind::Group) {
+        // A label names the control after it.
+        for (std::size_t j = i + 1; j < list.size(); ++j)
+          if (IsFocusable(list[j])) {
+            w->SetFocusInternal(w, list[j].id);
+            return true;
+          }
+        return true;
+      }
+      if (c.kind != ControlKind::Button) w->SetFocusInternal(w, c.id);
+      w->ClickButton(c);
+      return true;
+    }
+    if (owner == this) break;
+  }
+  return false;
+}
+
 void Window::MoveFocus(bool forward) {
   // Tab order: the focus owner's controls, in template order.
   Window* t = Top();
@@ -729,6 +780,7 @@ bool Window::DefaultKey(Msg& m) {
     default:
       break;
   }
+  if ((mods & MOD_ALT) && !(mods & MOD_CONTROL) && Mnemonic(owner, vk)) return true;
   if (!c) return false;
   switch (c->kind) {
     case ControlKind::Button:

@@ -168,6 +168,9 @@ class Window {
   void DefaultEditChar(ControlState& c, unsigned char ch);
   void DefaultEditKey(ControlState& c, unsigned vk, unsigned mods);
   void MoveFocus(bool forward);
+  // Alt+letter: the control whose text marks the letter; a label passes the
+  // focus to the control after it, a button is pressed. False when none.
+  bool Mnemonic(Window* owner, unsigned vk);
   void ClickButton(ControlState& c);
 
  private:

@@ -33,7 +33,9 @@ COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue());
 // The system colour dialog of the grid's current-row colour, fully open.
 bool ChooseColor(Window*, COLORREF& colour, COLORREF* custom) {
   for (int i = 0; i < 16 && custom; ++i) QColorDialog::setCustomColor(i, FromColorRef(custom[i]));
-  const QColor chosen = QColorDialog::getColor(FromColorRef(colour), QApplication::activeWindow());
+  QWidget* owner = QApplication::activeWindow();
+  const QColor chosen = QColorDialog::getColor(FromColorRef(colour), owner);
+  if (owner) owner->activateWindow();  // the keys go back to the grid
   for (int i = 0; i < 16 && custom; ++i) custom[i] = ToColorRef(QColorDialog::customColor(i));
   if (!chosen.isValid()) return false;
   colour = ToColorRef(chosen);

@@ -48,10 +48,16 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
 
 bool HelpViewer::ShowContext(const QString& chmPath, std::uint32_t context, QWidget* owner) {
   if (!Load(chmPath)) {
-    QMessageBox::warning(owner, QStringLiteral("Help"),
-                         QStringLiteral("The help file %1 cannot be opened: it is missing or not "
-                                        "a compiled help file.")
-                             .arg(QDir::toNativeSeparators(chmPath)));
+    const QFileInfo file(chmPath);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    QMessageBox::warning(
+        owner, QStringLiteral("Help"),
+        file.exists()
+            ? QStringLiteral("The help file %1 in %2 cannot be opened: it is not a compiled "
+                             "help file.")
+                  .arg(file.fileName(), folder)
+            : QStringLiteral("No help is installed: the help file %1 was looked for in %2.")
+                  .arg(file.fileName(), folder));
     return false;
   }
   const ChmFile& f = chm_;

@@ -1,11 +1,14 @@
 #include "qt/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -14,10 +17,12 @@
 #include <QToolBar>
 
 #include "MenuTemplate.h"
+#include "app/CMainFrame.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Window.h"
 #include "qt/LockKeys.h"
+#include "qt/QtText.h"
 
 namespace {
 QLabel* AddPane(QStatusBar* bar, const QString& sizing) {
@@ -92,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
   if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
   BuildToolBar();
+  menuBar()->installEventFilter(this);  // Esc out of the menus
   // Keys of the frame that no menu entry shows.
   for (const Accelerator& a : kAccelerators) {
     QAction* action = MakeAction(a.id, QString(), this);
@@ -143,6 +149,7 @@ void MainWindow::BuildMenus(const MenuTemplate& menu) {
         QMenu* sub = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
         connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdateActions(sub->actions()); });
         connect(sub, &QMenu::aboutToHide, this, &MainWindow::ShowIdleMessage);
+        sub->installEventFilter(this);  // hovering disabled entries
         open.push_back(sub);
         break;
       }
@@ -176,8 +183,6 @@ void MainWindow::BuildToolBar() {
     }
     QAction* action = MakeAction(b.id, QString::fromLatin1(b.text), toolBar_);
     action->setIcon(b.art ? ArtIcon(b.art) : style()->standardIcon(b.icon));
-    const QString tip = PromptLine(b.id, 1);
-    action->setToolTip(tip.isEmpty() ? QString::fromLatin1(b.text) : tip);
     toolBar_->addAction(action);
     toolActions_.push_back(action);
   }
@@ -196,6 +201,46 @@ bool MainWindow::IsAccelerator(const QKeySequence& keys) const {
   return false;
 }
 
+QString MainWindow::ToolTipFor(unsigned id, bool enabled) const {
+  QString tip = PromptLine(id, 1);
+  for (const ToolButton& b : kToolButtons)
+    if (b.id == id && tip.isEmpty()) tip = QString::fromLatin1(b.text);
+  if (enabled) return tip;
+  return QString::fromLatin1(LoadStr(CMainFrame::kNotAvailablePromptId).c_str())
+      .replace(QStringLiteral("%1"), tip);
+}
+
+// Qt hovers no disabled menu entry: the prompt of one under the mouse says
+// why it is disabled all the same.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    QTimer::singleShot(0, this, &MainWindow::LeaveMenus);
+  if (event->type() == QEvent::MouseMove && frame_)
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (QAction* a = menu->actionAt(at); a && !a->isEnabled() && !a->menu() && a->data().toUInt())
+        frame_->SendMessage(WM_SETMESSAGESTRING, a->data().toUInt());
+    }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::ActivateMenus() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (menus.isEmpty()) return;
+  if (QWidget* f = QApplication::focusWidget(); f && f != menuBar()) keysBeforeMenus_ = f;
+  menuBar()->setFocus(Qt::MenuBarFocusReason);
+  menuBar()->setActiveAction(menus.front());
+}
+
+// The menus were left: the control that had the keys before F10 has them again.
+void MainWindow::LeaveMenus() {
+  if (!menuBar()->hasFocus() || menuBar()->activeAction()) return;
+  if (keysBeforeMenus_ && keysBeforeMenus_->isVisible())
+    keysBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
+  keysBeforeMenus_.clear();
+}
+
 void MainWindow::UpdateActions(const QList<QAction*>& actions) {
   for (QAction* a : actions) {
     const unsigned id = a->data().toUInt();
@@ -205,11 +250,12 @@ void MainWindow::UpdateActions(const QList<QAction*>& actions) {
     cmd.enabled = frame_ != nullptr;
     if (frame_) frame_->OnUpdateCmdUI(cmd);
     a->setEnabled(cmd.enabled);
+    if (toolActions_.contains(a)) a->setToolTip(ToolTipFor(id, cmd.enabled));
     a->setCheckable(cmd.check != 0 || a->isCheckable());
     a->setChecked(cmd.check != 0);
     if (cmd.textSet) {
       // An entry whose text the frame empties (an unused recent file) hides.
-      a->setText(QString::fromLatin1(cmd.text.c_str()));
+      a->setText(QtText::Mixed(cmd.text));  // a recent file's name is UTF-8
       a->setVisible(!cmd.text.empty());
     }
   }
@@ -217,11 +263,12 @@ void MainWindow::UpdateActions(const QList<QAction*>& actions) {
 
 void MainWindow::Command(unsigned id) {
   if (frame_) frame_->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  QTimer::singleShot(0, this, &MainWindow::LeaveMenus);
 }
 
 void MainWindow::AttachFrame(Window* frame) {
   frame_ = frame;
-  if (frame_) setWindowTitle(QString::fromLatin1(frame_->GetWindowText().c_str()));
+  if (frame_) setWindowTitle(QtText::Mixed(frame_->GetWindowText()));
   UpdateActions(toolActions_);
   UpdateActions(hiddenActions_);
   TellFrameSize();

@@ -39,25 +39,32 @@ class MainWindow : public QMainWindow {
   QAction* ActionFor(unsigned id) const;
   // True when a menu command carries the key as its accelerator.
   bool IsAccelerator(const QKeySequence& keys) const;
+  // F10: the menu bar takes the keyboard, its first menu highlighted.
+  void ActivateMenus();
   // The clock pane text: " %i:%02i" of the local time.
   static QString ClockText(int hour, int minute);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus(const MenuTemplate& menu);
   void BuildToolBar();
+  // A toolbar button's tip; a disabled one says the command is not offered.
+  QString ToolTipFor(unsigned id, bool enabled) const;
   QAction* MakeAction(unsigned id, const QString& text, QObject* parent);
   void UpdateActions(const QList<QAction*>& actions);
   void Command(unsigned id);
   void Tick();
   void ShowIdleMessage();
+  void LeaveMenus();
   void TellFrameSize();
 
   Window* frame_ = nullptr;
   QPointer<QWidget> form_;
+  QPointer<QWidget> keysBeforeMenus_;  // the control F10 took the keys from
   QToolBar* toolBar_ = nullptr;
   QList<QAction*> actions_;
   QList<QAction*> toolActions_;

@@ -17,12 +17,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "DialogTemplate.h"
+#include "model/ShellGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
@@ -33,44 +35,15 @@
 #include "qt/PaneBar.h"
 #include "qt/QtKeys.h"
 #include "qt/QtPrintJob.h"
+#include "qt/QtText.h"
 #include "qt/RenderedDialog.h"
 #include "qt/WindowView.h"
 
 namespace {
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-QString Caption(Window& w) { return Latin1(w.GetWindowText()); }
-
-// File names are UTF-8; the program's and the radio's own texts are 8-bit
-// (Latin-1), and a message may hold both. A well-formed UTF-8 sequence is
-// read as UTF-8, any other byte as Latin-1.
-QString MessageText(const std::string& s) {
-  QString out;
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const size_t len = lead >= 0xC2 && lead <= 0xDF   ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 1;
-    bool utf8 = len > 1 && i + len <= s.size();
-    for (size_t k = 1; utf8 && k < len; ++k)
-      utf8 = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (utf8) {
-      // Overlong forms, surrogates and values past U+10FFFF decode to U+FFFD.
-      const QString c = QString::fromUtf8(s.data() + i, qsizetype(len));
-      utf8 = !c.contains(QChar::ReplacementCharacter) || s.compare(i, len, "\xEF\xBF\xBD") == 0;
-      if (utf8) out += c;
-    }
-    if (!utf8) {
-      out += QChar(lead);
-      ++i;
-    } else {
-      i += len;
-    }
-  }
-  return out;
-}
+// A caption may hold a file name (UTF-8).
+QString Caption(Window& w) { return QtText::Mixed(w.GetWindowText()); }
 
 // A file name or folder from the program (UTF-8).
 QString FileName(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -149,6 +122,9 @@ WindowView* QtHost::ViewOf(Window& w) const {
 }
 
 QString QtHost::HelpFilePath() const {
+  // Where the program found its help file (beside it, else the install's
+  // data folder); before the start, beside the program.
+  if (!::HelpFilePath.empty()) return FileName(::HelpFilePath);
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KM31WIN.chm"));
 }
 
@@ -310,11 +286,13 @@ void QtHost::SyncSheet(Window& w) {
 
 void QtHost::SyncStatusBar(Window& w) {
   Rendered* r = Find(w);
-  if (!r || !r->view) return;
+  if (!r) return;
+  // The frame's message pane (prompts may name a file: UTF-8).
   if (w.Kind() == WindowKind::Frame) {
-    if (main_ && w.StatusPaneCount() > 0) main_->SetMessage(Latin1(w.StatusText(0)));
+    if (main_ && w.StatusPaneCount() > 0) main_->SetMessage(QtText::Mixed(w.StatusText(0)));
     return;
   }
+  if (!r->view) return;
   if (w.Kind() == WindowKind::Page || !w.HasStatusBar()) return;
   if (!r->view->StatusBar()) {
     // The bar goes under everything else and the window grows by its height.
@@ -410,10 +388,29 @@ void QtHost::SyncFocus(Window& w) {
   Rendered* r = Find(*owner);
   if (!r || !r->view) return;
   QWidget* widget = r->view->WidgetFor(owner->GetFocus());
-  if (!widget || widget->hasFocus() || !widget->window()->isVisible()) return;
+  // A window not shown yet keeps the control as the one to focus when it
+  // shows (the channel grid at start-up).
+  if (!widget || widget->hasFocus()) return;
   ++syncingFocus_;
   widget->setFocus(Qt::OtherFocusReason);
+  // The platform moves the focus from the keyboard: every control draws
+  // its focus mark as it would after Tab.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  widget->update();
   --syncingFocus_;
+}
+
+// After a modal window the one under it takes the keys back, whatever the
+// window manager does on its own; in the main window, the form's focused
+// control (the grid).
+void QtHost::GiveKeysBack(QWidget* owner) {
+  if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+  SyncFormFocus();
+}
+
+void QtHost::SyncFormFocus() {
+  for (auto& [w, r] : windows_)
+    if (main_ && r.top && r.top == r.body && r.top->parentWidget() == main_.data()) SyncFocus(*w);
 }
 
 // --- Modal loops ------------------------------------------------------------------
@@ -422,6 +419,9 @@ int QtHost::RunModal(Window& w) {
   Rendered* r = Find(w);
   if (!r || !r->top) return w.Result();
   QPointer<QWidget> top = r->top;
+  // Qt takes the modality of a window only as it shows: one shown already
+  // would leave the main window open to the mouse and the keys.
+  if (top->isVisible() && top->windowModality() != Qt::ApplicationModal) top->hide();
   top->setWindowModality(Qt::ApplicationModal);
   if (QWidget* parent = top->parentWidget()) {
     top->adjustSize();
@@ -435,7 +435,10 @@ int QtHost::RunModal(Window& w) {
   r->loop = &loop;
   while (!w.IsEnded() && Find(w)) loop.exec(QEventLoop::DialogExec);
   if (Rendered* again = Find(w)) again->loop = nullptr;
-  if (top) top->hide();
+  if (top) {
+    top->hide();
+    GiveKeysBack(top->parentWidget());
+  }
   return w.Result();
 }
 
@@ -464,13 +467,17 @@ Window* QtHost::WindowOfWidget(const QWidget* widget, int& ctrlId) const {
   return nullptr;
 }
 
+bool QtHost::InMainWindow(const QWidget* widget) const {
+  return main_ && widget && widget->window() == main_.data();
+}
+
 bool QtHost::HandleKey(QWidget* target, QKeyEvent* event) {
   int ctrlId = 0;
   Window* w = WindowOfWidget(target, ctrlId);
   if (!w) return false;
   const unsigned vk = QtKeys::VirtualKey(*event);
   const unsigned mods = QtKeys::Modifiers(event->modifiers());
-  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  const bool frame = InMainWindow(target);
   if (vk == 0) return !frame;
   bool used = w->InputKey(vk, mods);
   if (!used) {
@@ -559,16 +566,25 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   Window* w = WindowOfWidget(widget, ctrlId);
   if (!w) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const bool frame = w->Top()->Kind() == WindowKind::Frame;
+  // The frame's form (the channel view) and its controls live in the main
+  // window: its menu keys and accelerators work wherever the focus is.
+  const bool frame = InMainWindow(widget);
   if (type == QEvent::ShortcutOverride) {
-    // Menu keys of the frame stay Qt's; everything else is the platform's.
-    if (frame && ((key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_F10 ||
-                  (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination())))))
-      return false;
+    // Not even an entry field may keep them (Ctrl+C, Ctrl+V): the frame's
+    // commands know the cell editor.
+    if (frame && ((key->modifiers() & Qt::AltModifier) ||
+                  (main_ && main_->IsAccelerator(QKeySequence(key->keyCombination()))))) {
+      event->ignore();
+      return true;
+    }
     event->accept();
     return true;
   }
   if (type == QEvent::KeyRelease) return !frame;
+  if (frame && key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && main_) {
+    main_->ActivateMenus();
+    return true;
+  }
   return HandleKey(widget, key);
 }
 
@@ -581,7 +597,7 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   QMessageBox box(parent);
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setTextFormat(Qt::PlainText);  // a file name is never markup
-  box.setText(MessageText(text));
+  box.setText(QtText::Mixed(text));
   switch (flags & MB_ICONMASK) {
     case MB_ICONSTOP:
       box.setIcon(QMessageBox::Critical);
@@ -621,12 +637,13 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
   for (const Choice& c : choices) box.addButton(c.button);
   box.setDefaultButton(choices.front().button);
   if (helpContext != 0) {
-    // F1 in the box opens its help topic, the box stays.
-    QPushButton* help = box.addButton(QMessageBox::Help);
-    help->disconnect();
-    connect(help, &QPushButton::clicked, this, [this, helpContext] { ShowHelp(helpContext); });
+    // F1 in the box opens its help topic, the box stays; no button is added
+    // that the call did not ask for.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &box);
+    connect(f1, &QShortcut::activated, this, [this, helpContext] { ShowHelp(helpContext); });
   }
   box.exec();
+  GiveKeysBack(parent);
   for (const Choice& c : choices)
     if (box.clickedButton() == box.button(c.button)) return c.result;
   // Closed by Esc or the close box: Cancel where there is one, else No / OK.
@@ -634,6 +651,14 @@ int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpCon
     for (const Choice& c : choices)
       if (c.result == fallback) return c.result;
   return IDOK;
+}
+
+// The folder of the current file, else the last one a file was chosen in.
+QString QtHost::StartFolder() const {
+  const QFileInfo current(FileName(CurrentFilePath));
+  if (!CurrentFilePath.empty() && current.isAbsolute() && current.absoluteDir().exists())
+    return current.absolutePath();
+  return lastFolder_;
 }
 
 bool QtHost::FileDialog(FileDialogRequest& request) {
@@ -649,10 +674,15 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Latin1(request.defaultExt));
-  if (!request.initialDir.empty()) dialog.setDirectory(FileName(request.initialDir));
+  const QString folder = !request.initialDir.empty() ? FileName(request.initialDir) : StartFolder();
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (!request.fileName.empty()) dialog.selectFile(FileName(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request.fileName = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+  const bool chose = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  GiveKeysBack(parent);
+  if (!chose) return false;
+  const QString chosen = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  request.fileName = QDir::toNativeSeparators(chosen).toStdString();
   return true;
 }
 
@@ -703,6 +733,7 @@ bool QtHost::PrintSetup() {
 }
 
 std::string QtHost::DefaultPrinterName() {
+  if (printerDeferred_) return {};
   // Print Setup and the print dialog choose the printer for the rest of the
   // run; before either, the system's default printer.
   if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();

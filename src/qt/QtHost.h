@@ -36,6 +36,9 @@ class QtHost : public QObject, public Host {
   // The Qt top-level window of a platform window, nullptr when not drawn.
   QWidget* TopWidget(Window& w) const;
   WindowView* ViewOf(Window& w) const;
+  // While deferred, the default printer's name is not looked up (an empty
+  // name): asking loads the print support, which a start can do without.
+  void DeferPrinterLookup(bool defer) { printerDeferred_ = defer; }
 
   // Host
   void WindowCreated(Window& w) override;
@@ -84,18 +87,24 @@ class QtHost : public QObject, public Host {
   void PlacePage(Window& sheet, Window& page);
   void SyncSheet(Window& sheet);
   void SyncFocus(Window& w);
+  void SyncFormFocus();
+  void GiveKeysBack(QWidget* owner);
   void SyncStatusBar(Window& w);
   bool HandleKey(QWidget* target, QKeyEvent* event);
+  bool InMainWindow(const QWidget* widget) const;
   // Resizes of a form inside the frame reach its window as WM_SIZE; right
   // clicks over any window as WM_CONTEXTMENU. True when used.
   bool HandleResize(QObject* watched);
   bool HandleContextMenu(QWidget* widget, QContextMenuEvent* event);
+  QString StartFolder() const;
 
   std::map<Window*, Rendered> windows_;
   QPointer<MainWindow> main_;
   std::unique_ptr<HelpViewer> help_;
   std::unique_ptr<QPrinter> printer_;
-  bool printerChosen_ = false;  // by Print Setup or the print dialog
+  QString lastFolder_;  // of the last file chosen in a file dialog
+  bool printerChosen_ = false;
+  bool printerDeferred_ = false;  // by Print Setup or the print dialog
   std::atomic<bool> pumpQueued_{false};
   int updating_ = 0;
   int syncingFocus_ = 0;

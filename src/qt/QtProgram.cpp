@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/AllScreens.h"
 #include "app/AppSettings.h"
@@ -13,6 +14,7 @@
 #include "app/SerialRadioLink.h"
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
+#include "model/ShellGlobals.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -60,6 +62,7 @@ bool QtProgram::Start() {
         },
         Qt::QueuedConnection);
   };
+  host_->DeferPrinterLookup(true);
   if (!app_->InitInstance(argc_, argv_, hooks)) return false;
   started_ = true;
   frame_->Attach(&app_->Document(), &app_->Profile(), app_.get());
@@ -89,6 +92,15 @@ bool QtProgram::Start() {
   frame_->SetView(frameView_.get());
   window_->PlaceOnScreen(cx, cy);
   window_->show();
+  // The print support loads once the window is up; the printer's name
+  // then follows in the summary.
+  QtHost* host = host_.get();
+  ChannelFrameView* summary = frameView_.get();
+  QTimer::singleShot(kPrinterLookupDelayMs, window_.get(), [host, summary] {
+    host->DeferPrinterLookup(false);
+    PrinterName = host->DefaultPrinterName();
+    summary->UpdateStatusLines();
+  });
   return true;
 }
 

@@ -13,6 +13,9 @@ class SerialRadioLink;
 // main window and the frame behind it.
 class QtProgram {
  public:
+  // The default printer is looked up this long after the window shows.
+  static constexpr int kPrinterLookupDelayMs = 300;
+
   QtProgram(int argc, char** argv);
   ~QtProgram();
   bool Start();
@@ -21,6 +24,10 @@ class QtProgram {
   // The main window is shown with its menu bar and the frame behind it.
   bool MainWindowShown() const;
   CMainFrame* Frame() const { return frame_.get(); }
+  MainWindow* TheMainWindow() const { return window_.get(); }
+  CKM31View* View() const { return view_.get(); }
+  QtHost* Host() const { return host_.get(); }
+  CKM31App* App() const { return app_.get(); }
 
  private:
   int argc_;

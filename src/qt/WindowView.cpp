@@ -135,6 +135,20 @@ void WindowView::Build() {
   // Group boxes are frames behind the controls they surround.
   for (const Entry& e : entries_)
     if (controls[e.index].kind == ControlKind::Group) e.widget->lower();
+  // A label's mnemonic is drawn underlined when it names the control after
+  // it (the platform moves the focus there on Alt+letter).
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(entries_[i].widget);
+    if (!label || label->buddy()) continue;
+    for (std::size_t j = i + 1; j < entries_.size(); ++j) {
+      const ControlKind k = controls[entries_[j].index].kind;
+      if (k == ControlKind::Static || k == ControlKind::Group || k == ControlKind::Progress ||
+          k == ControlKind::End)
+        continue;
+      label->setBuddy(entries_[j].widget);
+      break;
+    }
+  }
   SyncAll();
 }
 
@@ -438,7 +452,8 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
         }
         break;
       }
-      label->setText(StaticText(c.text));
+      // With a buddy the label reads "&x" and "&&" as the platform does.
+      label->setText(label->buddy() ? Latin1(c.text) : StaticText(c.text));
       label->setWordWrap(true);
       Qt::Alignment a = Qt::AlignLeft;
       if (c.style & SS_CENTER) a = Qt::AlignHCenter;
@@ -498,7 +513,7 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
       break;
     }
     case ControlKind::Group:
-      static_cast<QGroupBox*>(w)->setTitle(StaticText(c.text));
+      static_cast<QGroupBox*>(w)->setTitle(Latin1(c.text));  // QGroupBox draws "&x" underlined
       break;
     case ControlKind::Slider:
     case ControlKind::Spin: {

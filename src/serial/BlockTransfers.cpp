@@ -1,7 +1,6 @@
 #include "serial/BlockTransfers.h"
 
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "model/ChannelTable.h"
@@ -49,7 +48,6 @@ bool WritePages(int first, int last, TransferBlock& b, const PageWrite& how) {
     if (how.pause && RadioHasDisplay != 1) SleepMs(30);
     b.position += 128;
     PostPosition(b);
-    std::this_thread::yield();
   }
   return true;
 }

@@ -45,9 +45,10 @@ int ReadByte(std::uint8_t* byte) {
   return kTransferOk;
 }
 
-int ReceiveBytes(std::uint8_t* buffer, unsigned count) {
+int ReceiveBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
+  if (received) *received = 0;
   if (!SerialDriver) return kTransferError;
-  int r = SerialDriver->ReadBytes(buffer, count);
+  int r = SerialDriver->ReadBytes(buffer, count, received);
   if (r == 1) return kTransferError;
   return r == 0 ? kTransferOk : kTransferTimeout;
 }

@@ -12,7 +12,8 @@ bool OpenPort(int baudIndex);
 int SendByte(std::uint8_t byte);
 int SendBytes(const std::uint8_t* bytes, unsigned count);
 int ReadByte(std::uint8_t* byte);
-int ReceiveBytes(std::uint8_t* buffer, unsigned count);
+// received (when given): how many came, also when too few did.
+int ReceiveBytes(std::uint8_t* buffer, unsigned count, unsigned* received = nullptr);
 // Sends count bytes (at most 132) in 16-byte chunks, adding them to sum.
 int SendPayload(const std::uint8_t* bytes, unsigned count, unsigned* sent, std::uint8_t* sum);
 // Receives count bytes (at most 132) in 16-byte chunks, adding them to sum;

@@ -1,7 +1,6 @@
 #include "serial/CloneDownload.h"
 
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "model/ChannelBlock.h"
@@ -220,7 +219,6 @@ bool Download(TransferBlock& b, std::uint8_t) {
     }
     b.position += 128;
     PostPosition(b);
-    std::this_thread::yield();
   }
   const int tailFirst =
       plan.handheld ? (plan.used < 511 ? 228 : 229) : (plan.used < 501 ? 214 : 215);

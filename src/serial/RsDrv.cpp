@@ -1,5 +1,7 @@
 #include "serial/RsDrv.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "serial/SerialGlobals.h"
 
@@ -57,7 +59,9 @@ bool RsDrv::WriteBytes(const std::uint8_t* bytes, unsigned count) {
   if (count > kQueueSize || !IsOpen()) return false;
   if (count == 0) return true;
   unsigned timeout = kWriteConstantMs + kWriteMultiplierMs * count;
-  return port_->Write(bytes, count, timeout) == static_cast<int>(count);
+  const bool written = port_->Write(bytes, count, timeout) == static_cast<int>(count);
+  lastTrafficMs_ = TimeGetTime();
+  return written;
 }
 
 int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
@@ -73,23 +77,27 @@ int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
     if (n < 0) return -1;
     if (n > 0) {
       got += static_cast<unsigned>(n);
-      lastByte = TimeGetTime();
+      lastByte = lastTrafficMs_ = TimeGetTime();
       continue;
     }
     std::uint32_t now = TimeGetTime();
     unsigned spent = now - start;
     if (spent >= total) break;
-    unsigned wait = total - spent;
+    unsigned wait = std::min(total - spent, kReadIntervalMs);
     if (got > 0) {
       unsigned gap = now - lastByte;
       if (gap >= kReadIntervalMs) break;
-      if (kReadIntervalMs - gap < wait) wait = kReadIntervalMs - gap;
+      wait = std::min(wait, kReadIntervalMs - gap);
     }
+    // One wake-up for the rest of the block, not one per byte: a busy
+    // machine makes every wake-up late. The interval is judged at each
+    // wake-up, at least every interval.
+    port_->SetReadMinimum(count - got);
     n = port_->ReadSome(buffer + got, count - got, wait);
     if (n < 0) return -1;
     if (n > 0) {
       got += static_cast<unsigned>(n);
-      lastByte = TimeGetTime();
+      lastByte = lastTrafficMs_ = TimeGetTime();
     }
   }
   return static_cast<int>(got);
@@ -105,11 +113,61 @@ int RsDrv::ReadByte(std::uint8_t* byte, unsigned* count) {
   return 0;
 }
 
-int RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count) {
+int RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
+  if (received) *received = 0;
   if (!IsOpen()) return 2;
   if (port_->TakeLineErrors()) return 1;
   int n = ReadWithTimeouts(buffer, count);
+  if (received && n > 0) *received = static_cast<unsigned>(n);
   return n == static_cast<int>(count) ? 0 : 2;
+}
+
+void RsDrv::Settle(unsigned quietMs, unsigned maxMs) {
+  unsettled_ = false;
+  if (!IsOpen()) return;
+  port_->SetReadMinimum(1);
+  const std::uint32_t start = TimeGetTime();
+  std::uint8_t drop[64];
+  for (;;) {
+    // What is queued already counts as traffic now.
+    int n = port_->ReadSome(drop, sizeof drop, 0);
+    if (n < 0) break;
+    const std::uint32_t now = TimeGetTime();
+    if (n > 0) {
+      lastTrafficMs_ = now;
+      continue;
+    }
+    const unsigned quiet = now - lastTrafficMs_;
+    const unsigned spent = now - start;
+    if (quiet >= quietMs || spent >= maxMs) break;
+    n = port_->ReadSome(drop, sizeof drop, std::min(quietMs - quiet, maxMs - spent));
+    if (n < 0) break;
+    if (n > 0) lastTrafficMs_ = TimeGetTime();
+  }
+  port_->PurgeTx();
+  port_->PurgeRx();
+}
+
+bool RsDrv::ReadLateByte(std::uint8_t* byte, unsigned quietMs) {
+  if (!IsOpen()) return false;
+  port_->SetReadMinimum(1);
+  for (;;) {
+    int n = port_->ReadSome(byte, 1, 0);
+    if (n < 0) return false;
+    const std::uint32_t now = TimeGetTime();
+    if (n > 0) {
+      lastTrafficMs_ = now;
+      return true;
+    }
+    const unsigned quiet = now - lastTrafficMs_;
+    if (quiet >= quietMs) return false;
+    n = port_->ReadSome(byte, 1, quietMs - quiet);
+    if (n < 0) return false;
+    if (n > 0) {
+      lastTrafficMs_ = TimeGetTime();
+      return true;
+    }
+  }
 }
 
 bool RsDrv::WriteEcho(std::uint8_t* buffer, unsigned count) {

@@ -37,11 +37,23 @@ class RsDrv {
   bool WriteBytes(const std::uint8_t* bytes, unsigned count);
   // 0 read (count tells whether a byte came), 1 line error, 2 read failed.
   int ReadByte(std::uint8_t* byte, unsigned* count);
-  // 0 all came, 1 line error, 2 failed or short.
-  int ReadBytes(std::uint8_t* buffer, unsigned count);
+  // 0 all came, 1 line error, 2 failed or short; received (when given)
+  // says how many came, also when they were too few.
+  int ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received = nullptr);
   bool WriteEcho(std::uint8_t* buffer, unsigned count);
   void PurgeRx();
   void PurgeTx();
+  // After a failed exchange the line may still carry the radio's late
+  // answer, or the radio may hold the start of a frame and take the next
+  // one as its rest: the next frame settles the line first.
+  void MarkUnsettled() { unsettled_ = true; }
+  bool Unsettled() const { return unsettled_; }
+  // Drops what comes in until nothing has moved on the line, either way,
+  // for quietMs (at most maxMs from now), then purges both queues.
+  void Settle(unsigned quietMs, unsigned maxMs);
+  // Waits for one byte until the line has been quiet for quietMs: true when
+  // one came (a late answer).
+  bool ReadLateByte(std::uint8_t* byte, unsigned quietMs);
   // Takes effect at the next Open; 0 restores the default 500 ms.
   void SetReadTimeout(int ms) { readTimeoutOverride_ = ms; }
 
@@ -60,6 +72,9 @@ class RsDrv {
   std::unique_ptr<SerialPort> port_;
   LineSettings line_;
   int readTimeoutOverride_ = 0;
+  bool unsettled_ = false;
+  // When a byte last went out or came in (the clock's milliseconds).
+  std::uint32_t lastTrafficMs_ = 0;
   unsigned readConstantMs_ = kReadConstantMs;
   SerialOpenError openError_ = SerialOpenError::None;
 };

@@ -18,11 +18,42 @@ constexpr unsigned kAlignPauseMs = 25;
 constexpr unsigned kNakPauseMs = 50;
 constexpr unsigned kCyclePauseMs = 100;
 constexpr unsigned kMaxPayload = 132;
+constexpr unsigned kChunk = 16;
+// A radio drops an incomplete frame after up to 300 ms of silence; the
+// line counts as quiet only well after that.
+constexpr unsigned kLineQuietMs = 500;
+// A radio that keeps talking (announcing itself) never falls quiet.
+constexpr unsigned kSettleMaxMs = 2000;
 
-void PurgeBoth() {
+// Each frame starts on empty queues; after a failed exchange, on a quiet
+// line.
+void StartFrame() {
   if (!SerialDriver) return;
+  if (SerialDriver->Unsettled()) {
+    SerialDriver->Settle(kLineQuietMs, kSettleMaxMs);
+    return;
+  }
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
+}
+
+// A failed exchange leaves the line unsettled; a refusal does not.
+int Settled(int status) {
+  if (SerialDriver && status != kTransferOk && status != kTransferRefused)
+    SerialDriver->MarkUnsettled();
+  return status;
+}
+
+// Reads the rest of count bytes from received on, in 16-byte reads.
+int ReceiveRest(std::uint8_t* buffer, unsigned count, unsigned* received) {
+  while (*received < count) {
+    const unsigned n = std::min(kChunk, count - *received);
+    unsigned came = 0;
+    const int r = ReceiveBytes(buffer + *received, n, &came);
+    *received += came;
+    if (r != kTransferOk) return r;
+  }
+  return kTransferOk;
 }
 
 // Command, length, data (the first byte alone, then 16-byte chunks), sum.
@@ -72,44 +103,50 @@ bool Ok(int status) { return status == kTransferOk; }
 }  // namespace
 
 int SendFrame(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
-  PurgeBoth();
-  if (SendFrameBody(command, length, data) != kTransferOk) return kTransferError;
-  return AwaitAnswer(command, false);
+  StartFrame();
+  if (SendFrameBody(command, length, data) != kTransferOk) return Settled(kTransferError);
+  return Settled(AwaitAnswer(command, false));
 }
 
 int SendFrameRetry(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
-  PurgeBoth();
+  StartFrame();
   int last = kTransferTimeout;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (SendFrameBody(command, length, data) != kTransferOk) return kTransferError;
+    if (SendFrameBody(command, length, data) != kTransferOk) return Settled(kTransferError);
     std::uint8_t answer = 0;
     int r = ReadByte(&answer);
-    if (r == kTransferError) return kTransferError;
+    // An answer that comes before the line falls quiet is this frame's: a
+    // resend would meet it on the way. Without one the line is quiet for
+    // the resend.
+    if (r == kTransferTimeout && SerialDriver && SerialDriver->ReadLateByte(&answer, kLineQuietMs))
+      r = kTransferOk;
+    if (r == kTransferError) return Settled(kTransferError);
     if (r == kTransferTimeout) {
       last = kTransferTimeout;
       continue;
     }
     last = JudgeAnswer(command, answer, false);
-    if (last != kTransferRefused) return last;
+    if (last != kTransferRefused) return Settled(last);
   }
-  return last;
+  return Settled(last);
 }
 
 int SendFrameBytewise(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
-  PurgeBoth();
+  StartFrame();
   std::uint8_t sum = static_cast<std::uint8_t>(command + length);
-  if (SendByte(command) != kTransferOk || SendByte(length) != kTransferOk) return kTransferError;
+  if (SendByte(command) != kTransferOk || SendByte(length) != kTransferOk)
+    return Settled(kTransferError);
   for (unsigned i = 0; i + 1 < length; ++i) {
-    if (SendByte(data[i]) != kTransferOk) return kTransferError;
+    if (SendByte(data[i]) != kTransferOk) return Settled(kTransferError);
     sum = static_cast<std::uint8_t>(sum + data[i]);
   }
-  if (SendByte(sum) != kTransferOk) return kTransferError;
-  return AwaitAnswer(command, true);
+  if (SendByte(sum) != kTransferOk) return Settled(kTransferError);
+  return Settled(AwaitAnswer(command, true));
 }
 
 int SendFrameNoAnswer(std::uint8_t command, std::uint8_t length, const std::uint8_t* data) {
-  PurgeBoth();
-  return SendFrameBody(command, length, data);
+  StartFrame();
+  return Settled(SendFrameBody(command, length, data));
 }
 
 int ReceiveFrame(std::uint8_t request, std::uint8_t* length, std::uint8_t* buffer,
@@ -117,32 +154,33 @@ int ReceiveFrame(std::uint8_t request, std::uint8_t* length, std::uint8_t* buffe
   *length = 0;
   std::uint8_t frame[1 + kMaxPayload + 1];
   int r = ReadAnswer(&frame[0], kReplyReads);
-  if (r != kTransferOk) return r;
+  if (r != kTransferOk) return Settled(r);
   *length = frame[0];
   const unsigned count = frame[0] > 0 ? frame[0] - 1u : 0u;
-  if (count > kMaxPayload) return kTransferError;
+  if (count > kMaxPayload) return Settled(kTransferError);
   if (count > 0) {
+    // A reply that pauses part-way goes on where it stopped: bytes that
+    // come late, within the reads, count.
+    unsigned got = 0;
     int last = kTransferTimeout;
-    for (int attempt = 0; attempt < kReplyReads; ++attempt) {
-      std::uint8_t partSum = 0;
-      unsigned got = 0;
-      last = ReceivePayload(frame + 1, count, &got, &partSum);
-      if (last != kTransferTimeout) break;
+    for (int attempt = 0; attempt < kReplyReads && got < count; ++attempt) {
+      last = ReceiveRest(frame + 1, count, &got);
+      if (last == kTransferError) break;
     }
-    if (last != kTransferOk) return last;
+    if (got < count) return Settled(last == kTransferError ? kTransferError : kTransferTimeout);
   }
   r = ReadAnswer(&frame[1 + count], kReplyReads);
-  if (r != kTransferOk) return r;
+  if (r != kTransferOk) return Settled(r);
   std::vector<std::uint8_t> data;
   std::size_t used = 0;
   bool good = ReadReplyFrame(request, frame, count + 2, data, used) == FrameRead::Complete;
   std::memcpy(buffer, frame + 1, std::min(count, bufferSize));
   if (request < 0xF0) {
-    if (good) return SendByte(kAck);
+    if (good) return Settled(SendByte(kAck));
     SendByte(kNak);
-    return kTransferError;
+    return Settled(kTransferError);
   }
-  return good ? kTransferOk : kTransferError;
+  return Settled(good ? kTransferOk : kTransferError);
 }
 
 bool SelectTestChannel(std::uint8_t a, std::uint8_t b) {

@@ -306,6 +306,38 @@ TEST_F(BindingTableTest, AListStoresTheItemDataAndSelectsByIt) {
   EXPECT_EQ(s.model.band, 9);
 }
 
+// A list that shows its first item for a value none of its items holds,
+// leaving the value as it is until the user picks one.
+class FirstItemScreen : public HStatusDialog {
+ public:
+  FirstItemScreen() : HStatusDialog(kDlg) { UseTemplate(&kTemplate); }
+  bool OnInitDialog() override {
+    HStatusDialog::OnInitDialog();
+    Bind(fields);
+    fields.ShowAll();
+    return true;
+  }
+  Tuning model;
+  BindingTable<Tuning> fields{model,
+                              {bind::List(kMode, &Tuning::band, DataList({{"Two", 2}, {"Four", 4}}))
+                                   .FirstItemWhenAbsent()}};
+};
+
+TEST_F(BindingTableTest, AListCanShowItsFirstItemForAValueItLacks) {
+  FirstItemScreen s;
+  s.model.band = 9;
+  s.Create();
+  EXPECT_EQ(s.Item(kMode).GetCurSel(), 0);
+  s.fields.ShowAll();
+  EXPECT_EQ(s.model.band, 9);
+  s.InputSelect(kMode, 1);
+  EXPECT_EQ(s.model.band, 4);
+  KindsScreen plain;
+  plain.model.band = 5;
+  plain.Create();
+  EXPECT_EQ(plain.Item(kMode).GetCurSel(), -1);
+}
+
 TEST_F(BindingTableTest, ConditionsAreEvaluatedAfterEveryAppliedChange) {
   KindsScreen s;
   s.Create();

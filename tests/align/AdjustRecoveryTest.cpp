@@ -139,10 +139,21 @@ TEST_F(Recovery, WorkingDamagedTakesEverythingFromTheShippingDefault) {
   EXPECT_EQ((*radio)[445], 0xFF);
   // The settings outside come from the band's default image; the radio's
   // identity and the restored firmware code stay.
-  for (int i : {40, 59, 92, 443, 510, 511}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
+  for (int i : {40, 59, 92, 443}) EXPECT_EQ((*radio)[i], (*env.image)[i]) << i;
   for (int i : {0, 1, 2, 3}) EXPECT_EQ((*radio)[i], 0x20 + i) << i;
   EXPECT_EQ(GetBE(R(), 502, 2), GetBE(R(), Sd(pt, 32020), 2));
   EXPECT_EQ(fgetAdjustChecksum(R()), ComputeAdjustChecksum(R()));
+}
+
+// Word 255 tells whether the radio's last download completed; the default
+// image holds no radio's marker.
+TEST_F(Recovery, WorkingDamagedKeepsTheRadiosDownloadMarker) {
+  (*radio)[6] ^= 0xFF;
+  SetBE(R(), 510, 2, 0xA55A);
+  env.host.ExpectMessageBox(IDYES, "Adjustment Data is defected.");
+  EXPECT_TRUE(env.engine->RecoverAdjustData(R(), 1));
+  ExpectNoErrors();
+  EXPECT_EQ(GetBE(R(), 510, 2), 0xA55Au);
 }
 
 // An erased identity word has nothing of the radio's to keep.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AlignTestEnv.h"
+#include "FakeServicePort.h"
 #include "align/CAlignEngine.h"
 #include "model/AlignDataAccessors.h"
 #include "model/ChannelBlock.h"
@@ -417,5 +418,21 @@ TEST(AlignFineStart, FirstProgrammedChannelOfTheCurrentGroup) {
   EXPECT_EQ(e.currentChannelNumber, 0);
   EXPECT_EQ(e.currentChannel, &env.table->records[e.currentRecord]);
   EXPECT_TRUE(env.table->IsUsed(e.currentRecord));
+}
+}  // namespace
+
+namespace {
+// Mic Gain lives in the block the run keeps aside and puts back on leaving.
+TEST_P(AlignStartTest, AStoredMicGainOutlivesTheRestoredImage) {
+  AlignEnv env(GetParam());
+  env.WriteReferenceFile(
+      CAlignEngine::ReferenceFileName(env.setup.productType, env.setup.band, env.setup.txPowerMid));
+  fsetMicGainByte(env.Img(), 12);
+  ASSERT_TRUE(env.engine->Start()) << env.host.ErrorText();
+  FakeServicePort port;
+  env.engine->SetServicePort(&port);
+  EXPECT_TRUE(env.engine->StoreItemText(kAlignPageTxPwr, 17, "44"));
+  env.engine->RestoreImage();
+  EXPECT_EQ(fgetMicGainByte(env.Img()), 44);
 }
 }  // namespace

@@ -107,6 +107,39 @@ TEST_F(AlignOnRadio, ModeChangeToTestModeAndBack) {
   EXPECT_EQ(radio.ModeBytes(), expected);
 }
 
+// A radio that drops an incomplete frame after 300 ms of silence, on reads
+// shorter than that (the alignment's own are shorter still).
+class AlignOnAFaultyLine : public AlignOnRadio {
+ protected:
+  void SetUp() override {
+    Open();
+    radio.SetFrameSilenceMs(300);
+    env.Test(1).txVcv = 140;
+  }
+};
+
+TEST_F(AlignOnAFaultyLine, ALostByteCostsOnlyItsOwnCommand) {
+  radio.InjectFault({FaultKind::LoseSentByte, 0x32, 0, 1, 3});
+  EXPECT_EQ(e().SendLiveValue(kAlignPageTxPwr, 0, 77), 1);
+  EXPECT_EQ(e().SendLiveValue(kAlignPageTxPwr, 0, 78), 0);
+  EXPECT_EQ(radio.FirstDa(), 78);
+}
+
+// Every answer comes later than the read waits for it.
+TEST_F(AlignOnAFaultyLine, ASlowRadioIsWaitedFor) {
+  radio.InjectFault({FaultKind::Pause, 0x32, 0, 1000, 0, 250});
+  EXPECT_EQ(e().SendLiveValue(kAlignPageTxPwr, 0, 77), 0);
+  EXPECT_EQ(radio.FirstDa(), 77);
+  EXPECT_EQ(radio.CountCommands(0x32), 1);
+}
+
+TEST_F(AlignOnAFaultyLine, AStatusReplyThatPausesIsReadWhole) {
+  radio.SetBatteryReading(104);
+  radio.InjectFault({FaultKind::Pause, 0x31, 0, 1, 4, 150});
+  EXPECT_EQ(SerialServicePort().ReadBatteryLevel(), 104);
+  EXPECT_EQ(radio.CountCommands(0x31), 1);
+}
+
 class QuickTimeouts : public AlignOnRadio {
  protected:
   void SetUp() override { Open(5); }

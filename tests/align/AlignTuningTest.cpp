@@ -63,6 +63,19 @@ TEST_F(Tuning, VcoSettlesUpToFourReadsAndOneMore) {
   EXPECT_EQ(port.Count("Status"), 10);
 }
 
+// A radio that stops answering mid-sweep: the step fails at its first
+// unanswered status read and keeps the point.
+TEST_F(Tuning, AnUnansweredStatusReadEndsTheVcoStep) {
+  e().vcoPoints[1][1] = 77;
+  port.failing.insert("Status");
+  EXPECT_EQ(e().MeasureVcoPoint(1, 1), 1);
+  EXPECT_EQ(e().vcoPoints[1][1], 77);
+  EXPECT_EQ(port.Count("Status"), 1);
+  e().subVcoPoints[0][0] = 66;
+  EXPECT_EQ(e().MeasureSubVcoPoint(0, 0), 1);
+  EXPECT_EQ(e().subVcoPoints[0][0], 66);
+}
+
 TEST_F(Tuning, AFailedCommandLeavesTheVcoPointAlone) {
   e().vcoPoints[0][2] = 77;
   port.failing.insert("SelectTestChannel");
@@ -205,6 +218,39 @@ TEST_F(Tuning, TxPowerTablesAndTestChannelsFollowTheNewValue) {
   EXPECT_EQ(env.Test(7).txPowerLow, InterpolateAlignValue(env.Test(7).rxFreq, t.alignPoints, low1));
 }
 
+// Both slopes come from the table as it was: a rebuilt table is one line.
+TEST_F(Tuning, TxPowerTableIsOneLineThroughTheNewCentreValue) {
+  ChannelTable& t = *env.table;
+  for (int i = 0; i < kAlignPoints; ++i) {
+    t.alignPoints[i] = 1500 + 10 * i;
+    t.alignTable[AlignTxPowerHigh][i] = 2 * i;
+  }
+  e().testFreq[0] = 1550, e().testFreq[1] = 1560, e().testFreq[2] = 1540;
+  e().RecomputeTxPowerTables(0, 20);
+  const int* high = t.alignTable[AlignTxPowerHigh];
+  // Slopes from 20 - 0 over 100 kHz below and 20 - 28 over 100 kHz above.
+  const int expected[kAlignPoints] = {-100, -80, -60, -40, -20, 0,   -8,  -16,
+                                      -24,  -32, -40, -48, -56, -64, -72, 30};
+  for (int i = 0; i < kAlignPoints; ++i) EXPECT_EQ(high[i], expected[i]) << i;
+}
+
+// Offsets below the centre keep their sign, as in the TX power tables.
+TEST_F(Tuning, DeviationTablesKeepNegativeOffsets) {
+  ChannelTable& t = *env.table;
+  for (int i = 0; i < kAlignPoints; ++i) t.alignPoints[i] = 1500 + 10 * i;
+  e().testFreq[0] = 1550, e().testFreq[1] = 1560, e().testFreq[2] = 1540;
+  for (auto& r : e().deviationRatios)
+    for (double& v : r) v = 1.0;
+  t.alignTable[AlignMaxDevWide][0] = 0;
+  t.alignTable[AlignMaxDevNarrow][0] = 0;
+  e().work[18] = 10;
+  e().RecomputeDeviationTables(0);
+  const int* wide = t.alignTable[AlignMaxDevWide];
+  EXPECT_EQ(wide[5], 0);
+  EXPECT_LT(wide[0], 0);
+  EXPECT_EQ(wide[0], -wide[10]);
+}
+
 TEST_F(Tuning, AStoreWhoseReadFailsChangesNothing) {
   port.failing.insert("EepromRead");
   e().work[17] = 5;
@@ -273,6 +319,34 @@ TEST_F(Tuning, SubAudioStoresClampTheirValues) {
   EXPECT_TRUE(e().StoreItemText(kAlignPageTxPwr, 16, "300"));
   EXPECT_EQ(e().work[29], 255);
   EXPECT_EQ(port.eeprom[29], 255);
+}
+
+// The radio restarts into its test mode with the transmitter off.
+TEST_F(Tuning, TheRadioIsUnkeyedBeforeItRestarts) {
+  auto keyedAtRestart = [this] {
+    bool keyed = false;
+    for (const auto& l : port.log) {
+      if (l == "TransmitOn") keyed = true;
+      if (l == "TransmitOff") keyed = false;
+      if (l == "RestartRadio") return keyed;
+    }
+    return false;
+  };
+  ASSERT_TRUE(e().PrepareItem(kAlignPageTxPwr, 13));
+  port.modeBytes = {0x50};
+  EXPECT_TRUE(e().StoreItemText(kAlignPageTxPwr, 13, "30"));
+  EXPECT_FALSE(keyedAtRestart());
+  port.log.clear();
+  ASSERT_TRUE(e().PrepareItem(kAlignPageTxPwr, 15));
+  port.modeBytes = {0x50};
+  EXPECT_TRUE(e().StoreItemText(kAlignPageTxPwr, 15, "30"));
+  EXPECT_FALSE(keyedAtRestart());
+  port.log.clear();
+  ASSERT_EQ(e().MeasureVcoPoint(1, 1), 0);
+  port.modeBytes = {0x50};
+  e().SaveVcoToRadio();
+  EXPECT_TRUE(port.Has("RestartRadio"));
+  EXPECT_FALSE(keyedAtRestart());
 }
 
 TEST_F(Tuning, MicGainGoesToByte29OfFlashBlockOne) {

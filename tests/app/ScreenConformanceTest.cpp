@@ -6,6 +6,7 @@
 
 #include "Inc/CTypedEdit.h"
 #include "Inc/GridPromptScreen.h"
+#include "Inc/HDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
 #include "ScreenTest.h"
@@ -68,6 +69,11 @@ class ScreenConformance : public ScreenTest, public ::testing::WithParamInterfac
     return c.kind == ControlKind::Edit || c.kind == ControlKind::Combo ||
            c.kind == ControlKind::ComboEdit;
   }
+  // A field, or on a template dialog (HDialog) a check box, whose focus
+  // shows its prompt.
+  static bool ShowsPrompt(const Window& w, const ControlState& c) {
+    return IsField(c) || (c.kind == ControlKind::Check && dynamic_cast<const HDialog*>(&w));
+  }
 
   ScreenRun run;
   std::unique_ptr<Window> screen;
@@ -81,7 +87,8 @@ TEST_P(ScreenConformance, FocusOnAFieldShowsItsPrompt) {
       for (const ControlState& c : w->Controls()) {
         const std::string prompt = LoadStr(static_cast<unsigned>(c.id));
         // Prompts with numbers or arguments are filled by the screen.
-        if (!IsField(c) || !Usable(c) || prompt.empty() || prompt.find('%') != std::string::npos)
+        if (!ShowsPrompt(*w, c) || !Usable(c) || prompt.empty() ||
+            prompt.find('%') != std::string::npos)
           continue;
         w->InputFocus(c.id);
         EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "control " << c.id;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Inc/GridPromptScreen.h"
+#include "Inc/HDialog.h"
 #include "Inc/SignalGrid.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
@@ -105,7 +106,9 @@ TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField)
     }
     for (const ControlState& c : w->Controls()) {
       const std::string prompt = LoadStr(static_cast<unsigned>(c.id));
-      if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo) continue;
+      // Template dialogs (HDialog) show the prompts of their check boxes too.
+      const bool check = c.kind == ControlKind::Check && dynamic_cast<const HDialog*>(w);
+      if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo && !check) continue;
       if (!c.enabled || !c.visible || prompt.empty() || prompt.find('%') != std::string::npos)
         continue;
       w->InputFocus(c.id);

@@ -133,6 +133,7 @@ struct FaultCase {
   std::uint8_t command;
   int sent;  // frames of the command the radio saw
   int readTimeoutMs = 0;
+  unsigned frameSilenceMs = 0;  // the radio drops an incomplete frame after it
 };
 
 // Short enough to keep the silent cases quick, long enough that a loaded
@@ -149,6 +150,7 @@ class InjectedFault : public RadioLink, public ::testing::WithParamInterface<Fau
 
 TEST_P(InjectedFault, EndsWithItsStatusAfterTheAllowedRetries) {
   const FaultCase& c = GetParam();
+  radio->SetFrameSilenceMs(c.frameSilenceMs);
   radio->InjectFault(c.fault);
   std::uint8_t word[2] = {1, 2};
   std::uint8_t block[128] = {};
@@ -239,6 +241,30 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{
             "DacNakThrice", {FaultKind::Nak, 0x32, 0, 3}, Op::DacValue, kTransferRefused, 0x32, 3},
         FaultCase{"DacNakTwice", {FaultKind::Nak, 0x32, 0, 2}, Op::DacValue, kTransferOk, 0x32, 3},
+        // A reply that pauses part-way is taken whole: the page is asked once.
+        FaultCase{"PageReplyPausedMidway",
+                  {FaultKind::Pause, 0xF2, 0, 1, 40, 150},
+                  Op::FlashRead,
+                  kTransferOk,
+                  0xF2,
+                  1},
+        FaultCase{"PageWriteByteLostOnTheWay",
+                  {FaultKind::LoseSentByte, 0xF3, 0, 1, 40},
+                  Op::FlashWrite,
+                  kTransferOk,
+                  0xF3,
+                  1,
+                  0,
+                  300},
+        // Every answer slower than the read: it still counts.
+        FaultCase{"DacAnswerSlow",
+                  {FaultKind::Pause, 0x32, 0, 1000, 0, 250},
+                  Op::DacValue,
+                  kTransferOk,
+                  0x32,
+                  1,
+                  kSilenceReadMs,
+                  300},
         FaultCase{"DacSilentThrice",
                   {FaultKind::Stall, 0x32, 0, 3},
                   Op::DacValue,

@@ -46,12 +46,17 @@ void TestModeRadio::Run() {
       Send({announce_});
       nextAnnounceNs_ = now + kAnnounceIntervalNs;
     }
+    const std::vector<std::uint8_t> due = line_.TakeDue(now);
+    if (!due.empty()) Send(due);
     pollfd p{pty_.master, POLLIN, 0};
-    if (poll(&p, 1, 2) <= 0 || !(p.revents & POLLIN)) continue;
+    if (poll(&p, 1, line_.Holding() ? 1 : 2) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
+    const std::int64_t came = NowNs();
     if (silent_) continue;
     for (ssize_t i = 0; i < n; ++i) {
+      const bool framing = state_ == State::Test || state_ == State::Clone;
+      if (framing && !awaitReplyAnswer_ && !line_.Receive(buf[i], came, pending_)) continue;
       // A mode byte is recorded before its echo goes back, so a computer
       // that saw the echo finds the radio in its new mode.
       const bool recordFirst = state_ == State::Announcing;
@@ -92,7 +97,7 @@ void TestModeRadio::OnByte(std::uint8_t b) {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
     if (r == FrameRead::Invalid) {
       pending_.clear();
-      Send({kNak});
+      SendAnswer({kNak});
       return;
     }
     OnFrame(f);
@@ -109,6 +114,10 @@ std::vector<std::uint8_t> TestModeRadio::Status() const {
           static_cast<std::uint8_t>(level),    255};
 }
 
+void TestModeRadio::SendAnswer(std::vector<std::uint8_t> bytes) {
+  Send(line_.Schedule(std::move(bytes), paused_ ? &pause_ : nullptr, NowNs()));
+}
+
 void TestModeRadio::OnFrame(const CommandFrame& f) {
   commands_.Add(f);
   if (f.command == 0x38) {
@@ -118,6 +127,14 @@ void TestModeRadio::OnFrame(const CommandFrame& f) {
     return;
   }
   if (f.command == deaf_) return;
+  Fault fault;
+  paused_ = false;
+  if (line_.TakeAnswerFault(f.command, fault)) {
+    if (fault.kind == FaultKind::Stall) return;
+    if (fault.kind == FaultKind::Nak) return SendAnswer({kNak});
+    paused_ = fault.kind == FaultKind::Pause;
+    pause_ = fault;
+  }
   const auto& d = f.data;
   auto pageAt = [&](std::uint8_t block) {
     return (static_cast<std::size_t>(firstPage_) + block) * 128;
@@ -132,36 +149,36 @@ void TestModeRadio::OnFrame(const CommandFrame& f) {
         firstDa_ = d[0];
         vcoDa_ = d[1];
       }
-      Send({kAck});
+      SendAnswer({kAck});
       return;
     case 0xF0:
-      if (d.size() != 1) return Send({kNak});
+      if (d.size() != 1) return SendAnswer({kNak});
       reply = {memory_[2 * d[0]], memory_[2 * d[0] + 1]};
       break;
     case 0xF1:
-      if (d.size() != 3) return Send({kNak});
+      if (d.size() != 3) return SendAnswer({kNak});
       memory_[2 * d[0]] = d[1];
       memory_[2 * d[0] + 1] = d[2];
       reply = {d[1], d[2]};
       break;
     case 0xF2:
-      if (d.size() != 1 || pageAt(d[0]) + 128 > memory_.size()) return Send({kNak});
+      if (d.size() != 1 || pageAt(d[0]) + 128 > memory_.size()) return SendAnswer({kNak});
       reply.assign(memory_.begin() + static_cast<std::ptrdiff_t>(pageAt(d[0])),
                    memory_.begin() + static_cast<std::ptrdiff_t>(pageAt(d[0]) + 128));
       break;
     case 0xF3:
-      if (d.size() != 129 || pageAt(d[0]) + 128 > memory_.size()) return Send({kNak});
+      if (d.size() != 129 || pageAt(d[0]) + 128 > memory_.size()) return SendAnswer({kNak});
       std::memcpy(memory_.data() + pageAt(d[0]), d.data() + 1, 128);
-      Send({kAck});
+      SendAnswer({kAck});
       return;
     default:
-      Send({f.command >= 0x30 && f.command <= 0x3B ? kAck : kNak});
+      SendAnswer({f.command >= 0x30 && f.command <= 0x3B ? kAck : kNak});
       return;
   }
   std::vector<std::uint8_t> out{kAck};
   auto frame = BuildReplyFrame(f.command, reply);
   out.insert(out.end(), frame.begin(), frame.end());
-  Send(out);
+  SendAnswer(out);
   if (f.command < 0xF0) awaitReplyAnswer_ = true;
 }
 

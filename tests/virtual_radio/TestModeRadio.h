@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommandLog.h"
+#include "LineFaults.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
@@ -48,6 +49,10 @@ class TestModeRadio {
   void SetSilent(bool on) { silent_ = on; }
   // Frames with this command are not acknowledged (-1: none).
   void SetDeaf(int command) { deaf_ = command; }
+  // Line faults: a lost byte of the computer's frame, a paused or missing
+  // answer; an incomplete frame is dropped after ms of silence (0: kept).
+  void InjectFault(const Fault& fault) { line_.Add(fault); }
+  void SetFrameSilenceMs(unsigned ms) { line_.SetFrameSilenceMs(ms); }
 
   // --- Records -------------------------------------------------------------------
   std::vector<CommandFrame> Commands() const { return commands_.All(); }
@@ -69,6 +74,8 @@ class TestModeRadio {
   void OnFrame(const CommandFrame& f);
   std::vector<std::uint8_t> Status() const;
   void Send(const std::vector<std::uint8_t>& bytes);
+  // An answer to a frame: now or, after a pause fault, partly later.
+  void SendAnswer(std::vector<std::uint8_t> bytes);
 
   RadioPty pty_;
   std::vector<std::uint8_t> memory_;
@@ -92,6 +99,9 @@ class TestModeRadio {
   std::vector<std::uint8_t> pending_;
   mutable std::mutex mutex_;
   CommandLog commands_;
+  LineFaults line_;
+  Fault pause_;
+  bool paused_ = false;
   std::vector<std::uint8_t> modeBytes_;
   std::thread thread_;
 };

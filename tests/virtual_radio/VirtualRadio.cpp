@@ -1,6 +1,8 @@
 #include "VirtualRadio.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -40,6 +42,13 @@ void VirtualRadio::PowerOn(std::uint8_t announce) {
 }
 
 void VirtualRadio::EnterCloneMode() { state_ = State::Clone; }
+
+bool VirtualRadio::KeepPaceUnderLoad() {
+  if (!thread_.joinable()) return false;
+  sched_param p{};
+  p.sched_priority = 1;
+  return pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &p) == 0;
+}
 void VirtualRadio::SetLineRate(unsigned bitsPerSecond) { lineRate_ = bitsPerSecond; }
 
 void VirtualRadio::SetStatusReply(std::vector<std::uint8_t> data) {
@@ -47,10 +56,7 @@ void VirtualRadio::SetStatusReply(std::vector<std::uint8_t> data) {
   statusReply_ = std::move(data);
 }
 
-void VirtualRadio::InjectFault(const Fault& fault) {
-  std::lock_guard lock(mutex_);
-  faults_.push_back(fault);
-}
+void VirtualRadio::InjectFault(const Fault& fault) { line_.Add(fault); }
 
 std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
   std::lock_guard lock(mutex_);
@@ -80,13 +86,22 @@ void VirtualRadio::Run() {
         }
       }
     }
+    std::vector<std::uint8_t> due = line_.TakeDue(NowNs());
+    if (!due.empty()) {
+      readyNs_ = NowNs();
+      Send(due);
+      Flush();
+    }
     pollfd p{pty_.master, POLLIN, 0};
-    if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) continue;
+    if (poll(&p, 1, line_.Holding() ? 1 : 5) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
+      if (state_ == State::Clone && !awaitReplyAnswer_ &&
+          !line_.Receive(buf[i], readyNs_, pending_))
+        continue;
       // An answer to a reply is recorded before its echo goes back, so a
       // test that saw the echo also sees the record.
       bool recordFirst = state_ == State::Clone && awaitReplyAnswer_;
@@ -130,7 +145,7 @@ void VirtualRadio::OnByte(std::uint8_t b) {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
     if (r == FrameRead::Invalid) {
       pending_.clear();
-      Send({kNak});
+      SendAnswer({kNak}, nullptr);
       return;
     }
     OnFrame(f);
@@ -138,20 +153,8 @@ void VirtualRadio::OnByte(std::uint8_t b) {
   }
 }
 
-bool VirtualRadio::TakeFault(std::uint8_t command, Fault& hit) {
-  std::lock_guard lock(mutex_);
-  for (auto& f : faults_) {
-    if (f.command >= 0 && f.command != command) continue;
-    if (f.times <= 0) continue;
-    if (f.skip > 0) {
-      --f.skip;
-      continue;
-    }
-    --f.times;
-    hit = f;
-    return true;
-  }
-  return false;
+void VirtualRadio::SendAnswer(std::vector<std::uint8_t> bytes, const Fault* pause) {
+  Send(line_.Schedule(std::move(bytes), pause, NowNs()));
 }
 
 std::vector<std::uint8_t> VirtualRadio::Answer(const CommandFrame& f) {
@@ -208,10 +211,10 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
     return;
   }
   Fault fault;
-  bool faulty = TakeFault(f.command, fault);
+  const bool faulty = line_.TakeAnswerFault(f.command, fault);
   if (faulty && fault.kind == FaultKind::Stall) return;
   if (faulty && fault.kind == FaultKind::Nak) {
-    Send({kNak});
+    SendAnswer({kNak}, nullptr);
     return;
   }
   std::vector<std::uint8_t> answer = Answer(f);
@@ -226,8 +229,9 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
     HangUpNow();
     return;
   }
-  Send(answer);
-  if (f.command < 0xF0 && answer.size() > 1) awaitReplyAnswer_ = true;
+  const bool reply = f.command < 0xF0 && answer.size() > 1;
+  SendAnswer(std::move(answer), faulty && fault.kind == FaultKind::Pause ? &fault : nullptr);
+  if (reply) awaitReplyAnswer_ = true;
 }
 
 void VirtualRadio::HangUpNow() {

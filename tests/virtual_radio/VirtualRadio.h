@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommandLog.h"
+#include "LineFaults.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
@@ -18,20 +19,8 @@ class VirtualRadio {
  public:
   static constexpr std::size_t kImageSize = 34432;
 
-  enum class FaultKind {
-    Nak,          // answers 0x15 instead of accepting
-    LoseByte,     // drops byte `at` of the answer (ACK and reply frame)
-    BadChecksum,  // the reply frame's checksum is off by one
-    Stall,        // no answer at all
-    HangUp,       // sends `at` bytes of the answer, then the cable is gone
-  };
-  struct Fault {
-    FaultKind kind = FaultKind::Nak;
-    int command = -1;  // the command it hits; -1 any
-    int skip = 0;      // matching frames that pass first
-    int times = 1;     // matching frames it hits after those
-    int at = 0;
-  };
+  using FaultKind = ::FaultKind;
+  using Fault = ::Fault;
 
   // firstFlashPage: 4 for a mobile radio, 16 for a handheld.
   explicit VirtualRadio(int firstFlashPage = 4);
@@ -54,9 +43,15 @@ class VirtualRadio {
   // Both wire directions at bitsPerSecond, 11 bits per byte; 0 unpaced.
   void SetLineRate(unsigned bitsPerSecond);
   void SetEcho(bool on) { echo_ = on; }
+  // The radio is hardware: a busy computer does not slow its wire. Runs
+  // the radio's thread at real-time priority where the system permits;
+  // false where it does not (the radio then shares the processors).
+  bool KeepPaceUnderLoad();
   // Data bytes of the status reply (command 0x31).
   void SetStatusReply(std::vector<std::uint8_t> data);
   void InjectFault(const Fault& fault);
+  // An incomplete frame is dropped after ms of silence (0: kept).
+  void SetFrameSilenceMs(unsigned ms) { line_.SetFrameSilenceMs(ms); }
   // Accepts frames with the command code instead of 0x06.
   void SetAckWithCommand(bool on) { ackWithCommand_ = on; }
   // Writes bytes to the computer as they are (tests of the byte layer).
@@ -95,7 +90,8 @@ class VirtualRadio {
   void Send(const std::vector<std::uint8_t>& bytes);
   void SendPaced(std::uint8_t b);
   void Flush();
-  bool TakeFault(std::uint8_t command, Fault& hit);
+  // Sends an answer now or, after a pause fault, part of it later.
+  void SendAnswer(std::vector<std::uint8_t> bytes, const Fault* pause);
   void HangUpNow();
 
   RadioPty pty_;
@@ -112,7 +108,7 @@ class VirtualRadio {
   std::atomic<std::uint64_t> bytesOut_{0};
   std::atomic<std::uint64_t> bytesIn_{0};
   mutable std::mutex mutex_;
-  std::vector<Fault> faults_;
+  LineFaults line_;
   CommandLog commands_;
   std::vector<std::uint8_t> replyAnswers_;
   std::vector<std::uint8_t> statusReply_{10, 20, 30, 40, 50, 60};

@@ -1,0 +1,89 @@
+// Start-up of the program against a bare Qt main window (menu bar, toolbar,
+// status bar), each a fresh process on the offscreen platform, side by side:
+// the "ratio" counter is the program's time over the bare window's.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+char kBareArg[] = "--bare-window";
+
+// The bare window: shown, then the process ends once its loop runs.
+int BareWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  for (const char* title : {"&File", "&Edit", "&View", "&Help"})
+    window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("&Item"));
+  window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
+  window.statusBar()->showMessage(QStringLiteral("Ready"));
+  window.resize(640, 540);
+  window.show();
+  QTimer::singleShot(1, &app, [&app] { app.exit(0); });
+  return app.exec();
+}
+
+// Seconds from fork to the end of the child.
+double Run(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("KM31WIN_EXIT_AFTER_MS", "1", 1);
+    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Self() {
+  std::vector<char> buf(4096);
+  const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
+}
+
+void StartUpAgainstBareWindow(benchmark::State& state) {
+  char dir[] = "/tmp/km31start.XXXXXX";
+  const std::string runtimeDir = mkdtemp(dir) ? dir : "/tmp";
+  const std::vector<std::string> program = {KM31WIN_PROGRAM};
+  const std::vector<std::string> bare = {Self(), kBareArg};
+  double programTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const double p = Run(program, runtimeDir);
+    const double b = Run(bare, runtimeDir);
+    programTotal += p;
+    bareTotal += b;
+    state.SetIterationTime(p);
+  }
+  state.counters["program_ms"] = 1000 * programTotal / double(state.iterations());
+  state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+  state.counters["ratio"] = bareTotal > 0 ? programTotal / bareTotal : 0;
+  rmdir(runtimeDir.c_str());
+}
+BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], kBareArg) == 0) return BareWindow(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

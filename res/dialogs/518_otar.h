@@ -1,0 +1,11 @@
+#pragma once
+// Ids of the OTAR Setting screen (518_otar.inc).
+enum : int {
+  IDD_OTAR = 279,
+  IDC_OTAR_RSI = 6784,
+  IDC_OTAR_ENABLE = 6785,
+  IDC_OTAR_TEK_DISPLAY = 6786,
+  IDC_OTAR_RESPONSE_KIND = 6787,
+  IDC_OTAR_RETRY_COUNT = 6788,
+  IDC_OTAR_RETRY_DURATION = 6789,
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The "OTAR Setting" screen: over-the-air rekeying on or off, the radio's
+// RSI, how the traffic encryption key is shown and the registration
+// retries.
+#include <memory>
+
+#include "Inc/BindingTable.h"
+#include "Inc/CCmScreen.h"
+#include "dialogs/518_otar.h"
+#include "model/OtarData.h"
+
+class CCmOtar : public CCmScreen {
+ public:
+  static constexpr int kTemplateId = IDD_OTAR;
+
+  explicit CCmOtar(Window* parent = nullptr);
+  ~CCmOtar() override;
+
+  bool PreTranslateMessage(Msg& msg) override;
+  bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
+
+ protected:
+  void LoadModels() override;
+  void InitControls() override;
+  void StoreModels() override;
+
+ private:
+  OtarData otar_;
+  std::unique_ptr<BindingTable<OtarData>> fields_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The "Programming" page of the Password sheet: the six DTMF characters
+// the radio asks for before a transfer over the programming cable.
+#include <memory>
+
+#include "Inc/BindingTable.h"
+#include "Inc/HSettingsPage.h"
+#include "dialogs/515_password.h"
+#include "model/ProgPassword.h"
+
+class CCmPassPage2 : public HSettingsPage {
+ public:
+  static constexpr int kTemplateId = IDD_PASS_PROGRAMMING;
+
+  CCmPassPage2();
+  ~CCmPassPage2() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  std::unique_ptr<BindingTable<ProgPassword>> MakeFields();
+
+  ProgPassword password_;
+  int pageModified_ = 0;
+  std::unique_ptr<BindingTable<ProgPassword>> fields_;
+};
