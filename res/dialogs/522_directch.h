@@ -8,5 +8,6 @@ enum : int {
   IDC_DCH_3 = 5893,
   IDC_DCH_4 = 5894,
   IDS_DCH_NO_DISPLAY_FIRST = 5895,  // prompts 5895-5898 without a display
-  IDS_DCH_HANDHELD_FIRST = 5899,    // prompts 5899-5902 of the handhelds
+  IDS_DCH_HANDHELD_FIRST = 5904,    // prompts 5904-5907 of the handhelds (5901 is the
+                                    // Signalling Type list's prompt)
 };

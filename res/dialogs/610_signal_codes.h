@@ -7,4 +7,3 @@
 constexpr int IDD_SIGNALLING_TYPE = 218;
 constexpr int IDC_SIGNALLING_TYPE_LIST = 5901;
 constexpr int IDC_SIGNALLING_TYPE_LABEL = 5903;
-
