@@ -20,12 +20,16 @@ void BM_StartAndExit(benchmark::State& state) {
   setenv("XDG_RUNTIME_DIR", dir, 1);
   for (auto _ : state) {
     SingleInstance instance("KM31Bench");
-    if (!instance.Acquire()) state.SkipWithError("lock held");
+    if (instance.Acquire() != SingleInstance::Outcome::First) state.SkipWithError("lock held");
     std::promise<void> raised;
     std::future<void> raisedLater = raised.get_future();
-    instance.Listen([&] { raised.set_value(); });
+    instance.Listen([&](SingleInstance::Answer answer) {
+      raised.set_value();
+      answer();
+    });
     SingleInstance second("KM31Bench");
-    if (second.Acquire()) state.SkipWithError("no lock");
+    if (second.Acquire() != SingleInstance::Outcome::HandedOver)
+      state.SkipWithError("no hand-over");
     raisedLater.wait();
     instance.Release();
   }

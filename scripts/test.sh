@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test.
-# KM_PRESET=asan runs them under the sanitizers; default dev.
+# KM_PRESET=asan or tsan runs them under the sanitizers; default dev.
 set -e
 cd "$(dirname "$0")/.."
 preset="${KM_PRESET:-dev}"

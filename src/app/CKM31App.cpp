@@ -10,11 +10,15 @@
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
 #include "model/DataFolders.h"
+#include "model/DefaultImage.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioSetup.h"
 #include "model/ShellGlobals.h"
 #include "platform/Host.h"
 #include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "platform/PeriodicTimer.h"
+#include "platform/SafeFile.h"
 #include "platform/SingleInstance.h"
 #include "serial/BlockTransfers.h"
 #include "serial/ComPortList.h"
@@ -73,14 +77,25 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   frame_ = hooks.documentHost;
   HLogPrint::Start();
 
-  instance_ = std::make_unique<SingleInstance>(InstanceName(argc, argv));
-  if (!instance_->Acquire()) {
-    handedOver_ = true;
-    return false;
+  const std::string name = InstanceName(argc, argv);
+  instance_ = std::make_unique<SingleInstance>(name);
+  switch (instance_->Acquire()) {
+    case SingleInstance::Outcome::HandedOver:
+      handedOver_ = true;
+      return false;
+    case SingleInstance::Outcome::NoAnswer:
+      // One stuck start must not keep every later one out.
+      ShowMessageBox(NoAnswerText(name, instance_->HolderPid()), MB_OK | MB_ICONINFORMATION);
+      break;
+    case SingleInstance::Outcome::First:
+      instance_->Listen(hooks.raiseMainWindow);
+      break;
   }
-  if (hooks.raiseMainWindow) instance_->Listen(hooks.raiseMainWindow);
 
   profile_ = std::make_unique<IniFile>(DataFolders::WritablePath(kProfileName));
+  // A settings file that cannot be written is told once in the run.
+  profile_->SetFailureReport(SafeFile::ReportFault);
+  RemoveInterruptedSaves();
   recent_.Load(*profile_);
   HelpFilePath = DataFolders::FindFile(kHelpFileName);
   AppSettings::ReadAtStartup(*profile_);
@@ -99,8 +114,10 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   CreateFixedPitchFont();
   document_ = std::make_unique<CKM31Doc>(*this);
   const std::string file = FileArgument(argc, argv);
-  // A named file that cannot be read has said why; the run starts as usual.
-  if (file.empty() || !document_->OpenDocumentFile(file)) document_->OnNewDocument();
+  // A named file gets File Open's checks; one that cannot be opened has said
+  // why, and the run starts as usual.
+  if (file.empty() || !document_->CheckOpenable(file) || !document_->OpenDocumentFile(file))
+    document_->OnNewDocument();
   return true;
 }
 
@@ -118,7 +135,23 @@ int CKM31App::ExitInstance() {
   HLogPrint::End();
   if (profile_) recent_.Save(*profile_);
   if (instance_) instance_->Release();
+  // No timer thread may outlive the globals it posts through.
+  PeriodicTimer::JoinStopped();
   return 0;
+}
+
+std::string CKM31App::NoAnswerText(const std::string& name, long pid) {
+  const std::string who = pid > 0 ? name + " (process " + std::to_string(pid) + ")" : name;
+  return who + " is running but does not answer.\r\nThis one runs on its own.";
+}
+
+void CKM31App::RemoveInterruptedSaves() {
+  std::vector<std::string> files{profile_->Path()};
+  for (int kind = 0; kind < 2; ++kind)
+    for (int band = 0; band < kBandCount; ++band)
+      for (const std::string& dir : {DataFolders::ProgramDirectory(), DataFolders::UserDirectory()})
+        files.push_back(dir + DefaultFileName(kind, band));
+  SafeFile::RemoveStaleTemporaries(files);
 }
 
 void CKM31App::OnFileOpen() {

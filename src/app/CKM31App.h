@@ -18,8 +18,9 @@ struct AppStartHooks {
   // The password dialog for the hidden modes' access codes (limit 30).
   AccessCodePrompt accessCodePrompt;
   // Runs on a listener thread when a second start asks this one to come to
-  // the front: post a message to the main window.
-  std::function<void()> raiseMainWindow;
+  // the front: post a message to the main window, whose handler raises it
+  // and then calls raised. None: the start answers at once.
+  std::function<void(std::function<void()> raised)> raiseMainWindow;
   // Lists the serial ports and their cables (serial subsystem).
   std::function<void(int serialNumberMode)> enumeratePorts;
 };
@@ -37,6 +38,9 @@ class CKM31App : public DocumentHost {
   // instance runs, or no document could be made). The caller then shows the
   // main window with MainWindowCaption().
   bool InitInstance(int argc, const char* const* argv, const AppStartHooks& hooks);
+  // What a start says that found another instance holding the lock but got
+  // no answer from it; it then runs on its own.
+  static std::string NoAnswerText(const std::string& name, long pid);
   int ExitInstance();
   // True when the start ended because another instance runs and was raised.
   bool HandedOver() const { return handedOver_; }
@@ -66,6 +70,10 @@ class CKM31App : public DocumentHost {
   bool NarrowbandRuleAllowsSave() override;
 
  private:
+  // Removes what saves of the settings and default files, cut off in an
+  // earlier run, left beside them.
+  void RemoveInterruptedSaves();
+
   bool handedOver_ = false;
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<IniFile> profile_;

@@ -211,20 +211,24 @@ bool CKM31Doc::OpenDocumentFile(const std::string& path) {
   return true;
 }
 
-void CKM31Doc::OpenChosenFile(const std::string& path) {
+bool CKM31Doc::CheckOpenable(const std::string& path) {
   switch (CheckOpenDataFile(path)) {
     case 0:
-      break;
+      return true;
     case 1:
       MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
-      return;
+      return false;
     case 2:
       MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
-      return;
+      return false;
     default:
       MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
-      return;
+      return false;
   }
+}
+
+void CKM31Doc::OpenChosenFile(const std::string& path) {
+  if (!CheckOpenable(path)) return;
   if (!AskSaveChanges()) return;
   if (path == CurrentFilePath) {
     ReloadModel(path, TheRadioSetup->band | kReloadFlag, TheRadioSetup->productType,

@@ -39,6 +39,8 @@ class CKM31Doc : public ModelDocument {
   // Opens a data file (File Open, recent-file list, command line). A file
   // that cannot be read leaves the document as it was.
   bool OpenDocumentFile(const std::string& path);
+  // File Open's size check; a file that fails it is named in a message.
+  bool CheckOpenable(const std::string& path);
   // File Open's steps after the dialog: size check, save question, open.
   void OpenChosenFile(const std::string& path);
   bool OnFileSave();

@@ -53,9 +53,10 @@ void CCmOtar::InitControls() {
                  bind::Choice(IDC_OTAR_ENABLE, Accessor(&T::GetEnable, &T::SetEnable),
                               VocabItems(VocabDisableEnable)),
                  RsiRow(),
-                 // The image holds all three ways of showing the key (two bits).
-                 bind::Choice(IDC_OTAR_TEK_DISPLAY, Accessor(&T::GetTekDisplay, &T::SetTekDisplay),
-                              VocabItems(VocabOtarTekDisplay)),
+                 // The image keeps one bit for the key's display: "Keyset Name"
+                 // would come back as "TEK Alias", so it is not offered.
+                 bind::List(IDC_OTAR_TEK_DISPLAY, Accessor(&T::GetTekDisplay, &T::SetTekDisplay),
+                            VocabList(VocabOtarTekDisplay, 2)),
                  bind::List(IDC_OTAR_RETRY_COUNT, Accessor(&T::GetRetryCount, &T::SetRetryCount),
                             RetryCounts()),
                  bind::Choice(IDC_OTAR_RETRY_DURATION,

@@ -1,12 +1,9 @@
 #include "model/DataFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "model/RadioSetup.h"
 #include "model/SetupAccessors.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeFile.h"
 
 namespace {
 constexpr int kTrailerSize = 24;
@@ -68,32 +66,13 @@ void ReplaceImpossibleValues(DataFileTrailer& t, const std::uint8_t* image) {
     if (t.*limit < 0 || t.*limit > 100000000) t.*limit = d.*limit;
 }
 
-// Reads up to maxBytes; returns the number read, -1 when it cannot be opened.
+// Reads up to maxBytes of a regular file; returns the number read, -1 when
+// it cannot be opened (a FIFO or device is refused without waiting).
 long ReadUpTo(const std::string& path, std::uint8_t* buf, long maxBytes) {
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (!f) return -1;
-  long n = static_cast<long>(std::fread(buf, 1, static_cast<size_t>(maxBytes), f));
-  std::fclose(f);
-  return n;
-}
-
-bool WriteAll(int fd, const std::uint8_t* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
-
-void SyncDirectory(const std::string& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  std::vector<std::uint8_t> got;
+  if (SafeFile::Read(path, got, static_cast<size_t>(maxBytes)).step == FileFault::Open) return -1;
+  std::memcpy(buf, got.data(), got.size());
+  return static_cast<long>(got.size());
 }
 
 // Records read by the whole-image readers: 269 or 257 is a whole image.
@@ -163,40 +142,13 @@ bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer&
 
 bool WriteDataFile(const std::string& path, const std::uint8_t* image,
                    const DataFileTrailer& trailer) {
-  namespace fs = std::filesystem;
-  // Save through a link into the file it names.
-  std::error_code ignored, linkError;
-  fs::path target(path);
-  if (fs::is_symlink(target, ignored)) target = fs::canonical(target, linkError);
-  if (path.empty() || linkError || fs::is_directory(target, ignored)) {
-    MessageById1(35, MB_OK, MB_ICONEXCLAMATION, path);
+  std::vector<std::uint8_t> file(image, image + kImageSize);
+  file.resize(kImageSize + kTrailerSize);
+  EncodeTrailer(trailer, file.data() + kImageSize);
+  if (const FileFault fault = SafeFile::Replace(path, file.data(), file.size())) {
+    SafeFile::ReportFault(path, fault);
     return false;
   }
-  std::string dir = target.parent_path().string();
-  std::string tmpl =
-      (dir.empty() ? std::string(".") : dir) + "/." + target.filename().string() + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    MessageById1(35, MB_OK, MB_ICONEXCLAMATION, path);
-    return false;
-  }
-  // The new file keeps the old one's permissions; a new name gets the usual ones.
-  struct stat st {};
-  ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-
-  std::uint8_t tail[kTrailerSize];
-  EncodeTrailer(trailer, tail);
-  bool ok = WriteAll(fd, image, kImageSize) && WriteAll(fd, tail, kTrailerSize) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(name.data());
-    MessageById(33, MB_OK, MB_ICONEXCLAMATION);
-    return false;
-  }
-  SyncDirectory(dir);
   DataModified = 0;
   return true;
 }

@@ -1,11 +1,10 @@
 #pragma once
 #include "model/ImageFieldAccessors.h"
 
-// OTAR settings. The enable and response-kind bits are stored inverted;
-// the TEK display mode (0-2) takes the two bits below them.
+// OTAR settings. The enable and TEK display bits are stored inverted.
 KM_IMAGE_FIELD(OtarEnableBit, Area::StatusAlign, 31360, 7, 1)
-KM_IMAGE_FIELD(OtarResponseKindBit, Area::StatusAlign, 31360, 6, 1)
-KM_IMAGE_FIELD(OtarTekDisplay, Area::StatusAlign, 31360, 4, 2)
+KM_IMAGE_FIELD(OtarTekDisplayBit, Area::StatusAlign, 31360, 6, 1)
+KM_IMAGE_FIELD(OtarResponseKind, Area::StatusAlign, 31360, 4, 2)
 KM_IMAGE_FIELD(OtarRetryCountRaw, Area::StatusAlign, 31361, 4, 4)
 KM_IMAGE_FIELD(OtarRetryDuration, Area::StatusAlign, 31361, 0, 4)
 KM_IMAGE_FIELD(OtarRsiRaw, Area::Eeprom, 384, 0, 24)
@@ -18,11 +17,11 @@ inline unsigned ValidOtarRsi(unsigned rsi) { return rsi >= 1 && rsi <= kOtarRsiM
 
 inline unsigned fgetOtarEnable(const std::uint8_t* img) { return fgetOtarEnableBit(img) ? 0 : 1; }
 inline void fsetOtarEnable(std::uint8_t* img, unsigned on) { fsetOtarEnableBit(img, on ? 0 : 1); }
-inline unsigned fgetOtarResponseKind(const std::uint8_t* img) {
-  return fgetOtarResponseKindBit(img) ? 0 : 1;
+inline unsigned fgetOtarTekDisplay(const std::uint8_t* img) {
+  return fgetOtarTekDisplayBit(img) ? 0 : 1;
 }
-inline void fsetOtarResponseKind(std::uint8_t* img, unsigned confirmed) {
-  fsetOtarResponseKindBit(img, confirmed ? 0 : 1);
+inline void fsetOtarTekDisplay(std::uint8_t* img, unsigned on) {
+  fsetOtarTekDisplayBit(img, on ? 0 : 1);
 }
 inline unsigned fgetOtarRsi(const std::uint8_t* img) { return ValidOtarRsi(fgetOtarRsiRaw(img)); }
 inline void fsetOtarRsi(std::uint8_t* img, unsigned rsi) { fsetOtarRsiRaw(img, ValidOtarRsi(rsi)); }

@@ -19,17 +19,17 @@ class OtarData {
   int GetResponseKind() const { return responseKind; }
   int GetSpare() const { return spare; }
   void SetEnable(int v) { enable = v ? 1 : 0; }
-  void SetTekDisplay(int v) { tekDisplay = v >= 0 && v <= 2 ? v : 0; }
+  void SetTekDisplay(int v) { tekDisplay = v ? 1 : 0; }
   void SetRsi(int v);
   void SetRetryCount(int v) { retryCount = v >= 0 && v <= 10 ? v : 1; }
   void SetRetryDuration(int v) { retryDuration = v >= 0 && v <= 15 ? v : 0; }
-  void SetResponseKind(int v) { responseKind = v ? 1 : 0; }
+  void SetResponseKind(int v) { responseKind = v >= 0 && v <= 2 ? v : 0; }
   void SetSpare(int v) { spare = v; }
 
  private:
   int enable = 0;
-  int tekDisplay = 0;    // 0 "Disable", 1 "TEK Alias", 2 "Keyset Name"
-  int responseKind = 0;  // 0 "Unconfirmed", 1 "Confirmed"
+  int tekDisplay = 0;
+  int responseKind = 0;
   int rsi = 1;
   int retryCount = 0;
   int retryDuration = 0;

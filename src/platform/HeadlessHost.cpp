@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/PeriodicTimer.h"
 #include "platform/PrintJob.h"
 #include "platform/RecordingPrintDC.h"
 #include "platform/UiMessageQueue.h"
@@ -22,6 +23,8 @@ void HeadlessHost::SetFailureHandler(std::function<void(const std::string&)> han
 }
 
 HeadlessHost::~HeadlessHost() {
+  // The run ends with its host: no timer thread outlives it.
+  PeriodicTimer::JoinStopped();
   PumpPostedMessages();  // nothing may wait on a send to a host that is gone
   SetHost(previous_);
   std::string left;

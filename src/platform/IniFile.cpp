@@ -1,19 +1,19 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
+
+#include "platform/SafeFile.h"
 
 namespace {
+// More than any settings file holds; the rest of a larger file is not read.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
 std::string Trim(const std::string& s) {
   const auto a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return {};
@@ -55,23 +55,23 @@ std::string ValueOf(const std::string& line) {
   return v;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t n = text.size();
-  while (n > 0) {
-    const ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Read(); }
 
-IniFile::~IniFile() { Flush(); }
+IniFile::~IniFile() {
+  report_ = nullptr;  // whoever listened may be gone
+  Flush();
+}
+
+void IniFile::SetFailureReport(FailureReport report) {
+  report_ = std::move(report);
+  if (report_ && unreported_) {
+    told_ = true;
+    report_(path_, *unreported_);
+    unreported_.reset();
+  }
+}
 
 IniFile::Batch::Batch(IniFile& file) : file_(file) { ++file_.batches_; }
 
@@ -81,7 +81,10 @@ IniFile::Batch::~Batch() {
 
 void IniFile::Read() {
   sections_.assign(1, Section{});
-  std::ifstream in(path_, std::ios::binary);
+  // A settings file that is no regular file (a FIFO, a device) is not read.
+  std::vector<std::uint8_t> bytes;
+  SafeFile::Read(path_, bytes, kMaxFileSize);
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -180,32 +183,21 @@ bool IniFile::Changed() {
 
 bool IniFile::Flush() {
   if (!dirty_) return true;
-  namespace fs = std::filesystem;
-  // Write through a link into the file it names.
-  std::error_code ignored, linkError;
-  fs::path target(path_);
-  if (fs::is_symlink(target, ignored)) target = fs::canonical(target, linkError);
-  if (linkError || path_.empty()) return false;
-  const std::string dir = target.parent_path().string();
-  std::string tmpl =
-      (dir.empty() ? std::string(".") : dir) + "/." + target.filename().string() + ".XXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  struct stat st {};
-  ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-
   std::string text;
   for (const Section& s : sections_) {
     if (!s.header.empty()) text += s.header + "\r\n";
     for (const std::string& l : s.lines) text += l + "\r\n";
   }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmpl.c_str());
-    return false;
+  const FileFault fault = SafeFile::Replace(path_, text.data(), text.size());
+  if (!fault) {
+    dirty_ = false;
+    return true;
   }
-  dirty_ = false;
-  return true;
+  if (!told_ && report_) {
+    told_ = true;
+    report_(path_, fault);
+  } else if (!told_ && !unreported_) {
+    unreported_ = std::make_unique<FileFault>(fault);
+  }
+  return false;
 }

@@ -6,9 +6,13 @@
 // write that changes something goes to disk at once (or at the end of a
 // Batch) through a new file renamed over the old, so a failed write leaves
 // the old file whole.
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct FileFault;
 
 class IniFile {
  public:
@@ -28,6 +32,11 @@ class IniFile {
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInt(const std::string& section, const std::string& key, int value);
   bool DeleteKey(const std::string& section, const std::string& key);
+
+  // Told of the first write that fails (the file and the cause), once per
+  // file; a failure before the handler was given is told when it is given.
+  using FailureReport = std::function<void(const std::string& path, const FileFault& fault)>;
+  void SetFailureReport(FailureReport report);
 
   // Holds the writes made during its life in memory; the file is written
   // once at its end when something changed.
@@ -61,4 +70,7 @@ class IniFile {
   std::unordered_map<std::string, int> sectionIndex_;  // folded name -> first section
   int batches_ = 0;
   bool dirty_ = false;
+  FailureReport report_;
+  std::unique_ptr<FileFault> unreported_;  // the first failure, until told
+  bool told_ = false;
 };

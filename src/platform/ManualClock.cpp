@@ -2,9 +2,15 @@
 
 #include <chrono>
 
+#include "platform/PeriodicTimer.h"
+
 ManualClock::ManualClock(std::uint32_t start) : now_(start), previous_(SetClock(this)) {}
 
-ManualClock::~ManualClock() { SetClock(previous_); }
+ManualClock::~ManualClock() {
+  // A timer thread set aside by a Stop may still be about to ask this clock.
+  PeriodicTimer::JoinStopped();
+  SetClock(previous_);
+}
 
 bool ManualClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                             std::uint32_t deadline, const std::function<bool()>& ready) {

@@ -18,17 +18,25 @@ class PeriodicTimer {
   void Start(unsigned periodMs, std::function<void()> tick);
   // No tick starts after Stop returns. A tick already running is waited
   // for, except on the UI thread (the tick may be waiting on a send to it)
-  // or from the tick itself: there it finishes on its own. Safe to call twice.
+  // or from the tick itself: there its thread is set aside, to be joined by
+  // JoinStopped. Safe to call twice.
   void Stop();
   bool IsRunning() const { return thread_.joinable(); }
 
- private:
+  // Joins every timer thread that Stop set aside, serving the UI thread's
+  // messages meanwhile (their last tick may wait on a send). The program
+  // calls it before its globals go; returns how many it joined.
+  static int JoinStopped();
+
   struct State {
     std::mutex mutex;
     std::condition_variable cv;
     bool stop = false;
     bool inTick = false;
+    bool finished = false;  // the thread is about to return
   };
+
+ private:
   std::shared_ptr<State> state_;
   std::thread thread_;
 };

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/Clock.h"
+#include "platform/LineOrder.h"
 
 namespace {
 speed_t SpeedCode(unsigned baud) {
@@ -186,6 +187,7 @@ int SerialPort::Write(const std::uint8_t* data, std::size_t count, unsigned time
   if (fd_ < 0) return -1;
   std::size_t done = 0;
   const std::uint32_t start = TimeGetTime();
+  LineOrder::Sending();
   while (done < count) {
     ssize_t n = ::write(fd_, data + done, count - done);
     if (n > 0) {
@@ -209,7 +211,10 @@ int SerialPort::ReadSome(std::uint8_t* buffer, std::size_t count, unsigned waitM
     // Without blocking a read takes what is there, fewer than the read
     // minimum too; nothing there reads -1 (EAGAIN).
     ssize_t n = ::read(fd_, buffer, count);
-    if (n > 0) return static_cast<int>(n);
+    if (n > 0) {
+      LineOrder::Received();
+      return static_cast<int>(n);
+    }
     if (n < 0 && errno != EAGAIN && errno != EINTR) return -1;
     if (hungUp) return -1;
     if (waitMs == 0) return 0;

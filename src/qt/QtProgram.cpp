@@ -15,6 +15,7 @@
 #include "channel/CFileDataDlg.h"
 #include "channel/CKM31View.h"
 #include "model/ShellGlobals.h"
+#include "platform/PeriodicTimer.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
 
@@ -29,6 +30,7 @@ QtProgram::~QtProgram() {
   }
   if (view_) view_->DestroyWindow();
   if (app_ && started_) app_->ExitInstance();
+  PeriodicTimer::JoinStopped();
   frameView_.reset();
   view_.reset();
   app_.reset();
@@ -52,13 +54,14 @@ bool QtProgram::Start() {
   AppStartHooks hooks;
   hooks.documentHost = frame_.get();
   MainWindow* window = window_.get();
-  hooks.raiseMainWindow = [window] {
+  hooks.raiseMainWindow = [window](std::function<void()> raised) {
     QMetaObject::invokeMethod(
         window,
-        [window] {
+        [window, raised] {
           if (window->isMinimized()) window->showNormal();
           window->raise();
           window->activateWindow();
+          raised();
         },
         Qt::QueuedConnection);
   };

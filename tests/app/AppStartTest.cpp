@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "FileTestSupport.h"
 #include "Inc/CPasswordDlg.h"
 #include "Inc/FixedPitchFont.h"
+#include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
@@ -15,6 +22,27 @@
 #include "platform/SingleInstance.h"
 
 namespace {
+// The writing end of a FIFO: a start that waits on the FIFO (it should not)
+// is let go instead of hanging the test.
+class FifoPartner {
+ public:
+  explicit FifoPartner(std::string path) : path_(std::move(path)) {
+    thread_ = std::thread([p = path_] {
+      const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    });
+  }
+  ~FifoPartner() {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // frees the writer
+    thread_.join();
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  std::string path_;
+  std::thread thread_;
+};
+
 // A start in a fresh program folder with its own single-instance lock.
 class AppStart : public ::testing::Test {
  protected:
@@ -66,7 +94,8 @@ TEST_F(AppStart, ASecondStartEnds) {
 
 TEST_F(AppStart, ARenamedCopyRunsOnItsOwn) {
   SingleInstance copy("KM31Copy");
-  ASSERT_TRUE(copy.Acquire());
+  ASSERT_EQ(copy.Acquire(), SingleInstance::Outcome::First);
+  copy.Listen([](SingleInstance::Answer raised) { raised(); });
   CKM31App second;
   EXPECT_FALSE(Start(second, {}, "/opt/radio/KM31Copy"));
   EXPECT_TRUE(second.HandedOver());
@@ -135,3 +164,121 @@ TEST_F(AppStart, TheAccessCodeIsTypedIntoThePasswordDialog) {
   }
   EXPECT_EQ(host.ErrorText(), "");
 }
+
+TEST_F(AppStart, AStartWhoseInstanceDoesNotAnswerRunsOnItsOwn) {
+  SingleInstance stuck("KM31Win");  // holds the lock; its window never comes
+  stuck.Acquire();
+  host.ExpectMessageBox(IDOK, "is running but does not answer");
+  CKM31App app;
+  EXPECT_TRUE(Start(app, {}));
+  EXPECT_FALSE(app.HandedOver());
+  EXPECT_EQ(CurrentFilePath, "<none>");
+  app.ExitInstance();
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+// A data file named on the command line meets File Open's checks; a special
+// file is refused without being waited on.
+struct RefusedArgument {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  unsigned stringId;
+};
+
+void PrintTo(const RefusedArgument& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineFile : public AppStart, public ::testing::WithParamInterface<RefusedArgument> {};
+
+TEST_P(CommandLineFile, IsRefusedWithItsNameAndTheRunStartsAsUsual) {
+  const std::string path = dir.File("given.k31");
+  GetParam().make(path);
+  std::unique_ptr<FifoPartner> partner;
+  std::error_code ec;
+  if (std::filesystem::is_fifo(path, ec)) partner = std::make_unique<FifoPartner>(path);
+  host.ExpectMessageBoxId(IDOK, GetParam().stringId);
+  CKM31App app;
+  ASSERT_TRUE(Start(app, {path.c_str()}));
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  // File Open's format message (37) has no place for the name.
+  if (GetParam().stringId != 37) {
+    EXPECT_NE(host.MessageBoxes()[0].text.find(path), std::string::npos);
+  }
+  EXPECT_EQ(CurrentFilePath, "<none>");
+  app.ExitInstance();
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CommandLineFile,
+    ::testing::Values(
+        RefusedArgument{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, 32},
+        RefusedArgument{"Folder",
+                        [](const std::string& p) { std::filesystem::create_directory(p); }, 32},
+        RefusedArgument{"SparseGigabyte",
+                        [](const std::string& p) {
+                          WriteBytes(p, {});
+                          std::filesystem::resize_file(p, 1ull << 30);
+                        },
+                        37}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppStart, TheStartRemovesWhatInterruptedSavesLeft) {
+  const char* leftovers[] = {".KM31Win.ini.a1B2c3", ".defaultv.k31.Zz9Yy8",
+                             ".defaultuh.k31h.000000"};
+  const char* kept[] = {".other.k31.a1B2c3", ".KM31Win.ini.bak", ".defaultua.k31.Held01"};
+  for (const char* name : leftovers) WriteBytes(dir.File(name), {1, 2, 3});
+  for (const char* name : kept) WriteBytes(dir.File(name), {1, 2, 3});
+  // A save that still runs holds its file.
+  const int held = ::open(dir.File(".defaultua.k31.Held01").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  CKM31App app;
+  ASSERT_TRUE(Start(app, {}));
+  app.ExitInstance();
+  ::close(held);
+  for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+// A settings file that cannot be written is told once in the run, naming
+// the file and the cause; the program runs on with its defaults.
+struct UnwritableSettings {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* cause;
+};
+
+void PrintTo(const UnwritableSettings& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFile : public AppStart, public ::testing::WithParamInterface<UnwritableSettings> {};
+
+TEST_P(SettingsFile, ThatCannotBeWrittenIsToldOnce) {
+  const std::string path = dir.File("KM31Win.ini");
+  GetParam().make(path);
+  std::unique_ptr<FifoPartner> partner;
+  std::error_code ec;
+  if (std::filesystem::is_fifo(path, ec)) partner = std::make_unique<FifoPartner>(path);
+  host.ExpectMessageBox(IDOK, GetParam().cause);
+  CKM31App app;
+  ASSERT_TRUE(Start(app, {}));
+  EXPECT_EQ(ComPort, "/dev/ttyS0");
+  AppSettings::WriteAtExit(app.Profile(), 700, 600, 0, 0, 0);
+  app.ExitInstance();
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_NE(host.MessageBoxes()[0].text.find(path), std::string::npos);
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsFile,
+    ::testing::Values(
+        UnwritableSettings{"Folder",
+                           [](const std::string& p) { std::filesystem::create_directory(p); },
+                           "Is a directory"},
+        UnwritableSettings{"LinkLoop",
+                           [](const std::string& p) { std::filesystem::create_symlink(p, p); },
+                           "Too many levels of symbolic links"},
+        UnwritableSettings{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
+                           "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });

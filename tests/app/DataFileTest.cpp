@@ -1,12 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "FileTestSupport.h"
+#include "model/Codecs.h"
 #include "model/DataFile.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
@@ -262,36 +268,153 @@ TEST(DataFile, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(DataModified, 1);
   EXPECT_EQ(ReadBytes(path), before);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Problem writing to file");
+  EXPECT_EQ(boxes.shown[0].text,
+            "Problem writing to file\r\nFile Name = " + path + "\r\nFile too large");
+  EXPECT_EQ(boxes.shown[0].stringId, 33u);
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             1);
 }
 
-TEST(DataFile, SaveToAFolderThatCannotTakeTheFileFails) {
+TEST(DataFile, SaveToAPlaceThatCannotTakeTheFileNamesTheCause) {
   TempDir dir;
   MessageRecorder boxes;
   ImageBytes image{};
   std::filesystem::create_directory(dir.File("adir"));
-  std::vector<std::string> targets = {dir.File("missing/x.k31"), dir.File("adir")};
-  if (::geteuid() != 0) {
-    // Root ignores folder permissions; anyone else meets a read-only folder.
-    std::filesystem::create_directory(dir.File("ro"));
-    WriteBytes(dir.File("ro/x.k31"), DataFileBytes(kImagePages));
-    std::filesystem::permissions(
-        dir.File("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    targets.push_back(dir.File("ro/x.k31"));
-  }
-  for (const auto& target : targets) {
+  const struct {
+    std::string target;
+    std::string cause;
+  } cases[] = {{dir.File("missing/x.k31"), dir.File("missing") + ": No such file or directory"},
+               {dir.File("adir"), "Is a directory"}};
+  for (const auto& c : cases) {
     boxes.shown.clear();
-    EXPECT_FALSE(WriteDataFile(target, image.data(), kTrailer)) << target;
+    EXPECT_FALSE(WriteDataFile(c.target, image.data(), kTrailer)) << c.target;
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Problem opening file\r\n" + target);
+    EXPECT_EQ(boxes.shown[0].text, "Problem opening file\r\n" + c.target + "\r\n" + c.cause);
   }
-  if (::geteuid() != 0) {
-    EXPECT_EQ(ReadBytes(dir.File("ro/x.k31")), DataFileBytes(kImagePages));
+}
+
+// Runs body as a user without privileges (root ignores folder permissions);
+// true when it returned true.
+bool AsOrdinaryUser(const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && body();
+    ::_exit(ok ? 0 : 1);
   }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// In a folder the user cannot write, a file the user may write is saved in
+// place; a new file there is refused with the folder named as the cause.
+TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::string folder = dir.File("ro");
+  fs::create_directory(folder);
+  const std::string path = folder + "/x.k31";
+  WriteBytes(path, DataFileBytes(kImagePages));
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                            fs::perms::others_write);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  ImageBytes image;
+  image.fill(0x3C);
+  const bool saved = AsOrdinaryUser([&] {
+    MessageRecorder boxes;
+    return WriteDataFile(path, image.data(), kTrailer) && boxes.shown.empty();
+  });
+  EXPECT_TRUE(saved);
+  auto expected = std::vector<std::uint8_t>(image.begin(), image.end());
+  const auto trailer = TrailerBytes();
+  expected.insert(expected.end(), trailer.begin(), trailer.end());
+  EXPECT_EQ(ReadBytes(path), expected);
+
+  const std::string fresh = folder + "/new.k31";
+  const bool refused = AsOrdinaryUser([&] {
+    MessageRecorder boxes;
+    return !WriteDataFile(fresh, image.data(), kTrailer) && boxes.shown.size() == 1 &&
+           boxes.shown[0].text ==
+               "Problem opening file\r\n" + fresh + "\r\n" + folder + ": Permission denied";
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(fs::exists(fresh));
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+// A group-shared file saved by another member of the group stays the
+// owner's and the group's, with its mode.
+TEST(DataFile, ASaveKeepsOwnerGroupAndMode) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("shared.k31");
+  WriteBytes(path, DataFileBytes(kImagePages));
+  uid_t owner = ::geteuid();
+  gid_t group = ::getegid();
+  if (owner == 0) {
+    owner = 4242;  // root may give the file to anyone
+    group = 4343;
+  } else {
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n; ++i)
+      if (groups[i] != group) group = groups[i];
+    if (group == ::getegid()) GTEST_SKIP() << "the user is in no other group";
+  }
+  ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+  ImageBytes image{};
+  ASSERT_TRUE(WriteDataFile(path, image.data(), kTrailer));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(st.st_uid, owner);
+  }
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+TEST(DataFile, ASaveRemovesWhatInterruptedSavesOfItLeft) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string path = dir.File("keep.k31");
+  for (const char* name : {".keep.k31.AbCdEf", ".keep.k31.123456", ".other.k31.AbCdEf"})
+    WriteBytes(dir.File(name), {1});
+  ImageBytes image{};
+  ASSERT_TRUE(WriteDataFile(path, image.data(), kTrailer));
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".keep.k31.AbCdEf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".keep.k31.123456")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File(".other.k31.AbCdEf")));
+}
+
+TEST(DataFile, ASpecialFileIsRefusedWithoutWaiting) {
+  TempDir dir;
+  MessageRecorder boxes;
+  const std::string fifo = dir.File("pipe.k31");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Were the reader to wait for a writer, this one lets it go.
+  std::thread writer([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+  });
+  ImageBytes image{};
+  DataFileTrailer t;
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    boxes.shown.clear();
+    EXPECT_FALSE(ReadDataFile(path, image.data(), t)) << path;
+    ASSERT_EQ(boxes.shown.size(), 1u) << path;
+    EXPECT_EQ(boxes.shown[0].text, "Problem opening file\r\nFile Name = " + path);
+    EXPECT_EQ(CheckFileReadable(path), 1) << path;
+    EXPECT_EQ(CheckOpenDataFile(path), 1) << path;
+  }
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  writer.join();
+  ::close(fd);
 }
 
 TEST(DataFile, ReadOnlyFileIsNotWritable) {

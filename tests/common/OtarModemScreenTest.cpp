@@ -52,7 +52,6 @@ const OtarCase kOtarEdits[] = {
      {Enter(IDC_OTAR_RSI, "55"), Enter(IDC_OTAR_RSI, " ")},
      [](OtarData& o) { o.SetRsi(1); }},
     {"TekAlias", {Pick(IDC_OTAR_TEK_DISPLAY, 1)}, [](OtarData& o) { o.SetTekDisplay(1); }},
-    {"TekKeysetName", {Pick(IDC_OTAR_TEK_DISPLAY, 2)}, [](OtarData& o) { o.SetTekDisplay(2); }},
     {"TenRetries", {Pick(IDC_OTAR_RETRY_COUNT, 10)}, [](OtarData& o) { o.SetRetryCount(10); }},
     {"Duration16",
      {Pick(IDC_OTAR_RETRY_DURATION, 15)},
@@ -72,7 +71,7 @@ TEST_F(OtarModemScreen, EveryTekChoiceOfferedSurvivesOk) {
       PressCancel(w);
     });
   }
-  EXPECT_EQ(offered, 3);
+  EXPECT_EQ(offered, 2) << "the image keeps one bit for the key's display";
   for (int item = 0; item < offered; ++item) {
     CCmOtar screen;
     RunSteps(screen, {Pick(IDC_OTAR_TEK_DISPLAY, item)}, true);

@@ -71,8 +71,7 @@ TEST(PasswordModemOtar, ValidValuesRoundTrip) {
   ExpectValidValuesRoundTrip<OtarData>(
       [](OtarData& m) {
         m.SetEnable(1);
-        m.SetTekDisplay(2);
-        m.SetResponseKind(1);
+        m.SetResponseKind(2);
         m.SetRsi(9999999);
         m.SetRetryCount(10);
         m.SetRetryDuration(15);
@@ -103,11 +102,11 @@ TEST(OtarData, InvertedBitsAndClampedValues) {
   const struct {
     std::uint8_t byte0, byte1;
     unsigned rsi;
-    int enable, kind, tek, retries, duration, wantRsi;
+    int enable, tek, kind, retries, duration, wantRsi;
   } cases[] = {
       {0x00, 0x00, 1, 1, 1, 0, 0, 0, 1},
       {0xC0, 0xAF, 9999999, 0, 0, 0, 10, 15, 9999999},
-      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},  // TEK display 3 and retry count 12 are out of range
+      {0x70, 0xC3, 0, 1, 0, 0, 1, 3, 1},  // kind 3 and retry count 12 are out of range
       {0xA0, 0x05, 10000000, 0, 1, 2, 0, 5, 1},
   };
   for (int pt : kBothLayouts) {
@@ -131,29 +130,6 @@ TEST(OtarData, InvertedBitsAndClampedValues) {
   EXPECT_EQ(FieldOffset(Area::StatusAlign, 31360), 31360);
 }
 
-// The TEK display offers three choices; "Keyset Name" must survive a store
-// and a load, beside the two-valued response kind.
-TEST(OtarData, TekDisplayKeepsAllThreeChoices) {
-  for (int pt : kBothLayouts) {
-    LayoutGuard guard(pt);
-    for (int tek = 0; tek <= 2; ++tek) {
-      for (int kind = 0; kind <= 1; ++kind) {
-        ImageBytes img = PatternImage();
-        OtarData o;
-        o.SetTekDisplay(tek);
-        o.SetResponseKind(kind);
-        o.StoreToImage(img.data());
-        EXPECT_EQ((At(img, Area::StatusAlign, 31360) >> 4) & 3, tek);
-        EXPECT_EQ((At(img, Area::StatusAlign, 31360) >> 6) & 1, kind ? 0 : 1);
-        OtarData back;
-        back.LoadFromImage(img.data());
-        EXPECT_EQ(back.GetTekDisplay(), tek);
-        EXPECT_EQ(back.GetResponseKind(), kind);
-      }
-    }
-  }
-}
-
 TEST(OtarData, SettersClamp) {
   OtarData o;
   const struct {
@@ -167,12 +143,8 @@ TEST(OtarData, SettersClamp) {
   EXPECT_EQ(o.GetRetryCount(), 1);
   o.SetRetryDuration(16);
   EXPECT_EQ(o.GetRetryDuration(), 0);
-  o.SetTekDisplay(-1);
-  EXPECT_EQ(o.GetTekDisplay(), 0);
-  o.SetTekDisplay(3);
-  EXPECT_EQ(o.GetTekDisplay(), 0);
-  o.SetResponseKind(5);
-  EXPECT_EQ(o.GetResponseKind(), 1);
+  o.SetResponseKind(-1);
+  EXPECT_EQ(o.GetResponseKind(), 0);
 
   ImageBytes img = PatternImage();
   fsetOtarRsi(img.data(), 12345678);

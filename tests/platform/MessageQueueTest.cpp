@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -225,5 +226,23 @@ TEST_F(MessageQueueTest, StoppingATimerOnTheUiThreadDoesNotWaitForATickSendingTo
   EXPECT_FALSE(rescued) << "Stop waited for the tick";
   ASSERT_TRUE(host.PumpUntil([&] { return tickDone.load(); }));
   EXPECT_TRUE(r.asked);
+}
+// The program's exit joins a timer thread that Stop set aside, serving the
+// send its last tick waits on, before the globals it posts through go.
+TEST_F(MessageQueueTest, ATimerThreadSetAsideByStopIsJoinedAtExit) {
+  Receiver r;
+  const WindowHandle h = r.Handle();
+  ManualClock clock;
+  // What the tick holds goes only with its thread.
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> tickState = held;
+  PeriodicTimer timer;
+  timer.Start(10, [h, held = std::move(held)] { SendMessage(h, kAsk); });
+  clock.Advance(10);
+  ASSERT_TRUE(WaitForPostedMessage(5000));  // the tick waits in its send
+  timer.Stop();
+  EXPECT_EQ(PeriodicTimer::JoinStopped(), 1);
+  EXPECT_TRUE(r.asked);
+  EXPECT_TRUE(tickState.expired());
 }
 }  // namespace

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <mutex>
+#include <vector>
 
 #include "TempDir.h"
 #include "platform/SingleInstance.h"
@@ -14,8 +16,12 @@
 namespace {
 using namespace std::chrono_literals;
 
+using Outcome = SingleInstance::Outcome;
+
 // Bounds waits that end at once when all is well; it only fires on a fault.
 constexpr auto kGuard = 10s;
+// A start's wait for an answer that is sure never to come.
+constexpr unsigned kShortWaitMs = 300;
 
 // Instances of the test's own, in a runtime folder of its own.
 class SingleInstanceTest : public ::testing::Test {
@@ -39,27 +45,50 @@ class SingleInstanceTest : public ::testing::Test {
 
 TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
   SingleInstance first("KM31Test");
-  ASSERT_TRUE(first.Acquire());
+  ASSERT_EQ(first.Acquire(), Outcome::First);
   std::promise<void> raised;
   std::future<void> raisedLater = raised.get_future();
-  first.Listen([&] { raised.set_value(); });
+  first.Listen([&](SingleInstance::Answer answer) {
+    raised.set_value();
+    answer();
+  });
 
   SingleInstance second("KM31Test");
-  EXPECT_FALSE(second.Acquire());
+  EXPECT_EQ(second.Acquire(), Outcome::HandedOver);
   EXPECT_EQ(raisedLater.wait_for(kGuard), std::future_status::ready);
   SingleInstance renamed("KM31Copy");
-  EXPECT_TRUE(renamed.Acquire());
+  EXPECT_EQ(renamed.Acquire(), Outcome::First);
 
   first.Release();
   first.Release();
   SingleInstance next("KM31Test");
-  EXPECT_TRUE(next.Acquire());
+  EXPECT_EQ(next.Acquire(), Outcome::First);
+}
+
+// A first start stuck before its window (a file that never opens) holds the
+// lock: a later start must not end silently behind it.
+TEST_F(SingleInstanceTest, AStartThatGetsNoAnswerRunsOnItsOwn) {
+  SingleInstance stuck("KM31Test");
+  ASSERT_EQ(stuck.Acquire(), Outcome::First);
+  SingleInstance beforeListening("KM31Test", kShortWaitMs);
+  EXPECT_EQ(beforeListening.Acquire(), Outcome::NoAnswer);
+  EXPECT_EQ(beforeListening.HolderPid(), getpid());
+
+  std::vector<SingleInstance::Answer> unanswered;
+  std::mutex m;
+  stuck.Listen([&](SingleInstance::Answer answer) {
+    std::lock_guard lock(m);
+    unanswered.push_back(std::move(answer));  // its window never comes
+  });
+  SingleInstance later("KM31Test", kShortWaitMs);
+  EXPECT_EQ(later.Acquire(), Outcome::NoAnswer);
+  stuck.Release();
 }
 
 TEST_F(SingleInstanceTest, ASilentCallerDoesNotHoldUpTheExit) {
   SingleInstance first("KM31Test");
-  ASSERT_TRUE(first.Acquire());
-  first.Listen([] {});
+  ASSERT_EQ(first.Acquire(), Outcome::First);
+  first.Listen([](SingleInstance::Answer) {});
   const int caller = ConnectSilently("KM31Test");
   ASSERT_GE(caller, 0);
 

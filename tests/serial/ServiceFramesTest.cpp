@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "RadioLinkFixture.h"
+#include "SilenceWait.h"
 #include "platform/SerialPort.h"
 #include "serial/ServiceFrames.h"
 #include "serial/TransferStatus.h"
@@ -135,10 +136,6 @@ struct FaultCase {
   int readTimeoutMs = 0;
   unsigned frameSilenceMs = 0;  // the radio drops an incomplete frame after it
 };
-
-// Short enough to keep the silent cases quick, long enough that a loaded
-// machine's late echo is not taken for the silence under test.
-constexpr int kSilenceReadMs = 150;
 
 class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SilenceWait.h"
 #include "TransferFixture.h"
 #include "model/ChannelBlock.h"
 #include "model/ChannelTableAccessors.h"
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::Nak, -1, 0, 0},
                                  "Switch Radio ON.",
-                                 100},
+                                 kSilenceReadMs},
                       PhaseFault{"HangUpInTheEepromPhase",
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF0, 30, 1, 2},
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kTransferUpload,
                                  {VirtualRadio::FaultKind::Stall, 0xF2, 5, 1000, 0},
                                  "Communication Time Out!",
-                                 100},
+                                 kSilenceReadMs},
                       PhaseFault{"HangUpInTheDownloadEepromPhase",
                                  kTransferDownload,
                                  {VirtualRadio::FaultKind::HangUp, 0xF1, 10, 1, 3},

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/LineOrder.h"
+
 namespace {
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 }  // namespace
@@ -52,6 +54,7 @@ void TestModeRadio::Run() {
     if (poll(&p, 1, line_.Holding() ? 1 : 2) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
+    LineOrder::Received();
     const std::int64_t came = NowNs();
     if (silent_) continue;
     for (ssize_t i = 0; i < n; ++i) {
@@ -183,6 +186,7 @@ void TestModeRadio::OnFrame(const CommandFrame& f) {
 }
 
 void TestModeRadio::Send(const std::vector<std::uint8_t>& bytes) {
+  LineOrder::Sending();
   for (std::uint8_t b : bytes)
     for (int tries = 0; tries < 1000; ++tries) {
       if (write(pty_.master, &b, 1) == 1) break;

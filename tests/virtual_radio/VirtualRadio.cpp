@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/LineOrder.h"
+
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 
@@ -96,6 +98,7 @@ void VirtualRadio::Run() {
     if (poll(&p, 1, line_.Holding() ? 1 : 5) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
+    LineOrder::Received();
     readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
@@ -266,6 +269,7 @@ bool VirtualRadio::EightBitsNoParity() const {
 void VirtualRadio::Flush() {
   std::lock_guard lock(sendMutex_);
   std::size_t done = 0;
+  LineOrder::Sending();
   for (int tries = 0; pty_.master >= 0 && done < unsent_.size() && tries < 1000; ++tries) {
     ssize_t n = write(pty_.master, unsent_.data() + done, unsent_.size() - done);
     if (n > 0) {
@@ -304,6 +308,7 @@ void VirtualRadio::SendPaced(std::uint8_t b) {
     wireFreeNs_ = due;
     std::this_thread::sleep_until(SteadyClock::time_point(std::chrono::nanoseconds(due)));
   }
+  LineOrder::Sending();
   for (int tries = 0; tries < 1000; ++tries) {
     if (write(pty_.master, &b, 1) == 1) {
       ++bytesOut_;

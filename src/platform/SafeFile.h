@@ -1,0 +1,38 @@
+#pragma once
+// Reading and replacing the program's files (data files, the settings file)
+// so that a special file never blocks, a failed or interrupted save leaves
+// the old file whole, and a save keeps the file's owner, group and mode as
+// far as the user may set them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What went wrong, for a message that names the file and the cause.
+struct FileFault {
+  enum Step { None, Open, Read, Write } step = None;
+  std::string cause;  // "No space left on device", "/data: Permission denied"
+  explicit operator bool() const { return step != None; }
+};
+
+class SafeFile {
+ public:
+  // Reads at most maxBytes of a regular file into out. A FIFO, device or
+  // folder is refused at once (Open), never waited on.
+  static FileFault Read(const std::string& path, std::vector<std::uint8_t>& out,
+                        std::size_t maxBytes);
+  // Replaces the file's contents: a new file beside it renamed over it, made
+  // with the old file's owner, group and mode where the user may set them.
+  // In a folder that cannot be written, an existing writable file is
+  // rewritten in place: the space is taken first and the old contents are
+  // put back when the write fails. A link is followed to the file it names.
+  // Temporary files left by an interrupted save of the same file go first.
+  static FileFault Replace(const std::string& path, const void* data, std::size_t size);
+  // Removes what interrupted saves of these files left beside them (files
+  // named ".<name>.XXXXXX" that no running save holds); returns how many.
+  static int RemoveStaleTemporaries(const std::vector<std::string>& paths);
+  // Tells the user what went wrong in a save of path: the file and the cause.
+  static void ReportFault(const std::string& path, const FileFault& fault);
+  // The name pattern of a save's temporary file.
+  static std::string TemporaryPattern(const std::string& path);
+};
