@@ -46,3 +46,30 @@ constexpr int IDD_SEL_TONE = 203;
 constexpr int IDC_SEL_TONE_EDIT = 4729;
 constexpr int IDC_SEL_TONE_GRID = 4730;                // prompts 4730 + column
 constexpr unsigned IDS_SEL_TONE_CAPTION_FIRST = 1241;  // "ST Table 1", "ST Table 2"
+
+// --- 5-Tone System -----------------------------------------------------------------------
+constexpr int IDD_FIVE_TONE_SYSTEM = 192;
+constexpr int IDC_FIVE_TONE_SYSTEM_EDIT = 4201;
+constexpr int IDC_FIVE_TONE_SYSTEM_GRID = 4202;  // prompts 4202 + column
+
+// --- 5-Tone Decode -----------------------------------------------------------------------
+constexpr int IDD_FIVE_TONE_DECODE = 196;
+constexpr int IDC_FIVE_TONE_DECODE_EDIT = 4341;
+constexpr int IDC_FIVE_TONE_DECODE_GRID = 4342;  // prompts 4342-4361 by column
+
+// --- 5-Tone Encode -----------------------------------------------------------------------
+constexpr int IDD_FIVE_TONE_ENCODE = 197;
+constexpr int IDC_FIVE_TONE_ENCODE_EDIT = 4422;
+constexpr int IDC_FIVE_TONE_ENCODE_GRID = 4441;  // prompts 4441-4457 by column
+
+// --- 5-Tone Table ------------------------------------------------------------------------
+constexpr int IDD_FIVE_TONE_TABLE = 211;
+constexpr int IDC_FIVE_TONE_TABLE_EDIT = 5810;
+constexpr int IDC_FIVE_TONE_TABLE_GRID = 5811;  // prompts 5810 + row
+constexpr int IDC_FIVE_TONE_TABLE_UPDATE = 5939;
+
+// --- 5-Tone Status Table sheet -------------------------------------------------------------
+constexpr int IDD_STATUS_TABLE = 226;
+constexpr int IDC_STATUS_LABEL_FIRST = 6301;      // 6301-6320
+constexpr int IDC_STATUS_NAME_FIRST = 6331;       // 6331-6350
+constexpr unsigned IDS_STATUS_PAGE_FIRST = 6226;  // "#0 - 19" .. "#80 - 99"

@@ -98,6 +98,8 @@ bool SignalGridClient::OnGridDoubleClick(long column) {
   return grid->Column(column).edit == CellEdit::Picker;
 }
 
+unsigned SignalGridClient::PromptOf(long column) { return grid->PromptOf(column); }
+
 int SignalGridClient::FilterTyped(long, int ch) {
   return FilterByMode(grid->Layout().editMode, ch);
 }
@@ -158,8 +160,8 @@ void SignalGrid::FillGrid() {
     g.SetTextMatrix(0, c, Column(c).top);
     g.SetTextMatrix(1, c, Column(c).header);
   }
-  g.SetGridLinesFixed(1);
-  g.SetFixedCols(1);
+  g.SetGridLinesFixed(layout_.fixedCols > 0 ? 1 : 0);
+  g.SetFixedCols(layout_.fixedCols);
   g.SetRows(kFixedRows + layout_.dataRows);
   client_.SetCurrentEntry(0);
   entry_ = 0;
@@ -182,7 +184,7 @@ std::string SignalGrid::CellText(int entry, long column) {
     case CellKind::Choice:
       return ChoiceText(c, v.value);
     case CellKind::Check:
-      return v.value ? " " : "-";
+      return v.value < 0 ? "" : v.value ? " " : "-";
     case CellKind::Tone: {
       const char digit = v.text.empty() ? '\0' : v.text[0];
       if (digit == ' ' || digit == '\0') return "-";
@@ -199,20 +201,21 @@ std::string SignalGrid::CellText(int entry, long column) {
   }
 }
 
-void SignalGrid::SetCheckCell(long row, long column, bool on) {
+void SignalGrid::SetCheckCell(long row, long column, int value) {
+  const bool on = value > 0;
   CMSFlexGrid& g = *grid_;
   Painting keep(*this);
   g.SetRow(row);
   g.SetCol(column);
   g.SetCellPictureAlignment(kCentre);
   g.SetCellPicture(on ? kCheckBitmap : 0);
-  g.SetTextMatrix(row, column, on ? " " : "-");
+  g.SetTextMatrix(row, column, value < 0 ? "" : on ? " " : "-");
 }
 
 void SignalGrid::WriteEntryRow(int entry, long row) {
   for (long c = 0; c < ColumnCount(); ++c) {
     if (Column(c).kind == CellKind::Check)
-      SetCheckCell(row, c, client_.CellOf(entry, static_cast<int>(c)).value != 0);
+      SetCheckCell(row, c, client_.CellOf(entry, static_cast<int>(c)).value);
     else
       grid_->SetTextMatrix(row, c, CellText(entry, c));
   }
@@ -244,8 +247,8 @@ void SignalGrid::ShowColumn(long column, bool shown) {
 void SignalGrid::SetColumnWidths() {
   for (long c = 0; c < ColumnCount(); ++c) {
     const bool shown = client_.ColumnShown(static_cast<int>(c));
-    if (shown)
-      grid_->SetColWidth(c, Column(c).width);
+    if (shown || layout_.widthHides)
+      grid_->SetColWidth(c, shown ? Column(c).width : 0);
     else
       ShowColumn(c, false);
   }
@@ -394,7 +397,7 @@ bool SignalGrid::OnEditorKey(Msg& msg) {
 bool SignalGrid::OnGridKey(Msg& msg) {
   const long column = grid_->GetCol();
   if (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDBLCLK || msg.message == WM_CHAR)
-    ShowPrompt(PromptOf(column));
+    ShowPrompt(client_.PromptOf(column));
   if (msg.message == WM_LBUTTONDBLCLK)
     return OnDataRow() ? client_.OnGridDoubleClick(column) : true;
   if (msg.message != WM_KEYDOWN) return false;
@@ -436,7 +439,7 @@ void SignalGrid::OnRowColChange() {
 
 void SignalGrid::OnGridSelChange() {
   if (painting_) return;
-  PaintFixedColumns(1);
+  PaintFixedColumns(layout_.fixedCols);
   if (grid_->GetRow() != lastRow_) PaintRowHighlight();
   lastRow_ = grid_->GetRow();
 }
@@ -481,7 +484,7 @@ bool SignalGrid::OnGridEvent(int gridId, GridEvent& e) {
 }
 
 unsigned SignalGrid::GetHelpContext() const {
-  if (!grid_ || !GridHasFocus()) return layout_.screenHelp;
+  if (!grid_ || (!layout_.helpAnyFocus && !GridHasFocus())) return layout_.screenHelp;
   const long column = grid_->GetCol();
   if (column == 0) return 0;
   return layout_.helpBase + static_cast<unsigned>(std::min(column, layout_.helpCap));

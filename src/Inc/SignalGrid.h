@@ -67,11 +67,14 @@ struct GridLayout {
   long firstCol = 1;      // current column after filling
   int editLimit = 12;     // typed columns: length limit and filter mode
   int editMode = 0;
+  long fixedCols = 1;         // 0: column 0 scrolls with the others
+  bool widthHides = false;    // a hidden column only gets width 0
+  bool helpAnyFocus = false;  // column help whatever has the focus
 };
 
 // What the model says of one cell.
 struct CellValue {
-  int value = 0;     // Choice: the index; Check: non-zero for on
+  int value = 0;     // Choice: the index; Check: non-zero for on, < 0 empty
   std::string text;  // Tag, Text; Tone: the digit character
 };
 
@@ -96,6 +99,8 @@ class SignalGridClient {
   virtual bool OnGridEnter(long column);
   virtual bool OnGridSpace(long column);
   virtual bool OnGridDoubleClick(long column);
+  // The status-bar prompt of a column of the current entry.
+  virtual unsigned PromptOf(long column);
   // Keys the screen moves itself (Up, Down, ...): true consumes.
   virtual bool OnGridArrowKey(unsigned /*vk*/) { return false; }
   // KeyDown event of the grid control: set e.keyCode to 0 to keep the
@@ -183,7 +188,7 @@ class SignalGrid {
  private:
   friend class SignalGridClient;
   class Painting;
-  void SetCheckCell(long row, long column, bool on);
+  void SetCheckCell(long row, long column, int value);
   void OnGridKeyPress(GridEvent& e);
   void OnRowColChange();
   void OnGridScroll();

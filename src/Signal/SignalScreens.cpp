@@ -6,8 +6,12 @@
 #include "Signal/C2ToneEncPage1.h"
 #include "Signal/C2ToneEncPage2.h"
 #include "Signal/C2ToneSystem.h"
+#include "Signal/C5ToneDecode.h"
+#include "Signal/C5ToneEncode.h"
+#include "Signal/C5ToneSystem.h"
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
+#include "Signal/CSg5ToneTable.h"
 #include "Signal/CSgAni.h"
 #include "Signal/CSgDtmf.h"
 #include "Signal/CSgDtmfCode.h"
@@ -15,6 +19,7 @@
 #include "Signal/CSgNonStdCtcss.h"
 #include "Signal/CSgNonStdDcs.h"
 #include "Signal/CSgPageCode.h"
+#include "Signal/CSgStatus.h"
 #include "Signal/CSgType.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
@@ -43,6 +48,16 @@ std::unique_ptr<CPtSheetS> MakeSelectableTone() {
   return sheet;
 }
 
+std::unique_ptr<CPtSheetS> MakeStatusTable() {
+  auto sheet = std::make_unique<CPtSheetS>("5-Tone Status Table");
+  for (int p = 0; p < CSgStatus::kPages; ++p)
+    sheet
+        ->AddOwnedPage(
+            std::make_unique<CSgStatus>(IDS_STATUS_PAGE_FIRST + static_cast<unsigned>(p)))
+        .SetPageIndex(p);
+  return sheet;
+}
+
 namespace {
 ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
   ScreenKind kind;
@@ -66,5 +81,10 @@ void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CSg2ToneTable>(ID_TWO_TONE_TABLE, "TwoToneTable"));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_DECODE, "TwoToneDecode", MakeTwoToneDecode));
   frame.RegisterKind(SheetKind(ID_TWO_TONE_ENCODE, "TwoToneEncode", MakeTwoToneEncode));
+  frame.RegisterKind(KindOf<C5ToneSystem>(ID_FIVE_TONE_SYSTEM, "FiveToneSystem"));
+  frame.RegisterKind(KindOf<CSg5ToneTable>(ID_FIVE_TONE_TABLE, "FiveToneTable"));
+  frame.RegisterKind(KindOf<C5ToneDecode>(ID_FIVE_TONE_DECODE, "FiveToneDecode"));
+  frame.RegisterKind(KindOf<C5ToneEncode>(ID_FIVE_TONE_ENCODE, "FiveToneEncode"));
+  frame.RegisterKind(SheetKind(ID_STATUS_5TONE, "StatusTable", MakeStatusTable));
   frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
 }

@@ -19,3 +19,4 @@ void RegisterSignalScreens(ScreenRegistrar& frame);
 std::unique_ptr<CPtSheetS> MakeTwoToneDecode();
 std::unique_ptr<CPtSheetS> MakeTwoToneEncode();
 std::unique_ptr<CPtSheetS> MakeSelectableTone();
+std::unique_ptr<CPtSheetS> MakeStatusTable();

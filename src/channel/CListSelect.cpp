@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "channel/CFileDataDlg.h"
 #include "channel/CGridPicker.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
@@ -138,9 +139,11 @@ void InstallSignalPickers(Window* parent) {
     picker.SetParent(parent);
     return picker.PickTone(r.kind, r.value, r.column);
   });
+  SetFileDataHandler([](Window* over) { return CFileDataDlg::Run(over); });
 }
 
 void RemoveSignalPickers() {
   SetListSelectHandler(nullptr);
   SetTonePickHandler(nullptr);
+  SetFileDataHandler(nullptr);
 }

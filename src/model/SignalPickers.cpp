@@ -13,10 +13,15 @@ TonePickHandler& TonePick() {
   static TonePickHandler h;
   return h;
 }
+FileDataHandler& FileData() {
+  static FileDataHandler h;
+  return h;
+}
 }  // namespace
 
 void SetListSelectHandler(ListSelectHandler handler) { ListSelect() = std::move(handler); }
 void SetTonePickHandler(TonePickHandler handler) { TonePick() = std::move(handler); }
+void SetFileDataHandler(FileDataHandler handler) { FileData() = std::move(handler); }
 void SignalBeep() { MessageBeep(0); }
 
 bool RunListSelect(ListSelectRequest& request) {
@@ -34,3 +39,5 @@ bool RunTonePick(TonePickRequest& request) {
   }
   return TonePick()(request);
 }
+
+bool RunFileData(Window* parent) { return FileData() && FileData()(parent); }

@@ -27,5 +27,12 @@ using TonePickHandler = std::function<bool(TonePickRequest&)>;
 void SetTonePickHandler(TonePickHandler handler);
 bool RunTonePick(TonePickRequest& request);
 
+// The "File Data" raw image dialog, modal over parent; true when it ended
+// with OK. Without a handler nothing opens.
+class Window;
+using FileDataHandler = std::function<bool(Window* parent)>;
+void SetFileDataHandler(FileDataHandler handler);
+bool RunFileData(Window* parent);
+
 // The platform's default message beep.
 void SignalBeep();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Inc/CTypedEdit.h"
+#include "Inc/GridPromptScreen.h"
 #include "Inc/HDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
@@ -100,6 +101,13 @@ TEST_P(ScreenConformance, FocusOnAFieldShowsItsPrompt) {
         w->InputKey(VK_SHIFT);
         const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
         if (prompt.empty()) continue;
+        EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "grid";
+        ++shown;
+      }
+      if (auto* g = dynamic_cast<GridPromptScreen*>(w)) {
+        w->InputFocus(g->PromptGridId());
+        w->InputKey(VK_SHIFT);
+        const std::string prompt = LoadStr(g->CurrentPrompt());
         EXPECT_EQ(top.StatusText(0), prompt.substr(0, prompt.find('\n'))) << "grid";
         ++shown;
       }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Inc/GridPromptScreen.h"
 #include "Inc/HDialog.h"
 #include "Inc/SignalGrid.h"
 #include "QtTestApp.h"
@@ -121,6 +122,13 @@ TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField)
       const std::string prompt = LoadStr(cells.PromptOf(cells.Grid().GetCol()));
       w->InputFocus(cells.Layout().gridId);
       w->InputKey(VK_SHIFT);
+      EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
+      ++prompts;
+    }
+    if (auto* g = dynamic_cast<GridPromptScreen*>(w)) {
+      w->InputFocus(g->PromptGridId());
+      w->InputKey(VK_SHIFT);
+      const std::string prompt = LoadStr(g->CurrentPrompt());
       EXPECT_EQ(Prompt(*screen).toStdString(), prompt.substr(0, prompt.find('\n')));
       ++prompts;
     }

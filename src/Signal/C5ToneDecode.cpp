@@ -1,0 +1,266 @@
+#include "Signal/C5ToneDecode.h"
+
+#include <cctype>
+
+#include "Inc/CharFilter.h"
+#include "Inc/HelpRoute.h"
+#include "dialogs/600_signal.h"
+#include "model/RadioImage.h"
+#include "model/ToneGlobals.h"
+#include "platform/CMSFlexGrid.h"
+
+namespace {
+const char* const kTranspond[] = {
+    "---------", "System ID", "Caller ID", "ENC-1 ", "ENC-2 ", "ENC-3 ", "ENC-4 ", "ENC-5 ",
+    "ENC-6 ",    "ENC-7 ",    "ENC-8 ",    "ENC-9 ", "ENC-10", "ENC-11", "ENC-12", "ENC-13",
+    "ENC-14",    "ENC-15",    "ENC-16",    "ENC-17", "ENC-18", "ENC-19", "ENC-20", "ENC-21",
+    "ENC-22",    "ENC-23",    "ENC-24",    "ENC-25", "ENC-26", "ENC-27", "ENC-28", "ENC-29",
+    "ENC-30",    "ENC-31",    "ENC-32",    nullptr};
+const char* const kTagMode[] = {"-------", "ID Tag ", "Dec Tag", nullptr};
+const char* const kCallDisplay[] = {"-----", " On  ", "Blink", " Off ", nullptr};
+const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
+const char* const kScan[] = {"----", "SCAN", "Stop", nullptr};
+const char* const kBeepTone[] = {"A", "B", "C", "D", "E", "F", "G", "-", nullptr};
+const char* const kBeepMode[] = {"Repeat", "Single", "Step", nullptr};
+const char* const kStun[] = {"Revive", " Stun ", " Kill ", "------", nullptr};
+const char* const kAcc[] = {"---", "Off", "On", nullptr};
+
+constexpr long kCodeColumn = 1;
+constexpr long kTagColumn = 2;
+constexpr long kTranspondColumn = 3;
+constexpr long kDefaultWidth = 960;  // the grid's own
+
+constexpr GridColumn kColumns[] = {
+    {0, 480, "", "No", CellKind::Number, CellEdit::None, nullptr, 4342},
+    {1, 960, "", "Code", CellKind::Text, CellEdit::Typed, nullptr, 4343},
+    {2, 1520, "", "TAG", CellKind::Text, CellEdit::Typed, nullptr, 4344},
+    {3, 1080, "", "Transpond", CellKind::Text, CellEdit::Picker, nullptr, 4345},
+    {4, 960, "", "ID", CellKind::Choice, CellEdit::Action, kTagMode, 4346},
+    {5, kDefaultWidth, "", "", CellKind::Text, CellEdit::Action, nullptr, 0},
+    {6, kDefaultWidth, "", "", CellKind::Text, CellEdit::Action, nullptr, 0},
+    {7, kDefaultWidth, "", "", CellKind::Text, CellEdit::Action, nullptr, 0},
+    {8, 480, "CALL", "Disp", CellKind::Choice, CellEdit::Action, kCallDisplay, 4347},
+    {9, 720, "Mute", "Mode", CellKind::Choice, CellEdit::Action, kMute, 4348},
+    {10, 720, "", "Scan", CellKind::Choice, CellEdit::Action, kScan, 4349},
+    {11, 480, "Beep", "Tone", CellKind::Choice, CellEdit::Action, kBeepTone, 4350},
+    {12, 480, "Beep", "Mode", CellKind::Choice, CellEdit::Action, kBeepMode, 4351},
+    {13, 480, "", "Stun", CellKind::Choice, CellEdit::Action, kStun, 4352},
+    {14, 480, "Auto", "TX", CellKind::Check, CellEdit::Action, nullptr, 4353},
+    {15, 480, "", "Emg", CellKind::Check, CellEdit::Action, nullptr, 4354},
+    {16, 480, "Emg", "Off", CellKind::Check, CellEdit::Action, nullptr, 4355},
+    {17, 480, "PTT", "INH", CellKind::Check, CellEdit::Action, nullptr, 4356},
+    {18, 480, "ST", "Req", CellKind::Check, CellEdit::Action, nullptr, 4357},
+    {19, 480, "ACC Control", "1", CellKind::Choice, CellEdit::Action, kAcc, 4358},
+    {20, 480, "ACC Control", "2", CellKind::Choice, CellEdit::Action, kAcc, 4359},
+    {21, 480, "ACC Control", "3", CellKind::Choice, CellEdit::Action, kAcc, 4360},
+    {22, 480, "ACC Control", "4", CellKind::Choice, CellEdit::Action, kAcc, 4361},
+};
+
+GridLayout DecodeLayout() {
+  GridLayout l;
+  l.gridId = IDC_FIVE_TONE_DECODE_GRID;
+  l.editId = IDC_FIVE_TONE_DECODE_EDIT;
+  l.dataRows = ToneDecodes::kCount;
+  l.columns = kColumns;
+  l.screenHelp = 0x20000 + IDD_FIVE_TONE_DECODE;
+  l.helpBase = 409;
+  l.helpCap = 19;
+  l.highlight = false;
+  l.firstCol = 0;
+  l.fixedCols = 0;
+  l.widthHides = true;
+  l.helpAnyFocus = true;
+  return l;
+}
+
+int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
+int SetWhenOne(int field) { return field == 1 ? 1 : 0; }
+
+bool IsGroupEntry(int entry) { return entry == ToneDecodes::kGroupEntry; }
+
+// The group entry has no code, transpond code, auto TX, emergency or status
+// request of its own.
+bool IsGroupBlank(long column) {
+  return column == kCodeColumn || column == kTranspondColumn || column == 14 || column == 15 ||
+         column == 18;
+}
+
+std::string Wrapped(const std::string& text) {
+  std::string s = text.substr(0, 12);
+  s.resize(12, ' ');
+  return SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace;
+}
+}  // namespace
+
+C5ToneDecode::C5ToneDecode(Window* parent)
+    : HStatusDialog(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
+
+C5ToneDecode::~C5ToneDecode() { FreeLists(); }
+
+bool C5ToneDecode::OnInitDialog() {
+  HStatusDialog::OnInitDialog();
+  FreeLists();
+  decodes_ = std::make_unique<ToneDecodes>();
+  decodes_->LoadFromImage(RadioImage);
+  systems_ = std::make_unique<ToneSystems>();
+  systems_->LoadFromImage(RadioImage);
+  ActiveToneDecodes = decodes_.get();
+  ActiveToneSystems = systems_.get();
+  cells_.Attach();
+  return true;
+}
+
+// The lists go with the screen, and so do the pointers to them.
+void C5ToneDecode::FreeLists() {
+  if (ActiveToneDecodes == decodes_.get()) ActiveToneDecodes = nullptr;
+  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
+  decodes_.reset();
+  systems_.reset();
+}
+
+void C5ToneDecode::OnDestroy() {
+  FreeLists();
+  HStatusDialog::OnDestroy();
+}
+
+CellValue C5ToneDecode::CellOf(int entry, int column) {
+  ToneDecode& d = decodes_->entries[entry];
+  const bool group = IsGroupEntry(entry);
+  switch (column) {
+    case 1: {
+      std::string code;
+      d.GetIdText(code);
+      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return {0, code};
+    }
+    case 2:
+      return {0, Wrapped(d.idDisplay != 0 && HasDisplay() ? d.tag : std::string())};
+    case 3:
+      if (group || d.transpond < 0 || d.transpond > 34) return {0, {}};
+      return {0, kTranspond[d.transpond]};
+    case 4:
+      return {d.idDisplay, {}};
+    case 8:
+      return {d.callDisplay, {}};
+    case 9:
+      return {d.muteMode, {}};
+    case 10:
+      return {d.scan, {}};
+    case 11:
+      return {d.beepTone, {}};
+    case 12:
+      return {d.beepMode, {}};
+    case 13:
+      return {d.stun, {}};
+    case 14:
+      return {group ? -1 : SetWhenZero(d.autoTx), {}};
+    case 15:
+      return {group ? -1 : SetWhenZero(d.emergency), {}};
+    case 16:
+      return {SetWhenOne(d.emergencyOff), {}};
+    case 17:
+      return {SetWhenOne(d.pttInhibit), {}};
+    case 18:
+      return {group ? -1 : SetWhenZero(d.statusRequest), {}};
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+      return {d.accControl[column - 19], {}};
+    default:
+      return {0, {}};  // the LED settings have no text in the grid
+  }
+}
+
+bool C5ToneDecode::CanType(int entry, int column) {
+  std::string text;
+  return decodes_->GetCellText(entry, column, text);
+}
+
+void C5ToneDecode::SetCellText(int entry, int column, const std::string& text) {
+  decodes_->SetCellText(entry, column, text);
+}
+
+void C5ToneDecode::CellAction(int entry, int column) { decodes_->CellAction(entry, column); }
+
+void C5ToneDecode::SetCurrentEntry(int entry) {
+  if (decodes_) decodes_->currentEntry = entry;
+}
+
+bool C5ToneDecode::ColumnShown(int column) {
+  const bool familyOnly = column == 3 || column == 9 || column == 10 || column >= 13;
+  return !familyOnly || !IsTwoToneFamily();
+}
+
+unsigned C5ToneDecode::PromptOf(long column) {
+  if (IsGroupEntry(cells_.CurrentEntry()) && IsGroupBlank(column)) return 0;
+  return cells_.PromptOf(column);
+}
+
+// The transpond code's keys stay with the grid; the others go on.
+bool C5ToneDecode::OnGridEnter(long column) {
+  cells_.DefaultEnter(column);
+  return column == kTranspondColumn;
+}
+
+bool C5ToneDecode::OnGridSpace(long column) {
+  cells_.DefaultSpace(column);
+  return column == kTranspondColumn;
+}
+
+bool C5ToneDecode::OnGridDoubleClick(long column) {
+  if (column == kCodeColumn || column == kTagColumn) {
+    cells_.DefaultEnter(column);
+    return false;
+  }
+  cells_.DefaultSpace(column);
+  return column == kTranspondColumn;
+}
+
+int C5ToneDecode::FilterTyped(long column, int ch) {
+  return column == kCodeColumn ? FilterDigitOrAtoE(ch) : FilterPrintableChar(ch);
+}
+
+// Codes of the 2-tone family are two digits long.
+void C5ToneDecode::EditorSetup(long column, int& limit, int& mode) {
+  if (column == kCodeColumn) {
+    limit = IsTwoToneFamily() ? 2 : 8;
+    mode = FilterMode::ToneDigits;
+  } else {
+    limit = 12;
+    mode = FilterMode::Printable;
+  }
+}
+
+bool C5ToneDecode::PreTranslateMessage(Msg& msg) {
+  if (cells_.PreTranslate(msg)) return true;
+  return HStatusDialog::PreTranslateMessage(msg);
+}
+
+bool C5ToneDecode::OnCommand(int id, unsigned code) {
+  if (cells_.OnCommand(id, code)) return true;
+  return HStatusDialog::OnCommand(id, code);
+}
+
+void C5ToneDecode::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
+
+// Only the OK button stores: Enter in the grid opens the cell editor and
+// must not close the screen behind it.
+void C5ToneDecode::OnOK() {
+  if (GetFocus() != IDOK) return;
+  decodes_->format(RadioImage);
+  systems_->StoreToImage(RadioImage);
+  HStatusDialog::OnOK();
+}
+
+// Column 0 has no topic of its own: F1 there opens the screen's topic
+// rather than nothing.
+unsigned C5ToneDecode::GetHelpContext() {
+  const unsigned context = cells_.GetHelpContext();
+  return context != 0 ? context : 0x20000u + IDD_FIVE_TONE_DECODE;
+}
+
+bool C5ToneDecode::OnHelpInfo(const HelpInfo&) {
+  RouteHelp(0x20000u + IDD_FIVE_TONE_DECODE, this);
+  return true;
+}

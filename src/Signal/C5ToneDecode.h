@@ -1,0 +1,55 @@
+#pragma once
+// The "5-Tone Decode" screen: the 16 decode entries and the group entry
+// ("Grp") in a grid. Codes and tags are typed in place, every other field
+// changes by its action. Blanking a code takes it out of every system, so
+// the screen keeps the system list too and stores both.
+#include <memory>
+#include <string>
+
+#include "Inc/HStatusDialog.h"
+#include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "model/ToneDecodes.h"
+#include "model/ToneSystems.h"
+
+class C5ToneDecode : public HStatusDialog,
+                     public HelpContextSource,
+                     public SignalGridScreen,
+                     private SignalGridClient {
+ public:
+  explicit C5ToneDecode(Window* parent = nullptr);
+  ~C5ToneDecode() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnDestroy() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+  unsigned GetHelpContext() override;
+
+  SignalGrid& Cells() override { return cells_; }
+  ToneDecodes* Decodes() const { return decodes_.get(); }
+  ToneSystems* Systems() const { return systems_.get(); }
+
+ private:
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int entry, int column) override;
+  void SetCellText(int entry, int column, const std::string& text) override;
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int entry) override;
+  bool ColumnShown(int column) override;
+  unsigned PromptOf(long column) override;
+  bool OnGridEnter(long column) override;
+  bool OnGridSpace(long column) override;
+  bool OnGridDoubleClick(long column) override;
+  int FilterTyped(long column, int ch) override;
+  void EditorSetup(long column, int& limit, int& mode) override;
+  void OnHorizontalScroll() override {}
+  void FreeLists();
+
+  SignalGrid cells_;
+  std::unique_ptr<ToneDecodes> decodes_;
+  std::unique_ptr<ToneSystems> systems_;
+};

@@ -1,0 +1,195 @@
+#include "Signal/C5ToneEncode.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Inc/CharFilter.h"
+#include "Inc/HelpRoute.h"
+#include "dialogs/600_signal.h"
+#include "model/RadioImage.h"
+#include "model/ToneGlobals.h"
+#include "platform/CMSFlexGrid.h"
+
+namespace {
+const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
+
+constexpr long kCodeColumn = 1;
+constexpr long kTagColumn = 2;
+constexpr int kFirstInputDigit = 10;
+
+#define INPUT_DIGIT(n) \
+  { 9 + (n), 480, "Input Digit", #n, CellKind::Check, CellEdit::Action, nullptr, 4449 + (n) }
+constexpr GridColumn kColumns[] = {
+    {0, 480, "", "No", CellKind::Number, CellEdit::None, nullptr, 4441},
+    {1, 960, "", "Code", CellKind::Text, CellEdit::Typed, nullptr, 4442},
+    {2, 1400, "", "TAG", CellKind::Text, CellEdit::Typed, nullptr, 4443},
+    {3, 720, "Mute", "Mode", CellKind::Choice, CellEdit::Action, kMute, 4444},
+    {4, 480, "", "SEL", CellKind::Check, CellEdit::Action, nullptr, 0},
+    {5, 480, "1st", "Ext", CellKind::Check, CellEdit::Action, nullptr, 4445},
+    {6, 480, "Over", "Wrt", CellKind::Check, CellEdit::Action, nullptr, 4446},
+    {7, 480, "Tran", "Dec", CellKind::Check, CellEdit::Action, nullptr, 4447},
+    {8, 480, "Tran", "Beep", CellKind::Check, CellEdit::Action, nullptr, 4448},
+    {9, 480, "Grp", "Dgt", CellKind::Check, CellEdit::Action, nullptr, 4449},
+    INPUT_DIGIT(1),
+    INPUT_DIGIT(2),
+    INPUT_DIGIT(3),
+    INPUT_DIGIT(4),
+    INPUT_DIGIT(5),
+    INPUT_DIGIT(6),
+    INPUT_DIGIT(7),
+    INPUT_DIGIT(8),
+};
+#undef INPUT_DIGIT
+
+GridLayout EncodeLayout() {
+  GridLayout l;
+  l.gridId = IDC_FIVE_TONE_ENCODE_GRID;
+  l.editId = IDC_FIVE_TONE_ENCODE_EDIT;
+  l.dataRows = ToneEncodes::kCount;
+  l.columns = kColumns;
+  l.screenHelp = 0x20000 + IDD_FIVE_TONE_ENCODE;
+  l.highlight = false;
+  l.firstCol = 0;
+  l.fixedCols = 0;
+  l.widthHides = true;
+  return l;
+}
+
+int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
+
+std::string Wrapped(const std::string& text) {
+  std::string s = text.substr(0, 12);
+  s.resize(12, ' ');
+  return SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace;
+}
+}  // namespace
+
+C5ToneEncode::C5ToneEncode(Window* parent)
+    : HStatusDialog(IDD_FIVE_TONE_ENCODE, parent), cells_(*this, *this, EncodeLayout()) {}
+
+C5ToneEncode::~C5ToneEncode() { FreeList(); }
+
+bool C5ToneEncode::OnInitDialog() {
+  HStatusDialog::OnInitDialog();
+  FreeList();
+  encodes_ = std::make_unique<ToneEncodes>();
+  encodes_->LoadFromImage(RadioImage);
+  ActiveToneEncodes = encodes_.get();
+  cells_.Attach();
+  return true;
+}
+
+// The list goes with the screen, and so does the pointer to it.
+void C5ToneEncode::FreeList() {
+  if (ActiveToneEncodes == encodes_.get()) ActiveToneEncodes = nullptr;
+  encodes_.reset();
+}
+
+void C5ToneEncode::OnDestroy() {
+  FreeList();
+  HStatusDialog::OnDestroy();
+}
+
+CellValue C5ToneEncode::CellOf(int entry, int column) {
+  ToneEncode& e = encodes_->entries[entry];
+  switch (column) {
+    case 1: {
+      std::string code;
+      e.GetIdText(code);
+      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return {0, code};
+    }
+    case 2:
+      return {0, Wrapped(HasDisplay() ? e.tag : std::string())};
+    case 3:
+      return {e.muteMode, {}};
+    case 4:
+      return {e.selected == 1 ? 1 : 0, {}};
+    case 5:
+      return {SetWhenZero(e.firstExtended), {}};
+    case 6:
+      return {SetWhenZero(e.overwrite), {}};
+    case 7:
+      return {SetWhenZero(e.transpondDecode), {}};
+    case 8:
+      return {SetWhenZero(e.transpondBeep), {}};
+    case 9:
+      return {SetWhenZero(e.groupDigit), {}};
+    default:
+      return {SetWhenZero(e.inputDigit[column - kFirstInputDigit]), {}};
+  }
+}
+
+bool C5ToneEncode::CanType(int entry, int column) {
+  std::string text;
+  return encodes_->GetCellText(entry, column, text);
+}
+
+void C5ToneEncode::SetCellText(int entry, int column, const std::string& text) {
+  encodes_->SetCellText(entry, column, text);
+}
+
+void C5ToneEncode::CellAction(int entry, int column) { encodes_->CellAction(entry, column); }
+
+void C5ToneEncode::SetCurrentEntry(int entry) {
+  if (encodes_) encodes_->currentEntry = entry;
+}
+
+bool C5ToneEncode::ColumnShown(int column) {
+  const bool familyOnly =
+      column == 3 || column == 5 || (column >= 7 && column <= 9) || column >= 12;
+  return !familyOnly || !IsTwoToneFamily();
+}
+
+bool C5ToneEncode::OnGridDoubleClick(long column) {
+  if (column == kCodeColumn || column == kTagColumn)
+    cells_.DefaultEnter(column);
+  else
+    cells_.DefaultSpace(column);
+  return false;
+}
+
+int C5ToneEncode::FilterTyped(long column, int ch) {
+  return column == kCodeColumn ? FilterDigitOrAtoE(ch) : FilterPrintableChar(ch);
+}
+
+// Codes of the 2-tone family are two digits long.
+void C5ToneEncode::EditorSetup(long column, int& limit, int& mode) {
+  if (column == kCodeColumn) {
+    limit = IsTwoToneFamily() ? 2 : 8;
+    mode = FilterMode::ToneDigits;
+  } else {
+    limit = 12;
+    mode = FilterMode::Printable;
+  }
+}
+
+bool C5ToneEncode::PreTranslateMessage(Msg& msg) {
+  if (cells_.PreTranslate(msg)) return true;
+  return HStatusDialog::PreTranslateMessage(msg);
+}
+
+bool C5ToneEncode::OnCommand(int id, unsigned code) {
+  if (cells_.OnCommand(id, code)) return true;
+  return HStatusDialog::OnCommand(id, code);
+}
+
+void C5ToneEncode::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
+
+// OK stores only from the OK button: Enter in the grid never closes.
+void C5ToneEncode::OnOK() {
+  if (GetFocus() != IDOK) return;
+  encodes_->StoreToImage(RadioImage);
+  HStatusDialog::OnOK();
+}
+
+// Column 0 has help too: the base context.
+unsigned C5ToneEncode::GetHelpContext() {
+  if (!cells_.IsAttached()) return 0x20000u + IDD_FIVE_TONE_ENCODE;
+  return 430u + static_cast<unsigned>(std::min(cells_.Grid().GetCol(), 10L));
+}
+
+bool C5ToneEncode::OnHelpInfo(const HelpInfo&) {
+  RouteHelp(0x20000u + IDD_FIVE_TONE_ENCODE, this);
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The "5-Tone Encode" screen: the 32 encode entries in a grid. Codes and
+// tags are typed in place, the flags change by their actions.
+#include <memory>
+#include <string>
+
+#include "Inc/HStatusDialog.h"
+#include "Inc/HelpContextSource.h"
+#include "Inc/SignalGrid.h"
+#include "model/ToneEncodes.h"
+
+class C5ToneEncode : public HStatusDialog,
+                     public HelpContextSource,
+                     public SignalGridScreen,
+                     private SignalGridClient {
+ public:
+  explicit C5ToneEncode(Window* parent = nullptr);
+  ~C5ToneEncode() override;
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnDestroy() override;
+  bool OnCommand(int id, unsigned code) override;
+  bool PreTranslateMessage(Msg& msg) override;
+  void OnGridEvent(int gridId, GridEvent& e) override;
+  bool OnHelpInfo(const HelpInfo& info) override;
+  unsigned GetHelpContext() override;
+
+  SignalGrid& Cells() override { return cells_; }
+  ToneEncodes* Encodes() const { return encodes_.get(); }
+
+ private:
+  CellValue CellOf(int entry, int column) override;
+  bool CanType(int entry, int column) override;
+  void SetCellText(int entry, int column, const std::string& text) override;
+  void CellAction(int entry, int column) override;
+  void SetCurrentEntry(int entry) override;
+  bool ColumnShown(int column) override;
+  bool OnGridDoubleClick(long column) override;
+  int FilterTyped(long column, int ch) override;
+  void EditorSetup(long column, int& limit, int& mode) override;
+  void OnHorizontalScroll() override {}
+  void FreeList();
+
+  SignalGrid cells_;
+  std::unique_ptr<ToneEncodes> encodes_;
+};
