@@ -30,6 +30,29 @@ class DriverScope {
   RsDrv* saved_;
 };
 
+// The busy notice for the whole read; it goes before the radio restarts.
+class BusyNotice {
+ public:
+  explicit BusyNotice(Window* parent) : dlg_(parent) {
+    dlg_.Create(parent);
+    dlg_.SetWindowText("Update Channels");
+    dlg_.SetDlgItemText(CBusyNoticeDlg::kTextId, "Now Channel Data Uploading...");
+    dlg_.ShowWindow(true);
+    dlg_.UpdateWindow();
+  }
+  ~BusyNotice() { Close(); }
+  BusyNotice(const BusyNotice&) = delete;
+  BusyNotice& operator=(const BusyNotice&) = delete;
+  void Close() {
+    if (open_) dlg_.DestroyWindow();
+    open_ = false;
+  }
+
+ private:
+  CBusyNoticeDlg dlg_;
+  bool open_ = true;
+};
+
 bool SameKindAndBand(const std::uint8_t word[2]) {
   return ((word[1] ^ RadioImage[39]) & 0xF8) == 0;
 }
@@ -37,20 +60,17 @@ bool SameKindAndBand(const std::uint8_t word[2]) {
 
 AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed, Window* parent) {
   if (newUsed <= oldUsed) return AllottedRead::Read;
+  // Shown and painted before the connect: a silent radio keeps the
+  // user-interface thread waiting for seconds.
+  BusyNotice notice(parent);
   DriverScope driver;
   if (!ConnectRadio(kModeUpload)) return AllottedRead::NoRadio;
   std::uint8_t word[2] = {};
   if (EepromRead(kTypeWord, word) != kTransferOk || !SameKindAndBand(word)) {
+    notice.Close();
     RestartRadio();
     return AllottedRead::NoRadio;
   }
-  CBusyNoticeDlg notice(parent);
-  notice.Create(parent);
-  notice.SetWindowText("Update Channels");
-  notice.SetDlgItemText(CBusyNoticeDlg::kTextId, "Now Channel Data Uploading...");
-  notice.ShowWindow(true);
-  notice.UpdateWindow();
-
   const int firstBlock = IsHandheldLayout() ? 9 : 10;
   std::vector<std::uint8_t> area(kImageSize, 0);
   std::vector<bool> came(kImageSize / kPageSize + 1, false);
@@ -74,7 +94,7 @@ AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed,
     if (!came[first] || !came[last]) continue;  // the reading stopped before it
     table.records[k].LoadFromBlock(ChannelTable::GetBlock(area.data(), k));
   }
-  notice.DestroyWindow();
+  notice.Close();
   RestartRadio();
   return failed >= kMaxFailedReads ? AllottedRead::Interrupted : AllottedRead::Read;
 }

@@ -16,6 +16,8 @@ bool Handshake(WindowHandle w, std::uint8_t mode, int reads) {
   if (!SerialDriver) return false;
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
+  // The prompt shows at once: a silent radio takes seconds to time out.
+  PostStatusText(w, mode == kModeUpload ? 45u : 57u);
   std::uint8_t b = 0;
   int i = 0;
   bool got = false;
@@ -25,7 +27,6 @@ bool Handshake(WindowHandle w, std::uint8_t mode, int reads) {
       break;
     }
     if (CancelPending()) return false;
-    if (i == 1) PostStatusText(w, mode == kModeUpload ? 45u : 57u);
   }
   if (!got || i == reads) {
     ShowTransferError(w, 94);
