@@ -7,9 +7,9 @@
 #include "SharedModelEnv.h"
 #include "VirtualRadio.h"
 #include "channel/AllottedChannelRead.h"
+#include "model/ShellGlobals.h"
 #include "platform/ManualClock.h"
 #include "qt/QtHost.h"
-#include "model/ShellGlobals.h"
 #include "serial/SerialGlobals.h"
 
 namespace {
