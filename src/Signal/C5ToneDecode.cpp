@@ -4,6 +4,7 @@
 
 #include "Inc/CharFilter.h"
 #include "Inc/HelpRoute.h"
+#include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
@@ -218,18 +219,11 @@ bool C5ToneDecode::OnGridDoubleClick(long column) {
 }
 
 int C5ToneDecode::FilterTyped(long column, int ch) {
-  return column == kCodeColumn ? FilterDigitOrAtoE(ch) : FilterPrintableChar(ch);
+  return FilterToneCodeCell(column == kCodeColumn, ch);
 }
 
-// Codes of the 2-tone family are two digits long.
 void C5ToneDecode::EditorSetup(long column, int& limit, int& mode) {
-  if (column == kCodeColumn) {
-    limit = IsTwoToneFamily() ? 2 : 8;
-    mode = FilterMode::ToneDigits;
-  } else {
-    limit = 12;
-    mode = FilterMode::Printable;
-  }
+  ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
 
 bool C5ToneDecode::PreTranslateMessage(Msg& msg) {

@@ -5,6 +5,7 @@
 
 #include "Inc/CharFilter.h"
 #include "Inc/HelpRoute.h"
+#include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
@@ -150,18 +151,11 @@ bool C5ToneEncode::OnGridDoubleClick(long column) {
 }
 
 int C5ToneEncode::FilterTyped(long column, int ch) {
-  return column == kCodeColumn ? FilterDigitOrAtoE(ch) : FilterPrintableChar(ch);
+  return FilterToneCodeCell(column == kCodeColumn, ch);
 }
 
-// Codes of the 2-tone family are two digits long.
 void C5ToneEncode::EditorSetup(long column, int& limit, int& mode) {
-  if (column == kCodeColumn) {
-    limit = IsTwoToneFamily() ? 2 : 8;
-    mode = FilterMode::ToneDigits;
-  } else {
-    limit = 12;
-    mode = FilterMode::Printable;
-  }
+  ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
 
 bool C5ToneEncode::PreTranslateMessage(Msg& msg) {
