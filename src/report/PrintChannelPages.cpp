@@ -1,0 +1,3 @@
+#include "report/CPrintReport.h"
+
+void CPrintReport::PrintChannelPages(PrintDC&, PrintInfo&) {}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "model/ChannelTable.h"
+#include "platform/RecordingPrintDC.h"
+#include "report/CPrintReport.h"
+
+namespace {
+
+// Channels of one group: how many, and whether they are in use and tuned.
+struct GroupFill {
+  int group;  // 0-based
+  int channels;
+  bool inUse;
+  bool tuned;
+};
+
+struct PageCountCase {
+  const char* name;
+  std::vector<GroupFill> groups;
+  int pages;
+};
+
+ChannelTable TableOf(const std::vector<GroupFill>& fills) {
+  ChannelTable table;
+  table.groupCount = kGroups;
+  for (const auto& f : fills) table.groupCounts[f.group] = std::uint8_t(f.channels);
+  for (const auto& f : fills) {
+    const int start = table.GroupStart(f.group);
+    for (int j = start; j < start + f.channels; ++j) {
+      table.records[j].flags = f.inUse ? 1 : 0;
+      table.records[j].rxFreq = f.tuned ? 15000000 : 0;
+      table.records[j].txFreq = 0;
+    }
+  }
+  return table;
+}
+
+class PageCount : public testing::TestWithParam<PageCountCase> {};
+
+TEST_P(PageCount, FollowsPrintableChannelsOfTheFirstTenGroups) {
+  EXPECT_EQ(CPrintReport::CountPages(TableOf(GetParam().groups)), GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, PageCount,
+    testing::Values(PageCountCase{"NoChannels", {}, 5},
+                    PageCountCase{"SixtyFourInOneGroup", {{0, 64, true, true}}, 6},
+                    PageCountCase{"SixtyFiveInOneGroup", {{0, 65, true, true}}, 7},
+                    PageCountCase{"OnlyUntunedChannels", {{0, 30, true, false}}, 5},
+                    PageCountCase{"OnlyUnusedChannels", {{2, 30, false, true}}, 5},
+                    PageCountCase{"GroupTenCounts", {{9, 1, true, true}}, 6},
+                    PageCountCase{
+                        "GroupsElevenOnNever", {{10, 200, true, true}, {31, 40, true, true}}, 5},
+                    PageCountCase{"SeveralGroups",
+                                  {{0, 1, true, true}, {3, 128, true, true}, {4, 129, true, true}},
+                                  5 + 1 + 2 + 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintReport, PrintDateHasNoLeadingZeros) {
+  std::tm day{};
+  day.tm_year = 2025 - 1900;
+  day.tm_mon = 6;
+  day.tm_mday = 4;
+  day.tm_hour = 12;
+  day.tm_isdst = -1;
+  EXPECT_EQ(CPrintReport::FormatPrintDate(std::mktime(&day)), "7/4/2025");
+}
+
+}  // namespace
