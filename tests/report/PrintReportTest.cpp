@@ -26,6 +26,8 @@ struct PageCountCase {
 ChannelTable TableOf(const std::vector<GroupFill>& fills) {
   ChannelTable table;
   table.groupCount = kGroups;
+  for (auto& count : table.groupCounts) count = 0;
+  for (auto& record : table.records) record.flags = record.rxFreq = record.txFreq = 0;
   for (const auto& f : fills) table.groupCounts[f.group] = std::uint8_t(f.channels);
   for (const auto& f : fills) {
     const int start = table.GroupStart(f.group);
@@ -37,6 +39,8 @@ ChannelTable TableOf(const std::vector<GroupFill>& fills) {
   }
   return table;
 }
+
+void PrintTo(const PageCountCase& c, std::ostream* os) { *os << c.name; }
 
 class PageCount : public testing::TestWithParam<PageCountCase> {};
 
