@@ -49,6 +49,7 @@ TEST(ReportPrint, FilePrintWritesAPdfWithEveryPageOfTheReport) {
   EXPECT_TRUE(script.Done()) << script.LeftOpen().join(", ").toStdString();
   EXPECT_EQ(PdfPages(path), pages);
   EXPECT_EQ(PrintingActive, 0);
+  EXPECT_EQ(RunningProgram::Warnings().join("\n").toStdString(), "");
 }
 
 TEST(ReportPrint, PreviewShowsThePagesAndLeavesTheViewLaidOut) {
