@@ -1,0 +1,117 @@
+// Rows of the common sections where the export reads differently from a
+// plain copy of its description: what the model and the screens hold wins.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ExportModelEnv.h"
+#include "HeadlessTest.h"
+#include "model/EmergencyData.h"
+#include "model/KeyFunctions.h"
+#include "model/OtarData.h"
+#include "report/CCsvExport.h"
+
+namespace {
+
+// Keeps the rows instead of writing them.
+class RowRecorder : public CExportWriter {
+ public:
+  bool WriteRow(const ExportRow& row) override {
+    rows.push_back(row);
+    return true;
+  }
+  std::vector<ExportRow> rows;
+};
+
+using Section = bool (CCsvExport::*)(CExportWriter&);
+
+// The rows one section writes, as (label, value) lines.
+struct Rows {
+  std::vector<ExportRow> rows;
+  // The value of the first row with this label; "<absent>" when none.
+  std::string Value(const std::string& label) const {
+    for (const auto& row : rows)
+      if (!row.empty() && row[0] == label) return row.size() > 1 ? row[1] : std::string();
+    return "<absent>";
+  }
+};
+
+Rows Export(Section section) {
+  CCsvExport csv;
+  RowRecorder recorder;
+  EXPECT_TRUE((csv.*section)(recorder));
+  return {recorder.rows};
+}
+
+class CsvSections : public HeadlessTest {};
+
+TEST_F(CsvSections, EmergencyRxAndTxTimesAreSeconds) {
+  ExportModelEnv env(ExportImage::Handheld);
+  EmergencyData emg;
+  emg.LoadFromImage(env.image.data());
+  emg.emgRxTime = 2;
+  emg.emgTxTime = 3;
+  emg.StoreToImage(env.image.data());
+  const Rows rows = Export(&CCsvExport::WriteEmergency);
+  EXPECT_EQ(rows.Value("Emergency RX Time"), "30  sec");
+  EXPECT_EQ(rows.Value("Emergency TX Time"), "15 sec");
+}
+
+TEST_F(CsvSections, MobileHasNoLoneWorkerOrSilentModeRows) {
+  {
+    ExportModelEnv env(ExportImage::Mobile2Tone);
+    const Rows rows = Export(&CCsvExport::WriteEmergency);
+    EXPECT_EQ(rows.Value("Lone Worker Timer"), "<absent>");
+    EXPECT_EQ(rows.Value("Emergency Silent Mode"), "<absent>");
+  }
+  ExportModelEnv env(ExportImage::Handheld);
+  EmergencyData emg;
+  emg.LoadFromImage(env.image.data());
+  emg.loneWorkerTimer = 3;
+  emg.emgSilent = 1;
+  emg.StoreToImage(env.image.data());
+  const Rows rows = Export(&CCsvExport::WriteEmergency);
+  EXPECT_EQ(rows.Value("Lone Worker Timer"), "20 Min");
+  EXPECT_EQ(rows.Value("Emergency Silent Mode"), "On");
+}
+
+TEST_F(CsvSections, KeyRowsFollowTheFileNotTheProgramsFamily) {
+  ExportModelEnv env(ExportImage::Mobile5Tone);
+  KeyFunctions keys;
+  keys.LoadFromImage(env.image.data());
+  keys.mobileKeys[0] = 23;  // "Code SET", a 5-tone function
+  keys.StoreToImage(env.image.data());
+  std::vector<std::string> seen;
+  for (int programFamily : {0, 1, 0}) {
+    env.options.signallingFamily = static_cast<std::uint8_t>(programFamily);
+    seen.push_back(Export(&CCsvExport::WriteKeyFunctionSevenKey).Value("[UP] Key"));
+    EXPECT_EQ(env.options.signallingFamily, programFamily) << "the export changed the family";
+  }
+  EXPECT_EQ(seen, std::vector<std::string>(3, "Code SET            "));
+}
+
+TEST_F(CsvSections, TekDisplayIsWhatTheOtarScreenShows) {
+  ExportModelEnv env(ExportImage::Handheld);
+  for (auto [tek, expected] : {std::pair{0, "Disable"}, std::pair{1, "TEK Alias"}}) {
+    OtarData otar;
+    otar.LoadFromImage(env.image.data());
+    otar.SetTekDisplay(tek);
+    otar.SetResponseKind(2);  // another field of the same byte
+    otar.StoreToImage(env.image.data());
+    EXPECT_EQ(Export(&CCsvExport::WriteOtar).Value("TEK Display"), expected);
+  }
+}
+
+TEST_F(CsvSections, EverySectionEndsWithOneEmptyCell) {
+  ExportModelEnv env(ExportImage::Mobile2Tone);
+  const Rows rows = Export(&CCsvExport::WritePasswords);
+  ASSERT_EQ(rows.rows.size(), 13u);
+  EXPECT_EQ(rows.rows[0], (ExportRow{"***Password***", ""}));
+  EXPECT_EQ(rows.rows[8], ExportRow{""});
+  EXPECT_EQ(rows.rows[9], (ExportRow{"***Programming Password***", ""}));
+  EXPECT_EQ(rows.rows[12], ExportRow{""});
+}
+
+}  // namespace
