@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,6 +133,90 @@ TEST(CsvWriterRows, RowBeforeOpenFailsWithCode01) {
   CCsvWriter writer;
   EXPECT_FALSE(writer.WriteRow({"a"}));
   EXPECT_EQ(Option(writer, "ErrorCode"), "01");
+}
+
+}  // namespace
+
+namespace {
+
+struct SeparatorCase {
+  const char* name;
+  const char* decimalPoint;
+  const char* separator;
+};
+
+const SeparatorCase kSeparatorCases[] = {
+    {"DecimalPoint", ".", ","},
+    {"DecimalComma", ",", ";"},
+    {"OtherDecimalSign", "\xD9\xAB", ","},
+};
+
+class ListSeparator : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(ListSeparator, FollowsTheDecimalSeparator) {
+  EXPECT_EQ(CCsvWriter::ListSeparatorFor(GetParam().decimalPoint), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimals, ListSeparator, ::testing::ValuesIn(kSeparatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A locale of our own whose decimal separator is a comma, compiled into the
+// test's folder (the machine may have no such locale installed).
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const std::string source = dir_.File("comma.def");
+    std::ofstream(source) << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                             "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                             "grouping 3\nEND LC_NUMERIC\n";
+    const std::string command = "localedef -c -i '" + source + "' -f UTF-8 '" +
+                                dir_.File("xx_XX.UTF-8") + "' >/dev/null 2>&1";
+    made_ = std::system(command.c_str()) != -1 &&
+            std::filesystem::exists(dir_.File("xx_XX.UTF-8/LC_NUMERIC"));
+    const char* old = std::getenv("LOCPATH");
+    hadLocPath_ = old != nullptr;
+    if (old) oldLocPath_ = old;
+    ::setenv("LOCPATH", dir_.Path().c_str(), 1);
+  }
+  ~CommaLocale() {
+    if (hadLocPath_)
+      ::setenv("LOCPATH", oldLocPath_.c_str(), 1);
+    else
+      ::unsetenv("LOCPATH");
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+  bool Made() const { return made_; }
+
+ private:
+  TempDir dir_;
+  bool made_ = false;
+  bool hadLocPath_ = false;
+  std::string oldLocPath_;
+};
+
+// The separator of the user's locale, from the environment as a program
+// started there sees it.
+std::string WriterSeparatorUnder(const char* localeName) {
+  const char* old = std::getenv("LC_ALL");
+  const std::string saved = old ? old : "";
+  ::setenv("LC_ALL", localeName, 1);
+  CCsvWriter writer;
+  if (old)
+    ::setenv("LC_ALL", saved.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
+  return Option(writer, "Separator");
+}
+
+TEST(CsvWriterLocale, SeparatorUnderTwoLocales) {
+  EXPECT_EQ(CCsvWriter::LocaleListSeparator("C"), ",");
+  EXPECT_EQ(CCsvWriter::LocaleListSeparator("no_SUCH.locale"), ",");
+  EXPECT_EQ(WriterSeparatorUnder("C"), ",");
+  CommaLocale comma;
+  if (!comma.Made()) GTEST_SKIP() << "localedef could not build a test locale";
+  EXPECT_EQ(CCsvWriter::LocaleListSeparator("xx_XX.UTF-8"), ";");
+  EXPECT_EQ(WriterSeparatorUnder("xx_XX.UTF-8"), ";");
 }
 
 }  // namespace
