@@ -10,7 +10,11 @@
 #include "HeadlessTest.h"
 #include "model/EmergencyData.h"
 #include "model/KeyFunctions.h"
+#include "model/ModelPasses.h"
+#include "model/OptionData.h"
 #include "model/OtarData.h"
+#include "model/PowerOnPassword.h"
+#include "model/SqcData.h"
 #include "report/CCsvExport.h"
 
 namespace {
@@ -113,5 +117,89 @@ TEST_F(CsvSections, EverySectionEndsWithOneEmptyCell) {
   EXPECT_EQ(rows.rows[9], (ExportRow{"***Programming Password***", ""}));
   EXPECT_EQ(rows.rows[12], ExportRow{""});
 }
+
+// One row of one section after a change to the default image.
+struct RowCase {
+  const char* name;
+  ExportImage image;
+  void (*change)(ExportModelEnv& env);
+  Section section;
+  const char* label;
+  const char* value;
+};
+
+template <class Model>
+void Change(ExportModelEnv& env, void (*edit)(Model&)) {
+  Model m;
+  m.LoadFromImage(env.image.data());
+  edit(m);
+  m.StoreToImage(env.image.data());
+}
+
+const RowCase kRowCases[] = {
+    {"TransmitTimer0", ExportImage::Mobile2Tone,
+     [](ExportModelEnv& e) { Change<OptionData>(e, [](OptionData& o) { o.txTimer = 0; }); },
+     &CCsvExport::WritePowerSaving, "Transmit Timer", "0.5 min"},
+    {"TransmitTimer1", ExportImage::Mobile2Tone,
+     [](ExportModelEnv& e) { Change<OptionData>(e, [](OptionData& o) { o.txTimer = 1; }); },
+     &CCsvExport::WritePowerSaving, "Transmit Timer", "1 min"},
+    {"LedWithoutColourIsBlue", ExportImage::Handheld,
+     [](ExportModelEnv& e) {
+       Change<EmergencyData>(e, [](EmergencyData& d) {
+         d.emgLed = 1;
+         d.ledColorBlue = d.ledColorGreen = d.ledColorRed = 0;
+       });
+     },
+     &CCsvExport::WriteEmergency, "LED Color", "Blue "},
+    {"LedGreenAndRedIsYellow", ExportImage::Handheld,
+     [](ExportModelEnv& e) {
+       Change<EmergencyData>(e, [](EmergencyData& d) {
+         d.emgLed = 1;
+         d.ledColorBlue = 0;
+         d.ledColorGreen = d.ledColorRed = 1;
+       });
+     },
+     &CCsvExport::WriteEmergency, "LED Color", "Yellow"},
+    {"PowerOnPasswordSetIsMasked", ExportImage::Mobile2Tone,
+     [](ExportModelEnv& e) {
+       Change<PowerOnPassword>(e, [](PowerOnPassword& p) { p.disabled = 0; });
+     },
+     &CCsvExport::WritePasswords, "Password 6", "********"},
+    {"SqcLevelsEachOnTheirRow", ExportImage::Mobile2Tone,
+     [](ExportModelEnv& e) {
+       Change<SqcData>(e, [](SqcData& q) {
+         q.sqcEnable = 1;
+         q.afUpper = 200;
+         q.afLower = 40;
+       });
+     },
+     &CCsvExport::WriteSqcLed, "AF Level Lower", "40"},
+    {"HandheldType3HasNoSideKey", ExportImage::Handheld,
+     [](ExportModelEnv& e) {
+       e.setup.productType = 3;
+       StoreModelToImage();
+       LoadModelFromImage();
+     },
+     &CCsvExport::WriteKeyFunctionHandheld, "SIDE SEL Key", "<absent>"},
+    {"HandheldType3HasNoToggleRows", ExportImage::Handheld,
+     [](ExportModelEnv& e) {
+       e.setup.productType = 3;
+       StoreModelToImage();
+       LoadModelFromImage();
+     },
+     &CCsvExport::WriteKeyFunctionHandheld, "Toggle SW [B]", "<absent>"},
+};
+
+class CsvSectionRows : public HeadlessTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(CsvSectionRows, WritesTheRow) {
+  const RowCase& c = GetParam();
+  ExportModelEnv env(c.image);
+  c.change(env);
+  EXPECT_EQ(Export(c.section).Value(c.label), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CsvSectionRows, ::testing::ValuesIn(kRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
