@@ -2,6 +2,7 @@
 // plain copy of its description: what the model and the screens hold wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/KeyFunctions.h"
 #include "model/ModelPasses.h"
 #include "model/OptionData.h"
+#include "model/OptionUnitAccessors.h"
 #include "model/OtarData.h"
 #include "model/PowerOnPassword.h"
 #include "model/SqcData.h"
@@ -116,6 +118,45 @@ TEST_F(CsvSections, EverySectionEndsWithOneEmptyCell) {
   EXPECT_EQ(rows.rows[8], ExportRow{""});
   EXPECT_EQ(rows.rows[9], (ExportRow{"***Programming Password***", ""}));
   EXPECT_EQ(rows.rows[12], ExportRow{""});
+}
+
+// The labels of a whole export.
+std::vector<std::string> ExportLabels() {
+  CCsvExport csv;
+  RowRecorder recorder;
+  EXPECT_TRUE(csv.WriteSections(recorder));
+  std::vector<std::string> labels;
+  for (const auto& row : recorder.rows) labels.push_back(row.empty() ? "" : row[0]);
+  return labels;
+}
+
+bool Has(const std::vector<std::string>& labels, const std::string& label) {
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+TEST_F(CsvSections, KeyFunctionFormFollowsDisplayAndKeypadMicrophone) {
+  ExportModelEnv env(ExportImage::Mobile2Tone);
+  env.setup.lcdType = 0;
+  StoreModelToImage();
+  LoadModelFromImage();
+  fsetKeypadMic(env.image.data(), 0);
+  std::vector<std::string> labels = ExportLabels();
+  EXPECT_TRUE(Has(labels, "[P1] Key"));
+  EXPECT_TRUE(Has(labels, "Keypad Mic [A] Code"));
+  EXPECT_TRUE(Has(labels, "Panel LED P1"));
+  fsetKeypadMic(env.image.data(), 1);
+  labels = ExportLabels();
+  EXPECT_TRUE(Has(labels, "[Mon] Key"));
+  EXPECT_FALSE(Has(labels, "[P1] Key"));
+  EXPECT_FALSE(Has(labels, "Keypad Mic [A] Code"));
+}
+
+TEST_F(CsvSections, OtarOnlyWithTheEncryptionOption) {
+  ExportModelEnv env(ExportImage::Handheld);
+  env.image[3] &= ~2u;
+  EXPECT_FALSE(Has(ExportLabels(), "***OTAR***"));
+  env.image[3] |= 2u;
+  EXPECT_TRUE(Has(ExportLabels(), "***OTAR***"));
 }
 
 // One row of one section after a change to the default image.
