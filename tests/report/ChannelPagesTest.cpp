@@ -205,3 +205,36 @@ TEST_F(ChannelPages, HandheldUserDcsPrintsTheNamedHandheldEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PageHeaderCase {
+  const char* name;
+  int page;
+  std::string header;  // how the page's own header line ends
+};
+
+class PageHeaders : public ChannelPages, public testing::WithParamInterface<PageHeaderCase> {};
+
+// Every writer runs for every page; only the page's own writer prints.
+TEST_P(PageHeaders, OnlyThePagesOwnWriterPrints) {
+  FillGroups({{{0, 65}}});
+  const Lines page = Page(GetParam().page);
+  int headers = 0;
+  for (const std::string& line : page)
+    if (line.size() > 81 && line.find_first_not_of(' ') == 81) {
+      ++headers;
+      EXPECT_EQ(line.substr(line.size() - GetParam().header.size()), GetParam().header);
+    }
+  EXPECT_EQ(headers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, PageHeaders,
+                         testing::Values(PageHeaderCase{"Signalling", 3, "   Page 3"},
+                                         PageHeaderCase{"TwoToneTables", 4, "   Page 4"},
+                                         PageHeaderCase{"TwoToneEncode", 5, "   Page 5"},
+                                         PageHeaderCase{"FirstChannelPage", 6, "   page6"},
+                                         PageHeaderCase{"SecondChannelPage", 7, "   page7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
