@@ -31,7 +31,8 @@ class ChannelData;
 class ChannelTable;
 namespace report {
 class ReportColumns;
-}
+struct CommonPageData;
+}  // namespace report
 
 class CPrintReport {
  public:
@@ -75,6 +76,7 @@ class CPrintReport {
   void PrintChannelPages(PrintDC& dc, PrintInfo& info);
 
   // The two columns of pages 1 and 2.
+  report::CommonPageData CommonData() const;
   void AddPage1Columns(report::ReportColumns& columns) const;
   void AddPage2Columns(report::ReportColumns& columns) const;
 

@@ -1,8 +1,11 @@
 #include <filesystem>
 
+#include "model/ModelGlobals.h"
+#include "model/RadioImage.h"
 #include "model/ShellGlobals.h"
 #include "report/CPrintReport.h"
 #include "report/ReportColumns.h"
+#include "report/ReportCommonRows.h"
 
 namespace {
 
@@ -64,5 +67,22 @@ void CPrintReport::PrintPage2(PrintDC& dc, PrintInfo& info) {
   ++pageCounter_;
 }
 
-void CPrintReport::AddPage1Columns(report::ReportColumns&) const {}
-void CPrintReport::AddPage2Columns(report::ReportColumns&) const {}
+report::CommonPageData CPrintReport::CommonData() const {
+  return {
+      setup_,       optionUnit_,      scan_,         keys_,           emergency_,     option_,
+      optionState_, powerOnPassword_, progPassword_, dsubPorts_,      channelSwitch_, sqc_,
+      directCh_,    p25System_,       talkGroups_,   TheChannelTable, RadioImage,     AutoTxOffset,
+      BandLowLimit, BandHighLimit,    EditionF != 0};
+}
+
+void CPrintReport::AddPage1Columns(report::ReportColumns& columns) const {
+  const report::CommonPageData data = CommonData();
+  report::AddPage1Left(columns, data);
+  report::AddPage1Right(columns, data);
+}
+
+void CPrintReport::AddPage2Columns(report::ReportColumns& columns) const {
+  const report::CommonPageData data = CommonData();
+  report::AddPage2Left(columns, data);
+  report::AddPage2Right(columns, data);
+}

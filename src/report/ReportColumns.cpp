@@ -36,20 +36,33 @@ void ReportColumns::Add(std::vector<std::string>& column, std::string line) {
   if (int(column.size()) < capacity_) column.push_back(std::move(line));
 }
 
+// A left line wider than its column gives up blanks so that the right
+// column keeps its place and no text is lost: first the blanks that pad
+// its value, then those that pad its label before ": ". A line without
+// such blanks keeps its width.
+std::string FitLeft(std::string line) {
+  const std::size_t width = kLeftColumnWidth;
+  while (line.size() > width && line.back() == ' ') line.pop_back();
+  const std::size_t colon = line.find(": ");
+  if (line.size() <= width || colon == std::string::npos) return line;
+  std::size_t blanks = 0;
+  while (blanks < colon && line[colon - blanks - 1] == ' ') ++blanks;
+  // One blank stays between the label and ": ".
+  const std::size_t spare = blanks > 0 ? blanks - 1 : 0;
+  const std::size_t cut = std::min(spare, line.size() - width);
+  line.erase(colon - cut, cut);
+  return line;
+}
+
 std::string ReportColumns::Row(int r) const {
   const bool hasLeft = r < LeftCount();
   const bool hasRight = r < RightCount();
   std::string row;
   if (hasLeft)
-    row = left_[std::size_t(r)];
+    row = FitLeft(left_[std::size_t(r)]);
   else if (start_ == Start::Blanks || hasRight)
     row = BlankLine();
   if (!hasRight) return row;
-  // Trailing blanks past the left column would push the right column out
-  // of its place.
-  std::size_t end = row.size();
-  while (end > std::size_t(kLeftColumnWidth) && row[end - 1] == ' ') --end;
-  row.resize(end);
   return PadTo(std::move(row), kLeftColumnWidth) + right_[std::size_t(r)];
 }
 

@@ -27,6 +27,9 @@ std::string PadTo(std::string text, std::size_t width);
 // printf into a string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// line made no wider than the left column where blanks allow.
+std::string FitLeft(std::string line);
+
 // A table row as its line.
 template <class Source>
 std::string RowLine(const LabelRow<Source>& row, const Source& source) {
@@ -61,8 +64,7 @@ class ReportColumns {
   int RightCount() const { return int(right_.size()); }
   // Rows to print: as many as the longer column has.
   int RowCount() const { return std::max(LeftCount(), RightCount()); }
-  // Row r as printed. A left line wider than its column keeps the right
-  // column in place when only blanks overflow.
+  // Row r as printed; the left line fitted to its column (FitLeft).
   std::string Row(int r) const;
 
  private:

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "ReportPages.h"
 #include "model/ChannelTable.h"
 #include "platform/RecordingPrintDC.h"
 #include "report/CPrintReport.h"
@@ -26,6 +27,8 @@ struct PageCountCase {
 ChannelTable TableOf(const std::vector<GroupFill>& fills) {
   ChannelTable table;
   table.groupCount = kGroups;
+  for (auto& count : table.groupCounts) count = 0;
+  for (auto& record : table.records) record.flags = record.rxFreq = record.txFreq = 0;
   for (const auto& f : fills) table.groupCounts[f.group] = std::uint8_t(f.channels);
   for (const auto& f : fills) {
     const int start = table.GroupStart(f.group);
@@ -37,6 +40,8 @@ ChannelTable TableOf(const std::vector<GroupFill>& fills) {
   }
   return table;
 }
+
+void PrintTo(const PageCountCase& c, std::ostream* os) { *os << c.name; }
 
 class PageCount : public testing::TestWithParam<PageCountCase> {};
 
@@ -68,5 +73,35 @@ TEST(PrintReport, PrintDateHasNoLeadingZeros) {
   day.tm_isdst = -1;
   EXPECT_EQ(CPrintReport::FormatPrintDate(std::mktime(&day)), "7/4/2025");
 }
+
+// The line steps come from the device's metrics when printing began: with
+// height 83 and no external leading, 83 everywhere but on page 5 (78).
+struct StepCase {
+  const char* name;
+  unsigned page;
+  int step;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class LineStep : public ReportTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(LineStep, FollowsTheMetricsOfTheDevice) {
+  NewDocument(0, 0, 1);
+  RecordingPrintDC dc(83, 0);
+  ReportJob job(ReportDay());
+  PrintInfo info;
+  info.fromPage = info.toPage = GetParam().page;
+  RunPrintLoop(job, dc, info);
+  ASSERT_EQ(dc.Pages().size(), 1u);
+  const auto& items = dc.Pages()[0];
+  for (std::size_t i = 1; i < items.size(); ++i)
+    EXPECT_EQ(items[i].y - items[i - 1].y, GetParam().step) << items[i].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, LineStep,
+                         testing::Values(StepCase{"CommonPage", 1, 83},
+                                         StepCase{"SignallingPage", 5, 78},
+                                         StepCase{"ChannelPage", 6, 83}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
