@@ -114,7 +114,10 @@ void CPrintReport::Print2ToneEncode(PrintDC& dc) {
   for (const std::string& line : report::TwoToneEncodeLines(RadioOf(setup_))) DrawLine(dc, line);
 }
 
-void CPrintReport::Print5ToneCommon(PrintDC&) {}
+void CPrintReport::Print5ToneCommon(PrintDC& dc) {
+  for (const std::string& line : report::FiveToneCommonLines(RadioOf(setup_))) DrawLine(dc, line);
+}
+
 void CPrintReport::Print5ToneTable(PrintDC& dc) {
   for (const std::string& line : report::FiveToneTableLines(RadioOf(setup_))) DrawLine(dc, line);
 }
@@ -127,5 +130,10 @@ void CPrintReport::Print5ToneStatus(PrintDC& dc) {
   for (const std::string& line : report::FiveToneStatusLines(RadioOf(setup_))) DrawLine(dc, line);
 }
 
-void CPrintReport::Print5ToneDecode(PrintDC&) {}
-void CPrintReport::Print5ToneEncode(PrintDC&) {}
+void CPrintReport::Print5ToneDecode(PrintDC& dc) {
+  for (const std::string& line : report::FiveToneDecodeLines(RadioOf(setup_))) DrawLine(dc, line);
+}
+
+void CPrintReport::Print5ToneEncode(PrintDC& dc) {
+  for (const std::string& line : report::FiveToneEncodeLines(RadioOf(setup_))) DrawLine(dc, line);
+}

@@ -1,13 +1,8 @@
 #include "report/SignalPageLines.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 
-#include "Signal/C5ToneSystem.h"
-#include "Signal/CSg5ToneTable.h"
-#include "Signal/CSgStatus.h"
-#include "Signal/SignalScreens.h"
 #include "model/Codecs.h"
 #include "model/DisplayTexts.h"
 #include "model/DtmfData.h"
@@ -27,19 +22,6 @@
 namespace report {
 
 namespace {
-
-using Texts = std::span<const char* const>;
-
-constexpr const char* kNotApplicable = "----------";
-
-// A value's text in its list; a value the list does not hold (only a damaged
-// image gives one) prints nothing rather than reading past the list.
-std::string Pick(Texts texts, int value) {
-  if (value < 0 || value >= int(texts.size())) return {};
-  return texts[std::size_t(value)];
-}
-
-std::string Value20(std::string text) { return PadTo(std::move(text), 20); }
 
 template <class Source>
 void AddRows(Lines& lines, LabelRows<Source> rows, const Source& source) {
@@ -95,14 +77,15 @@ constexpr const char* kAniSpeed[] = {"25 msec", "33 msec", "50 msec", "66 msec"}
 
 // An MDC1200 ANI has none of the DTMF ANI's settings.
 std::string AniValue(const AniSetting& ani, std::string text) {
-  return Value20(ani.aniType == 1 ? kNotApplicable : std::move(text));
+  return Field20(ani.aniType == 1 ? kNotApplicable : std::move(text));
 }
 
 constexpr LabelRow<AniSetting> kAniRows[] = {
     {"ANI Transmit",
-     [](const AniSetting& a) { return AniValue(a, Pick(kAniTransmit, a.aniTransmitMethod)); }},
-    {"ANI Delay", [](const AniSetting& a) { return AniValue(a, Pick(kAniDelay, a.aniDelay)); }},
-    {"ANI Speed", [](const AniSetting& a) { return AniValue(a, Pick(kAniSpeed, a.aniDigitTime)); }},
+     [](const AniSetting& a) { return AniValue(a, PickText(kAniTransmit, a.aniTransmitMethod)); }},
+    {"ANI Delay", [](const AniSetting& a) { return AniValue(a, PickText(kAniDelay, a.aniDelay)); }},
+    {"ANI Speed",
+     [](const AniSetting& a) { return AniValue(a, PickText(kAniSpeed, a.aniDigitTime)); }},
     {"ANI Code", [](const AniSetting& a) { return AniValue(a, a.aniCode); }},
 };
 
@@ -115,21 +98,22 @@ constexpr const char* kOffOn[] = {"Off", "On "};
 constexpr const char* kCallTimes[] = {"Off    ", "1 time ", "3 times", "5 times"};
 
 std::string PauseTime(const DtmfSetting& s) {
-  if (s.pauseCharacter.empty()) return Value20(kNotApplicable);
-  if (s.pauseTime < 2) return Value20(kPauseTimes[s.pauseTime]);
+  if (s.pauseCharacter.empty()) return Field20(kNotApplicable);
+  if (s.pauseTime < 2) return Field20(kPauseTimes[s.pauseTime]);
   return Format("%-2d secs%13s", s.pauseTime, "");
 }
 
 constexpr LabelRow<DtmfSetting> kDtmfRows[] = {
-    {"DTMF Pause Code", [](const DtmfSetting& s) { return Value20(s.pauseCharacter); }},
+    {"DTMF Pause Code", [](const DtmfSetting& s) { return Field20(s.pauseCharacter); }},
     {"Pause Time", PauseTime},
-    {"DTMF Speed", [](const DtmfSetting& s) { return Value20(Pick(kDtmfSpeed, s.transmitSpeed)); }},
+    {"DTMF Speed",
+     [](const DtmfSetting& s) { return Field20(PickText(kDtmfSpeed, s.transmitSpeed)); }},
     {"DTMF Monitor",
-     [](const DtmfSetting& s) { return Value20(Pick(kDisableEnable, s.monitorMode)); }},
-    {"Answer Back", [](const DtmfSetting& s) { return Value20(Pick(kOffOn, s.answerBack)); }},
-    {"Call times", [](const DtmfSetting& s) { return Value20(Pick(kCallTimes, s.callTimes)); }},
+     [](const DtmfSetting& s) { return Field20(PickText(kDisableEnable, s.monitorMode)); }},
+    {"Answer Back", [](const DtmfSetting& s) { return Field20(PickText(kOffOn, s.answerBack)); }},
+    {"Call times", [](const DtmfSetting& s) { return Field20(PickText(kCallTimes, s.callTimes)); }},
     {"Call Manual Dialling",
-     [](const DtmfSetting& s) { return Value20(Pick(kDisableEnable, s.dtmfKeypad)); }},
+     [](const DtmfSetting& s) { return Field20(PickText(kDisableEnable, s.dtmfKeypad)); }},
 };
 
 // --- Non-standard DCS ----------------------------------------------------------------
@@ -140,7 +124,7 @@ constexpr const char* kDcsModes[] = {"Normal", "Multi"};
 // sends ("---" for a "Normal" one, which sends its code).
 std::string HandheldDcsValue(const NonStdDcs::Entry& e) {
   const std::string sub = e.mode != 0 ? e.subCode : "---";
-  return Format("%-3s  %-6s  Sub %-3s", e.handheldCode.c_str(), Pick(kDcsModes, e.mode).c_str(),
+  return Format("%-3s  %-6s  Sub %-3s", e.handheldCode.c_str(), PickText(kDcsModes, e.mode).c_str(),
                 sub.c_str());
 }
 
@@ -183,13 +167,13 @@ TwoToneOptions LoadTwoToneOptions(const SignalPageRadio& radio) {
 constexpr LabelRow<TwoToneOptions> kDecodeOptionRows[] = {
     {"Auto Reset Beep",
      [](const TwoToneOptions& o) {
-       return Value20(Pick(kEnableDisable, o.common2.autoResetBeep));
+       return Field20(PickText(kEnableDisable, o.common2.autoResetBeep));
      }},
     {"Auto Reset Time",
      [](const TwoToneOptions& o) { return Format("%-6.1f sec", o.common2.autoResetTime * 0.5); }},
     {"Number of Repeat",
      [](const TwoToneOptions& o) {
-       return Value20(Pick(kRepeats, o.common2.beepRepeatCount)) + " ";
+       return Field20(PickText(kRepeats, o.common2.beepRepeatCount)) + " ";
      }},
     {"Beep Rpt Interval",
      [](const TwoToneOptions& o) {
@@ -197,7 +181,7 @@ constexpr LabelRow<TwoToneOptions> kDecodeOptionRows[] = {
      }},
     {"Tag Display",
      [](const TwoToneOptions& o) {
-       return Value20(Pick(kEnableDisable, o.common2.GetTagDisplay()));
+       return Field20(PickText(kEnableDisable, o.common2.GetTagDisplay()));
      }},
 };
 
@@ -236,6 +220,13 @@ int CallEncodeNumber(const ToneEncodes& encodes, int stored) {
 }
 
 }  // namespace
+
+std::string PickText(std::span<const char* const> texts, int value) {
+  if (value < 0 || value >= int(texts.size())) return {};
+  return texts[std::size_t(value)];
+}
+
+std::string Field20(std::string text) { return PadTo(std::move(text), 20); }
 
 std::string SignalItemLine(const std::string& label, const std::string& value) {
   return "     " + PadTo(label, 23) + ": " + value;
@@ -291,7 +282,7 @@ Lines DtmfLines(const SignalPageRadio& radio) {
   lines.push_back("---DTMF Code---");
   for (int i = 0; i < DtmfCodeList::kCodes; ++i)
     lines.push_back(SignalItemLine(Format("DTMF Code %2d", CodeNumber(i)),
-                                   Value20(codes.codes[std::size_t(i)])));
+                                   Field20(codes.codes[std::size_t(i)])));
   lines.emplace_back();
   return lines;
 }
@@ -304,7 +295,7 @@ Lines PagingCodeLines(const SignalPageRadio& radio) {
     const std::string code(&buffer[std::size_t(4 * i)]);
     const std::string label = Format("Page Code %2d", CodeNumber(i));
     if (code.empty()) {
-      lines.push_back(SignalItemLine(label, Value20("")));
+      lines.push_back(SignalItemLine(label, Field20("")));
       continue;
     }
     const char* mode = buffer[std::size_t(40 + i)] ? "-Enc & Dec-" : "-Enc Only-";
@@ -321,7 +312,7 @@ Lines NonStdDcsLines(const SignalPageRadio& radio) {
   for (int i = 0; i < NonStdDcs::kCount; ++i) {
     const NonStdDcs::Entry& e = dcs.entries[i];
     lines.push_back(SignalItemLine(Format("Non Standard DCS %d", i + 1),
-                                   Value20(radio.Handheld() ? HandheldDcsValue(e) : e.code)));
+                                   Field20(radio.Handheld() ? HandheldDcsValue(e) : e.code)));
   }
   lines.emplace_back();
   return lines;
@@ -333,7 +324,7 @@ Lines NonStdCtcssLines(const SignalPageRadio& radio) {
   Lines lines = {"---Non Standard CTCSS---"};
   for (int i = 0; i < NonStdCtcss::kCount; ++i)
     lines.push_back(
-        SignalItemLine(Format("Non Standard CTCSS %d", i + 1), Value20(ctcss.tones[i])));
+        SignalItemLine(Format("Non Standard CTCSS %d", i + 1), Field20(ctcss.tones[i])));
   lines.emplace_back();
   return lines;
 }
@@ -364,10 +355,10 @@ Lines TwoToneSystemLines(const SignalPageRadio& radio) {
     const ToneSystem& s = systems.entries[i];
     std::string line =
         Format("%-3d %-5s %-5s %-5s %-3s%-3d%-2s%-2s%-2s", i + 1,
-               Pick(kMonitorSwitch, s.monitorSwitch).c_str(),
-               Pick(kChannelSwitch, s.channelSwitch).c_str(), Pick(kPttSwitch, s.pttSwitch).c_str(),
-               SystemFlag(s.autoReset), s.callTone + 1, SystemFlag(s.callBack), SystemFlag(s.duty),
-               SystemFlag(s.compare));
+               PickText(kMonitorSwitch, s.monitorSwitch).c_str(),
+               PickText(kChannelSwitch, s.channelSwitch).c_str(),
+               PickText(kPttSwitch, s.pttSwitch).c_str(), SystemFlag(s.autoReset), s.callTone + 1,
+               SystemFlag(s.callBack), SystemFlag(s.duty), SystemFlag(s.compare));
     for (int d : s.decodeOff) line += Format("%3s", SystemFlag(d));
     lines.push_back(std::move(line));
   }
@@ -398,15 +389,15 @@ Lines TwoToneDecodeLines(const SignalPageRadio& radio) {
     for (int t = 0; t < 2; ++t)
       line += IsToneDigit(d.code[t]) ? Format(" %c:%6.1f ", d.code[t], ToneHz(freq, d.code[t]))
                                      : " -------- ";
-    line += Format(" %-5s ", Pick(kMuteMode, d.muteMode).c_str());
-    line += Format(" %-5s ", Pick(kCallDisplay, d.callDisplay).c_str());
+    line += Format(" %-5s ", PickText(kMuteMode, d.muteMode).c_str());
+    line += Format(" %-5s ", PickText(kCallDisplay, d.callDisplay).c_str());
     if (radio.Handheld()) {
-      line += Format(" %-5s", Pick(kLedBlink, d.ledBlink).c_str());
-      line += Format("  %-6s", Pick(kLedColour, d.GetLedColor()).c_str());
-      line += Format("  %-10s", Pick(kBrightness, d.ledBright).c_str());
+      line += Format(" %-5s", PickText(kLedBlink, d.ledBlink).c_str());
+      line += Format("  %-6s", PickText(kLedColour, d.GetLedColor()).c_str());
+      line += Format("  %-10s", PickText(kBrightness, d.ledBright).c_str());
     }
-    line += Format("   %-2s  ", Pick(kBeepTone, d.beepTone).c_str());
-    line += Format("%-6s", Pick(kBeepMode, d.beepMode).c_str());
+    line += Format("   %-2s  ", PickText(kBeepTone, d.beepTone).c_str());
+    line += Format("%-6s", PickText(kBeepMode, d.beepMode).c_str());
     lines.push_back(std::move(line));
   }
   AddRows<TwoToneOptions>(lines, kDecodeOptionRows, options);
@@ -432,7 +423,7 @@ Lines TwoToneEncodeLines(const SignalPageRadio& radio) {
       for (int t = 0; t < 2; ++t)
         line += IsToneDigit(e.code[t]) ? Format("   %c:%6.1f  ", e.code[t], ToneHz(freq, e.code[t]))
                                        : "   --------  ";
-      line += Format("%-3s", Pick(kSelected, e.selected).c_str());
+      line += Format("%-3s", PickText(kSelected, e.selected).c_str());
       lines.push_back(std::move(line));
     }
     lines.emplace_back();
@@ -443,71 +434,6 @@ Lines TwoToneEncodeLines(const SignalPageRadio& radio) {
       lines.push_back(SignalItemLine(
           Format("Call %d", k + 1),
           Format("ENC NO.%d", CallEncodeNumber(encodes, options.common1.callEncode[k]))));
-  return lines;
-}
-
-Lines FiveToneTableLines(const SignalPageRadio&) {
-  Lines lines = {"---5-Tone Table---"};
-  auto screen = std::make_unique<CSg5ToneTable>();
-  if (!screen->Create()) return lines;
-  for (int row = 0; row < 18; ++row) lines.push_back(screen->GetPrintLine(row, 12));
-  screen->DestroyWindow();
-  return lines;
-}
-
-Lines FiveToneSystemLines(const SignalPageRadio&) {
-  Lines lines = {
-      "",
-      "---5-Tone System---",
-      "               P    Repeater     Call    ID               A        Status                  "
-      "               ",
-      "               T           T         T B T                u  C D                      "
-      "Decode "
-      "             ",
-      "               T           o         o a o                tR o u         D                  "
-      " "
-      "             ",
-      "   Moni    CH  S           n         n c n           ANI  os m t         g                  "
-      " "
-      "  1 1 1 1 1 1",
-      "No  SW     SW  W Enc Tbl   e   Tbl   e k e  Flow    Trans  t p y   Mode  t 1 2 3 4 5 6 7 8 "
-      "9 "
-      "0 1 2 3 4 5 6",
-  };
-  auto screen = std::make_unique<C5ToneSystem>();
-  if (!screen->Create()) return lines;
-  for (int row = 0; row < 16; ++row) {
-    std::string line;
-    for (int column = 0; column < 34; ++column) line += screen->GetCellText(row, column);
-    lines.push_back(std::move(line));
-  }
-  screen->DestroyWindow();
-  return lines;
-}
-
-Lines FiveToneStatusLines(const SignalPageRadio& radio) {
-  constexpr int kPerPage = 20;
-  Lines lines = {"---5-Tone Status---"};
-  auto sheet = MakeStatusTable();
-  if (!sheet->Create()) return lines;
-  // Each page shows its names once the sheet has activated it.
-  std::string names[CSgStatus::kPages * kPerPage];
-  for (int p = 0; p < CSgStatus::kPages; ++p) {
-    sheet->SetActivePage(p);
-    auto* page = static_cast<CSgStatus*>(sheet->GetPage(p));
-    for (int i = 0; i < kPerPage; ++i)
-      names[p * kPerPage + i] = radio.lcdType == 1 ? page->GetStatusText(i) : kNotApplicable;
-  }
-  sheet->DestroyWindow();
-  for (int k = 0; k < kPerPage; ++k) {
-    std::string line;
-    for (int p = 0; p < CSgStatus::kPages; ++p) {
-      const int n = k + p * kPerPage;
-      line +=
-          Format(p + 1 < CSgStatus::kPages ? "%-2d: %-18s" : "%-2d: %-13s", n, names[n].c_str());
-    }
-    lines.push_back(std::move(line));
-  }
   return lines;
 }
 

@@ -4,6 +4,7 @@
 // loads the models its section needs from img and returns the section's
 // lines in print order.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct SignalPageRadio {
 };
 
 using Lines = std::vector<std::string>;
+
+// A value that does not apply.
+inline constexpr const char* kNotApplicable = "----------";
+
+// A value's text in its list; a value the list does not hold (only a
+// damaged image gives one) prints nothing rather than reading past it.
+std::string PickText(std::span<const char* const> texts, int value);
+// "%-20s" of text.
+std::string Field20(std::string text);
 
 // "     " + the label in 23 characters + ": " + value as given (the value
 // carries its own format).
@@ -37,8 +47,11 @@ Lines TwoToneEncodeLines(const SignalPageRadio& radio);
 
 // The 5-tone sections print the texts of their screens, each built hidden
 // on RadioImage for the section and destroyed before it returns.
+Lines FiveToneCommonLines(const SignalPageRadio& radio);
 Lines FiveToneTableLines(const SignalPageRadio& radio);
 Lines FiveToneSystemLines(const SignalPageRadio& radio);
 Lines FiveToneStatusLines(const SignalPageRadio& radio);
+Lines FiveToneDecodeLines(const SignalPageRadio& radio);
+Lines FiveToneEncodeLines(const SignalPageRadio& radio);
 
 }  // namespace report

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 // A run of channels in one group (0-based).
 struct Fill {
@@ -43,7 +43,7 @@ class ChannelPages : public PrintedPages {
   }
 
   // The lines below the column header's rule.
-  static Lines ChannelLines(const Lines& page) {
+  static TextLines ChannelLines(const TextLines& page) {
     for (std::size_t i = 0; i < page.size(); ++i)
       if (page[i].size() > 100 && page[i].find_first_not_of('-') == std::string::npos)
         return {page.begin() + long(i) + 1, page.end()};
@@ -65,8 +65,8 @@ class GroupPages : public ChannelPages, public testing::WithParamInterface<Group
 TEST_P(GroupPages, HoldAtMost64PrintableChannelsOfGroupsOneToTen) {
   const GroupPageCase& c = GetParam();
   FillGroups(c.groups);
-  const Lines page = Page(c.page);
-  const Lines channels = ChannelLines(page);
+  const TextLines page = Page(c.page);
+  const TextLines channels = ChannelLines(page);
   const auto groupLines = std::count_if(page.begin(), page.end(), [](const std::string& line) {
     return line.substr(0, 6) == "GROUP ";
   });
@@ -105,7 +105,7 @@ TEST_F(ChannelPages, EachPageHasItsHeaderAndOnlyTheFirstTheBanner) {
   TheChannelTable->idDisplayFormat = 1;
   TheChannelTable->groupTags[0] = "BASE";
   TheChannelTable->groupScanMode[0] = 2;
-  const Lines first = Page(6), second = Page(7);
+  const TextLines first = Page(6), second = Page(7);
   ASSERT_GE(first.size(), 5u);
   EXPECT_EQ(first[0], "     ");
   EXPECT_EQ(first[1], "                **********   CHANNEL DATA   **********");
@@ -114,8 +114,8 @@ TEST_F(ChannelPages, EachPageHasItsHeaderAndOnlyTheFirstTheBanner) {
   EXPECT_EQ(first[4], "GROUP 1:  BASE  SCAN     ");
   EXPECT_EQ(second[0].substr(second[0].size() - 8), "   page7");
   EXPECT_EQ(second[1], first[4]);
-  EXPECT_EQ(Lines(second.begin() + 2, second.begin() + 8),
-            Lines(first.begin() + 5, first.begin() + 11));
+  EXPECT_EQ(TextLines(second.begin() + 2, second.begin() + 8),
+            TextLines(first.begin() + 5, first.begin() + 11));
 }
 
 TEST_F(ChannelPages, PagesBeforeSixPrintNoChannels) {
@@ -138,8 +138,8 @@ TEST_P(LineVariants, StandUnderTheirHeader) {
   NewDocument(0, c.productType, 1);
   DeveloperMode = c.developer ? 1 : 0;
   FillGroups({{{0, 1}}});
-  const Lines page = Page(6);
-  const Lines channels = ChannelLines(page);
+  const TextLines page = Page(6);
+  const TextLines channels = ChannelLines(page);
   ASSERT_EQ(channels.size(), 1u);
   EXPECT_EQ(page[9].size(), c.headerWidth);
   EXPECT_EQ(page[10], std::string(c.headerWidth - 5, '-'));
@@ -168,7 +168,7 @@ TEST_F(ChannelPages, AnAnalogChannelLine) {
   c.txClockShift = 0, c.rxClockShift = 0, c.lchk = 1, c.emphasis = 0, c.compander = 0;
   c.flatAudio = 1, c.toneTable = 1, c.aniMonitor = 0;
   c.txOff = 0;
-  const Lines channels = ChannelLines(Page(6));
+  const TextLines channels = ChannelLines(Page(6));
   ASSERT_EQ(channels.size(), 1u);
   EXPECT_EQ(channels[0], std::string("1   P W5 ABC            150.00000 155.00000 ") +
                              "      A          A                 " + "C-67.0  D-023   " +
@@ -180,7 +180,7 @@ TEST_F(ChannelPages, DigitalChannelWithoutSlnPrintsDashes) {
   ChannelData& c = TheChannelTable->records[0];
   c.p25RxMode = 1, c.p25TxMode = 1, c.keySlot = 0, c.encryption = 2;
   fsetSln(RadioImage, 0, 0);
-  const Lines channels = ChannelLines(Page(6));
+  const TextLines channels = ChannelLines(Page(6));
   ASSERT_EQ(channels.size(), 1u);
   EXPECT_EQ(channels[0].substr(44 + 6, 2), "D ");
   EXPECT_EQ(channels[0].substr(44 + 27, 8), "----- 2 ");
@@ -199,7 +199,7 @@ TEST_F(ChannelPages, HandheldUserDcsPrintsTheNamedHandheldEntry) {
   ChannelData& c = TheChannelTable->records[0];
   c.rxToneKind = 2, c.rxDcs = 106;
   c.txToneKind = 2, c.txDcs = 108;
-  const Lines channels = ChannelLines(Page(6));
+  const TextLines channels = ChannelLines(Page(6));
   ASSERT_EQ(channels.size(), 1u);
   EXPECT_EQ(channels[0].substr(79, 16), "D-123   D-047   ");
 }
@@ -219,7 +219,7 @@ class PageHeaders : public ChannelPages, public testing::WithParamInterface<Page
 // Every writer runs for every page; only the page's own writer prints.
 TEST_P(PageHeaders, OnlyThePagesOwnWriterPrints) {
   FillGroups({{{0, 65}}});
-  const Lines page = Page(GetParam().page);
+  const TextLines page = Page(GetParam().page);
   int headers = 0;
   for (const std::string& line : page)
     if (line.size() > 81 && line.find_first_not_of(' ') == 81) {

@@ -1,28 +1,16 @@
 #pragma once
-// Fixture of the report's page tests: a document on a built-in data set and
-// the text lines one page of the report prints on the recording device.
+// Single pages of the report and the sections on them.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ScreenTest.h"
-#include "platform/RecordingPrintDC.h"
-#include "report/CPrintReport.h"
+#include "ReportPages.h"
 
-class PrintedPages : public ScreenTest {
+class PrintedPages : public ReportTest {
  protected:
   // The lines of page `page` as the report prints it now.
-  static std::vector<std::string> Page(int page) {
-    RecordingPrintDC dc;
-    CPrintReport report;
-    report.FixPrintTime(0);
-    PrintInfo info;
-    report.BeginPrinting(dc, info);
-    info.curPage = unsigned(page);
-    dc.StartPage();
-    report.PrintPage(dc, info);
-    dc.EndPage();
-    return dc.PageLines(0);
+  std::vector<std::string> Page(int page) {
+    return Print(unsigned(page), unsigned(page)).PageLines(0);
   }
 
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {

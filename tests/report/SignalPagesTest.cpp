@@ -13,7 +13,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 const std::string kSelectableTones = "---Selectable Tone Parameterss---";
 const std::string kDtmf = "---DTMF Setting Parameters---";
@@ -47,7 +47,7 @@ class Page3Sections : public PrintedPages, public testing::WithParamInterface<Pa
 TEST_P(Page3Sections, FollowRadioKindAndDisplay) {
   const Page3Case& c = GetParam();
   NewDocument(0, c.productType, c.lcdType);
-  const Lines page = Page(3);
+  const TextLines page = Page(3);
   ASSERT_GE(page.size(), 2u);
   EXPECT_EQ(page[0].substr(0, 81), std::string(81, ' '));
   EXPECT_EQ(page[0].substr(page[0].size() - 9), "   Page 3");
@@ -75,7 +75,7 @@ TEST_F(PrintedPages, HandheldNonStandardDcsPrintsItsCodesModesAndSubCodes) {
   dcs.entries[0] = {"", 1, "123", "456"};
   dcs.entries[1] = {"", 0, "047", "047"};
   dcs.StoreToImage(RadioImage);
-  EXPECT_EQ(Section(Page(3), kNonStdDcs), (Lines{
+  EXPECT_EQ(Section(Page(3), kNonStdDcs), (TextLines{
                                               Item("Non Standard DCS 1", "123  Multi   Sub 456"),
                                               Item("Non Standard DCS 2", "047  Normal  Sub ---"),
                                               Item("Non Standard DCS 3", "000  Normal  Sub ---"),
@@ -89,7 +89,7 @@ TEST_F(PrintedPages, MobileNonStandardDcsPrintsItsCodes) {
   dcs.LoadFromImage(RadioImage);
   dcs.entries[2].code = "754";
   dcs.StoreToImage(RadioImage);
-  const Lines section = Section(Page(3), kNonStdDcs);
+  const TextLines section = Section(Page(3), kNonStdDcs);
   ASSERT_EQ(section.size(), 4u);
   EXPECT_EQ(section[2], Item("Non Standard DCS 3", "754                 "));
 }
@@ -102,8 +102,8 @@ TEST_F(PrintedPages, Mdc1200AniHasNoDtmfSettings) {
   DtmfData().StoreAni(ani, RadioImage);
   const std::string none = "----------          ";
   EXPECT_EQ(Section(Page(3), "---ANI Parameters---"),
-            (Lines{Item("ANI Transmit", none), Item("ANI Delay", none), Item("ANI Speed", none),
-                   Item("ANI Code", none)}));
+            (TextLines{Item("ANI Transmit", none), Item("ANI Delay", none), Item("ANI Speed", none),
+                       Item("ANI Code", none)}));
 }
 
 TEST_F(PrintedPages, EmptyPauseCodeHasNoPauseTimeAndTheTenthCodesAreNumberedZero) {
@@ -113,8 +113,8 @@ TEST_F(PrintedPages, EmptyPauseCodeHasNoPauseTimeAndTheTenthCodesAreNumberedZero
   setting.pauseCharacter.clear();
   setting.pauseTime = 3;
   DtmfData().StoreDtmfSetting(setting, RadioImage);
-  const Lines page = Page(3);
-  const Lines dtmf = Section(page, kDtmf);
+  const TextLines page = Page(3);
+  const TextLines dtmf = Section(page, kDtmf);
   ASSERT_GE(dtmf.size(), 2u);
   EXPECT_EQ(dtmf[1], Item("Pause Time", "----------          "));
   EXPECT_EQ(Section(page, "---DTMF Code---").back().substr(0, 30), Item("DTMF Code  0", ""));
@@ -140,7 +140,7 @@ TEST_F(PrintedPages, TwoToneSystemFlagsPrintXWhenTheFieldIsZero) {
 TEST_F(PrintedPages, EncodeTableWithoutFirstTonesPrintsOnlyTheTimings) {
   NewDocument(0, 0, 1);
   SetEncodeTones({});
-  const Lines encode = Section(Page(5), kTwoToneEncode);
+  const TextLines encode = Section(Page(5), kTwoToneEncode);
   ASSERT_EQ(encode.size(), 5u);
   EXPECT_EQ(encode[0].substr(0, 30), Item("1st Tone Period", ""));
   EXPECT_EQ(encode[4].substr(0, 30), Item("Lead Out Delay", ""));
@@ -156,7 +156,7 @@ TEST_F(PrintedPages, CallWithoutToneShowsTheFirstEntryWithATone) {
   common.callEncode[0] = 0;
   common.callEncode[1] = 3;
   common.StoreToImage(RadioImage);
-  const Lines page = Page(5);
+  const TextLines page = Page(5);
   EXPECT_TRUE(Has(page, Item("Call 1", "ENC NO.3")));
   EXPECT_TRUE(Has(page, Item("Call 2", "ENC NO.4")));
   EXPECT_TRUE(Has(page, "No.      TAG        1st Tone     2nd Tone  SEL"));
