@@ -172,3 +172,56 @@ TEST_F(PrintedPages, OnlyAHandheldsDecodeLinesHaveLedColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the family bit read, a 5-tone radio's signalling pages are its
+// 5-tone settings.
+TEST_F(PrintedPages, FiveToneRadioPrintsItsFiveToneSections) {
+  NewDocument(0, 0, 1);
+  ChooseFiveTone();
+  const TextLines page4 = Page(4), page5 = Page(5);
+  EXPECT_TRUE(Has(page4, "---5-Tone Common Paramerters---"));
+  EXPECT_TRUE(Has(page4, "---5-Tone Table---"));
+  EXPECT_TRUE(Has(page4, "---5-Tone System---"));
+  EXPECT_FALSE(Has(page4, "---2-Tone Table---"));
+  EXPECT_TRUE(Has(page5, "---5-Tone Status---"));
+  const TextLines encode =
+      Section(page5, "---5-Tone Encode---       Mute  1st Over   Tran  Grp    Input Digit  ");
+  ASSERT_FALSE(encode.empty());
+  EXPECT_EQ(encode.front(),
+            "No  Code       TAG        Mode  Ext Wrt Dec Beep Dgt 1 2 3 4 5 6 7 8 ");
+  EXPECT_FALSE(Has(page5, kTwoToneEncode));
+}
+
+TEST_F(PrintedPages, FiveToneCallWithoutCodeShowsTheFirstEntryWithACode) {
+  NewDocument(0, 0, 1);
+  ChooseFiveTone();
+  SetEncodeTones({2, 3});
+  ToneCommon1 common;
+  common.LoadFromImage(RadioImage);
+  common.callEncode[0] = 0;
+  common.callEncode[5] = 3;
+  common.StoreToImage(RadioImage);
+  const TextLines page = Page(4);
+  const auto call = [&](const std::string& label) {
+    for (const std::string& line : page)
+      if (line.size() > 50 + 30 && line.compare(50, label.size(), label) == 0)
+        return line.substr(50 + 30);
+    return std::string("<none>");
+  };
+  EXPECT_EQ(call("     Call 1   Encode Code"), "ENC No.3           ");
+  EXPECT_EQ(call("     Call EMG Encode Code"), "ENC No.4           ");
+}
+
+TEST_F(PrintedPages, FiveToneStatusNamesNeedADisplay) {
+  NewDocument(0, 0, 0);
+  ChooseFiveTone();
+  const TextLines status = Section(Page(5), "---5-Tone Status---");
+  ASSERT_EQ(status.size(), 20u);
+  EXPECT_EQ(status[1],
+            "1 : ----------        21: ----------        41: ----------        61: ----------      "
+            "  81: ----------   ");
+}
+
+}  // namespace
