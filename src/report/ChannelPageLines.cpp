@@ -96,16 +96,17 @@ constexpr int kStdDcs = 106;
 // entries names none.
 std::string SubAudio(int kind, int ctcss, int dcs, bool handheld, const NonStdDcs& userDcs,
                      const NonStdCtcss& userCtcss) {
+  const auto name = [](VocabId v, int i) {
+    const char* text = VocabText(v, i);
+    return text ? text : "";
+  };
   if (kind == 1) {
-    if (ctcss < kStdCtcss) return Format("C-%-6s", VocabText(VocabCtcssTones, ctcss));
+    if (ctcss < kStdCtcss) return Format("C-%-6s", name(VocabCtcssTones, ctcss));
     const int n = ctcss - kStdCtcss;
     return Format("C-%-6s", n < NonStdCtcss::kCount ? userCtcss.tones[n].c_str() : "");
   }
   if (kind == 2) {
-    if (dcs < kStdDcs) {
-      const char* name = VocabText(VocabDcsCodes, dcs);
-      return Format("D-%-6s", name ? name : "");
-    }
+    if (dcs < kStdDcs) return Format("D-%-6s", name(VocabDcsCodes, dcs));
     const int n = dcs - kStdDcs;
     if (n >= NonStdDcs::kCount) return Format("D-%-6s", "");
     const NonStdDcs::Entry& e = userDcs.entries[n];
