@@ -744,8 +744,10 @@ void CKM31View::OnFilePrint(int id) {
   if (id == kFilePrintPreview) {
     host->Print(job, PrintMode::Preview);
     OnEndPrintPreview();
-  } else {
-    host->Print(job, PrintMode::Print);
+  } else if (host->Print(job, PrintMode::Print)) {
+    // The printer chosen in the print dialog is the printer from now on.
+    PrinterName = host->DefaultPrinterName();
+    UpdateStatusLines();
   }
 }
 

@@ -49,6 +49,9 @@ TEST(ReportPrint, FilePrintWritesAPdfWithEveryPageOfTheReport) {
   EXPECT_TRUE(script.Done()) << script.LeftOpen().join(", ").toStdString();
   EXPECT_EQ(PdfPages(path), pages);
   EXPECT_EQ(PrintingActive, 0);
+  // The summary names the printer chosen in the dialog.
+  EXPECT_EQ(PrinterName,
+            QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString());
   EXPECT_EQ(RunningProgram::Warnings().join("\n").toStdString(), "");
 }
 
