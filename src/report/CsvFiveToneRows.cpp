@@ -2,8 +2,10 @@
 
 #include <iterator>
 
+#include "Signal/C5ToneGenPage2.h"
 #include "model/DisplayTexts.h"
 #include "model/ToneCommon1.h"
+#include "model/ToneCommon2.h"
 #include "model/ToneEncode.h"
 #include "model/ToneEncodes.h"
 #include "report/CsvText.h"
@@ -71,6 +73,57 @@ constexpr LabelRow<Common> kCommon1Rows[] = {
     {"Call EMG Encode Code", Call<5>},
 };
 
+using Common2 = Csv5ToneCommon2;
+std::string DisableEnable(int v) {
+  const char* t = VocabText(VocabDisableEnable, v);
+  return t ? t : "";
+}
+std::string AccBackup(const Common2& s, int v) {
+  return s.handheld ? std::string(kNotApplicable) : DisableEnable(v);
+}
+template <int I>
+std::string AccPort(const Common2& s) {
+  return AccBackup(s, s.common2.accPortBackup[I]);
+}
+template <int I>
+std::string Combo(const Common2& s) {
+  return s.page ? s.page->GetComboText(I) : std::string();
+}
+template <int I>
+std::string Edit(const Common2& s) {
+  return s.page ? s.page->GetEditText(I) : std::string();
+}
+
+constexpr LabelRow<Common2> kCommon2Rows[] = {
+    {"Clear to Transpond",
+     [](const Common2& s) { return EnableDisable(s.common2.clearToTranspond); }},
+    {"PTT Call", [](const Common2& s) { return EnableDisable(s.common2.pttCall); }},
+    {"Auto Reset Beep", [](const Common2& s) { return EnableDisable(s.common2.autoResetBeep); }},
+    {"5T_ACC Backup", [](const Common2& s) { return AccBackup(s, s.common2.accBackup); }},
+    {"5T_ACC Default(port1)", AccPort<0>},
+    {"5T_ACC Default(port2)", AccPort<1>},
+    {"5T_ACC Default(port3)", AccPort<2>},
+    {"5T_ACC Default(port4)", AccPort<3>},
+    {"Periodic ANI", Combo<0>},
+    {"ANI Lockout Period", Combo<1>},
+    {"Extended 1st", Edit<0>},
+    {"2nd Last Gap", Edit<1>},
+    {"Last Gap", Edit<2>},
+    {"Lead In Delay", Edit<3>},
+    {"Lead Out Delay", Edit<4>},
+    {"Transpond Delay", Edit<5>},
+    {"1st Decode Tone", Combo<7>, [](const Common2& s) { return s.firstDecodeTone; }},
+    {"Clear to Transpond Time", Combo<2>},
+    {"Auto Rest Time", Edit<6>},
+    {"Beep Repeat", Combo<3>},
+    {"Beep Repeat Interval", Edit<7>},
+    {"Ack Retries", Combo<4>},
+    {"Ack Decode Times", Edit<9>},
+    {"Auto Tx Times", Edit<10>},
+    {"Min Decode Digit", Combo<5>},
+    {"Signalling Monitor", Combo<6>},
+};
+
 constexpr const char* kDecodeLabels[] = {
     "No",        "Code",           "TAG",           "Toranspond",    "ID",           "LED Blink",
     "LED Color", "LED Brightness", "Call Disp",     "Mute Mode",     "Scan",         "Beep Tone",
@@ -81,6 +134,8 @@ constexpr int kLedFirst = 5, kLedLast = 7, kAccFirst = 19;
 }  // namespace
 
 LabelRows<Csv5ToneCommon> Csv5ToneCommon1Rows() { return kCommon1Rows; }
+
+LabelRows<Csv5ToneCommon2> Csv5ToneCommon2Rows() { return kCommon2Rows; }
 
 bool HasFirstDigit(const ToneEncode& entry) {
   return entry.code[0] != ' ' && entry.code[0] != '\0';

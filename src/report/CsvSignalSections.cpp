@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "Inc/CPtSheetS.h"
+#include "Signal/C5ToneDecode.h"
+#include "Signal/C5ToneEncode.h"
+#include "Signal/C5ToneGenPage2.h"
 #include "Signal/C5ToneSystem.h"
 #include "Signal/CSg5ToneTable.h"
 #include "Signal/CSgStatus.h"
@@ -15,6 +18,7 @@
 #include "model/P25SystemRecord.h"
 #include "model/P25TalkGroupTable.h"
 #include "model/RadioImage.h"
+#include "model/RadioTypeCodeAccessors.h"
 #include "model/SelTones.h"
 #include "model/ToneCommon1.h"
 #include "model/ToneCommon2.h"
@@ -58,6 +62,26 @@ std::string Trimmed(const std::string& s) {
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
+
+// A property sheet built without being shown, for its pages' texts.
+struct HiddenSheet {
+  explicit HiddenSheet(std::unique_ptr<CPtSheetS> made) : sheet(std::move(made)) {
+    created = sheet->Create();
+  }
+  ~HiddenSheet() {
+    if (created) sheet->DestroyWindow();
+  }
+  HiddenSheet(const HiddenSheet&) = delete;
+  HiddenSheet& operator=(const HiddenSheet&) = delete;
+  // Page p, made the active page first so that its window exists.
+  template <class P>
+  P* PageAt(int p) {
+    sheet->SetActivePage(p);
+    return dynamic_cast<P*>(sheet->GetPage(p));
+  }
+  std::unique_ptr<CPtSheetS> sheet;
+  bool created = false;
+};
 
 // The 2-tone frequencies by tone code, as the 2-tone screens read them.
 report::CsvToneFreqs ToneFreqsOf(const ToneFreqTables& tables) {
@@ -244,10 +268,22 @@ bool CCsvExport::Write2ToneEncode(CExportWriter& writer) {
 bool CCsvExport::Write5ToneCommon(CExportWriter& writer) {
   ToneCommon1 common1;
   common1.LoadFromImage(RadioImage);
+  ToneCommon2 common2;
+  common2.LoadFromImage(RadioImage);
   ToneEncodes encodes;
   encodes.LoadFromImage(RadioImage);
-  return report::WriteCsvSection<report::Csv5ToneCommon>(
-      *this, writer, report::Csv5ToneCommon1Rows(), {common1, encodes, summary_.lcdType});
+  if (!report::WriteCsvSection<report::Csv5ToneCommon>(*this, writer, report::Csv5ToneCommon1Rows(),
+                                                       {common1, encodes, summary_.lcdType}))
+    return false;
+
+  HiddenSheet hidden(MakeFiveToneCommon());
+  const bool firstDecodeTone =
+      fgetModelCode(RadioImage) == 0 && (fgetModelOptions(RadioImage) & 1) != 0;
+  const report::Csv5ToneCommon2 source{common2, hidden.PageAt<C5ToneGenPage2>(0),
+                                       summary_.Handheld(), firstDecodeTone};
+  return WriteRow(writer, {"***5-Tone Common Paramerters2***"}) &&
+         report::WriteCsvSection<report::Csv5ToneCommon2>(*this, writer,
+                                                          report::Csv5ToneCommon2Rows(), source);
 }
 
 bool CCsvExport::Write5ToneTable(CExportWriter& writer) {
@@ -278,19 +314,10 @@ bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneStatus(CExportWriter& writer) {
-  const std::unique_ptr<CPtSheetS> sheet = MakeStatusTable();
-  const bool created = sheet->Create();
-  struct Destroy {
-    CPtSheetS& sheet;
-    bool created;
-    ~Destroy() {
-      if (created) sheet.DestroyWindow();
-    }
-  } destroy{*sheet, created};
+  HiddenSheet hidden(MakeStatusTable());
   if (!WriteRow(writer, {"***5-Tone Status***", ""})) return false;
   for (int p = 0; p < CSgStatus::kPages; ++p) {
-    sheet->SetActivePage(p);
-    auto* page = dynamic_cast<CSgStatus*>(sheet->GetPage(p));
+    CSgStatus* page = hidden.PageAt<CSgStatus>(p);
     for (int s = 0; s < StatusNameList::kNames; ++s)
       if (!WriteRow(writer, {report::Printf("%d", p * 20 + s), page ? page->GetStatusText(s) : ""}))
         return false;
@@ -298,5 +325,41 @@ bool CCsvExport::Write5ToneStatus(CExportWriter& writer) {
   return WriteSectionEnd(writer);
 }
 
-bool CCsvExport::Write5ToneDecode(CExportWriter&) { return true; }
-bool CCsvExport::Write5ToneEncode(CExportWriter&) { return true; }
+bool CCsvExport::Write5ToneDecode(CExportWriter& writer) {
+  ToneDecodes decodes;
+  decodes.LoadFromImage(RadioImage);
+  const bool handheld = summary_.Handheld();
+  const std::vector<int> columns = report::Csv5ToneDecodeColumns(handheld);
+  if (!WriteRow(writer, {"***5-Tone Decode***", ""}) ||
+      !WriteRow(writer, report::Csv5ToneDecodeHeader(handheld)))
+    return false;
+  auto text = [&](int row, int column) {
+    return C5ToneDecode::GetCellText(decodes, row, column, summary_.lcdType, summary_.productType);
+  };
+  for (int row = 0; row < ToneDecodes::kCount; ++row) {
+    const bool group = row == ToneDecodes::kGroupEntry;
+    if (!group && text(row, 1).empty()) continue;
+    ExportRow cells = {group ? std::string("Grp") : report::Printf("%d", row + 1)};
+    for (int c : columns)
+      if (c != 0) cells.push_back(text(row, c));
+    if (!WriteRow(writer, cells)) return false;
+  }
+  return WriteSectionEnd(writer);
+}
+
+bool CCsvExport::Write5ToneEncode(CExportWriter& writer) {
+  ToneEncodes encodes;
+  encodes.LoadFromImage(RadioImage);
+  const ExportRow header = report::Csv5ToneEncodeHeader();
+  if (!WriteRow(writer, {"***5-Tone Encode***", ""}) || !WriteRow(writer, header)) return false;
+  for (int row = 0; row < ToneEncodes::kCount; ++row) {
+    auto text = [&](int column) {
+      return C5ToneEncode::GetCellText(encodes, row, column, summary_.lcdType);
+    };
+    if (text(1).empty()) continue;
+    ExportRow cells = {report::Printf("%d", row + 1)};
+    for (int c = 1; c < static_cast<int>(header.size()); ++c) cells.push_back(text(c));
+    if (!WriteRow(writer, cells)) return false;
+  }
+  return WriteSectionEnd(writer);
+}

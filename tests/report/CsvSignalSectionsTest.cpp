@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "ScreenTest.h"
+#include "Signal/CSgType.h"
 #include "model/ModelGlobals.h"
 #include "model/NonStdDcs.h"
+#include "model/OptionState.h"
+#include "model/StatusNameList.h"
 #include "model/ToneCommon1.h"
 #include "model/ToneDecodes.h"
 #include "model/ToneEncodes.h"
 #include "model/ToneFreqTables.h"
+#include "model/ToneGlobals.h"
 #include "report/CCsvExport.h"
 
 namespace {
@@ -69,13 +73,22 @@ int Count(const Rows& section, const std::string& label) {
 class CsvSections : public ScreenTest {
  protected:
   CsvSections() : savedEditionF(EditionF) {}
-  ~CsvSections() override { EditionF = savedEditionF; }
+  ~CsvSections() override {
+    EditionF = savedEditionF;
+    SetSignallingFamilyOf(1);
+  }
 
   Rows Export() {
     CCsvExport csv;
     RowRecorder recorder;
     EXPECT_TRUE(csv.WriteSections(recorder));
     return recorder.rows;
+  }
+
+  // The 5-tone family as the Signalling Type screen sets it.
+  static void UseFiveTone() {
+    TheOptionState->signallingFamily = 0;
+    CSgType::ResetSignalling(RadioImage);
   }
 
   int savedEditionF;
@@ -87,13 +100,13 @@ struct SectionCase {
   const char* name;
   int productType;
   int lcdType;
-  int editionF;
+  int editionF = 2;
+  int family = 1;  // 0 5-tone, 1 2-tone
   std::vector<std::string> present;
   std::vector<std::string> absent;
-  int dcsRows;              // rows of "***Non Standard DCS***" without title and closing
-  std::size_t decodeCells;  // cells of the 2-tone decode rows
-  std::size_t channelCells;
-  const char* decodeTag;  // TAG cell of the first 2-tone decode row
+  int dcsRows = 4;              // rows of "***Non Standard DCS***" between title and closing
+  std::size_t decodeCells = 0;  // cells of the 2-tone decode rows (2-tone only)
+  std::size_t channelCells = 34;
 };
 
 const std::string kField = "***Field Program***";
@@ -101,48 +114,101 @@ const std::string kSel = "***Selectable Tone Parameters***";
 const std::string kDtmf = "***DTMF Setting Parameters***";
 const std::string kDtmfCode = "***DTMF Code***";
 const std::string kCtcss = "***Non Standard CTCSS***";
+const std::vector<std::string> k2Tone = {"***2-Tone Table***", "***2-Tone System***",
+                                         "***2-Tone Decode***", "***2-Tone Encode***"};
+const std::vector<std::string> k5Tone = {"***5-Tone Common Paramerters1***",
+                                         "***5-Tone Common Paramerters2***",
+                                         "***5-Tone Table***",
+                                         "***5-Tone System***",
+                                         "***5-Tone Decode***",
+                                         "***5-Tone Encode***"};
+const std::string k5ToneStatus = "***5-Tone Status***";
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 const SectionCase kSectionCases[] = {
-    {"MobileWithoutDisplay",
-     0,
-     0,
-     3,
-     {kDtmf, kDtmfCode},
-     {kField, kSel, kCtcss},
-     4,
-     8,
-     34,
-     "------------"},
-    {"MobileWithDisplay", 0, 1, 3, {kSel, kDtmf, kDtmfCode}, {kField, kCtcss}, 4, 8, 34, nullptr},
-    {"HandheldWithoutDisplay",
-     2,
-     0,
-     2,
-     {kCtcss},
-     {kField, kSel, kDtmf, kDtmfCode},
-     12,
-     11,
-     37,
-     "------------"},
-    {"HandheldEditionF",
-     2,
-     1,
-     3,
-     {kField, kSel, kDtmf, kDtmfCode, kCtcss},
-     {},
-     12,
-     11,
-     37,
-     nullptr},
-    {"HandheldEditionFOff", 3, 1, 2, {kSel, kDtmf, kCtcss}, {kField}, 12, 11, 37, nullptr},
-    {"HandheldEditionFUnset", 3, 1, 0, {kCtcss}, {kField}, 12, 11, 37, nullptr},
+    {.name = "MobileWithoutDisplay",
+     .productType = 0,
+     .lcdType = 0,
+     .editionF = 3,
+     .present = k2Tone + std::vector{kDtmf, kDtmfCode},
+     .absent = k5Tone + std::vector{kField, kSel, kCtcss, k5ToneStatus},
+     .decodeCells = 8},
+    {.name = "MobileWithDisplay",
+     .productType = 0,
+     .lcdType = 1,
+     .editionF = 3,
+     .present = k2Tone + std::vector{kSel, kDtmf, kDtmfCode},
+     .absent = k5Tone + std::vector{kField, kCtcss},
+     .decodeCells = 8},
+    {.name = "HandheldWithoutDisplay",
+     .productType = 2,
+     .lcdType = 0,
+     .present = k2Tone + std::vector{kCtcss},
+     .absent = {kField, kSel, kDtmf, kDtmfCode},
+     .dcsRows = 12,
+     .decodeCells = 11,
+     .channelCells = 37},
+    {.name = "HandheldEditionF",
+     .productType = 2,
+     .lcdType = 1,
+     .editionF = 3,
+     .present = {kField, kSel, kDtmf, kDtmfCode, kCtcss},
+     .absent = {},
+     .dcsRows = 12,
+     .decodeCells = 11,
+     .channelCells = 37},
+    {.name = "HandheldEditionFOff",
+     .productType = 3,
+     .lcdType = 1,
+     .present = {kSel, kDtmf, kCtcss},
+     .absent = {kField},
+     .dcsRows = 12,
+     .decodeCells = 11,
+     .channelCells = 37},
+    {.name = "HandheldEditionFUnset",
+     .productType = 3,
+     .lcdType = 1,
+     .editionF = 0,
+     .present = {},
+     .absent = {kField},
+     .dcsRows = 12,
+     .decodeCells = 11,
+     .channelCells = 37},
+    {.name = "Mobile5ToneWithDisplay",
+     .productType = 0,
+     .lcdType = 1,
+     .family = 0,
+     .present = k5Tone + std::vector{k5ToneStatus},
+     .absent = k2Tone},
+    {.name = "Mobile5ToneWithoutDisplay",
+     .productType = 0,
+     .lcdType = 0,
+     .family = 0,
+     .present = k5Tone,
+     .absent = k2Tone + std::vector{k5ToneStatus}},
+    {.name = "Handheld5ToneWithDisplay",
+     .productType = 2,
+     .lcdType = 1,
+     .family = 0,
+     .present = k5Tone + std::vector{k5ToneStatus},
+     .absent = k2Tone,
+     .dcsRows = 12,
+     .channelCells = 37},
 };
+
+// Failure messages name the case, not its bytes.
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SectionCases : public CsvSections, public testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
   const SectionCase& c = GetParam();
   NewDocument(0, c.productType, c.lcdType);
+  if (c.family == 0) UseFiveTone();
   EditionF = c.editionF;
   const Rows rows = Export();
   const auto titles = Titles(rows);
@@ -151,18 +217,19 @@ TEST_P(SectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
   };
   for (const auto& t : c.present) EXPECT_TRUE(has(t)) << t;
   for (const auto& t : c.absent) EXPECT_FALSE(has(t)) << t;
-  for (const char* t : {"***2-Tone Table***", "***2-Tone System***", "***2-Tone Decode***",
-                        "***2-Tone Encode***", "***CHANNEL DATA***", "***Signaling Type***"})
-    EXPECT_TRUE(has(t)) << t;
-  EXPECT_FALSE(has("***5-Tone Table***"));
+  for (const char* t : {"***CHANNEL DATA***", "***Signaling Type***"}) EXPECT_TRUE(has(t)) << t;
+  EXPECT_EQ(Value(Section(rows, "***Signaling Type***"), "Signaling Type"),
+            c.family == 0 ? "5-Tone" : "2-Tone");
 
   EXPECT_EQ(Section(rows, "***Non Standard DCS***").size(), 2u + c.dcsRows);
-  const Rows decode = Section(rows, "***2-Tone Decode***");
-  ASSERT_GE(decode.size(), 3u);
-  EXPECT_EQ(decode[1].size(), c.decodeCells);
-  EXPECT_EQ(decode[2].size(), c.decodeCells);
-  if (c.decodeTag) {
-    EXPECT_EQ(decode[2][1], c.decodeTag);
+  if (c.family == 1) {
+    const Rows decode = Section(rows, "***2-Tone Decode***");
+    ASSERT_GE(decode.size(), 3u);
+    EXPECT_EQ(decode[1].size(), c.decodeCells);
+    EXPECT_EQ(decode[2].size(), c.decodeCells);
+    if (c.lcdType == 0) {
+      EXPECT_EQ(decode[2][1], "------------");
+    }
   }
 
   const Rows channels = Section(rows, "***CHANNEL DATA***");
@@ -268,6 +335,61 @@ TEST_F(CsvSections, AHandheldsDecodeRowsReadTheEncodeRowsFrequencies) {
   ASSERT_GE(encode.size(), 3u);
   EXPECT_EQ(encode[2][2], "   1:1234.5  ");
   EXPECT_EQ(encode[2][3], "   2: 678.9  ");
+}
+
+// The 5-tone calls fall back like the 2-tone calls: never beside the list.
+TEST_F(CsvSections, AFiveToneCallWithoutDigitsShowsTheFirstEntryWithDigits) {
+  NewDocument(0, 0, 1);
+  UseFiveTone();
+  SetEncodeCodes({4, 9});
+  SetCalls({9, 0, 30, 4, 1, 31});
+  const Rows common = Section(Export(), "***5-Tone Common Paramerters1***");
+  std::vector<std::string> calls;
+  for (const char* label : {"Call 1 Encode Code", "Call 2 Encode Code", "Call 3 Encode Code",
+                            "Call 4 Encode Code", "Call 5 Encode Code", "Call EMG Encode Code"})
+    calls.push_back(Value(common, label));
+  EXPECT_EQ(calls, (std::vector<std::string>{"ENC No.10", "ENC No.5 ", "ENC No.5 ", "ENC No.5 ",
+                                             "ENC No.5 ", "ENC No.5 "}));
+}
+
+TEST_F(CsvSections, FiveToneStatusNamesAreNumberedOnAcrossThePages) {
+  NewDocument(0, 0, 1);
+  UseFiveTone();
+  for (int p = 0; p < 5; ++p) {
+    StatusNameList names;
+    names.LoadFromImage(p, RadioImage);
+    for (int i = 0; i < StatusNameList::kNames; ++i)
+      names.names[i].text = "ST" + std::to_string(20 * p + i);
+    names.StoreToImage(p, RadioImage);
+  }
+  const Rows status = Section(Export(), "***5-Tone Status***");
+  ASSERT_EQ(status.size(), 102u);
+  EXPECT_EQ(status[1], (ExportRow{"0", "ST0"}));
+  EXPECT_EQ(status[41], (ExportRow{"40", "ST40"}));
+  EXPECT_EQ(status[100], (ExportRow{"99", "ST99"}));
+}
+
+TEST_F(CsvSections, FiveToneDecodeAndEncodeRowsAreTheEntriesWithACode) {
+  NewDocument(0, 2, 1);
+  UseFiveTone();
+  SetEncodeCodes({0, 6});
+  ToneDecodes decodes;
+  decodes.LoadFromImage(RadioImage);
+  for (int e = 0; e < 16; ++e)
+    std::memcpy(decodes.entries[e].code, e == 3 ? "54321   " : "        ", 8);
+  decodes.format(RadioImage);
+  const Rows rows = Export();
+  const Rows decode = Section(rows, "***5-Tone Decode***");
+  ASSERT_EQ(decode.size(), 5u) << "title, header, entry 4, Grp, closing";
+  EXPECT_EQ(decode[1].size(), 19u) << "a handheld has no ACC columns";
+  EXPECT_EQ(decode[2][0], "4");
+  EXPECT_EQ(decode[2].size(), 19u);
+  EXPECT_EQ(decode[3][0], "Grp");
+  const Rows encode = Section(rows, "***5-Tone Encode***");
+  ASSERT_EQ(encode.size(), 5u);
+  EXPECT_EQ(encode[1].size(), 18u);
+  EXPECT_EQ(encode[2][0], "1");
+  EXPECT_EQ(encode[3][0], "7");
 }
 
 // --- Formats ------------------------------------------------------------------------------
