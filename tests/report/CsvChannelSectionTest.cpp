@@ -25,7 +25,7 @@ struct RowRecorder : CExportWriter {
   }
 };
 
-class CsvChannels : public ScreenTest {
+class CsvChannelSection : public ScreenTest {
  protected:
   Rows Export() {
     StoreModelToImage();
@@ -44,7 +44,7 @@ class CsvChannels : public ScreenTest {
   ChannelData& First() { return TheChannelTable->records[0]; }
 };
 
-TEST_F(CsvChannels, AFullHandheldWritesAllItsChannelsGroupByGroup) {
+TEST_F(CsvChannelSection, AFullHandheldWritesAllItsChannelsGroupByGroup) {
   NewDocument(0, 2, 1);
   ChannelTable& t = *TheChannelTable;
   t.groupCount = kGroups;
@@ -73,7 +73,7 @@ TEST_F(CsvChannels, AFullHandheldWritesAllItsChannelsGroupByGroup) {
   }
 }
 
-TEST_F(CsvChannels, UnusedChannelsAndEmptyGroupsWriteNoRows) {
+TEST_F(CsvChannelSection, UnusedChannelsAndEmptyGroupsWriteNoRows) {
   NewDocument(0, 2, 1);
   ChannelTable& t = *TheChannelTable;
   t.groupCount = 3;
@@ -93,7 +93,7 @@ TEST_F(CsvChannels, UnusedChannelsAndEmptyGroupsWriteNoRows) {
   EXPECT_EQ(rows[9], ExportRow{""}) << "no channel of group 3 is in use";
 }
 
-TEST_F(CsvChannels, CellsCarryTheSectionsFormats) {
+TEST_F(CsvChannelSection, CellsCarryTheSectionsFormats) {
   NewDocument(0, 0, 1);
   ChannelData& c = First();
   c.rxToneKind = 1;
@@ -116,7 +116,7 @@ TEST_F(CsvChannels, CellsCarryTheSectionsFormats) {
 
 // A user-defined tone is named by its place among the four, as the channel
 // grid and the tone picker read it, even with an unused place before it.
-TEST_F(CsvChannels, UserTonesAreNamedByTheirPlace) {
+TEST_F(CsvChannelSection, UserTonesAreNamedByTheirPlace) {
   NewDocument(0, 2, 1);
   NonStdCtcss ctcss;
   ctcss.tones[0] = "  0.0";

@@ -70,10 +70,10 @@ int Count(const Rows& section, const std::string& label) {
   }));
 }
 
-class CsvSections : public ScreenTest {
+class CsvSignalSections : public ScreenTest {
  protected:
-  CsvSections() : savedEditionF(EditionF) {}
-  ~CsvSections() override {
+  CsvSignalSections() : savedEditionF(EditionF) {}
+  ~CsvSignalSections() override {
     EditionF = savedEditionF;
     SetSignallingFamilyOf(1);
   }
@@ -203,9 +203,10 @@ const SectionCase kSectionCases[] = {
 // Failure messages name the case, not its bytes.
 void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 
-class SectionCases : public CsvSections, public testing::WithParamInterface<SectionCase> {};
+class CsvSignalSectionCases : public CsvSignalSections,
+                              public testing::WithParamInterface<SectionCase> {};
 
-TEST_P(SectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
+TEST_P(CsvSignalSectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
   const SectionCase& c = GetParam();
   NewDocument(0, c.productType, c.lcdType);
   if (c.family == 0) UseFiveTone();
@@ -241,10 +242,10 @@ TEST_P(SectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SectionCases, testing::ValuesIn(kSectionCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, CsvSignalSectionCases, testing::ValuesIn(kSectionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CsvSections, DeveloperModeAddsExtMicBeforeTheToneTableColumn) {
+TEST_F(CsvSignalSections, DeveloperModeAddsExtMicBeforeTheToneTableColumn) {
   NewDocument(0, 2, 1);
   DeveloperMode = 1;
   const Rows channels = Section(Export(), "***CHANNEL DATA***");
@@ -286,7 +287,7 @@ std::vector<std::string> Calls(const Rows& encode) {
 // A call whose own entry has no tone shows the entry the 2-Tone Encode
 // screen selects for it: the first with a tone. Nothing is read beside the
 // call list.
-TEST_F(CsvSections, ACallWithoutToneShowsTheFirstEntryWithATone) {
+TEST_F(CsvSignalSections, ACallWithoutToneShowsTheFirstEntryWithATone) {
   NewDocument(0, 0, 1);
   const Rows defaults = Section(Export(), "***2-Tone Encode***");
   EXPECT_EQ(Calls(defaults), std::vector<std::string>(5, "ENC No.1 "));
@@ -301,7 +302,7 @@ TEST_F(CsvSections, ACallWithoutToneShowsTheFirstEntryWithATone) {
   EXPECT_EQ(Count(encode, "6"), 1);
 }
 
-TEST_F(CsvSections, AnEncodeTableWithoutTonesHasNoHeaderAndNoCall) {
+TEST_F(CsvSignalSections, AnEncodeTableWithoutTonesHasNoHeaderAndNoCall) {
   NewDocument(0, 0, 1);
   SetEncodeCodes({});
   const Rows encode = Section(Export(), "***2-Tone Encode***");
@@ -312,7 +313,7 @@ TEST_F(CsvSections, AnEncodeTableWithoutTonesHasNoHeaderAndNoCall) {
 
 // Both 2-tone sections of a handheld read the frequencies its 2-tone
 // screens show, not the copy beside them.
-TEST_F(CsvSections, AHandheldsDecodeRowsReadTheEncodeRowsFrequencies) {
+TEST_F(CsvSignalSections, AHandheldsDecodeRowsReadTheEncodeRowsFrequencies) {
   NewDocument(0, 2, 1);
   ToneFreqTables tables;
   tables.LoadFromImage(RadioImage);
@@ -338,7 +339,7 @@ TEST_F(CsvSections, AHandheldsDecodeRowsReadTheEncodeRowsFrequencies) {
 }
 
 // The 5-tone calls fall back like the 2-tone calls: never beside the list.
-TEST_F(CsvSections, AFiveToneCallWithoutDigitsShowsTheFirstEntryWithDigits) {
+TEST_F(CsvSignalSections, AFiveToneCallWithoutDigitsShowsTheFirstEntryWithDigits) {
   NewDocument(0, 0, 1);
   UseFiveTone();
   SetEncodeCodes({4, 9});
@@ -352,7 +353,7 @@ TEST_F(CsvSections, AFiveToneCallWithoutDigitsShowsTheFirstEntryWithDigits) {
                                              "ENC No.5 ", "ENC No.5 "}));
 }
 
-TEST_F(CsvSections, FiveToneStatusNamesAreNumberedOnAcrossThePages) {
+TEST_F(CsvSignalSections, FiveToneStatusNamesAreNumberedOnAcrossThePages) {
   NewDocument(0, 0, 1);
   UseFiveTone();
   for (int p = 0; p < 5; ++p) {
@@ -369,7 +370,7 @@ TEST_F(CsvSections, FiveToneStatusNamesAreNumberedOnAcrossThePages) {
   EXPECT_EQ(status[100], (ExportRow{"99", "ST99"}));
 }
 
-TEST_F(CsvSections, FiveToneDecodeAndEncodeRowsAreTheEntriesWithACode) {
+TEST_F(CsvSignalSections, FiveToneDecodeAndEncodeRowsAreTheEntriesWithACode) {
   NewDocument(0, 2, 1);
   UseFiveTone();
   SetEncodeCodes({0, 6});
@@ -394,7 +395,7 @@ TEST_F(CsvSections, FiveToneDecodeAndEncodeRowsAreTheEntriesWithACode) {
 
 // --- Formats ------------------------------------------------------------------------------
 
-TEST_F(CsvSections, PagingListsAreOneCellTitlesWithNumberedEntries) {
+TEST_F(CsvSignalSections, PagingListsAreOneCellTitlesWithNumberedEntries) {
   NewDocument(0, 2, 1);
   const Rows rows = Export();
   auto list = std::find_if(rows.begin(), rows.end(), [](const ExportRow& r) {
@@ -408,7 +409,7 @@ TEST_F(CsvSections, PagingListsAreOneCellTitlesWithNumberedEntries) {
   EXPECT_EQ(list[16], ExportRow{""});
 }
 
-TEST_F(CsvSections, NonStandardDcsOfAHandheldShowsModeCodeAndSubCode) {
+TEST_F(CsvSignalSections, NonStandardDcsOfAHandheldShowsModeCodeAndSubCode) {
   NewDocument(0, 2, 1);
   NonStdDcs dcs;
   dcs.LoadFromImage(RadioImage);
@@ -423,7 +424,7 @@ TEST_F(CsvSections, NonStandardDcsOfAHandheldShowsModeCodeAndSubCode) {
   EXPECT_EQ(Value(section, "Non Standard DCS 3 SUB"), "---");
 }
 
-TEST_F(CsvSections, EachSectionStopsAtTheFirstRowItCannotWrite) {
+TEST_F(CsvSignalSections, EachSectionStopsAtTheFirstRowItCannotWrite) {
   NewDocument(0, 2, 1);
   EditionF = 3;
   const std::size_t total = Export().size();
