@@ -393,6 +393,21 @@ TEST_F(CsvSignalSections, FiveToneDecodeAndEncodeRowsAreTheEntriesWithACode) {
   EXPECT_EQ(encode[3][0], "7");
 }
 
+// The signalling models set the program's family as they load; the export
+// follows the file and leaves the program's family as it was.
+TEST_F(CsvSignalSections, TheProgramsFamilyIsTheSameAfterAnExport) {
+  for (int program : {1, 0}) {
+    NewDocument(0, 0, 1);
+    if (program == 1) UseFiveTone();
+    TheOptionState->signallingFamily = static_cast<std::uint8_t>(program);
+    const auto titles = Titles(Export());
+    EXPECT_EQ(int{TheOptionState->signallingFamily}, program);
+    const bool fiveTone =
+        std::find(titles.begin(), titles.end(), "***5-Tone Table***") != titles.end();
+    EXPECT_EQ(fiveTone, program == 1) << "the file's family decides";
+  }
+}
+
 // --- Formats ------------------------------------------------------------------------------
 
 TEST_F(CsvSignalSections, PagingListsAreOneCellTitlesWithNumberedEntries) {
