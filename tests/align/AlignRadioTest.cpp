@@ -309,6 +309,26 @@ TEST_F(SheetOnRadio, TxPowerSliderSendsLiveAndStoresOnYes) {
   EXPECT_EQ(e().work[17], 140);
 }
 
+TEST_F(SheetOnRadio, DeviationSliderSendsLiveAndStoresOnYes) {
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SLIDER, [this](Window& w) {
+      EXPECT_EQ(w.GetWindowText(), "Vco Deviation(Wide) Alignment");
+      w.InputScroll(IDC_SLIDER_TRACK, SB_THUMBPOSITION, 77);
+      const std::vector<CommandFrame> sent = radio.Commands();
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.back().command, 0x33);  // the deviation D/A, live
+      EXPECT_EQ(sent.back().data.at(0), 77);
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN2_VALUE + 10};
+  Start(1, IDC_ALIGN2_START + 10, dialogs);
+  EXPECT_EQ(values, std::vector<std::string>{"77"});
+  EXPECT_EQ(radio.Memory()[18], 77);
+}
+
 // The "Sub Band" page's Starts against the radio (a mobile set with the
 // sub-band unit on band 0: the 450-512 MHz unit, set 0, test channels 28-30).
 class SubBandOnRadio : public SheetOnRadio {
