@@ -122,6 +122,23 @@ TEST_F(ChFine, ACancelledSliderKeepsTheValue) {
   EXPECT_TRUE(std::equal(before.begin(), before.end(), RadioImage));
 }
 
+// The radio's commands of a row's test state run off the user-interface
+// thread: the click returns at once, with the screen's controls disabled
+// until they have ended.
+TEST_F(ChFine, AStartReturnsBeforeTheRadioIsAsked) {
+  Open([this](CAlignChFine& s) {
+    env.host.ExpectModal(IDD_ALIGN_FINE_SLIDER, [](Window& w) { w.InputClick(IDCANCEL); });
+    s.InputClick(IDC_FINE_START + 4);
+    EXPECT_TRUE(s.Busy());
+    for (int id : {int{IDOK}, int{IDCANCEL}, int{IDC_FINE_CHANNEL}, int{IDC_FINE_START + 4}})
+      EXPECT_FALSE(Enabled(s, id)) << id;
+    ASSERT_TRUE(Idle(s));
+    EXPECT_TRUE(Enabled(s, IDOK));
+    EXPECT_TRUE(port.Has("TransmitOn"));
+    s.InputClick(IDCANCEL);
+  });
+}
+
 TEST_F(ChFine, RowsSixAndSevenOnlyShowTheirValues) {
   env.Test(0).rxVcv = 33;
   Open([this](CAlignChFine& s) {
