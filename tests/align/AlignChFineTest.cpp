@@ -60,6 +60,9 @@ TEST_F(ChFine, ListsTheProgrammedChannelsOfTheGroupAndShowsTheFirst) {
     EXPECT_EQ(s.GetDlgItemText(IDC_FINE_VALUE + 0), "100");
     EXPECT_TRUE(port.Has("SelectTestChannel 0 0"));
     EXPECT_FALSE(Visible(s, IDC_FINE_TEST_TONE));
+    s.InputHelp(IDC_FINE_CHANNEL);
+    ASSERT_FALSE(env.host.HelpContexts().empty());
+    EXPECT_EQ(env.host.HelpContexts().back(), 0x200C7u);
     s.InputClick(IDCANCEL);
   });
   EXPECT_EQ(port.Last(), "RestartRadio");
