@@ -6,7 +6,6 @@
 #include "align/CAlignEngine.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
-#include "platform/MessageBox.h"
 
 namespace {
 constexpr int kNoSubAudio3 = 0x58;
@@ -24,10 +23,8 @@ bool CAlignEngine::ChangeChannel(int n) {
   currentRecord = FindChannel(n);
   currentChannel = &TheChannelTable->records[std::clamp(currentRecord, 0, kChannelRecords - 1)];
   if (!port_->TransmitOff()) return false;
-  if (!port_->SelectTestChannel(0, currentRecord & 0xFF)) {
-    ShowMessageBox("Change Channel  Error.", MB_OK | MB_ICONSTOP);
-    return false;
-  }
+  // The caller reports a failure: one message for the user, not two.
+  if (!port_->SelectTestChannel(0, currentRecord & 0xFF)) return false;
   if (changed) {
     StoreToImage(image);
     changed = 0;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "align/AlignmentSheet.h"
+#include "align/CAlignChFine.h"
 #include "align/CAlignEngine.h"
 #include "model/RadioImage.h"
 #include "serial/AlignmentEntry.h"
@@ -34,10 +35,11 @@ bool SerialRadioLink::Supports(int commandId) const {
                          kTransferRecoverFlashWrite, kTransferFlashBlock0, kTransferUpload});
     case 32853:
       return HasWorkers({kTransferAlignStart, kTransferAlignEnd});
+    case 32854:
+      return HasWorkers({kTransferChFineRead, kTransferChFineWrite});
     case 32856:
       return HasWorkers({kTransferHardwareDataRead, kTransferFlashBlock0, kTransferUpload});
     default:
-      // CH fine alignment lacks its screen.
       return false;
   }
 }
@@ -130,4 +132,7 @@ bool SerialRadioLink::RecoverFromDataFile(std::uint8_t* image) {
 }
 
 int SerialRadioLink::RunAlignmentSheet() { return ::RunAlignmentSheet(); }
-int SerialRadioLink::RunFineAlignment() { return IDCANCEL; }
+int SerialRadioLink::RunFineAlignment() {
+  CAlignChFine screen;
+  return screen.DoModal();
+}

@@ -9,6 +9,7 @@
 #include "model/DtmfAccessors.h"
 #include "model/RadioImage.h"
 #include "model/SetupAccessors.h"
+#include "model/SubBandUnit.h"
 #include "platform/PropertySheet.h"
 
 namespace {
@@ -203,4 +204,71 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AlignPagesByKind,
                          ::testing::Values(KindCase{"Mobile", 0, false},
                                            KindCase{"Handheld", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The "Sub Band" page follows the main band and the unit's kind; it is
+// there only for a radio with the unit.
+struct SubBandCase {
+  const char* name;
+  int productType;
+  int band;
+  unsigned unitKind;
+  const char* subBand;
+  int set;
+  int lowChannel;
+  bool vcoUsable;
+};
+
+class SubBandPage : public AlignScreenTest, public ::testing::WithParamInterface<SubBandCase> {
+ protected:
+  SubBandPage() : AlignScreenTest(GetParam().productType, GetParam().band) {
+    for (int t = 28; t < kAlignChannels; ++t) env.Test(t).rxFreq = 45000000 + 100000 * t;
+    fsetSubBandUnitKind(env.Img(), GetParam().unitKind);
+  }
+};
+
+TEST_P(SubBandPage, ShowsTheUnitsBandEdgesAndValues) {
+  const SubBandCase& c = GetParam();
+  env.Test(c.lowChannel + 1).rxVcv = 77;
+  env.Test(c.lowChannel + 2).rxTune = 88;
+  auto sheet = MakeAlignmentSheet();
+  Run(*sheet, [&c](Window& top) {
+    ASSERT_EQ(dynamic_cast<PropertySheet&>(top).GetPageCount(), 3);
+    Window& p = Page(top, 2);
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_NAME), c.subBand);
+    std::string low, high, centre;
+    AlignEngine->GetTestChannelFreqText(c.lowChannel, low);
+    AlignEngine->GetTestChannelFreqText(c.lowChannel + 1, centre);
+    AlignEngine->GetTestChannelFreqText(c.lowChannel + 2, high);
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_LOW_EDGE), low);
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_CENTER), centre);
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_HIGH_EDGE), high);
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_VCO + 1), "77");
+    EXPECT_EQ(p.GetDlgItemText(IDC_SUB_BAND_RX_TUNE + 2), "88");
+    EXPECT_TRUE(p.FindControl(IDC_SUB_BAND_VCO + 0)->readOnly);
+    EXPECT_EQ(Enabled(p, IDC_SUB_BAND_VCO_START), c.vcoUsable);
+    EXPECT_TRUE(Enabled(p, IDC_SUB_BAND_RX_START));
+    EXPECT_FALSE(Visible(p, IDC_SUB_BAND_COMBO));
+    // Enter on a focused Start starts nothing (no dialog opens).
+    p.InputFocus(IDC_SUB_BAND_RX_START);
+    p.InputKey(VK_RETURN);
+    EXPECT_FALSE(top.IsEnded());
+    top.InputClick(IDCANCEL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, SubBandPage,
+    ::testing::Values(SubBandCase{"VhfWhateverTheUnit", 0, 1, 1, "VHF 134-174MHz", 0, 28, true},
+                      SubBandCase{"Uhf450Mobile", 0, 0, 1, "UHF 450-512MHz", 0, 28, true},
+                      SubBandCase{"Uhf380Handheld", 2, 0, 2, "UHF 380-450MHz", 1, 31, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlignPages, NoSubBandPageWithoutTheUnit) {
+  fsetSubBandUnit(env.Img(), 0);
+  auto sheet = MakeAlignmentSheet();
+  Run(*sheet, [](Window& top) {
+    EXPECT_EQ(dynamic_cast<PropertySheet&>(top).GetPageCount(), 2);
+    top.InputClick(IDCANCEL);
+  });
+}
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,10 +12,13 @@
 #include "TestModeRadio.h"
 #include "align/AlignServicePort.h"
 #include "align/AlignmentSheet.h"
+#include "align/CAlignChFine.h"
 #include "align/CAlignEngine.h"
 #include "dialogs/700_align.h"
 #include "model/AlignDataAccessors.h"
+#include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
+#include "model/SubBandUnit.h"
 #include "platform/PropertySheet.h"
 #include "serial/ByteIo.h"
 #include "serial/SerialGlobals.h"
@@ -302,5 +307,143 @@ TEST_F(SheetOnRadio, TxPowerSliderSendsLiveAndStoresOnYes) {
   Start(1, IDC_ALIGN2_START + 0, dialogs);
   EXPECT_EQ(values, std::vector<std::string>{"140"});
   EXPECT_EQ(e().work[17], 140);
+}
+
+TEST_F(SheetOnRadio, DeviationSliderSendsLiveAndStoresOnYes) {
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SLIDER, [this](Window& w) {
+      EXPECT_EQ(w.GetWindowText(), "Vco Deviation(Wide) Alignment");
+      w.InputScroll(IDC_SLIDER_TRACK, SB_THUMBPOSITION, 77);
+      const std::vector<CommandFrame> sent = radio.Commands();
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.back().command, 0x33);  // the deviation D/A, live
+      EXPECT_EQ(sent.back().data.at(0), 77);
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_ALIGN2_VALUE + 10};
+  Start(1, IDC_ALIGN2_START + 10, dialogs);
+  EXPECT_EQ(values, std::vector<std::string>{"77"});
+  EXPECT_EQ(radio.Memory()[18], 77);
+}
+
+// The "Sub Band" page's Starts against the radio (a mobile set with the
+// sub-band unit on band 0: the 450-512 MHz unit, set 0, test channels 28-30).
+class SubBandOnRadio : public SheetOnRadio {
+ protected:
+  void SetUp() override {
+    Open();
+    fsetSubBandUnit(env.Img(), 1);
+  }
+  static constexpr int kPage = 2;
+};
+
+TEST_F(SubBandOnRadio, VcoStartFindsTheLockOfEachPoint) {
+  radio.SetVcoLockAt(102);
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SUB_VCO, [this](Window& w) {
+      w.InputClick(IDOK);
+      ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK) || w.IsEnded(); }));
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_SUB_BAND_VCO + 0, IDC_SUB_BAND_VCO + 1, IDC_SUB_BAND_VCO + 2};
+  Start(kPage, IDC_SUB_BAND_VCO_START, dialogs);
+  EXPECT_EQ(e().subVcoPoints[0][1], 101);
+  std::vector<std::string> expected;
+  for (int p = 0; p < 3; ++p) expected.push_back(std::to_string(e().subVcoPoints[0][p]));
+  EXPECT_EQ(values, expected);
+  EXPECT_EQ(radio.Restarts(), 1);
+  EXPECT_EQ(radio.Commands().back().command, 0x35);  // the transmitter off
+}
+
+TEST_F(SubBandOnRadio, RxTuneStartRunsThreePointsAndSavesTheLine) {
+  radio.SetRxPeakAt(120);
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    for (int p = 0; p < 3; ++p)
+      env.host.ExpectModal(IDD_ALIGN_SUB_RX_SENS, [this, p](Window& w) {
+        std::string freq;
+        e().GetTestChannelFreqText(28 + p, freq);
+        EXPECT_EQ(w.GetDlgItemText(IDC_SUB_RX_SENS_FREQ), freq);
+        w.InputClick(IDOK);
+        ASSERT_TRUE(Pump([&] { return w.IsEnded(); }));
+      });
+    env.host.ExpectModal(IDD_ALIGN_SUB_RX_SENS_RESULT, [this](Window& w) {
+      EXPECT_EQ(w.GetDlgItemText(IDC_SUB_RX_RESULT_POINT + 1), "120");
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  valueIds = {IDC_SUB_BAND_RX_TUNE + 0, IDC_SUB_BAND_RX_TUNE + 2};
+  Start(kPage, IDC_SUB_BAND_RX_START, dialogs);
+  EXPECT_EQ(values, (std::vector<std::string>{"120", "120"}));
+  EXPECT_EQ(radio.Restarts(), 1);
+}
+
+// "CH Fine Alignment" against the radio: the screen changes only the
+// channel's record in the image; OK leaves the writing to the command,
+// Cancel restarts the radio.
+class ChFineOnRadio : public AlignOnRadio {
+ protected:
+  void SetUp() override {
+    Open();
+    ChannelTable& t = *env.table;
+    t.groupCount = 1;
+    std::memset(t.groupCounts, 0, sizeof t.groupCounts);
+    t.groupCounts[0] = 3;
+    t.currentGroup = 0;
+    t.UpdateGroupWindow();
+    memoryBefore = radio.Memory();
+    imageBefore.assign(RadioImage, RadioImage + kImageSize);
+  }
+  // Runs the screen: the RX tune of the first channel moved to 140 and kept
+  // (keep) or not, then the screen ends with button end.
+  int Run(bool keep, int end) {
+    CAlignChFine screen;
+    env.host.ExpectModal(IDD_ALIGN_CH_FINE, [&](Window& w) {
+      auto& s = dynamic_cast<CAlignChFine&>(w);
+      ASSERT_TRUE(env.host.PumpUntil([&] { return !s.Busy(); }, 60000));
+      env.host.ExpectModal(IDD_ALIGN_FINE_SLIDER, [&](Window& slider) {
+        slider.InputScroll(IDC_FINE_SLIDER_TRACK, SB_THUMBPOSITION, 140);
+        env.host.ExpectMessageBoxId(keep ? IDYES : IDNO, IDS_SAVE_ALIGNED_DATA);
+        slider.InputClick(IDOK);
+      });
+      s.InputClick(IDC_FINE_START + 0);
+      ASSERT_TRUE(env.host.PumpUntil([&] { return !s.Busy(); }, 60000));
+      shownValue = s.GetDlgItemText(IDC_FINE_VALUE + 0);
+      s.InputClick(end);
+    });
+    return screen.DoModal();
+  }
+  bool ImageChanged() const {
+    return !std::equal(imageBefore.begin(), imageBefore.end(), RadioImage);
+  }
+
+  std::vector<std::uint8_t> memoryBefore, imageBefore;
+  std::string shownValue;
+};
+
+TEST_F(ChFineOnRadio, OkKeepsTheValueInTheChannelAndWritesNothingItself) {
+  DataModified = 0;
+  EXPECT_EQ(Run(true, IDOK), IDOK);
+  EXPECT_EQ(shownValue, "140");
+  EXPECT_EQ(radio.FirstDa(), 140);
+  EXPECT_EQ(env.Test(0).rxTune, 140);
+  EXPECT_TRUE(ImageChanged());
+  EXPECT_EQ(radio.Memory(), memoryBefore);
+  EXPECT_EQ(radio.CountCommands(0x38), 0);
+}
+
+TEST_F(ChFineOnRadio, CancelRestartsTheRadioAndWritesNothing) {
+  EXPECT_EQ(Run(false, IDCANCEL), IDCANCEL);
+  EXPECT_NE(shownValue, "140");
+  EXPECT_FALSE(ImageChanged());
+  EXPECT_EQ(radio.Memory(), memoryBefore);
+  EXPECT_EQ(radio.CountCommands(0x38), 1);
 }
 }  // namespace

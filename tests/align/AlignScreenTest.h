@@ -15,7 +15,7 @@
 
 class AlignScreenTest : public ::testing::Test {
  protected:
-  explicit AlignScreenTest(int productType = 0) : env(productType) {
+  explicit AlignScreenTest(int productType = 0, int band = 0) : env(productType, band) {
     env.engine->SetServicePort(&port);
     env.engine->LoadFromImage(env.Img());
     savedUnit = SgLevelUnit;

@@ -463,10 +463,10 @@ TEST_F(Tuning, ChangeChannelFollowsTheRadio) {
   port.failing.insert("TransmitOff");
   EXPECT_FALSE(e().ChangeChannel(3));
   EXPECT_EQ(e().currentRecord, 3);
+  // The engine leaves the report of a failed selection to its caller.
   port.failing = {"SelectTestChannel"};
-  env.host.ExpectMessageBox(IDOK, "Change Channel  Error.");
   EXPECT_FALSE(e().ChangeChannel(2));
-  EXPECT_EQ(env.host.ErrorText(), "");
+  EXPECT_TRUE(env.host.MessageBoxes().empty());
   port.failing.clear();
   // A changed engine is stored before it is loaded for the new channel.
   e().changed = 1;

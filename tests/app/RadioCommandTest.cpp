@@ -126,18 +126,16 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-// Basic Alignment has its sheet; CH Fine Alignment, whose screen is
-// missing, says so and does nothing.
-TEST_F(RadioCommand, OnlyTheAlignmentCommandWithItsScreensIsEnabled) {
+// Basic Alignment and CH Fine Alignment have their screens.
+TEST_F(RadioCommand, BothAlignmentCommandsAreEnabled) {
   Start(0);
   DeveloperMode = 1;
   for (int id : {32853, 32854}) {
     CmdUI cmd;
     cmd.id = id;
     frame.OnUpdateCmdUI(cmd);
-    const bool available = id == 32853;
-    EXPECT_EQ(cmd.enabled, available) << id;
-    EXPECT_EQ(frame.CommandPrompt(id).find("not available") == std::string::npos, available) << id;
+    EXPECT_TRUE(cmd.enabled) << id;
+    EXPECT_EQ(frame.CommandPrompt(id).find("not available"), std::string::npos) << id;
   }
   DeveloperMode = 0;
 }
