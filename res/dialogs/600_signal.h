@@ -62,6 +62,38 @@ constexpr int IDD_FIVE_TONE_ENCODE = 197;
 constexpr int IDC_FIVE_TONE_ENCODE_EDIT = 4422;
 constexpr int IDC_FIVE_TONE_ENCODE_GRID = 4441;  // prompts 4441-4457 by column
 
+// --- 5-Tone Common 2 page ----------------------------------------------------------------
+constexpr int IDD_FIVE_TONE_COMMON2 = 213;
+// Entry fields, in the order the report reads them (GetEditText 0-10).
+constexpr int IDC_EXTENDED_FIRST_EDIT = 5773;
+constexpr int IDC_SECOND_LAST_GAP_EDIT = 5774;
+constexpr int IDC_LAST_GAP_EDIT = 5775;
+constexpr int IDC_FIVE_TONE_LEAD_IN_EDIT = 5776;
+constexpr int IDC_FIVE_TONE_LEAD_OUT_EDIT = 5777;
+constexpr int IDC_TRANSPOND_DELAY_EDIT = 5778;
+constexpr int IDC_FIVE_TONE_RESET_TIME_EDIT = 5779;
+constexpr int IDC_BEEP_REPEAT_INTERVAL_EDIT = 5780;
+constexpr int IDC_ID_DECODE_TIME_EDIT = 5781;  // hidden in the template
+constexpr int IDC_ACK_DECODE_TIME_EDIT = 5782;
+constexpr int IDC_AUTO_TX_TIME_EDIT = 5783;
+// Lists, in the order the report reads them (GetComboText 0-7).
+constexpr int IDC_PERIODIC_ANI_LIST = 5788;
+constexpr int IDC_ANI_LOCKOUT_LIST = 5789;
+constexpr int IDC_TRANSPOND_TIME_LIST = 5790;
+constexpr int IDC_BEEP_REPEAT_LIST = 5791;
+constexpr int IDC_ACK_RETRIES_LIST = 5792;
+constexpr int IDC_MIN_DECODE_DIGIT_LIST = 5793;
+constexpr int IDC_SIGNALLING_MONITOR_LIST = 5794;
+constexpr int IDC_FIRST_DECODE_TONE_LIST = 5795;
+constexpr int IDC_CLEAR_TO_TRANSPOND_CHECK = 5796;
+constexpr int IDC_PTT_CALL_CHECK = 5797;
+constexpr int IDC_RESET_BEEP_CHECK = 5798;
+constexpr int IDC_ACC_BACKUP_CHECK = 5799;
+constexpr int IDC_ACC_PORT_CHECK_FIRST = 5800;  // 5800-5803: ports 1-4
+constexpr int IDC_FIRST_DECODE_TONE_LABEL = 4027;
+constexpr int IDC_ACC_DEFAULT_GROUP = 6433;
+constexpr int IDC_FIRST_DECODE_TONE_COVER = 6532;  // blank, over the label and list
+
 // --- 5-Tone Table ------------------------------------------------------------------------
 constexpr int IDD_FIVE_TONE_TABLE = 211;
 constexpr int IDC_FIVE_TONE_TABLE_EDIT = 5810;

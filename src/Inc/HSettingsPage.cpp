@@ -4,6 +4,22 @@
 #include "Inc/CPtSheetS.h"
 #include "Inc/CTypedEdit.h"
 
+namespace {
+unsigned SetFocusCode(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Edit:
+      return EN_SETFOCUS;
+    case ControlKind::Combo:
+    case ControlKind::ComboEdit:
+      return CBN_SETFOCUS;
+    case ControlKind::ListBox:
+      return LBN_SETFOCUS;
+    default:
+      return BN_SETFOCUS;  // buttons and check boxes
+  }
+}
+}  // namespace
+
 HSettingsPage::HSettingsPage(int templateId) : PropertyPage(templateId) {}
 
 void HSettingsPage::Bind(Bindings& fields) { fields.Attach(*this); }
@@ -24,9 +40,7 @@ LRESULT HSettingsPage::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     const int id = static_cast<int>(LOWORD(w));
     const unsigned code = HIWORD(w);
     if (const ControlState* c = FindControl(id); c && PromptsOnFocus(c->kind)) {
-      const bool entry = c->kind == ControlKind::Edit;
-      if ((entry && code == EN_SETFOCUS) || (!entry && code == CBN_SETFOCUS))
-        ShowPrompt(static_cast<unsigned>(id));
+      if (code == SetFocusCode(c->kind)) ShowPrompt(static_cast<unsigned>(id));
     }
   }
   return PropertyPage::WindowProc(msg, w, l);

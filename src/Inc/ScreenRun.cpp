@@ -10,5 +10,6 @@ ScreenRunner RunnerOf(ScreenKind kind) {
 
 void ScreenRegistrar::RegisterKind(ScreenKind kind) {
   const int id = kind.commandId;
+  if (id == 0) return;
   RegisterScreen(id, RunnerOf(std::move(kind)));
 }

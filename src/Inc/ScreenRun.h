@@ -34,6 +34,8 @@ using ScreenRunner = std::function<void(ScreenRun&)>;
 
 // A settings screen or sheet as its command opens it.
 struct ScreenKind {
+  // 0: no command opens it (a page only the report and the export build
+  // hidden); it is registered for the conformance suites alone.
   int commandId = 0;
   std::string name;  // short and stable ("Hardware"): names its conformance cases
   // Builds the screen, or the sheet with its pages, not yet created.

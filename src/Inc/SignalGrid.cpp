@@ -181,10 +181,6 @@ std::string SignalGrid::CellText(int entry, long column) {
   if (c.kind == CellKind::Number) return client_.EntryLabel(entry);
   const CellValue v = client_.CellOf(entry, static_cast<int>(column));
   switch (c.kind) {
-    case CellKind::Choice:
-      return ChoiceText(c, v.value);
-    case CellKind::Check:
-      return v.value < 0 ? "" : v.value ? " " : "-";
     case CellKind::Tone: {
       const char digit = v.text.empty() ? '\0' : v.text[0];
       if (digit == ' ' || digit == '\0') return "-";
@@ -196,6 +192,17 @@ std::string SignalGrid::CellText(int entry, long column) {
     case CellKind::Tag:
       if (!HasDisplayNow()) return kNoDisplayTag;
       return std::string(1, kNoBreakSpace) + v.text + kNoBreakSpace;
+    default:
+      return ValueText(c, v);
+  }
+}
+
+std::string SignalGrid::ValueText(const GridColumn& c, const CellValue& v) {
+  switch (c.kind) {
+    case CellKind::Choice:
+      return ChoiceText(c, v.value);
+    case CellKind::Check:
+      return v.value < 0 ? "" : v.value ? " " : "-";
     default:
       return v.text;
   }

@@ -148,6 +148,9 @@ class SignalGrid {
   void CancelCellEditor();
   // The text of a cell as this grid writes it.
   std::string CellText(int entry, long column);
+  // The text of a Choice, Check or Text cell of value v, which needs no
+  // grid (the report reads it from the model alone).
+  static std::string ValueText(const GridColumn& c, const CellValue& v);
 
   // Default steps of Enter, Space and a double click (Members of the screens
   // reuse them in their own hooks).

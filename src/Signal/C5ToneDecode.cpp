@@ -1,9 +1,11 @@
 #include "Signal/C5ToneDecode.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "Inc/CharFilter.h"
 #include "Inc/HelpRoute.h"
+#include "Signal/FiveToneText.h"
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
@@ -91,41 +93,10 @@ std::string Wrapped(const std::string& text) {
   s.resize(12, ' ');
   return SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace;
 }
-}  // namespace
 
-C5ToneDecode::C5ToneDecode(Window* parent)
-    : HStatusDialog(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
-
-C5ToneDecode::~C5ToneDecode() { FreeLists(); }
-
-bool C5ToneDecode::OnInitDialog() {
-  HStatusDialog::OnInitDialog();
-  FreeLists();
-  decodes_ = std::make_unique<ToneDecodes>();
-  decodes_->LoadFromImage(RadioImage);
-  systems_ = std::make_unique<ToneSystems>();
-  systems_->LoadFromImage(RadioImage);
-  ActiveToneDecodes = decodes_.get();
-  ActiveToneSystems = systems_.get();
-  cells_.Attach();
-  return true;
-}
-
-// The lists go with the screen, and so do the pointers to them.
-void C5ToneDecode::FreeLists() {
-  if (ActiveToneDecodes == decodes_.get()) ActiveToneDecodes = nullptr;
-  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
-  decodes_.reset();
-  systems_.reset();
-}
-
-void C5ToneDecode::OnDestroy() {
-  FreeLists();
-  HStatusDialog::OnDestroy();
-}
-
-CellValue C5ToneDecode::CellOf(int entry, int column) {
-  ToneDecode& d = decodes_->entries[entry];
+// The cell of entry d (number entry) in column, on a radio with or
+// without a display.
+CellValue DecodeCell(ToneDecode& d, int entry, int column, bool display) {
   const bool group = IsGroupEntry(entry);
   switch (column) {
     case 1: {
@@ -135,7 +106,7 @@ CellValue C5ToneDecode::CellOf(int entry, int column) {
       return {0, code};
     }
     case 2:
-      return {0, Wrapped(d.idDisplay != 0 && HasDisplay() ? d.tag : std::string())};
+      return {0, Wrapped(d.idDisplay != 0 && display ? d.tag : std::string())};
     case 3:
       if (group || d.transpond < 0 || d.transpond > 34) return {0, {}};
       return {0, kTranspond[d.transpond]};
@@ -171,6 +142,79 @@ CellValue C5ToneDecode::CellOf(int entry, int column) {
     default:
       return {0, {}};  // the LED settings have no text in the grid
   }
+}
+
+// Report and CSV widths of columns 0-22 (20-22 as 19).
+constexpr std::size_t kTextWidth[] = {3, 9, 13, 10, 8, 6, 6, 6, 2, 7, 7, 3,
+                                      2, 3, 3,  2,  4, 4, 4, 3, 3, 3, 3};
+static_assert(std::size(kTextWidth) == std::size(kColumns));
+
+std::string Printed(const char* format, const std::string& text) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, text.c_str());
+  return buf;
+}
+
+std::string WithoutLeadingBlanks(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+const char* Named(const char* const* names, int count, int value) {
+  return value >= 0 && value < count ? names[value] : "";
+}
+
+// The LED settings of a handheld's entry (columns 5-7).
+std::string LedText(const ToneDecode& d, int column) {
+  static const char* const kBlink[] = {"OFF ", "Mode1", "Mode2", "Mode3", "User"};
+  static const char* const kColor[] = {"Blue ", "Green", "Red", "Aqua", "Pink", "Yellow", "White"};
+  static const char* const kBright[] = {"Normal ", "Bright"};
+  switch (column) {
+    case 5:
+      return Printed("%-5s", Named(kBlink, 5, d.ledBlink));
+    case 6:
+      return Printed("%-6s", Named(kColor, 7, d.GetLedColor()));
+    default:
+      return Printed(" %-6s", Named(kBright, 2, d.ledBright));
+  }
+}
+
+std::string Mark(bool set) { return set ? "X" : "-"; }
+}  // namespace
+
+C5ToneDecode::C5ToneDecode(Window* parent)
+    : HStatusDialog(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
+
+C5ToneDecode::~C5ToneDecode() { FreeLists(); }
+
+bool C5ToneDecode::OnInitDialog() {
+  HStatusDialog::OnInitDialog();
+  FreeLists();
+  decodes_ = std::make_unique<ToneDecodes>();
+  decodes_->LoadFromImage(RadioImage);
+  systems_ = std::make_unique<ToneSystems>();
+  systems_->LoadFromImage(RadioImage);
+  ActiveToneDecodes = decodes_.get();
+  ActiveToneSystems = systems_.get();
+  cells_.Attach();
+  return true;
+}
+
+// The lists go with the screen, and so do the pointers to them.
+void C5ToneDecode::FreeLists() {
+  if (ActiveToneDecodes == decodes_.get()) ActiveToneDecodes = nullptr;
+  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
+  decodes_.reset();
+  systems_.reset();
+}
+
+void C5ToneDecode::OnDestroy() {
+  FreeLists();
+  HStatusDialog::OnDestroy();
+}
+
+CellValue C5ToneDecode::CellOf(int entry, int column) {
+  return DecodeCell(decodes_->entries[entry], entry, column, HasDisplay());
 }
 
 bool C5ToneDecode::CanType(int entry, int column) {
@@ -257,4 +301,75 @@ unsigned C5ToneDecode::GetHelpContext() {
 bool C5ToneDecode::OnHelpInfo(const HelpInfo&) {
   RouteHelp(0x20000u + IDD_FIVE_TONE_DECODE, this);
   return true;
+}
+
+std::string C5ToneDecode::GetCellText(const ToneDecodes& decodes, int row, int column, int lcdType,
+                                      int productType) {
+  if (row < 0 || row >= ToneDecodes::kCount || column < 0 ||
+      column >= static_cast<int>(std::size(kColumns)))
+    return {};
+  ToneDecode d = decodes.entries[row];
+  const bool group = IsGroupEntry(row);
+  if ((d.code[0] == ' ' || d.code[0] == '\0') && !group) return {};
+  const bool handheld = productType != 0;
+  // Column 0 is the entry's number, no cell of the model.
+  const std::string cell =
+      column == 0
+          ? std::string()
+          : SignalGrid::ValueText(kColumns[column], DecodeCell(d, row, column, lcdType != 0));
+  std::string raw;
+  switch (column) {
+    case 0: {
+      char buf[16];
+      if (group)
+        std::snprintf(buf, sizeof buf, "%-3s", "Grp");
+      else
+        std::snprintf(buf, sizeof buf, "%-3d", row + 1);
+      raw = buf;
+      break;
+    }
+    case 2:
+      raw = five_tone::Trimmed(lcdType == 1 ? cell.substr(1, cell.size() - 2) : "-----------");
+      break;
+    case 5:
+    case 6:
+    case 7:
+      if (!handheld) return {};  // a mobile set's: empty, not even padded
+      raw = WithoutLeadingBlanks(LedText(d, column));
+      break;
+    case 8:
+      raw = WithoutLeadingBlanks(Printed("%-6s", cell));
+      break;
+    case 9:
+      raw = WithoutLeadingBlanks(Printed("%-5s", cell));
+      break;
+    case 10:
+      raw = WithoutLeadingBlanks(Printed("%-4s", cell));
+      break;
+    case 14:
+      raw = Mark(d.autoTx == 0);
+      break;
+    case 15:
+      raw = Mark(d.emergency == 0);
+      break;
+    case 16:
+      raw = Mark(d.emergencyOff == 1);
+      break;
+    case 17:
+      raw = Mark(d.pttInhibit == 1);
+      break;
+    case 18:
+      raw = Mark(d.statusRequest == 0);
+      break;
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+      raw = handheld ? std::string() : five_tone::Trimmed(cell);
+      break;
+    default:
+      raw = five_tone::Trimmed(cell);
+      break;
+  }
+  return five_tone::PaddedTo(raw, kTextWidth[column]);
 }

@@ -29,6 +29,12 @@ class C5ToneDecode : public HStatusDialog,
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
+  // The report and CSV text of decode entry row (0-16) in column (0-22) of
+  // decodes, on a radio of lcdType and productType (0 a mobile set), padded
+  // to the column's width; empty for an entry without a code.
+  static std::string GetCellText(const ToneDecodes& decodes, int row, int column, int lcdType,
+                                 int productType);
+
   SignalGrid& Cells() override { return cells_; }
   ToneDecodes* Decodes() const { return decodes_.get(); }
   ToneSystems* Systems() const { return systems_.get(); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "Inc/CharFilter.h"
 #include "Inc/HelpRoute.h"
+#include "Signal/FiveToneText.h"
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
@@ -63,6 +65,40 @@ std::string Wrapped(const std::string& text) {
   s.resize(12, ' ');
   return SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace;
 }
+
+// The cell of entry e in column, on a radio with or without a display.
+CellValue EncodeCell(ToneEncode& e, int column, bool display) {
+  switch (column) {
+    case 1: {
+      std::string code;
+      e.GetIdText(code);
+      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return {0, code};
+    }
+    case 2:
+      return {0, Wrapped(display ? e.tag : std::string())};
+    case 3:
+      return {e.muteMode, {}};
+    case 4:
+      return {e.selected == 1 ? 1 : 0, {}};
+    case 5:
+      return {SetWhenZero(e.firstExtended), {}};
+    case 6:
+      return {SetWhenZero(e.overwrite), {}};
+    case 7:
+      return {SetWhenZero(e.transpondDecode), {}};
+    case 8:
+      return {SetWhenZero(e.transpondBeep), {}};
+    case 9:
+      return {SetWhenZero(e.groupDigit), {}};
+    default:
+      return {SetWhenZero(e.inputDigit[column - kFirstInputDigit]), {}};
+  }
+}
+
+// Report and CSV widths of columns 0-9; the input digits take 2.
+constexpr std::size_t kTextWidth[] = {3, 9, 13, 7, 0, 4, 4, 4, 5, 4};
+constexpr std::size_t kInputDigitWidth = 2;
 }  // namespace
 
 C5ToneEncode::C5ToneEncode(Window* parent)
@@ -92,33 +128,7 @@ void C5ToneEncode::OnDestroy() {
 }
 
 CellValue C5ToneEncode::CellOf(int entry, int column) {
-  ToneEncode& e = encodes_->entries[entry];
-  switch (column) {
-    case 1: {
-      std::string code;
-      e.GetIdText(code);
-      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      return {0, code};
-    }
-    case 2:
-      return {0, Wrapped(HasDisplay() ? e.tag : std::string())};
-    case 3:
-      return {e.muteMode, {}};
-    case 4:
-      return {e.selected == 1 ? 1 : 0, {}};
-    case 5:
-      return {SetWhenZero(e.firstExtended), {}};
-    case 6:
-      return {SetWhenZero(e.overwrite), {}};
-    case 7:
-      return {SetWhenZero(e.transpondDecode), {}};
-    case 8:
-      return {SetWhenZero(e.transpondBeep), {}};
-    case 9:
-      return {SetWhenZero(e.groupDigit), {}};
-    default:
-      return {SetWhenZero(e.inputDigit[column - kFirstInputDigit]), {}};
-  }
+  return EncodeCell(encodes_->entries[entry], column, HasDisplay());
 }
 
 bool C5ToneEncode::CanType(int entry, int column) {
@@ -186,4 +196,30 @@ unsigned C5ToneEncode::GetHelpContext() {
 bool C5ToneEncode::OnHelpInfo(const HelpInfo&) {
   RouteHelp(0x20000u + IDD_FIVE_TONE_ENCODE, this);
   return true;
+}
+
+std::string C5ToneEncode::GetCellText(const ToneEncodes& encodes, int row, int column,
+                                      int lcdType) {
+  if (row < 0 || row >= ToneEncodes::kCount || column < 0 ||
+      column >= static_cast<int>(std::size(kColumns)))
+    return {};
+  ToneEncode e = encodes.entries[row];
+  if (e.code[0] == ' ' || e.code[0] == '\0') return {};
+  if (column == 0) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%-3d", row + 1);
+    return five_tone::PaddedTo(buf, kTextWidth[0]);
+  }
+  const CellValue v = EncodeCell(e, column, lcdType != 0);
+  std::string raw;
+  if (column == kTagColumn) {
+    const std::string cell = SignalGrid::ValueText(kColumns[column], v);
+    raw = five_tone::Trimmed(lcdType == 1 ? cell.substr(1, cell.size() - 2) : "-----------");
+  } else if (column >= 5) {
+    raw = v.value == 1 ? "X " : "- ";  // set when the field is 0
+  } else {
+    raw = SignalGrid::ValueText(kColumns[column], v);
+  }
+  const std::size_t width = column < kFirstInputDigit ? kTextWidth[column] : kInputDigitWidth;
+  return five_tone::PaddedTo(raw, width);
 }

@@ -26,6 +26,11 @@ class C5ToneEncode : public HStatusDialog,
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
+  // The report and CSV text of encode entry row (0-31) in column (0-17) of
+  // encodes, on a radio of lcdType, padded to the column's width; empty for
+  // an entry without a code.
+  static std::string GetCellText(const ToneEncodes& encodes, int row, int column, int lcdType);
+
   SignalGrid& Cells() override { return cells_; }
   ToneEncodes* Encodes() const { return encodes_.get(); }
 

@@ -56,6 +56,13 @@ bool CSgStatus::OnInitDialog() {
   return true;
 }
 
+// The names' prompt comes with the page, also where no field can take the
+// focus to show it (a radio without a display).
+bool CSgStatus::OnSetActive() {
+  ShowPrompt(IDC_STATUS_NAME_FIRST);
+  return HSettingsPage::OnSetActive();
+}
+
 void CSgStatus::OnOK() { names_.StoreToImage(page_, RadioImage); }
 
 bool CSgStatus::OnHelpInfo(const HelpInfo& info) {

@@ -18,6 +18,7 @@ class CSgStatus : public HSettingsPage {
   int PageIndex() const { return page_; }
 
   bool OnInitDialog() override;
+  bool OnSetActive() override;
   void OnOK() override;
   bool OnHelpInfo(const HelpInfo& info) override;
 

@@ -8,6 +8,7 @@
 #include "Signal/C2ToneSystem.h"
 #include "Signal/C5ToneDecode.h"
 #include "Signal/C5ToneEncode.h"
+#include "Signal/C5ToneGenPage2.h"
 #include "Signal/C5ToneSystem.h"
 #include "Signal/CSelTone.h"
 #include "Signal/CSg2ToneTable.h"
@@ -58,6 +59,12 @@ std::unique_ptr<CPtSheetS> MakeStatusTable() {
   return sheet;
 }
 
+std::unique_ptr<CPtSheetS> MakeFiveToneCommon() {
+  auto sheet = std::make_unique<CPtSheetS>("5-Tone Common Parameters");
+  sheet->AddOwnedPage(std::make_unique<C5ToneGenPage2>());
+  return sheet;
+}
+
 namespace {
 ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
   ScreenKind kind;
@@ -86,5 +93,7 @@ void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<C5ToneDecode>(ID_FIVE_TONE_DECODE, "FiveToneDecode"));
   frame.RegisterKind(KindOf<C5ToneEncode>(ID_FIVE_TONE_ENCODE, "FiveToneEncode"));
   frame.RegisterKind(SheetKind(ID_STATUS_5TONE, "StatusTable", MakeStatusTable));
+  // No command: the report and the export build it hidden.
+  frame.RegisterKind(SheetKind(0, "FiveToneCommon", MakeFiveToneCommon));
   frame.RegisterKind(SheetKind(ID_SELECTABLE_TONE, "SelectableTone", MakeSelectableTone));
 }

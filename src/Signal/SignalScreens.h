@@ -20,3 +20,5 @@ std::unique_ptr<CPtSheetS> MakeTwoToneDecode();
 std::unique_ptr<CPtSheetS> MakeTwoToneEncode();
 std::unique_ptr<CPtSheetS> MakeSelectableTone();
 std::unique_ptr<CPtSheetS> MakeStatusTable();
+// "5-Tone Common Parameters" with the Common 2 page, which no command opens.
+std::unique_ptr<CPtSheetS> MakeFiveToneCommon();

@@ -6,11 +6,12 @@ inline std::string Seconds(double v, double unit, int decimals) {
   return buf;
 }
 
-// The time and delay fields of the 2-tone option pages: a decimal text
+// The time and delay fields of the tone option pages: a decimal text
 // (',' read as '.', leading digits, none is 0) turned into the model's
 // units by the field's own rule, shown in its format.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Inc/FieldBinding.h"
@@ -27,8 +28,9 @@ inline double ReadDecimalText(std::string text) {
 // four for whole milliseconds): show gives the text of a value, toUnits the
 // value of a typed number.
 template <class Model>
-FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field, std::string (*show)(int),
-                            int (*toUnits)(double), int charClass = 1, int length = 5) {
+FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field,
+                            std::function<std::string(int)> show,
+                            std::function<int(double)> toUnits, int charClass = 1, int length = 5) {
   FieldBinding<Model> row;
   row.info.ctrlId = ctrlId;
   row.info.kind = BindKind::Entry;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -173,4 +174,75 @@ TEST_F(FiveToneDecode, CancelLeavesTheImageByteIdentical) {
   });
   EXPECT_EQ(Image(), before);
 }
+
+// The report's texts come from the model alone: no screen is open.
+struct DecodeTextCase {
+  const char* name;
+  int row;
+  int column;
+  int lcdType;
+  int productType;
+  const char* text;
+};
+
+class FiveToneDecodeText : public ::testing::TestWithParam<DecodeTextCase> {
+ protected:
+  static ToneDecodes Model() {
+    ToneDecodes m;
+    for (ToneDecode& d : m.entries) std::memcpy(d.code, "        ", 8);
+    ToneDecode& first = m.entries[0];
+    std::memcpy(first.code, "12345   ", 8);
+    first.idDisplay = 1;
+    first.tag = "FIRE";
+    first.transpond = 3;
+    first.callDisplay = 1;
+    first.beepMode = 0;
+    first.autoTx = 1;
+    first.emergencyOff = 1;
+    first.ledBlink = 2;
+    first.SetLedColor(5);
+    first.ledBright = 0;
+    first.accControl[0] = 2;
+    first.accControl[3] = 1;
+    ToneDecode& tenth = m.entries[9];
+    std::memcpy(tenth.code, "9       ", 8);
+    tenth.ledBright = 1;
+    ToneDecode& group = m.entries[ToneDecodes::kGroupEntry];
+    std::memcpy(group.code, "        ", 8);
+    group.autoTx = 0;
+    return m;
+  }
+};
+
+TEST_P(FiveToneDecodeText, IsTheCellsReportText) {
+  const DecodeTextCase& c = GetParam();
+  EXPECT_EQ(C5ToneDecode::GetCellText(Model(), c.row, c.column, c.lcdType, c.productType), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FiveToneDecodeText,
+    ::testing::Values(DecodeTextCase{"Number", 0, 0, 1, 0, "1  "},
+                      DecodeTextCase{"NumberTen", 9, 0, 1, 0, "10 "},
+                      DecodeTextCase{"GroupNumber", 16, 0, 1, 0, "Grp"},
+                      DecodeTextCase{"Code", 0, 1, 1, 0, "12345    "},
+                      DecodeTextCase{"EntryWithoutACode", 5, 1, 1, 0, ""},
+                      DecodeTextCase{"Tag", 0, 2, 1, 0, "FIRE         "},
+                      DecodeTextCase{"TagWithoutADisplay", 0, 2, 0, 0, "-----------  "},
+                      DecodeTextCase{"TagOfAnotherDisplay", 0, 2, 2, 0, "-----------  "},
+                      DecodeTextCase{"Transpond", 0, 3, 1, 0, "ENC-1     "},
+                      DecodeTextCase{"GroupTranspond", 16, 3, 1, 0, "          "},
+                      DecodeTextCase{"LedBlinkOfAHandheld", 0, 5, 1, 2, "Mode2 "},
+                      DecodeTextCase{"LedColourOfAHandheld", 0, 6, 1, 2, "Yellow"},
+                      DecodeTextCase{"LedNormal", 0, 7, 1, 2, "Normal "},
+                      DecodeTextCase{"LedBright", 9, 7, 1, 2, "Bright"},
+                      DecodeTextCase{"LedOfAMobileSet", 0, 5, 1, 0, ""},
+                      DecodeTextCase{"CallDisplay", 0, 8, 1, 0, "On   "},
+                      DecodeTextCase{"BeepModeLongerThanItsWidth", 0, 12, 1, 0, "Repeat"},
+                      DecodeTextCase{"AutoTxClear", 0, 14, 1, 0, "-  "},
+                      DecodeTextCase{"GroupAutoTxSet", 16, 14, 1, 0, "X  "},
+                      DecodeTextCase{"EmergencyOffSet", 0, 16, 1, 0, "X   "},
+                      DecodeTextCase{"AccOfAMobileSet", 0, 19, 1, 0, "On "},
+                      DecodeTextCase{"AccOfAHandheld", 0, 19, 1, 2, "   "},
+                      DecodeTextCase{"LastAcc", 0, 22, 1, 0, "Off"}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -116,4 +117,58 @@ TEST_F(FiveToneEncode, TheTwoToneFamilyHidesItsColumns) {
     PressCancel(s);
   });
 }
+
+// The report's texts come from the model alone: no screen is open.
+struct EncodeTextCase {
+  const char* name;
+  int row;
+  int column;
+  int lcdType;
+  const char* text;
+};
+
+class FiveToneEncodeText : public ::testing::TestWithParam<EncodeTextCase> {
+ protected:
+  static ToneEncodes Model() {
+    ToneEncodes m;
+    for (ToneEncode& e : m.entries) {
+      std::memcpy(e.code, "        ", 8);
+      e.firstExtended = e.overwrite = e.transpondDecode = e.transpondBeep = e.groupDigit = 1;
+      for (int& digit : e.inputDigit) digit = 1;
+    }
+    ToneEncode& first = m.entries[0];
+    std::memcpy(first.code, "12345678", 8);
+    first.tag = "AMBULANCE";
+    first.muteMode = 1;
+    first.selected = 1;
+    first.firstExtended = 0;
+    first.transpondBeep = 0;
+    ToneEncode& eleventh = m.entries[10];
+    std::memcpy(eleventh.code, "1       ", 8);
+    eleventh.selected = 0;
+    return m;
+  }
+};
+
+TEST_P(FiveToneEncodeText, IsTheCellsReportText) {
+  const EncodeTextCase& c = GetParam();
+  EXPECT_EQ(C5ToneEncode::GetCellText(Model(), c.row, c.column, c.lcdType), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FiveToneEncodeText,
+                         ::testing::Values(EncodeTextCase{"Number", 0, 0, 1, "1  "},
+                                           EncodeTextCase{"NumberEleven", 10, 0, 1, "11 "},
+                                           EncodeTextCase{"Code", 0, 1, 1, "12345678 "},
+                                           EncodeTextCase{"EntryWithoutACode", 3, 5, 1, ""},
+                                           EncodeTextCase{"Tag", 0, 2, 1, "AMBULANCE    "},
+                                           EncodeTextCase{"TagWithoutADisplay", 0, 2, 0,
+                                                          "-----------  "},
+                                           EncodeTextCase{"MuteMode", 0, 3, 1, "Open   "},
+                                           EncodeTextCase{"SelSetKeepsItsCellText", 0, 4, 1, " "},
+                                           EncodeTextCase{"SelClear", 10, 4, 1, "-"},
+                                           EncodeTextCase{"FirstDigitExtendSet", 0, 5, 1, "X   "},
+                                           EncodeTextCase{"OverwriteClear", 0, 6, 1, "-   "},
+                                           EncodeTextCase{"TranspondBeepSet", 0, 8, 1, "X    "},
+                                           EncodeTextCase{"LastInputDigitClear", 0, 17, 1, "- "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

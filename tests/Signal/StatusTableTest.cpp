@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Inc/CPtSheetS.h"
 #include "Signal/CSgStatus.h"
 #include "SignalScreenTest.h"
 #include "dialogs/600_signal.h"
@@ -90,6 +91,21 @@ TEST_F(StatusTable, WithoutADisplayTheNamesAreShownButDisabled) {
     CSgStatus& page = Page(sheet, 0);
     EXPECT_FALSE(page.Item(IDC_STATUS_NAME_FIRST).IsWindowEnabled());
     EXPECT_EQ(page.GetStatusText(7), "ST7");
+    PressCancel(sheet);
+  });
+}
+
+// Where no field can take the focus (no display), the page still shows
+// what its fields hold when it comes to the front.
+TEST_F(StatusTable, ActivatingAPageShowsTheNamesPrompt) {
+  Prepare(0);
+  Open([&](PropertySheet& sheet) {
+    auto& bar = dynamic_cast<CPtSheetS&>(sheet);
+    bar.ShowPrompt(0);
+    sheet.SetActivePage(3);
+    EXPECT_EQ(bar.LastPromptId(), static_cast<unsigned>(IDC_STATUS_NAME_FIRST));
+    EXPECT_EQ(sheet.StatusText(0), "5-Tone Status Max 12 Letters");
+    EXPECT_EQ(sheet.StatusText(1), "<ENTER>");
     PressCancel(sheet);
   });
 }

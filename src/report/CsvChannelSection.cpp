@@ -1,0 +1,3 @@
+#include "report/CCsvExport.h"
+
+bool CCsvExport::WriteChannelData(CExportWriter&) { return true; }

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "FrameFixture.h"
+#include "TempDir.h"
+#include "app/ShellScreens.h"
+#include "model/RadioSetup.h"
+
+namespace {
+
+TEST_F(FrameTest, ExportToCsvIsEnabledAndWritesTheStoredModel) {
+  MakeModel(0);
+  RegisterShellScreens(mainFrame);
+  EXPECT_TRUE(Update(32867).enabled);
+  TheRadioSetup->squelchDelay = 7;  // held by the model, not yet stored
+  TempDir dir;
+  host.ExpectFileDialog(dir.File("export"));
+  mainFrame.OnCommand(32867, 0);
+  std::ifstream in(dir.File("export.csv"), std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The separator is the user's locale's: one character either way.
+  const std::size_t row = text.find("\"SQ Delay\"");
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_EQ(text.substr(row + 11, 11), "\"7  msec\"\r\n");
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The whole export of three default images against the files under
+// golden/. KM_UPDATE_GOLDEN=1 rewrites the files instead of comparing:
+// review every changed line before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ExportModelEnv.h"
+#include "HeadlessTest.h"
+#include "TempDir.h"
+#include "model/ModelGlobals.h"
+#include "report/CCsvExport.h"
+#include "report/CCsvWriter.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct GoldenCase {
+  const char* name;
+  ExportImage image;
+  int editionF;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"Mobile2Tone", ExportImage::Mobile2Tone, 2},
+    {"Mobile5Tone", ExportImage::Mobile5Tone, 2},
+    {"Handheld", ExportImage::Handheld, 3},
+};
+
+class CsvGolden : public HeadlessTest, public ::testing::WithParamInterface<GoldenCase> {
+ protected:
+  void TearDown() override {
+    EditionF = savedEditionF_;
+    HeadlessTest::TearDown();
+  }
+  int savedEditionF_ = EditionF;
+};
+
+TEST_P(CsvGolden, ExportMatchesTheGoldenFile) {
+  const GoldenCase& c = GetParam();
+  ExportModelEnv env(c.image, "/home/user/radios/Fleet 7.K31");
+  EditionF = c.editionF;
+  TempDir dir;
+  CCsvWriter writer;
+  writer.SetOption("Dialog", "OFF");
+  writer.SetOption("FilePath", dir.File("export.csv"));
+  writer.SetOption("Separator", ",");
+  CCsvExport csv;
+  ASSERT_TRUE(csv.Run(writer));
+  const std::string actual = ReadAll(dir.File("export.csv"));
+  const std::string golden = std::string(KM_SOURCE_DIR) + "/tests/report/golden/" + c.name + ".csv";
+  const char* update = std::getenv("KM_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::ofstream(golden, std::ios::binary) << actual;
+    GTEST_SKIP() << "rewrote " << golden;
+  }
+  EXPECT_EQ(actual, ReadAll(golden)) << "compare with " << golden;
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, CsvGolden, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
