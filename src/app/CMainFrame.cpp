@@ -267,7 +267,7 @@ bool CMainFrame::OnCommand(int id, unsigned code) {
 
 bool CMainFrame::IsAvailable(int id) const {
   if (IsViewCommand(id)) {
-    // A view command the view keeps disabled (printing) is not in this version.
+    // The view says whether it takes the command now (printing needs its report).
     if (!view_) return false;
     CmdUI cmd;
     cmd.id = id;

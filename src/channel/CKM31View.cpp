@@ -9,6 +9,7 @@
 #include "channel/CListSelect.h"
 #include "channel/CVisibleDlg.h"
 #include "channel/ChooseLineColor.h"
+#include "channel/ViewPrintJob.h"
 #include "dialogs/500_hardware.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
@@ -722,13 +723,62 @@ void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
   } else if (cmd.id >= kFixedColumnsFirst && cmd.id <= kFixedColumnsLast) {
     cmd.SetCheck(FixedColumns == cmd.id - kFixedColumnsFirst ? 1 : 0);
   } else if (cmd.id == kFilePrint || cmd.id == kFilePrintDirect || cmd.id == kFilePrintPreview) {
-    cmd.Enable(false);  // the printed report is not built yet
+    cmd.Enable(hooks_.createReport != nullptr && !IsPrinting());
   }
 }
 
 bool CKM31View::OnViewCommand(int id) {
-  if (id == kFilePrint || id == kFilePrintDirect || id == kFilePrintPreview) return false;
+  if (id == kFilePrint || id == kFilePrintDirect || id == kFilePrintPreview) {
+    if (!hooks_.createReport || IsPrinting()) return false;
+    OnFilePrint(id);
+    return true;
+  }
   return OnCommand(id, 0);
+}
+
+void CKM31View::OnFilePrint(int id) {
+  Host* host = TheHost();
+  if (!host) return;
+  FinishCellEdit();
+  ViewPrintJob job(*this);
+  if (id == kFilePrintPreview) {
+    host->Print(job, PrintMode::Preview);
+    OnEndPrintPreview();
+  } else if (host->Print(job, PrintMode::Print)) {
+    // The printer chosen in the print dialog is the printer from now on.
+    PrinterName = host->DefaultPrinterName();
+    UpdateStatusLines();
+  }
+}
+
+void CKM31View::OnBeginPrinting(PrintDC& dc, PrintInfo& info) {
+  report_ = hooks_.createReport ? hooks_.createReport() : nullptr;
+  if (report_) report_->BeginPrinting(dc, info);
+  PrintingActive = 1;
+}
+
+bool CKM31View::PageInReport(int page) const {
+  return report_ && page <= report_->LastPage() && page <= report_->PageCount();
+}
+
+void CKM31View::OnPrint(PrintDC& dc, PrintInfo& info) {
+  if (!PageInReport(int(info.curPage))) {
+    info.continuePrinting = false;
+    return;
+  }
+  report_->PrintPage(dc, info);
+  if (!PageInReport(int(info.curPage) + 1)) info.continuePrinting = false;
+}
+
+void CKM31View::OnEndPrinting(PrintDC&, PrintInfo& info) {
+  if (!info.preview && !info.deviceName.empty()) PrinterName = info.deviceName;
+  UpdateStatusLines();
+  report_.reset();
+  PrintingActive = 0;
+}
+
+void CKM31View::OnEndPrintPreview() {
+  if (IsWindowVisible() && clientCx_ > 0 && clientCy_ > 0) LayoutControls(clientCx_, clientCy_);
 }
 
 bool CKM31View::OnCommand(int id, unsigned code) {
@@ -1039,6 +1089,8 @@ bool CKM31View::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
 }
 
 void CKM31View::OnSize(unsigned, int cx, int cy) {
+  clientCx_ = cx;
+  clientCy_ = cy;
   if (IsWindowVisible()) LayoutControls(cx, cy);
 }
 

@@ -5,6 +5,7 @@
 // (TheChannelTable, TheRadioSetup, RadioImage) and never owns it.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Inc/CEnterCombo.h"
@@ -12,6 +13,7 @@
 #include "channel/CGridPicker.h"
 #include "channel/CKmwinGrid.h"
 #include "channel/ChannelClipboard.h"
+#include "channel/ViewReport.h"
 #include "dialogs/400_channel.h"
 #include "platform/Window.h"
 
@@ -25,6 +27,8 @@ struct ChannelViewHooks {
   std::function<bool()> runFileDataEditor;
   // After the raw image editor: the frame's command masks follow the image.
   std::function<void()> selectCommandMasks;
+  // The report object of a printing run (none: the print commands are off).
+  std::function<std::unique_ptr<ViewReport>()> createReport;
 };
 
 class CKM31View : public Window {
@@ -80,7 +84,7 @@ class CKM31View : public Window {
 
   // --- Commands (the frame routes these here) ------------------------------
   // The view's own commands: item toggles, frozen columns, Copy, Paste,
-  // Visible, line colour and the (disabled) print commands. False when the
+  // Visible, line colour and the print commands. False when the
   // view does not take id.
   bool OnViewCommand(int id);
   void OnUpdateViewCommand(CmdUI& cmd) { OnUpdateCmdUI(cmd); }
@@ -104,6 +108,18 @@ class CKM31View : public Window {
   bool IsEditing() const;
   // Commits an open cell edit (before the model is stored or replaced).
   void FinishCellEdit();
+
+  // --- Printing -------------------------------------------------------------
+  // File > Print (dialog, range), the direct print and the preview.
+  void OnFilePrint(int id);
+  void OnBeginPrinting(PrintDC& dc, PrintInfo& info);
+  // False when page is past the report's last page or its page count.
+  bool PageInReport(int page) const;
+  void OnPrint(PrintDC& dc, PrintInfo& info);
+  void OnEndPrinting(PrintDC& dc, PrintInfo& info);
+  // After the preview window closed: the view's own layout again.
+  void OnEndPrintPreview();
+  bool IsPrinting() const { return report_ != nullptr; }
 
   // --- Layout and context menu ---------------------------------------------
   void OnSize(unsigned type, int cx, int cy);
@@ -166,6 +182,8 @@ class CKM31View : public Window {
   CGridPicker picker_;
   ChannelClipboard clipboard_{*this};
   ChannelViewHooks hooks_;
+  std::unique_ptr<ViewReport> report_;
+  int clientCx_ = 0, clientCy_ = 0;  // the last size the view was laid out for
   int quiet_ = 0;
   long prevCol_ = 0, prevRow_ = 0;
   long savedTopRow_ = 2, savedLeftCol_ = 0;

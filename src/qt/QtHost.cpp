@@ -733,7 +733,8 @@ bool QtHost::PrintSetup() {
 }
 
 std::string QtHost::DefaultPrinterName() {
-  if (printerDeferred_) return {};
+  // A printer chosen in a dialog has loaded the print support already.
+  if (printerDeferred_ && !printerChosen_) return {};
   // Print Setup and the print dialog choose the printer for the rest of the
   // run; before either, the system's default printer.
   if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();

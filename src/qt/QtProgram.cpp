@@ -18,6 +18,7 @@
 #include "platform/PeriodicTimer.h"
 #include "qt/MainWindow.h"
 #include "qt/QtHost.h"
+#include "report/PrintedReport.h"
 
 QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
@@ -88,6 +89,7 @@ bool QtProgram::Start() {
   viewHooks.selectCommandMasks = [frame] { frame->SelectCommandMaskTable(); };
   viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
   viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
+  viewHooks.createReport = [] { return std::make_unique<PrintedReport>(); };
   view_->SetHooks(std::move(viewHooks));
   view_->Create();
   view_->ShowWindow(true);

@@ -294,6 +294,9 @@ TEST_F(Keyboard, UtfEightFileNamesShowInTheTitleAndTheRecentFiles) {
 }
 
 TEST_F(Keyboard, ADisabledCommandSaysWhy) {
+  // A view without the printed report takes no print command.
+  run.Program().View()->SetHooks({});
+  run.Main()->AttachFrame(run.Main()->Frame());  // the toolbar follows at once
   QAction* tool = nullptr;
   for (QAction* a : run.Main()->findChild<QToolBar*>()->actions())
     if (a->data().toUInt() == ID_FILE_PRINT) tool = a;

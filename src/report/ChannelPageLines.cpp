@@ -1,0 +1,253 @@
+#include "report/ChannelPageLines.h"
+
+#include <span>
+
+#include "model/ChannelTable.h"
+#include "model/DisplayTexts.h"
+#include "model/NonStdCtcss.h"
+#include "model/NonStdDcs.h"
+#include "model/OtarAccessors.h"
+#include "report/CPrintReport.h"
+#include "report/ReportColumns.h"
+
+namespace report {
+
+namespace {
+
+using Texts = std::span<const char* const>;
+
+constexpr const char* kFlag[] = {"-", "X"};
+constexpr const char* kBandwidth[] = {"N", "W5", "W4", "SN"};
+constexpr const char* kMode[] = {"A", "D", "M"};
+constexpr const char* kSquelchType[] = {"N", "S"};
+constexpr const char* kRxMonitor[] = {"-", "A", "B"};
+constexpr const char* kEncryption[] = {"-", "1", "2", "3"};
+constexpr const char* kPowerHigh[] = {"H", "L"};
+constexpr const char* kMobilePowerLow[] = {"LH", "LM"};
+constexpr const char* kHandheldPowerLow[] = {"3", "2", "1"};
+constexpr const char* kScan[] = {"-", "D", "U", "B"};
+constexpr const char* kLockOut[] = {"--", "BC", "BT"};
+constexpr const char* kFlatAf[] = {"N", "F"};
+constexpr const char* kStTable[] = {"1", "2"};
+
+// A value outside its list (a damaged image) prints blanks in its field.
+const char* Pick(Texts texts, int value) {
+  if (value < 0 || value >= int(texts.size())) return "";
+  return texts[std::size_t(value)];
+}
+const char* Flag(int value) { return Pick(kFlag, value != 0 ? 1 : 0); }
+
+// The column headers stand over the fields of each variant; the lines are
+// printed as they stand, trailing blanks included.
+constexpr const char* kHeaderDeveloperHandheld[] = {
+    "                                                    R X       T X    P25Encrption             "
+    "            A               S I G  CLK       F        ",
+    "                                                  M        M M       P       S                "
+    " Pwr        U         L         T  SFT L   C L  E    M",
+    "    P W                                           o      S O o       a       ei               "
+    "  Sv        T  T    A oO        o      C E m A  xM T o",
+    "    r /                    FREQUENCY       Global d      Q N d       g       tn  SUB AUDIO    "
+    " R T Pwr   SOS O    N cu        n  T R H m p TA tI B n",
+    "Chn i N       TAG         Receive  Transmit TGID  e  NAC L I e  NAC  e  Code tg  Dec     Enc  "
+    " X X H L   C C T SQ I kt  Type  e  X X K p d  F  C L i",
+};
+constexpr const char* kHeaderDeveloperMobile[] = {
+    "                                                    R X       T X    P25Encrption             "
+    "                      S I G  CLK       F        ",
+    "                                                  M        M M       P       S                "
+    "                L         T  SFT L   C L  E    M",
+    "    P W                                           o      S O o       a       ei               "
+    "         T    A oO        o      C E m A  xM T o",
+    "    r /                    FREQUENCY       Global d      Q N d       g       tn  SUB AUDIO    "
+    " Pwr   S O    N cu        n  T R H m p TA tI B n",
+    "Chn i N       TAG         Receive  Transmit TGID  e  NAC L I e  NAC  e  Code tg  Dec     Enc  "
+    " H L   C T SQ I kt  Type  e  X X K p d  F  C L i",
+};
+constexpr const char* kHeaderHandheld[] = {
+    "                                                   R X        T X    P25Encrption             "
+    "            A               S I G  CLK       F     ",
+    "                                                  M        M M       P       S                "
+    " Pwr        U         L         T  SFT L   C L    M",
+    "    P W                                           o      S O o       a       ei               "
+    "  Sv        T  T    A oO        o      C E m A  T o",
+    "    r /                    FREQUENCY       Global d      Q N d       g       tn  SUB AUDIO    "
+    " R T Pwr   SOS O    N cu        n  T R H m p TA B n",
+    "Chn i N       TAG         Receive  Transmit TGID  e  NAC L I e  NAC  e  Code tg  Dec     Enc  "
+    " X X H L   C C T SQ I kt  Type  e  X X K p d  F L i",
+};
+constexpr const char* kHeaderMobile[] = {
+    "                                                    R X       T X    P25Encrption             "
+    "                      S I G  CLK       F     ",
+    "                                                  M        M M       P       S                "
+    "                L         T  SFT L   C L    M",
+    "    P W                                           o      S O o       a       ei               "
+    "         T    A oO        o      C E m A  T o",
+    "    r /                    FREQUENCY       Global d      Q N d       g       tn  SUB AUDIO    "
+    " Pwr   S O    N cu        n  T R H m p TA B n",
+    "Chn i N       TAG         Receive  Transmit TGID  e  NAC L I e  NAC  e  Code tg  Dec     Enc  "
+    " H L   C T SQ I kt  Type  e  X X K p d  F L i",
+};
+
+constexpr int kStdCtcss = 50;
+constexpr int kStdDcs = 106;
+
+// A user tone is the entry the channel names, as the channel grid shows
+// it; a handheld's DCS entries are its own codes. An index past the four
+// entries names none.
+std::string SubAudio(int kind, int ctcss, int dcs, bool handheld, const NonStdDcs& userDcs,
+                     const NonStdCtcss& userCtcss) {
+  const auto name = [](VocabId v, int i) {
+    const char* text = VocabText(v, i);
+    return text ? text : "";
+  };
+  if (kind == 1) {
+    if (ctcss < kStdCtcss) return Format("C-%-6s", name(VocabCtcssTones, ctcss));
+    const int n = ctcss - kStdCtcss;
+    return Format("C-%-6s", n < NonStdCtcss::kCount ? userCtcss.tones[n].c_str() : "");
+  }
+  if (kind == 2) {
+    if (dcs < kStdDcs) return Format("D-%-6s", name(VocabDcsCodes, dcs));
+    const int n = dcs - kStdDcs;
+    if (n >= NonStdDcs::kCount) return Format("D-%-6s", "");
+    const NonStdDcs::Entry& e = userDcs.entries[n];
+    return Format("D-%-6s", (handheld ? e.handheldCode : e.code).c_str());
+  }
+  return Format("%-8s", "------");
+}
+
+std::string Sln(const ChannelData& c, const std::uint8_t* img, int idFormat) {
+  const unsigned sln = img && c.keySlot >= 0 && c.keySlot < 16 ? fgetSln(img, c.keySlot) : 0;
+  if (sln == 0) return "----- ";
+  return Format(idFormat == 1 ? "%5d " : " %04X ", sln);
+}
+
+std::string P25Block(const ChannelData& c, const std::uint8_t* img, int idFormat) {
+  std::string tgid, rxNac, txNac;
+  c.GetTgidText(tgid);
+  c.GetRxNacText(rxNac);
+  c.GetTxNacText(txNac);
+  const char* rxMode = Pick(kMode, c.p25RxMode);
+  const char* txMode = Pick(kMode, c.p25TxMode);
+  if (c.p25RxMode == 0 && c.p25TxMode == 0)
+    return Format("%6s%-2s%9s%-3s%15s", "", rxMode, "", txMode, "");
+  std::string block = Format("%-6s%-2s", tgid.c_str(), rxMode);
+  if (c.p25RxMode != 0)
+    block += Format("%-5s%-2s%-2s", rxNac.c_str(), Pick(kSquelchType, c.p25Squelch),
+                    Pick(kRxMonitor, c.p25Monitor));
+  else
+    block += std::string(9, ' ');
+  block += Format("%-3s", txMode);
+  block += c.p25TxMode != 0 ? Format("%-5s", txNac.c_str()) : std::string(5, ' ');
+  block += Format("%-2s", c.p25Paging == 0 ? "-" : std::to_string(c.p25Paging).c_str());
+  if (c.p25TxMode != 0)
+    block += Sln(c, img, idFormat) + Format("%-2s", Pick(kEncryption, c.encryption));
+  else
+    block += std::string(8, ' ');
+  return block;
+}
+
+std::string Squelch(int level) {
+  const int v = level & 0xF;
+  if (v == 0) return Format("%-3d", 0);
+  if (v < 8) return Format("+%-2d", v);
+  return Format("-%-2d", v - 8);
+}
+
+std::string SignalNumber(int type, int number) {
+  if (number == 0) return Format("%-3s", "-");
+  return Format("%-3d", type == 3 && number == 10 ? 0 : number);
+}
+
+const char* SignalType(int type) {
+  switch (type) {
+    case 3:
+      return "Page";
+    case 2:
+      return "Signal";
+    case 1:
+      return "Option";
+    default:
+      return "------";
+  }
+}
+
+}  // namespace
+
+ChannelPagePlace FindChannelPage(const ChannelTable& table, int page) {
+  ChannelPagePlace place;
+  int last = CPrintReport::kFixedPages;
+  for (int g = 0; g < CPrintReport::kPrintedGroups; ++g) {
+    const int n = CPrintReport::PrintableChannels(table, g);
+    const int pages = (n + CPrintReport::kChannelsPerPage - 1) / CPrintReport::kChannelsPerPage;
+    last += pages;
+    if (page > last) continue;
+    place.group = g;
+    place.lastPageOfGroup = last;
+    const int k = page - (last - pages) - 1;
+    if (k > 0) {
+      // The first position at which the count of printable channels
+      // passes 64 k.
+      const int start = table.GroupStart(g);
+      int count = 0;
+      for (int p = 0; p < table.groupCounts[g] && start + p < kChannelRecords; ++p) {
+        if (CPrintReport::IsPrintable(table.records[start + p])) ++count;
+        if (count > CPrintReport::kChannelsPerPage * k) {
+          place.firstPosition = p;
+          break;
+        }
+      }
+    }
+    return place;
+  }
+  return place;
+}
+
+std::vector<std::string> ChannelColumnHeader(const ChannelPageRadio& radio) {
+  const Texts lines =
+      radio.developer
+          ? (radio.Handheld() ? Texts(kHeaderDeveloperHandheld) : Texts(kHeaderDeveloperMobile))
+          : (radio.Handheld() ? Texts(kHeaderHandheld) : Texts(kHeaderMobile));
+  std::vector<std::string> header(lines.begin(), lines.end());
+  // The rule stops five characters short of the header.
+  header.push_back(std::string(header.back().size() - 5, '-'));
+  return header;
+}
+
+std::string ChannelLine(const ChannelTable& table, int index, int group,
+                        const ChannelPageRadio& radio, const NonStdDcs& dcs,
+                        const NonStdCtcss& ctcss) {
+  const ChannelData& c = table.records[index];
+  const bool handheld = radio.Handheld();
+  const int position = index - table.GroupStart(group) + 1;
+  std::string line = Format("%-4d", index + 1);
+  line += Format("%-2s", table.priority[group] == position ? "P" : "-");
+  line += Format("%-3s", Pick(kBandwidth, c.bandwidth));
+  line += Format("%-15s", radio.lcdType == 1 ? c.tag.c_str() : "---------");
+  line += Format("%-10.5f", c.rxFreq / 100000.0);
+  line += c.txOff ? std::string("---.----- ") : Format("%-10.5f", c.txFreq / 100000.0);
+  line += P25Block(c, radio.img, table.idDisplayFormat);
+  line += SubAudio(c.rxToneKind, c.rxCtcss, c.rxDcs, handheld, dcs, ctcss);
+  line += SubAudio(c.txToneKind, c.txCtcss, c.txDcs, handheld, dcs, ctcss);
+  if (handheld) line += Format("%-2s%-2s", Flag(c.rxPowerSave), Flag(c.txPowerSave));
+  line +=
+      Format("%-2s%-4s", Pick(kPowerHigh, c.powerSelect),
+             Pick(handheld ? Texts(kHandheldPowerLow) : Texts(kMobilePowerLow), c.lowPowerLevel));
+  line += Format("%-2s", Pick(kScan, (c.flags >> 4) & 0xF));
+  if (handheld) line += Format("%-2s", Flag(c.autoScan));
+  line += Format("%-2s", Flag(c.tot));
+  line += Squelch(c.squelchLevel);
+  line += Format("%-2s%-3s", Flag(c.dtmfAni), Pick(kLockOut, c.lockOut));
+  line += Format("%-7s", SignalType(c.signalType));
+  line += SignalNumber(c.signalType, c.signalNumber);
+  line += Format("%-2s%-2s", Flag(c.txClockShift), Flag(c.rxClockShift));
+  line += Format("%-2s%-2s%-2s", Flag(c.lchk), Flag(c.emphasis), Flag(c.compander));
+  if (radio.developer)
+    line += Format("%-3s%-3s%-2s", Pick(kFlatAf, c.flatAudio), Flag(c.extMic),
+                   Pick(kStTable, c.toneTable));
+  else
+    line += Format("%-3s%-2s", Pick(kFlatAf, c.flatAudio), Pick(kStTable, c.toneTable));
+  line += Format("%-2s", Flag(c.aniMonitor));
+  return line;
+}
+
+}  // namespace report

@@ -1,0 +1,69 @@
+#include "report/ReportColumns.h"
+
+#include <cstdio>
+
+namespace report {
+
+std::string Format(const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (n < 0) return {};
+  return std::string(text, std::min<std::size_t>(std::size_t(n), sizeof text - 1));
+}
+
+std::string PadTo(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string TitleLine(std::string_view title) {
+  return PadTo(std::string(title), kLeftColumnWidth);
+}
+
+std::string BlankLine() { return std::string(kLeftColumnWidth, ' '); }
+
+std::string ItemLine(std::string_view label, std::string_view value) {
+  return "     " + PadTo(std::string(label), 23) + ": " + PadTo(std::string(value), 20);
+}
+
+void ReportColumns::Add(std::vector<std::string>& column, std::string line) {
+  // The longest columns stay well inside the buffer; a longer one would be
+  // a fault of the tables, and its extra lines are dropped, not printed
+  // over the page's end.
+  if (int(column.size()) < capacity_) column.push_back(std::move(line));
+}
+
+// A left line wider than its column gives up blanks so that the right
+// column keeps its place and no text is lost: first the blanks that pad
+// its value, then those that pad its label before ": ". A line without
+// such blanks keeps its width.
+std::string FitLeft(std::string line) {
+  const std::size_t width = kLeftColumnWidth;
+  while (line.size() > width && line.back() == ' ') line.pop_back();
+  const std::size_t colon = line.find(": ");
+  if (line.size() <= width || colon == std::string::npos) return line;
+  std::size_t blanks = 0;
+  while (blanks < colon && line[colon - blanks - 1] == ' ') ++blanks;
+  // One blank stays between the label and ": ".
+  const std::size_t spare = blanks > 0 ? blanks - 1 : 0;
+  const std::size_t cut = std::min(spare, line.size() - width);
+  line.erase(colon - cut, cut);
+  return line;
+}
+
+std::string ReportColumns::Row(int r) const {
+  const bool hasLeft = r < LeftCount();
+  const bool hasRight = r < RightCount();
+  std::string row;
+  if (hasLeft)
+    row = FitLeft(left_[std::size_t(r)]);
+  else if (start_ == Start::Blanks || hasRight)
+    row = BlankLine();
+  if (!hasRight) return row;
+  return PadTo(std::move(row), kLeftColumnWidth) + right_[std::size_t(r)];
+}
+
+}  // namespace report

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "ReportPages.h"
+#include "model/ChannelTable.h"
+#include "platform/RecordingPrintDC.h"
+#include "report/CPrintReport.h"
+
+namespace {
+
+// Channels of one group: how many, and whether they are in use and tuned.
+struct GroupFill {
+  int group;  // 0-based
+  int channels;
+  bool inUse;
+  bool tuned;
+};
+
+struct PageCountCase {
+  const char* name;
+  std::vector<GroupFill> groups;
+  int pages;
+};
+
+ChannelTable TableOf(const std::vector<GroupFill>& fills) {
+  ChannelTable table;
+  table.groupCount = kGroups;
+  for (auto& count : table.groupCounts) count = 0;
+  for (auto& record : table.records) record.flags = record.rxFreq = record.txFreq = 0;
+  for (const auto& f : fills) table.groupCounts[f.group] = std::uint8_t(f.channels);
+  for (const auto& f : fills) {
+    const int start = table.GroupStart(f.group);
+    for (int j = start; j < start + f.channels; ++j) {
+      table.records[j].flags = f.inUse ? 1 : 0;
+      table.records[j].rxFreq = f.tuned ? 15000000 : 0;
+      table.records[j].txFreq = 0;
+    }
+  }
+  return table;
+}
+
+void PrintTo(const PageCountCase& c, std::ostream* os) { *os << c.name; }
+
+class PageCount : public testing::TestWithParam<PageCountCase> {};
+
+TEST_P(PageCount, FollowsPrintableChannelsOfTheFirstTenGroups) {
+  EXPECT_EQ(CPrintReport::CountPages(TableOf(GetParam().groups)), GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, PageCount,
+    testing::Values(PageCountCase{"NoChannels", {}, 5},
+                    PageCountCase{"SixtyFourInOneGroup", {{0, 64, true, true}}, 6},
+                    PageCountCase{"SixtyFiveInOneGroup", {{0, 65, true, true}}, 7},
+                    PageCountCase{"OnlyUntunedChannels", {{0, 30, true, false}}, 5},
+                    PageCountCase{"OnlyUnusedChannels", {{2, 30, false, true}}, 5},
+                    PageCountCase{"GroupTenCounts", {{9, 1, true, true}}, 6},
+                    PageCountCase{
+                        "GroupsElevenOnNever", {{10, 200, true, true}, {31, 40, true, true}}, 5},
+                    PageCountCase{"SeveralGroups",
+                                  {{0, 1, true, true}, {3, 128, true, true}, {4, 129, true, true}},
+                                  5 + 1 + 2 + 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintReport, PrintDateHasNoLeadingZeros) {
+  std::tm day{};
+  day.tm_year = 2025 - 1900;
+  day.tm_mon = 6;
+  day.tm_mday = 4;
+  day.tm_hour = 12;
+  day.tm_isdst = -1;
+  EXPECT_EQ(CPrintReport::FormatPrintDate(std::mktime(&day)), "7/4/2025");
+}
+
+// The line steps come from the device's metrics when printing began: with
+// height 83 and no external leading, 83 everywhere but on page 5 (78).
+struct StepCase {
+  const char* name;
+  unsigned page;
+  int step;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class LineStep : public ReportTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(LineStep, FollowsTheMetricsOfTheDevice) {
+  NewDocument(0, 0, 1);
+  RecordingPrintDC dc(83, 0);
+  ReportJob job(ReportDay());
+  PrintInfo info;
+  info.fromPage = info.toPage = GetParam().page;
+  RunPrintLoop(job, dc, info);
+  ASSERT_EQ(dc.Pages().size(), 1u);
+  const auto& items = dc.Pages()[0];
+  for (std::size_t i = 1; i < items.size(); ++i)
+    EXPECT_EQ(items[i].y - items[i - 1].y, GetParam().step) << items[i].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, LineStep,
+                         testing::Values(StepCase{"CommonPage", 1, 83},
+                                         StepCase{"SignallingPage", 5, 78},
+                                         StepCase{"ChannelPage", 6, 83}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
