@@ -14,6 +14,7 @@
 #include "report/CCsvExport.h"
 #include "report/CsvSection.h"
 #include "report/CsvValues.h"
+#include "report/OptionStateKept.h"
 
 namespace {
 using report::kDisableEnable;
@@ -326,32 +327,10 @@ constexpr LabelRow<KeySource> kThreeKeyRows[] = {
     {kKeypadLabels[5].label, KeypadKey<12>, KeypadMicOn},
 };
 
-// Loading the option-unit model also decodes the option unit into the
-// shared option state; the export leaves that state as it found it.
-class OptionStateKept {
- public:
-  OptionStateKept() {
-    if (TheOptionState) saved_ = *TheOptionState;
-  }
-  ~OptionStateKept() {
-    if (TheOptionState) *TheOptionState = saved_;
-  }
-  OptionStateKept(const OptionStateKept&) = delete;
-  OptionStateKept& operator=(const OptionStateKept&) = delete;
-  // Sets the signalling family that loading the key functions reads.
-  void UseFamily(int family) {
-    if (TheOptionState) TheOptionState->signallingFamily = static_cast<std::uint8_t>(family);
-  }
-
- private:
-  OptionState saved_;
-};
-
 // The keys as the file holds them: the 5-tone-only functions read as
 // "None" in a 2-tone file, whatever family the program holds just now.
 void LoadKeys(const Summary& s, KeyFunctions& keys) {
-  OptionStateKept kept;
-  kept.UseFamily(s.signallingFamily);
+  const OptionStateKept kept(s.signallingFamily);
   keys.LoadFromImage(RadioImage);
 }
 

@@ -33,6 +33,7 @@
 #include "report/CsvSection.h"
 #include "report/CsvSignalRows.h"
 #include "report/CsvText.h"
+#include "report/OptionStateKept.h"
 
 namespace {
 using report::CsvCells;
@@ -40,17 +41,6 @@ using report::CsvCells;
 report::CsvSignalKind KindOf(const CCsvExport::Summary& s) {
   return {s.productType, s.lcdType, s.modelVariant, s.signallingFamily};
 }
-
-// The signalling models and screens read the program's family, and loading
-// them sets it from the image: a section works in the file's family and
-// leaves the program's as it was.
-struct FileFamily {
-  explicit FileFamily(int fileFamily) { SetSignallingFamilyOf(fileFamily); }
-  FileFamily(const FileFamily&) = delete;
-  FileFamily& operator=(const FileFamily&) = delete;
-  ~FileFamily() { SetSignallingFamilyOf(programFamily); }
-  int programFamily = SignallingFamilyOf();
-};
 
 // A screen built without being shown, for its texts; its window goes when
 // the section ends, whichever way it ends.
@@ -218,7 +208,7 @@ bool CCsvExport::Write2ToneTable(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write2ToneSystem(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneSystems systems;
   systems.LoadFromImage(RadioImage);
   if (!WriteRow(writer, {"***2-Tone System***", ""}) ||
@@ -232,7 +222,7 @@ bool CCsvExport::Write2ToneSystem(CExportWriter& writer) {
 // A handheld's decode rows read the same frequency list as its encode rows
 // and its 2-tone screens.
 bool CCsvExport::Write2ToneDecode(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneDecodes decodes;
   decodes.LoadFromImage(RadioImage);
   ToneCommon1 common1;
@@ -254,7 +244,7 @@ bool CCsvExport::Write2ToneDecode(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write2ToneEncode(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneEncodes encodes;
   encodes.LoadFromImage(RadioImage);
   ToneCommon1 common1;
@@ -281,7 +271,7 @@ bool CCsvExport::Write2ToneEncode(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneCommon(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneCommon1 common1;
   common1.LoadFromImage(RadioImage);
   ToneCommon2 common2;
@@ -303,7 +293,7 @@ bool CCsvExport::Write5ToneCommon(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneTable(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   HiddenScreen<CSg5ToneTable> hidden;
   if (!WriteRow(writer, {"***5-Tone Table***", ""}) ||
       !WriteRow(writer, report::Csv5ToneTableHeader()))
@@ -318,7 +308,7 @@ bool CCsvExport::Write5ToneTable(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   HiddenScreen<C5ToneSystem> hidden;
   const ExportRow header = report::Csv5ToneSystemHeader();
   if (!WriteRow(writer, {"***5-Tone System***", ""}) || !WriteRow(writer, header)) return false;
@@ -332,7 +322,7 @@ bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneStatus(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   HiddenSheet hidden(MakeStatusTable());
   if (!WriteRow(writer, {"***5-Tone Status***", ""})) return false;
   for (int p = 0; p < CSgStatus::kPages; ++p) {
@@ -345,7 +335,7 @@ bool CCsvExport::Write5ToneStatus(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneDecode(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneDecodes decodes;
   decodes.LoadFromImage(RadioImage);
   const bool handheld = summary_.Handheld();
@@ -368,7 +358,7 @@ bool CCsvExport::Write5ToneDecode(CExportWriter& writer) {
 }
 
 bool CCsvExport::Write5ToneEncode(CExportWriter& writer) {
-  const FileFamily family(summary_.signallingFamily);
+  const OptionStateKept family(summary_.signallingFamily);
   ToneEncodes encodes;
   encodes.LoadFromImage(RadioImage);
   const ExportRow header = report::Csv5ToneEncodeHeader();
