@@ -1,8 +1,11 @@
 // Start-up of the program against a bare Qt main window (menu bar, toolbar,
 // status bar), each a fresh process on the offscreen platform, side by side:
-// the "ratio" counter is the program's time over the bare window's.
+// the "ratio" counter is the program's time over the bare window's,
+// "peak_ratio" its peak resident memory over the bare window's (a child
+// starts as a copy of this bench, whose own size is the floor).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -34,8 +38,12 @@ int BareWindow(int argc, char** argv) {
   return app.exec();
 }
 
-// Seconds from fork to the end of the child.
-double Run(const std::vector<std::string>& args, const std::string& runtimeDir) {
+struct Outcome {
+  double seconds;  // from fork to the end of the child
+  double peakMiB;  // the child's peak resident memory
+};
+
+Outcome Run(const std::vector<std::string>& args, const std::string& runtimeDir) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -49,8 +57,10 @@ double Run(const std::vector<std::string>& args, const std::string& runtimeDir) 
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          double(usage.ru_maxrss) / 1024};
 }
 
 std::string Self() {
@@ -64,17 +74,22 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
   const std::string runtimeDir = mkdtemp(dir) ? dir : "/tmp";
   const std::vector<std::string> program = {KM31WIN_PROGRAM};
   const std::vector<std::string> bare = {Self(), kBareArg};
-  double programTotal = 0, bareTotal = 0;
+  double programTotal = 0, bareTotal = 0, programPeak = 0, barePeak = 0;
   for (auto _ : state) {
-    const double p = Run(program, runtimeDir);
-    const double b = Run(bare, runtimeDir);
-    programTotal += p;
-    bareTotal += b;
-    state.SetIterationTime(p);
+    const Outcome p = Run(program, runtimeDir);
+    const Outcome b = Run(bare, runtimeDir);
+    programTotal += p.seconds;
+    bareTotal += b.seconds;
+    programPeak = std::max(programPeak, p.peakMiB);
+    barePeak = std::max(barePeak, b.peakMiB);
+    state.SetIterationTime(p.seconds);
   }
   state.counters["program_ms"] = 1000 * programTotal / double(state.iterations());
   state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
   state.counters["ratio"] = bareTotal > 0 ? programTotal / bareTotal : 0;
+  state.counters["program_peak_MiB"] = programPeak;
+  state.counters["bare_peak_MiB"] = barePeak;
+  state.counters["peak_ratio"] = barePeak > 0 ? programPeak / barePeak : 0;
   rmdir(runtimeDir.c_str());
 }
 BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

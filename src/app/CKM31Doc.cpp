@@ -66,8 +66,9 @@ void CKM31Doc::CreateModel(int bandArg, int productType, int lcdType) {
   const int flags = bandArg & 0xF0;
 
   FreeModel();
-  RadioImage = new std::uint8_t[kImageSize];
-  FactoryImage::Copy(kind, band < kBandCount ? band : 0, RadioImage);
+  // Filled below from the default file, or else from the factory image,
+  // which is built only then.
+  RadioImage = new std::uint8_t[kImageSize]();
   TheOptionState = new OptionState();
   TheRadioTypeCode = new RadioTypeCode();
   TheRadioSetup = new RadioSetup();

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -169,10 +171,14 @@ FileFault SafeFile::Read(const std::string& path, std::vector<std::uint8_t>& out
     ::close(fd);
     return Fault(FileFault::Open, kNotRegular);
   }
-  out.resize(maxBytes);
+  // Sized by the file (one byte over, to see its end), grown should it grow:
+  // a small file costs no buffer of the largest size.
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  out.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(maxBytes, size + 1)));
   std::size_t got = 0;
   while (got < maxBytes) {
-    const ssize_t r = ::read(fd, out.data() + got, maxBytes - got);
+    if (got == out.size()) out.resize(std::min(maxBytes, 2 * out.size()));
+    const ssize_t r = ::read(fd, out.data() + got, out.size() - got);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
       const int error = errno;

@@ -62,6 +62,14 @@ QIcon ArtIcon(const char* const* art) {
   return QIcon(QPixmap::fromImage(image));
 }
 
+// The style's picture at the toolbar's size: the whole icon decodes every
+// size it has at once, which is only worth it where that picture is missing.
+QIcon ToolIcon(const QWidget* w, QStyle::StandardPixmap sp) {
+  const QPixmap picture = w->style()->standardPixmap(sp, nullptr, w);
+  if (picture.size() == QSize(16, 16)) return QIcon(picture);
+  return w->style()->standardIcon(sp, nullptr, w);
+}
+
 // The toolbar buttons and their pictures (command id 0: a gap); a button
 // with art of its own draws that.
 struct ToolButton {
@@ -182,7 +190,7 @@ void MainWindow::BuildToolBar() {
       continue;
     }
     QAction* action = MakeAction(b.id, QString::fromLatin1(b.text), toolBar_);
-    action->setIcon(b.art ? ArtIcon(b.art) : style()->standardIcon(b.icon));
+    action->setIcon(b.art ? ArtIcon(b.art) : ToolIcon(this, b.icon));
     toolBar_->addAction(action);
     toolActions_.push_back(action);
   }
@@ -281,7 +289,23 @@ void MainWindow::SetForm(QWidget* form) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  FitFrame();
   TellFrameSize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitFrame();
+}
+
+void MainWindow::FitFrame() {
+  if (placedOuter_.isEmpty() || isMaximized() || isFullScreen()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame == fittedFrame_) return;
+  fittedFrame_ = frame;
+  resize(placedOuter_ - frame);
+  // Sized for the real frame: later sizes are the user's.
+  if (!frame.isNull()) placedOuter_ = QSize();
 }
 
 // The frame keeps the outer size for the settings file.
@@ -328,9 +352,13 @@ QString MainWindow::ClockPaneText() const { return clock_->text(); }
 
 void MainWindow::PlaceOnScreen(int outerWidth, int outerHeight) {
   const QSize outer(std::max(outerWidth, kMinWidth), std::max(outerHeight, kMinHeight));
-  // Before the window is mapped its frame is unknown: Qt sizes the client.
-  const QSize frameExtra = frameGeometry().size() - geometry().size();
-  resize(outer - frameExtra);
+  placedOuter_ = outer;
+  fittedFrame_ = QSize(-1, -1);
+  // Some window systems know the frame once the window exists, others only
+  // once it is mapped: the client is sized again when the frame shows up,
+  // or each start would grow the window by its frame.
+  winId();
+  FitFrame();
   if (QScreen* screen = this->screen()) {
     const QRect avail = screen->availableGeometry();
     move(avail.center() - QPoint(outer.width() / 2, outer.height() / 2));

@@ -30,7 +30,8 @@ class MainWindow : public QMainWindow {
   Window* Frame() const { return frame_; }
   // The form that fills the middle; it lays out its own controls.
   void SetForm(QWidget* form);
-  // Outer size from the settings, raised to the minimum, centred on the screen.
+  // Outer size from the settings, raised to the minimum, centred on the
+  // screen; it holds once the window system gives the frame its size too.
   void PlaceOnScreen(int outerWidth, int outerHeight);
   void SetMessage(const QString& text);
   QString Message() const;
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildMenus(const MenuTemplate& menu);
@@ -61,6 +63,7 @@ class MainWindow : public QMainWindow {
   void ShowIdleMessage();
   void LeaveMenus();
   void TellFrameSize();
+  void FitFrame();
 
   Window* frame_ = nullptr;
   QPointer<QWidget> form_;
@@ -74,4 +77,6 @@ class MainWindow : public QMainWindow {
   QLabel* num_ = nullptr;
   QLabel* scroll_ = nullptr;
   QLabel* clock_ = nullptr;
+  QSize placedOuter_;          // the outer size it was placed with
+  QSize fittedFrame_{-1, -1};  // the frame the client was sized for
 };

@@ -7,11 +7,14 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "QtTestApp.h"
+#include "RunningProgram.h"
 #include "app/CMainFrame.h"
 #include "app/FrameView.h"
+#include "platform/IniFile.h"
 #include "qt/MainWindow.h"
 
 TEST(MainWindow, ClockPaneText) {
@@ -32,6 +35,21 @@ TEST(MainWindow, MinimumSizeAndPlacement) {
   EXPECT_GE(window.height(), 540 - 40);
   window.PlaceOnScreen(800, 600);
   EXPECT_LE(window.width(), 800);
+}
+
+// The frame the window system adds once the window shows is no growth: a
+// run that leaves the window alone ends with the size it started with.
+TEST(MainWindow, ARunKeepsTheOuterSizeOfTheSettings) {
+  RunningProgram run([](const TempDir& dir) {
+    std::ofstream(dir.File("KM31Win.ini")) << "[Initialize]\r\nCX=700\r\nCY=580\r\n";
+  });
+  ASSERT_TRUE(run.Started());
+  EXPECT_EQ(run.Main()->frameGeometry().width(), 700);
+  EXPECT_EQ(run.Main()->frameGeometry().height(), 580);
+  run.Stop();
+  const IniFile settings(run.Dir().File("KM31Win.ini"));
+  EXPECT_EQ(settings.GetInt("Initialize", "CX", 0), 700);
+  EXPECT_EQ(settings.GetInt("Initialize", "CY", 0), 580);
 }
 
 TEST(MainWindow, StatusBarPanesFromLeftToRight) {

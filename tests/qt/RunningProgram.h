@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "QtTestApp.h"
@@ -15,8 +16,10 @@
 
 class RunningProgram {
  public:
-  RunningProgram() {
+  // prepare: files the program folder holds before the start.
+  explicit RunningProgram(const std::function<void(const TempDir&)>& prepare = nullptr) {
     TestApp();
+    if (prepare) prepare(dir_);
     DataFolders::SetProgramDirectory(dir_.Path());
     ::setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
     Warnings().clear();
@@ -32,6 +35,11 @@ class RunningProgram {
     program_.reset();
     QApplication::processEvents();
     qInstallMessageHandler(previous_);
+  }
+  // Ends the run (the frame writes its settings); the folder stays.
+  void Stop() {
+    program_.reset();
+    QApplication::processEvents();
   }
   bool Started() const { return started_; }
   QtProgram& Program() { return *program_; }
