@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "AlignScreenTest.h"
@@ -9,24 +8,6 @@
 #include "model/RadioImage.h"
 
 namespace {
-// Two groups: records 0-3 (record 1 not programmed) and 4-6.
-void ProgrammeTwoGroups(ChannelTable& t) {
-  t.groupCount = 2;
-  std::memset(t.groupCounts, 0, sizeof t.groupCounts);
-  t.groupCounts[0] = 4;
-  t.groupCounts[1] = 3;
-  for (int j = 0; j < 7; ++j) {
-    ChannelData& c = t.records[j];
-    c.flags = j == 1 ? 0 : 1;
-    c.rxFreq = c.txFreq = 15000000 + 100000 * j;
-    c.txToneKind = 0;
-    c.powerSelect = 0;
-    c.rxTune = 100 + j;
-  }
-  t.currentGroup = 0;
-  t.UpdateGroupWindow();
-}
-
 std::vector<std::string> Items(Window& w, int id) {
   std::vector<std::string> texts;
   for (int i = 0; i < w.Item(id).GetCount(); ++i) texts.push_back(w.Item(id).GetLBText(i));

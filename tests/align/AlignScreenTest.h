@@ -3,6 +3,7 @@
 // the engine talking to a FakeServicePort, and waits that cost nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,27 @@
 #include "FakeServicePort.h"
 #include "SkipClock.h"
 #include "align/SgLevelRowSelector.h"
+#include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "platform/Window.h"
+
+// Two groups: records 0-3 (record 1 not programmed) and 4-6.
+inline void ProgrammeTwoGroups(ChannelTable& t) {
+  t.groupCount = 2;
+  std::memset(t.groupCounts, 0, sizeof t.groupCounts);
+  t.groupCounts[0] = 4;
+  t.groupCounts[1] = 3;
+  for (int j = 0; j < 7; ++j) {
+    ChannelData& c = t.records[j];
+    c.flags = j == 1 ? 0 : 1;
+    c.rxFreq = c.txFreq = 15000000 + 100000 * j;
+    c.txToneKind = 0;
+    c.powerSelect = 0;
+    c.rxTune = 100 + j;
+  }
+  t.currentGroup = 0;
+  t.UpdateGroupWindow();
+}
 
 class AlignScreenTest : public ::testing::Test {
  protected:
