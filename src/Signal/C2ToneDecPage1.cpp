@@ -66,7 +66,7 @@ bool IsMobile() { return !TheRadioSetup || TheRadioSetup->productType == 0; }
 }  // namespace
 
 C2ToneDecPage1::C2ToneDecPage1()
-    : PropertyPage(IDD_DECODE_GRID), cells_(*this, *this, DecodeLayout()) {}
+    : SignalGridHost(IDD_DECODE_GRID), cells_(*this, *this, DecodeLayout()) {}
 
 C2ToneDecPage1::~C2ToneDecPage1() { FreeLists(); }
 
@@ -258,20 +258,6 @@ void C2ToneDecPage1::OnGridKeyDown(GridEvent& e) {
   e.keyCode = 0;  // the page has moved the cell itself
   if (GetFocus() == IDC_DECODE_EDIT) GotoDlgCtrl(IDC_DECODE_GRID);
 }
-
-// --- Routing -------------------------------------------------------------------------------
-
-bool C2ToneDecPage1::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return PropertyPage::PreTranslateMessage(msg);
-}
-
-bool C2ToneDecPage1::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return PropertyPage::OnCommand(id, code);
-}
-
-void C2ToneDecPage1::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // A decode change can change the systems' decode flags: both are stored.
 void C2ToneDecPage1::OnOK() {

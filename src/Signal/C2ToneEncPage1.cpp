@@ -35,7 +35,7 @@ GridLayout EncodeLayout() {
 }  // namespace
 
 C2ToneEncPage1::C2ToneEncPage1()
-    : PropertyPage(IDD_ENCODE_GRID), cells_(*this, *this, EncodeLayout()) {}
+    : SignalGridHost(IDD_ENCODE_GRID), cells_(*this, *this, EncodeLayout()) {}
 
 C2ToneEncPage1::~C2ToneEncPage1() { FreeLists(); }
 
@@ -158,18 +158,6 @@ void C2ToneEncPage1::OnGridKeyDown(GridEvent& e) {
   }
   e.keyCode = 0;  // the page has moved the cell itself
 }
-
-bool C2ToneEncPage1::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return PropertyPage::PreTranslateMessage(msg);
-}
-
-bool C2ToneEncPage1::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return PropertyPage::OnCommand(id, code);
-}
-
-void C2ToneEncPage1::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // The encodes also update the systems and the common parameters in the image.
 void C2ToneEncPage1::OnOK() {

@@ -5,13 +5,13 @@
 
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/ToneEncodes.h"
 #include "model/ToneTiming.h"
 #include "platform/PropertyPage.h"
 
-class C2ToneEncPage1 : public PropertyPage,
+class C2ToneEncPage1 : public SignalGridHost<PropertyPage>,
                        public HelpContextSource,
-                       public SignalGridScreen,
                        private SignalGridClient {
  public:
   C2ToneEncPage1();
@@ -20,9 +20,6 @@ class C2ToneEncPage1 : public PropertyPage,
   bool OnInitDialog() override;
   void OnOK() override;
   void OnDestroy() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   unsigned GetHelpContext() override;
 
   SignalGrid& Cells() override { return cells_; }

@@ -60,7 +60,7 @@ int On(int field) { return field == 0 ? 1 : 0; }
 }  // namespace
 
 C2ToneSystem::C2ToneSystem(Window* parent)
-    : HStatusDialog(IDD_TWO_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
+    : SignalGridHost(IDD_TWO_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
 
 C2ToneSystem::~C2ToneSystem() { FreeList(); }
 
@@ -141,18 +141,6 @@ bool C2ToneSystem::OnGridArrowKey(unsigned vk) {
   cells_.OnGridSelChange();
   return true;
 }
-
-bool C2ToneSystem::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return HStatusDialog::PreTranslateMessage(msg);
-}
-
-bool C2ToneSystem::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return HStatusDialog::OnCommand(id, code);
-}
-
-void C2ToneSystem::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // OK stores only from the OK button: Enter passed on from the grid does
 // nothing.

@@ -6,11 +6,11 @@
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/ToneSystems.h"
 
-class C2ToneSystem : public HStatusDialog,
+class C2ToneSystem : public SignalGridHost<HStatusDialog>,
                      public HelpContextSource,
-                     public SignalGridScreen,
                      private SignalGridClient {
  public:
   explicit C2ToneSystem(Window* parent = nullptr);
@@ -19,9 +19,6 @@ class C2ToneSystem : public HStatusDialog,
   bool OnInitDialog() override;
   void OnOK() override;
   void OnDestroy() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   // F1 goes to the frame's help, which asks GetHelpContext.
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;

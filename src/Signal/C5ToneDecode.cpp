@@ -183,7 +183,7 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 }  // namespace
 
 C5ToneDecode::C5ToneDecode(Window* parent)
-    : HStatusDialog(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
+    : SignalGridHost(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
 
 C5ToneDecode::~C5ToneDecode() { FreeLists(); }
 
@@ -269,18 +269,6 @@ int C5ToneDecode::FilterTyped(long column, int ch) {
 void C5ToneDecode::EditorSetup(long column, int& limit, int& mode) {
   ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
-
-bool C5ToneDecode::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return HStatusDialog::PreTranslateMessage(msg);
-}
-
-bool C5ToneDecode::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return HStatusDialog::OnCommand(id, code);
-}
-
-void C5ToneDecode::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // Only the OK button stores: Enter in the grid opens the cell editor and
 // must not close the screen behind it.

@@ -9,12 +9,12 @@
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/ToneDecodes.h"
 #include "model/ToneSystems.h"
 
-class C5ToneDecode : public HStatusDialog,
+class C5ToneDecode : public SignalGridHost<HStatusDialog>,
                      public HelpContextSource,
-                     public SignalGridScreen,
                      private SignalGridClient {
  public:
   explicit C5ToneDecode(Window* parent = nullptr);
@@ -23,9 +23,6 @@ class C5ToneDecode : public HStatusDialog,
   bool OnInitDialog() override;
   void OnOK() override;
   void OnDestroy() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 

@@ -102,7 +102,7 @@ constexpr std::size_t kInputDigitWidth = 2;
 }  // namespace
 
 C5ToneEncode::C5ToneEncode(Window* parent)
-    : HStatusDialog(IDD_FIVE_TONE_ENCODE, parent), cells_(*this, *this, EncodeLayout()) {}
+    : SignalGridHost(IDD_FIVE_TONE_ENCODE, parent), cells_(*this, *this, EncodeLayout()) {}
 
 C5ToneEncode::~C5ToneEncode() { FreeList(); }
 
@@ -167,18 +167,6 @@ int C5ToneEncode::FilterTyped(long column, int ch) {
 void C5ToneEncode::EditorSetup(long column, int& limit, int& mode) {
   ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
-
-bool C5ToneEncode::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return HStatusDialog::PreTranslateMessage(msg);
-}
-
-bool C5ToneEncode::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return HStatusDialog::OnCommand(id, code);
-}
-
-void C5ToneEncode::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // OK stores only from the OK button: Enter in the grid never closes.
 void C5ToneEncode::OnOK() {

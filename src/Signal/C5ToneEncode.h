@@ -7,11 +7,11 @@
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/ToneEncodes.h"
 
-class C5ToneEncode : public HStatusDialog,
+class C5ToneEncode : public SignalGridHost<HStatusDialog>,
                      public HelpContextSource,
-                     public SignalGridScreen,
                      private SignalGridClient {
  public:
   explicit C5ToneEncode(Window* parent = nullptr);
@@ -20,9 +20,6 @@ class C5ToneEncode : public HStatusDialog,
   bool OnInitDialog() override;
   void OnOK() override;
   void OnDestroy() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 

@@ -93,7 +93,7 @@ bool IsCheckColumn(int column) {
 }  // namespace
 
 C5ToneSystem::C5ToneSystem(Window* parent)
-    : HStatusDialog(IDD_FIVE_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
+    : SignalGridHost(IDD_FIVE_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
 
 C5ToneSystem::~C5ToneSystem() { FreeList(); }
 
@@ -182,22 +182,14 @@ bool C5ToneSystem::OnGridSpace(long column) {
 
 bool C5ToneSystem::OnGridDoubleClick(long column) { return OnGridSpace(column); }
 
-bool C5ToneSystem::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
+bool C5ToneSystem::OnScreenKey(Msg& msg) {
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_F9 && (msg.lParam & MOD_SHIFT) &&
       DeveloperMode) {
     RunFileData(this);
     return true;
   }
-  return HStatusDialog::PreTranslateMessage(msg);
+  return false;
 }
-
-bool C5ToneSystem::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return HStatusDialog::OnCommand(id, code);
-}
-
-void C5ToneSystem::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 // OK stores only from the OK button: Enter passed on from the grid does
 // nothing.

@@ -8,11 +8,11 @@
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/ToneSystems.h"
 
-class C5ToneSystem : public HStatusDialog,
+class C5ToneSystem : public SignalGridHost<HStatusDialog>,
                      public HelpContextSource,
-                     public SignalGridScreen,
                      private SignalGridClient {
  public:
   explicit C5ToneSystem(Window* parent = nullptr);
@@ -21,9 +21,6 @@ class C5ToneSystem : public HStatusDialog,
   bool OnInitDialog() override;
   void OnOK() override;
   void OnDestroy() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 
@@ -33,6 +30,10 @@ class C5ToneSystem : public HStatusDialog,
 
   SignalGrid& Cells() override { return cells_; }
   ToneSystems* Systems() const { return systems_.get(); }
+
+ protected:
+  // Shift+F9 opens File Data in developer mode.
+  bool OnScreenKey(Msg& msg) override;
 
  private:
   CellValue CellOf(int entry, int column) override;

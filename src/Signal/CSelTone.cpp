@@ -39,7 +39,7 @@ GridLayout SelToneLayout() {
 }  // namespace
 
 CSelTone::CSelTone(unsigned captionId)
-    : PropertyPage(IDD_SEL_TONE), cells_(*this, *this, SelToneLayout()) {
+    : SignalGridHost(IDD_SEL_TONE), cells_(*this, *this, SelToneLayout()) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -168,20 +168,6 @@ bool CSelTone::OnGridArrowKey(unsigned vk) {
       return false;
   }
 }
-
-// --- Routing -------------------------------------------------------------------------------
-
-bool CSelTone::PreTranslateMessage(Msg& msg) {
-  if (cells_.PreTranslate(msg)) return true;
-  return PropertyPage::PreTranslateMessage(msg);
-}
-
-bool CSelTone::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return PropertyPage::OnCommand(id, code);
-}
-
-void CSelTone::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 void CSelTone::OnOK() {
   tones_.StoreToImage(RadioImage);

@@ -3,13 +3,13 @@
 // named decode and encode sub-audio pairs, in a grid.
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "model/NonStdDcs.h"
 #include "model/SelTones.h"
 #include "platform/PropertyPage.h"
 
-class CSelTone : public PropertyPage,
+class CSelTone : public SignalGridHost<PropertyPage>,
                  public HelpContextSource,
-                 public SignalGridScreen,
                  private SignalGridClient {
  public:
   explicit CSelTone(unsigned captionId = 0);
@@ -19,9 +19,6 @@ class CSelTone : public PropertyPage,
 
   bool OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
   unsigned GetHelpContext() override;
 

@@ -39,7 +39,7 @@ GridLayout PageLayout() {
 }  // namespace
 
 CP25GroupPage1::CP25GroupPage1(unsigned captionId)
-    : HSettingsPage(IDD_TALK_GROUP), cells_(*this, *this, PageLayout()) {
+    : SignalGridHost(IDD_TALK_GROUP), cells_(*this, *this, PageLayout()) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -187,16 +187,8 @@ bool CP25GroupPage1::PreTranslateMessage(Msg& msg) {
   if (msg.ctrlId == IDC_TALK_GROUP_GRID && msg.message == WM_LBUTTONDOWN && cells_.IsAttached() &&
       (Grid().GetMouseRow() < SignalGrid::kFixedRows || Grid().GetMouseCol() < 1))
     return true;
-  if (cells_.PreTranslate(msg)) return true;
-  return HSettingsPage::PreTranslateMessage(msg);
+  return SignalGridHost::PreTranslateMessage(msg);
 }
-
-bool CP25GroupPage1::OnCommand(int id, unsigned code) {
-  if (cells_.OnCommand(id, code)) return true;
-  return HSettingsPage::OnCommand(id, code);
-}
-
-void CP25GroupPage1::OnGridEvent(int gridId, GridEvent& e) { cells_.OnGridEvent(gridId, e); }
 
 void CP25GroupPage1::OnOK() {
   table_.StoreToImage(tableCopy_, RadioImage);

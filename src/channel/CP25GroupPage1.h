@@ -8,14 +8,14 @@
 #include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
 #include "dialogs/405_p25.h"
 #include "model/P25TalkGroupTable.h"
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public HSettingsPage,
+class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
                        public HelpContextSource,
-                       public SignalGridScreen,
                        private SignalGridClient {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
@@ -32,9 +32,7 @@ class CP25GroupPage1 : public HSettingsPage,
 
   bool OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id, unsigned code) override;
   bool PreTranslateMessage(Msg& msg) override;
-  void OnGridEvent(int gridId, GridEvent& e) override;
   bool OnHelpInfo(const HelpInfo& info) override;
 
   unsigned GetHelpContext() override;

@@ -443,7 +443,9 @@ TEST_F(ChFineOnRadio, CancelRestartsTheRadioAndWritesNothing) {
   EXPECT_EQ(Run(false, IDCANCEL), IDCANCEL);
   EXPECT_NE(shownValue, "140");
   EXPECT_FALSE(ImageChanged());
-  EXPECT_EQ(radio.Memory(), memoryBefore);
+  // The restart has no answer: the radio may read it after the screen ends.
+  EXPECT_TRUE(env.host.PumpUntil([&] { return radio.CountCommands(0x38) >= 1; }, 10000));
   EXPECT_EQ(radio.CountCommands(0x38), 1);
+  EXPECT_EQ(radio.Memory(), memoryBefore);
 }
 }  // namespace
