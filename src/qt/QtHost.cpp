@@ -12,9 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -33,8 +30,8 @@
 #include "qt/HelpViewer.h"
 #include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
+#include "qt/PrintSupport.h"
 #include "qt/QtKeys.h"
-#include "qt/QtPrintJob.h"
 #include "qt/QtText.h"
 #include "qt/RenderedDialog.h"
 #include "qt/WindowView.h"
@@ -708,39 +705,48 @@ void QtHost::OpenUrl(const std::string& url) {
 
 // --- Printing -----------------------------------------------------------------------
 
+PrintSupport* QtHost::Printing() {
+  if (!printing_ && printingError_.isEmpty()) {
+    const QString path = printModulePath_.isEmpty() ? PrintSupport::ModulePath() : printModulePath_;
+    printing_ = PrintSupport::Load(path, printingError_);
+    if (!printing_ && printingError_.isEmpty()) printingError_ = path;
+  }
+  return printing_.get();
+}
+
+PrintSupport* QtHost::PrintingForCommand() {
+  if (PrintSupport* printing = Printing()) return printing;
+  MessageBox("Printing is not available: the print support could not be loaded.\n" +
+                 printingError_.toStdString(),
+             MB_OK | MB_ICONEXCLAMATION, 0, 0);
+  return nullptr;
+}
+
 bool QtHost::Print(PrintJob& job, PrintMode mode, const std::string& pdfPath) {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  PrintSupport* printing = PrintingForCommand();
+  if (!printing) return false;
   QWidget* parent = OwnerWindow();
   switch (mode) {
     case PrintMode::Print:
-      if (!QtPrintJob::PrintWithDialog(*printer_, parent, job)) return false;
-      printerChosen_ = true;
-      return true;
+      return printing->PrintWithDialog(job, parent);
     case PrintMode::Preview:
-      return QtPrintJob::Preview(*printer_, parent, job);
+      return printing->Preview(job, parent);
     case PrintMode::Pdf:
-      return QtPrintJob::PrintToPdf(FileName(pdfPath), job);
+      return printing->PrintToPdf(FileName(pdfPath), job);
   }
   return false;
 }
 
 bool QtHost::PrintSetup() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QWidget* parent = OwnerWindow();
-  if (!QtPrintJob::Setup(*printer_, parent)) return false;
-  printerChosen_ = true;
-  return true;
+  PrintSupport* printing = PrintingForCommand();
+  return printing && printing->Setup(OwnerWindow());
 }
 
 std::string QtHost::DefaultPrinterName() {
-  // A printer chosen in a dialog has loaded the print support already.
-  if (printerDeferred_ && !printerChosen_) return {};
-  // Print Setup and the print dialog choose the printer for the rest of the
-  // run; before either, the system's default printer.
-  if (!printer_ || !printerChosen_) return QPrinterInfo::defaultPrinterName().toStdString();
-  if (printer_->outputFormat() == QPrinter::PdfFormat)
-    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
-  return printer_->printerName().toStdString();
+  // A print command has loaded the print support already.
+  if (printerDeferred_ && !printing_) return {};
+  PrintSupport* printing = Printing();
+  return printing ? printing->PrinterName() : std::string();
 }
 
 // --- Posted messages ------------------------------------------------------------------

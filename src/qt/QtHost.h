@@ -13,7 +13,7 @@ class MainWindow;
 class QContextMenuEvent;
 class QEventLoop;
 class QKeyEvent;
-class QPrinter;
+class PrintSupport;
 class QStackedWidget;
 class QTabBar;
 class QWidget;
@@ -39,6 +39,8 @@ class QtHost : public QObject, public Host {
   // While deferred, the default printer's name is not looked up (an empty
   // name): asking loads the print support, which a start can do without.
   void DeferPrinterLookup(bool defer) { printerDeferred_ = defer; }
+  // Where the print support module is loaded from (before the first use).
+  void SetPrintModulePath(const QString& path) { printModulePath_ = path; }
 
   // Host
   void WindowCreated(Window& w) override;
@@ -97,14 +99,19 @@ class QtHost : public QObject, public Host {
   bool HandleResize(QObject* watched);
   bool HandleContextMenu(QWidget* widget, QContextMenuEvent* event);
   QString StartFolder() const;
+  // The print support, loaded at first use; nullptr when it cannot be.
+  PrintSupport* Printing();
+  // Printing() for a print command: says why when printing is unavailable.
+  PrintSupport* PrintingForCommand();
 
   std::map<Window*, Rendered> windows_;
   QPointer<MainWindow> main_;
   std::unique_ptr<HelpViewer> help_;
-  std::unique_ptr<QPrinter> printer_;
-  QString lastFolder_;  // of the last file chosen in a file dialog
-  bool printerChosen_ = false;
-  bool printerDeferred_ = false;  // by Print Setup or the print dialog
+  std::unique_ptr<PrintSupport> printing_;
+  QString printModulePath_;
+  QString printingError_;  // why the print support did not load
+  QString lastFolder_;     // of the last file chosen in a file dialog
+  bool printerDeferred_ = false;
   std::atomic<bool> pumpQueued_{false};
   int updating_ = 0;
   int syncingFocus_ = 0;

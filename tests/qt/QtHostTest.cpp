@@ -14,6 +14,7 @@
 #include "QtTestApp.h"
 #include "TempDir.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintJob.h"
 #include "qt/QtHost.h"
 
 namespace {
@@ -139,5 +140,23 @@ TEST_F(QtHostTest, ThePrinterChosenInPrintSetupIsThePrinterOfTheRun) {
   OnNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
   EXPECT_FALSE(host.PrintSetup());
   EXPECT_EQ(host.DefaultPrinterName(), chosen);
+}
+TEST_F(QtHostTest, WithoutThePrintModulePrintingSaysSoAndThePrinterHasNoName) {
+  host.SetPrintModulePath(QString::fromStdString(dir.File("missing.so")));
+  QStringList texts;
+  AnswerNextBox(QMessageBox::Ok, texts);
+  EXPECT_FALSE(host.PrintSetup());
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Printing is not available")));
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("missing.so")));
+  EXPECT_EQ(host.DefaultPrinterName(), "");
+
+  // Each print command says it again.
+  struct NoPages : PrintJob {
+    void OnPrint(PrintDC&, PrintInfo&) override {}
+  } job;
+  AnswerNextBox(QMessageBox::Ok, texts);
+  EXPECT_FALSE(host.Print(job, PrintMode::Preview));
+  EXPECT_EQ(texts.size(), 2);
 }
 }  // namespace
