@@ -88,7 +88,6 @@ bool QtProgram::Start() {
   };
   viewHooks.selectCommandMasks = [frame] { frame->SelectCommandMaskTable(); };
   viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
-  viewHooks.runFileDataEditor = [frame] { return CFileDataDlg::Run(frame); };
   viewHooks.createReport = [] { return std::make_unique<PrintedReport>(); };
   view_->SetHooks(std::move(viewHooks));
   view_->Create();
