@@ -68,32 +68,20 @@ bool IsMobile() { return !TheRadioSetup || TheRadioSetup->productType == 0; }
 C2ToneDecPage1::C2ToneDecPage1()
     : SignalGridHost(IDD_DECODE_GRID), cells_(*this, *this, DecodeLayout()) {}
 
-C2ToneDecPage1::~C2ToneDecPage1() { FreeLists(); }
+C2ToneDecPage1::~C2ToneDecPage1() = default;
 
 bool C2ToneDecPage1::OnInitDialog() {
   PropertyPage::OnInitDialog();
-  FreeLists();
-  decodes_ = std::make_unique<ToneDecodes>();
-  decodes_->LoadFromImage(RadioImage);
-  systems_ = std::make_unique<ToneSystems>();
-  systems_->LoadFromImage(RadioImage);
-  ActiveToneDecodes = decodes_.get();
-  ActiveToneSystems = systems_.get();
+  decodes_.Load();
+  systems_.Load();
   cells_.SetToneTableFromImage(RadioImage);
   cells_.Attach();
   return true;
 }
 
-// The lists go with the page, and so do the pointers to them.
-void C2ToneDecPage1::FreeLists() {
-  if (ActiveToneDecodes == decodes_.get()) ActiveToneDecodes = nullptr;
-  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
-  decodes_.reset();
-  systems_.reset();
-}
-
 void C2ToneDecPage1::OnDestroy() {
-  FreeLists();
+  decodes_.Free();
+  systems_.Free();
   PropertyPage::OnDestroy();
 }
 

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "model/ToneDecodes.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneSystems.h"
 #include "platform/PropertyPage.h"
 
@@ -38,9 +40,8 @@ class C2ToneDecPage1 : public SignalGridHost<PropertyPage>,
   void OnGridKeyDown(GridEvent& e) override;
   void MoveRight();
   void MoveLeft();
-  void FreeLists();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneDecodes> decodes_;
-  std::unique_ptr<ToneSystems> systems_;
+  PublishedList<ToneDecodes> decodes_{ActiveToneDecodes};
+  PublishedList<ToneSystems> systems_{ActiveToneSystems};
 };

@@ -37,32 +37,20 @@ GridLayout EncodeLayout() {
 C2ToneEncPage1::C2ToneEncPage1()
     : SignalGridHost(IDD_ENCODE_GRID), cells_(*this, *this, EncodeLayout()) {}
 
-C2ToneEncPage1::~C2ToneEncPage1() { FreeLists(); }
+C2ToneEncPage1::~C2ToneEncPage1() = default;
 
 bool C2ToneEncPage1::OnInitDialog() {
   PropertyPage::OnInitDialog();
-  FreeLists();
-  timing_ = std::make_unique<ToneTiming>();
-  timing_->LoadFromImage(RadioImage);
-  encodes_ = std::make_unique<ToneEncodes>();
-  encodes_->LoadFromImage(RadioImage);
-  ActiveToneTiming = timing_.get();
-  ActiveToneEncodes = encodes_.get();
+  timing_.Load();
+  encodes_.Load();
   cells_.SetToneTableFromImage(RadioImage);
   cells_.Attach();
   return true;
 }
 
-// The lists go with the page, and so do the pointers to them.
-void C2ToneEncPage1::FreeLists() {
-  if (ActiveToneTiming == timing_.get()) ActiveToneTiming = nullptr;
-  if (ActiveToneEncodes == encodes_.get()) ActiveToneEncodes = nullptr;
-  timing_.reset();
-  encodes_.reset();
-}
-
 void C2ToneEncPage1::OnDestroy() {
-  FreeLists();
+  timing_.Free();
+  encodes_.Free();
   PropertyPage::OnDestroy();
 }
 

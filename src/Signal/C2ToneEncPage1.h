@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "model/ToneEncodes.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneTiming.h"
 #include "platform/PropertyPage.h"
 
@@ -34,9 +36,8 @@ class C2ToneEncPage1 : public SignalGridHost<PropertyPage>,
   bool OnGridEnter(long column) override;
   bool OnGridDoubleClick(long column) override;
   void OnGridKeyDown(GridEvent& e) override;
-  void FreeLists();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneTiming> timing_;
-  std::unique_ptr<ToneEncodes> encodes_;
+  PublishedList<ToneTiming> timing_{ActiveToneTiming};
+  PublishedList<ToneEncodes> encodes_{ActiveToneEncodes};
 };

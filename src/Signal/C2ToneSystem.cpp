@@ -62,27 +62,17 @@ int On(int field) { return field == 0 ? 1 : 0; }
 C2ToneSystem::C2ToneSystem(Window* parent)
     : SignalGridHost(IDD_TWO_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
 
-C2ToneSystem::~C2ToneSystem() { FreeList(); }
+C2ToneSystem::~C2ToneSystem() = default;
 
 bool C2ToneSystem::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  FreeList();
-  systems_ = std::make_unique<ToneSystems>();
-  systems_->LoadFromImage(RadioImage);
-  ActiveToneSystems = systems_.get();
+  systems_.Load();
   cells_.Attach();
   return true;
 }
 
-// The list goes with the screen, and so does the pointer to it: no model
-// code may reach a list that no longer exists.
-void C2ToneSystem::FreeList() {
-  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
-  systems_.reset();
-}
-
 void C2ToneSystem::OnDestroy() {
-  FreeList();
+  systems_.Free();
   HStatusDialog::OnDestroy();
 }
 

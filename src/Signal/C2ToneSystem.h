@@ -5,8 +5,10 @@
 
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneSystems.h"
 
 class C2ToneSystem : public SignalGridHost<HStatusDialog>,
@@ -34,8 +36,7 @@ class C2ToneSystem : public SignalGridHost<HStatusDialog>,
   void SetCurrentEntry(int entry) override;
   bool OnGridEnter(long column) override;
   bool OnGridArrowKey(unsigned vk) override;
-  void FreeList();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneSystems> systems_;
+  PublishedList<ToneSystems> systems_{ActiveToneSystems};
 };

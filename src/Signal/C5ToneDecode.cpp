@@ -185,31 +185,19 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 C5ToneDecode::C5ToneDecode(Window* parent)
     : SignalGridHost(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
 
-C5ToneDecode::~C5ToneDecode() { FreeLists(); }
+C5ToneDecode::~C5ToneDecode() = default;
 
 bool C5ToneDecode::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  FreeLists();
-  decodes_ = std::make_unique<ToneDecodes>();
-  decodes_->LoadFromImage(RadioImage);
-  systems_ = std::make_unique<ToneSystems>();
-  systems_->LoadFromImage(RadioImage);
-  ActiveToneDecodes = decodes_.get();
-  ActiveToneSystems = systems_.get();
+  decodes_.Load();
+  systems_.Load();
   cells_.Attach();
   return true;
 }
 
-// The lists go with the screen, and so do the pointers to them.
-void C5ToneDecode::FreeLists() {
-  if (ActiveToneDecodes == decodes_.get()) ActiveToneDecodes = nullptr;
-  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
-  decodes_.reset();
-  systems_.reset();
-}
-
 void C5ToneDecode::OnDestroy() {
-  FreeLists();
+  decodes_.Free();
+  systems_.Free();
   HStatusDialog::OnDestroy();
 }
 

@@ -8,9 +8,11 @@
 
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "model/ToneDecodes.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneSystems.h"
 
 class C5ToneDecode : public SignalGridHost<HStatusDialog>,
@@ -50,9 +52,8 @@ class C5ToneDecode : public SignalGridHost<HStatusDialog>,
   int FilterTyped(long column, int ch) override;
   void EditorSetup(long column, int& limit, int& mode) override;
   void OnHorizontalScroll() override {}
-  void FreeLists();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneDecodes> decodes_;
-  std::unique_ptr<ToneSystems> systems_;
+  PublishedList<ToneDecodes> decodes_{ActiveToneDecodes};
+  PublishedList<ToneSystems> systems_{ActiveToneSystems};
 };

@@ -104,26 +104,17 @@ constexpr std::size_t kInputDigitWidth = 2;
 C5ToneEncode::C5ToneEncode(Window* parent)
     : SignalGridHost(IDD_FIVE_TONE_ENCODE, parent), cells_(*this, *this, EncodeLayout()) {}
 
-C5ToneEncode::~C5ToneEncode() { FreeList(); }
+C5ToneEncode::~C5ToneEncode() = default;
 
 bool C5ToneEncode::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  FreeList();
-  encodes_ = std::make_unique<ToneEncodes>();
-  encodes_->LoadFromImage(RadioImage);
-  ActiveToneEncodes = encodes_.get();
+  encodes_.Load();
   cells_.Attach();
   return true;
 }
 
-// The list goes with the screen, and so does the pointer to it.
-void C5ToneEncode::FreeList() {
-  if (ActiveToneEncodes == encodes_.get()) ActiveToneEncodes = nullptr;
-  encodes_.reset();
-}
-
 void C5ToneEncode::OnDestroy() {
-  FreeList();
+  encodes_.Free();
   HStatusDialog::OnDestroy();
 }
 

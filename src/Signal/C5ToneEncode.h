@@ -6,9 +6,11 @@
 
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "model/ToneEncodes.h"
+#include "model/ToneGlobals.h"
 
 class C5ToneEncode : public SignalGridHost<HStatusDialog>,
                      public HelpContextSource,
@@ -42,8 +44,7 @@ class C5ToneEncode : public SignalGridHost<HStatusDialog>,
   int FilterTyped(long column, int ch) override;
   void EditorSetup(long column, int& limit, int& mode) override;
   void OnHorizontalScroll() override {}
-  void FreeList();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneEncodes> encodes_;
+  PublishedList<ToneEncodes> encodes_{ActiveToneEncodes};
 };

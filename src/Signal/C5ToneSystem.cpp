@@ -95,26 +95,17 @@ bool IsCheckColumn(int column) {
 C5ToneSystem::C5ToneSystem(Window* parent)
     : SignalGridHost(IDD_FIVE_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
 
-C5ToneSystem::~C5ToneSystem() { FreeList(); }
+C5ToneSystem::~C5ToneSystem() = default;
 
 bool C5ToneSystem::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  FreeList();
-  systems_ = std::make_unique<ToneSystems>();
-  systems_->LoadFromImage(RadioImage);
-  ActiveToneSystems = systems_.get();
+  systems_.Load();
   cells_.Attach();
   return true;
 }
 
-// The list goes with the screen, and so does the pointer to it.
-void C5ToneSystem::FreeList() {
-  if (ActiveToneSystems == systems_.get()) ActiveToneSystems = nullptr;
-  systems_.reset();
-}
-
 void C5ToneSystem::OnDestroy() {
-  FreeList();
+  systems_.Free();
   HStatusDialog::OnDestroy();
 }
 

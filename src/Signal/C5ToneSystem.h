@@ -7,8 +7,10 @@
 
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneSystems.h"
 
 class C5ToneSystem : public SignalGridHost<HStatusDialog>,
@@ -46,8 +48,7 @@ class C5ToneSystem : public SignalGridHost<HStatusDialog>,
   bool OnGridSpace(long column) override;
   bool OnGridDoubleClick(long column) override;
   void OnHorizontalScroll() override {}
-  void FreeList();
 
   SignalGrid cells_;
-  std::unique_ptr<ToneSystems> systems_;
+  PublishedList<ToneSystems> systems_{ActiveToneSystems};
 };

@@ -62,32 +62,15 @@ std::string ReportLabel(int r) {
 
 CSg5ToneTable::CSg5ToneTable(Window* parent) : HStatusDialog(IDD_FIVE_TONE_TABLE, parent) {}
 
-CSg5ToneTable::~CSg5ToneTable() { FreeModels(); }
-
-// The models go with the screen, and so do the pointers to them.
-void CSg5ToneTable::FreeModels() {
-  if (ActiveToneFreqTables == tables_.get()) ActiveToneFreqTables = nullptr;
-  if (ActiveFormatTimings == formats_.get()) ActiveFormatTimings = nullptr;
-  if (ActiveToneTiming == timing_.get()) ActiveToneTiming = nullptr;
-  tables_.reset();
-  formats_.reset();
-  timing_.reset();
-}
+CSg5ToneTable::~CSg5ToneTable() = default;
 
 bool CSg5ToneTable::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  FreeModels();
-  tables_ = std::make_unique<ToneFreqTables>();
-  formats_ = std::make_unique<FormatTimings>();
-  timing_ = std::make_unique<ToneTiming>();
-  tables_->LoadFromImage(RadioImage);
-  formats_->LoadFromImage(RadioImage);
-  timing_->LoadFromImage(RadioImage);
+  tables_.Load();
+  formats_.Load();
+  timing_.Load();
   tables_->minHz = 300.0;
   tables_->maxHz = 3000.0;
-  ActiveToneFreqTables = tables_.get();
-  ActiveFormatTimings = formats_.get();
-  ActiveToneTiming = timing_.get();
   grid_ = Window::Grid(IDC_FIVE_TONE_TABLE_GRID);
   if (!grid_) {
     ReportMisuse("5-tone table: control " + std::to_string(IDC_FIVE_TONE_TABLE_GRID) +
@@ -101,7 +84,9 @@ bool CSg5ToneTable::OnInitDialog() {
 }
 
 void CSg5ToneTable::OnDestroy() {
-  FreeModels();
+  tables_.Free();
+  formats_.Free();
+  timing_.Free();
   HStatusDialog::OnDestroy();
 }
 

@@ -10,8 +10,10 @@
 #include "Inc/GridPromptScreen.h"
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/PublishedList.h"
 #include "model/FormatTimings.h"
 #include "model/ToneFreqTables.h"
+#include "model/ToneGlobals.h"
 #include "model/ToneTiming.h"
 
 class CMSFlexGrid;
@@ -68,13 +70,12 @@ class CSg5ToneTable : public HStatusDialog, public HelpContextSource, public Gri
   void CommitEditor();
   bool OnGridKey(Msg& msg);
   bool OnEditorKey(Msg& msg);
-  void FreeModels();
 
   CMSFlexGrid* grid_ = nullptr;
   CFilterEdit edit_;
   long editRow_ = 0;
   int editTable_ = -1;
-  std::unique_ptr<ToneFreqTables> tables_;
-  std::unique_ptr<FormatTimings> formats_;
-  std::unique_ptr<ToneTiming> timing_;
+  PublishedList<ToneFreqTables> tables_{ActiveToneFreqTables};
+  PublishedList<FormatTimings> formats_{ActiveFormatTimings};
+  PublishedList<ToneTiming> timing_{ActiveToneTiming};
 };
