@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RowRecorder.h"
 #include "ScreenTest.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using Rows = std::vector<ExportRow>;
-
-struct RowRecorder : CExportWriter {
-  Rows rows;
-  bool WriteRow(const ExportRow& row) override {
-    rows.push_back(row);
-    return true;
-  }
-};
 
 class CsvChannelSection : public ScreenTest {
  protected:

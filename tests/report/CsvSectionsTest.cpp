@@ -9,6 +9,7 @@
 
 #include "ExportModelEnv.h"
 #include "HeadlessTest.h"
+#include "RowRecorder.h"
 #include "model/EmergencyData.h"
 #include "model/KeyFunctions.h"
 #include "model/ModelPasses.h"
@@ -22,15 +23,6 @@
 namespace {
 
 // Keeps the rows instead of writing them.
-class RowRecorder : public CExportWriter {
- public:
-  bool WriteRow(const ExportRow& row) override {
-    rows.push_back(row);
-    return true;
-  }
-  std::vector<ExportRow> rows;
-};
-
 using Section = bool (CCsvExport::*)(CExportWriter&);
 
 // The rows one section writes, as (label, value) lines.

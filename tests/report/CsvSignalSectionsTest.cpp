@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RowRecorder.h"
 #include "ScreenTest.h"
 #include "Signal/CSgType.h"
 #include "model/ModelGlobals.h"
@@ -25,14 +26,6 @@ namespace {
 using Rows = std::vector<ExportRow>;
 
 // Keeps every row; a row limit makes the writer fail from that row on.
-struct RowRecorder : CExportWriter {
-  Rows rows;
-  bool WriteRow(const ExportRow& row) override {
-    rows.push_back(row);
-    return true;
-  }
-};
-
 bool IsTitle(const ExportRow& row) {
   return !row.empty() && row[0].rfind("***", 0) == 0 && row[0].size() > 6 &&
          row[0].compare(row[0].size() - 3, 3, "***") == 0;

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Option(const CExportWriter& w, const std::string& name) {
   std::string value = "<unset>";
   w.GetOption(name, value);
