@@ -86,10 +86,12 @@ struct HiddenSheet {
 };
 
 // The 2-tone frequencies by tone code, as the 2-tone screens read them.
-report::CsvToneFreqs ToneFreqsOf(const ToneFreqTables& tables) {
+report::CsvToneFreqs ToneFreqsFromImage() {
+  const auto tables = std::make_unique<ToneFreqTables>();
+  tables->LoadFromImage(RadioImage);
   report::CsvToneFreqs freqs;
   for (int c = 0; c < 16; ++c)
-    freqs.tenths[c] = tables.tables[ToneFreqTables::kFrequencyTable].values[c];
+    freqs.tenths[c] = tables->tables[ToneFreqTables::kFrequencyTable].values[c];
   return freqs;
 }
 }  // namespace
@@ -225,13 +227,9 @@ bool CCsvExport::Write2ToneDecode(CExportWriter& writer) {
   const OptionStateKept family(summary_.signallingFamily);
   ToneDecodes decodes;
   decodes.LoadFromImage(RadioImage);
-  ToneCommon1 common1;
-  common1.LoadFromImage(RadioImage);
   ToneCommon2 common2;
   common2.LoadFromImage(RadioImage);
-  auto tables = std::make_unique<ToneFreqTables>();
-  tables->LoadFromImage(RadioImage);
-  const report::CsvToneFreqs freqs = ToneFreqsOf(*tables);
+  const report::CsvToneFreqs freqs = ToneFreqsFromImage();
   const report::CsvSignalKind kind = KindOf(summary_);
   if (!WriteRow(writer, {"***2-Tone Decode***", ""}) ||
       !WriteRow(writer, report::Csv2ToneDecodeHeader(kind.Handheld())))
@@ -253,9 +251,7 @@ bool CCsvExport::Write2ToneEncode(CExportWriter& writer) {
   common2.LoadFromImage(RadioImage);
   ToneTiming timing;
   timing.LoadFromImage(RadioImage);
-  auto tables = std::make_unique<ToneFreqTables>();
-  tables->LoadFromImage(RadioImage);
-  const report::CsvToneFreqs freqs = ToneFreqsOf(*tables);
+  const report::CsvToneFreqs freqs = ToneFreqsFromImage();
   const report::CsvSignalKind kind = KindOf(summary_);
   if (!WriteRow(writer, {"***2-Tone Encode***", ""})) return false;
   bool header = false;
