@@ -203,9 +203,9 @@ void GridWidget::paintEvent(QPaintEvent*) {
           p.setPen(palette().color(QPalette::Mid));
           p.drawRect(rect.adjusted(0, 0, -1, -1));
           p.setPen(palette().color(fixed ? QPalette::ButtonText : QPalette::Text));
-          p.drawText(rect.adjusted(2, 1, -2, -1),
-                     FromGridAlignment(grid_->GetColAlignment(c.index)),
-                     QString::fromLatin1(text.c_str()));
+          DrawCellText(p, rect.adjusted(2, 1, -2, -1),
+                       FromGridAlignment(grid_->GetColAlignment(c.index)),
+                       QString::fromLatin1(text.c_str()));
         }
         i = j;
       }
@@ -274,11 +274,45 @@ void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>&
     }
     p.setPen(fore);
     const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    p.drawText(rect.adjusted(2, 1, -2, -1),
-               FromGridAlignment(grid_->GetColAlignment(c)) | Qt::TextSingleLine, shown);
+    DrawCellText(p, rect.adjusted(2, 1, -2, -1), FromGridAlignment(grid_->GetColAlignment(c)),
+                 shown);
     painted_.push_back({r, c, shown});
     i = j;
   }
+}
+
+// Cell texts repeat down the columns ("Off", "Wide", the dashes of an unused
+// tone): each is laid out once, then drawn from its glyph positions.
+void GridWidget::DrawCellText(QPainter& p, const QRect& box, Qt::Alignment align,
+                              const QString& text) {
+  if (text.isEmpty() || box.isEmpty()) return;
+  auto it = texts_.constFind(text);
+  if (it == texts_.cend()) {
+    constexpr qsizetype kMostTexts = 4096;  // a grid's worth of distinct texts
+    if (texts_.size() >= kMostTexts) texts_.clear();
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), p.font());
+    it = texts_.insert(text, laid);
+  }
+  const QSizeF size = it->size();
+  qreal x = box.x(), y = box.y();
+  if (align & Qt::AlignHCenter) x += (box.width() - size.width()) / 2;
+  if (align & Qt::AlignRight) x += box.width() - size.width();
+  if (align & Qt::AlignVCenter) y += (box.height() - size.height()) / 2;
+  if (align & Qt::AlignBottom) y += box.height() - size.height();
+  const bool fits = size.width() <= box.width() && size.height() <= box.height();
+  if (!fits) {
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+  }
+  p.drawStaticText(QPointF(x, y), *it);
+  if (!fits) p.restore();
+}
+
+void GridWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) texts_.clear();
+  QAbstractScrollArea::changeEvent(event);
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <vector>
 
 class CMSFlexGrid;
@@ -52,6 +53,7 @@ class GridWidget : public QAbstractScrollArea {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::vector<Band> VisibleRows() const;
@@ -61,9 +63,12 @@ class GridWidget : public QAbstractScrollArea {
   long MaxLeftCol() const;
   QImage Picture(int bitmapId);
   void PaintRow(QPainter& p, const Band& row, const std::vector<Band>& cols);
+  // Draws a cell's text in box as drawText would, clipped to the box.
+  void DrawCellText(QPainter& p, const QRect& box, Qt::Alignment align, const QString& text);
 
   CMSFlexGrid* grid_ = nullptr;
   QHash<int, QImage> pictures_;
+  QHash<QString, QStaticText> texts_;  // laid out once, in the grid's font
   bool syncing_ = false;
   bool dragging_ = false;
   std::vector<PaintedCell> painted_;

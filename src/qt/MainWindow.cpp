@@ -62,12 +62,12 @@ QIcon ArtIcon(const char* const* art) {
   return QIcon(QPixmap::fromImage(image));
 }
 
-// The style's picture at the toolbar's size: the whole icon decodes every
-// size it has at once, which is only worth it where that picture is missing.
+// The style's picture at the toolbar's size: the whole icon would decode
+// every size it has at once.
 QIcon ToolIcon(const QWidget* w, QStyle::StandardPixmap sp) {
   const QPixmap picture = w->style()->standardPixmap(sp, nullptr, w);
-  if (picture.size() == QSize(16, 16)) return QIcon(picture);
-  return w->style()->standardIcon(sp, nullptr, w);
+  if (picture.isNull() || picture.size() == QSize(16, 16)) return QIcon(picture);
+  return QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // The toolbar buttons and their pictures (command id 0: a gap); a button

@@ -1,5 +1,6 @@
 #include "qt/WindowView.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,12 +91,7 @@ unsigned ScrollCode(int action) {
 }  // namespace
 
 WindowView::WindowView(Window& window, QWidget* container)
-    : window_(window),
-      container_(container),
-      font_(DialogUnits::TemplateFont(nullptr, 0)),
-      units_(font_) {
-  font_ = WindowFont();
-  units_ = DialogUnits(font_);
+    : window_(window), container_(container), font_(WindowFont()), units_(font_) {
   container_->setFont(font_);
 }
 
@@ -422,7 +418,15 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
   w->setEnabled(c.enabled);
   if (c.pixelGeometry) PlaceByPixels(c, w);
   w->setVisible(c.visible);
-  w->setFont(c.hasFont ? DialogUnits::FromFontSpec(c.font, font_) : font_);
+  // A control without a font of its own inherits the container's: setting
+  // that font on each one only costs a font change per widget.
+  if (c.hasFont) {
+    w->setFont(DialogUnits::FromFontSpec(c.font, font_));
+    e.ownFont = true;
+  } else if (e.ownFont) {
+    w->setFont(QFont());
+    e.ownFont = false;
+  }
   if (c.cursorId != 0)
     w->setCursor(Qt::PointingHandCursor);
   else
@@ -485,7 +489,10 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
       combo->setCurrentIndex(c.curSel);
       if (combo->isEditable() && combo->lineEdit() && combo->lineEdit()->text() != text)
         combo->lineEdit()->setText(text);
-      const bool open = combo->view() && combo->view()->isVisible();
+      // The list exists once it has dropped: asking the combo for it would
+      // build one for every combo on the screen.
+      const auto* list = combo->findChild<QAbstractItemView*>();
+      const bool open = list && list->isVisible();
       if (c.dropped && !open && combo->isVisible())
         combo->showPopup();
       else if (!c.dropped && open)

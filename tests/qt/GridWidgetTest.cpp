@@ -67,3 +67,39 @@ TEST_F(GridGeometry, PaintsPicturesColoursAndMergedHeaders) {
   EXPECT_NE(shown.pixel(199, 8), lines);
   EXPECT_EQ(shown.pixel(199, 40), lines);
 }
+
+// Cell texts sit where the column's alignment puts them and never run into
+// the next cell.
+TEST_F(GridGeometry, CellTextsFollowTheAlignmentAndStayInTheirCells) {
+  grid.SetColAlignment(1, 1);  // left, centred vertically
+  grid.SetColAlignment(2, 7);  // right
+  grid.SetTextMatrix(2, 1, "88");
+  grid.SetTextMatrix(2, 2, "88");
+  grid.SetTextMatrix(3, 2, std::string(40, 'W'));  // right-aligned: runs to the left
+  grid.SetTextMatrix(4, 1, "88");  // the same text again, in another place
+  const QImage shown = widget.viewport()->grab().toImage();
+  // The leftmost and rightmost dark pixels inside a cell (-1: none).
+  struct Ink {
+    int first = -1, last = -1;
+    bool operator==(const Ink&) const = default;
+  };
+  auto ink = [&](long r, long c) {
+    const QRect cell = widget.CellRect(r, c).adjusted(1, 1, -1, -1);
+    Ink found;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if (qGray(shown.pixel(x, y)) < 100) {
+          if (found.first < 0) found.first = x - cell.left();
+          found.last = x - cell.left();
+        }
+    return found;
+  };
+  const auto left = ink(2, 1), right = ink(2, 2), again = ink(4, 1);
+  ASSERT_GE(left.first, 0);
+  ASSERT_GE(right.first, 0);
+  EXPECT_LT(left.first, 5);
+  EXPECT_GT(right.last, 92);
+  EXPECT_EQ(again, left);
+  EXPECT_EQ(ink(3, 1).first, -1) << "the long text is cut at its cell";
+  EXPECT_LT(ink(3, 2).first, 5);
+}

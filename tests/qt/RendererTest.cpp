@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
@@ -225,6 +226,27 @@ TEST_F(Renderer, ListWidgetsFollowEveryKindOfItemChange) {
       EXPECT_EQ(Shown(widget), Items(c)) << "after step " << i;
     }
   }
+  w.DestroyWindow();
+}
+
+// A combo's list is built when it first drops, not for every combo shown;
+// the window's drop-down state opens and closes it.
+TEST_F(Renderer, ComboListsAreBuiltWhenTheyFirstDrop) {
+  Window w;
+  w.UseTemplate(&kLists);
+  ASSERT_TRUE(w.Create());
+  w.ShowWindow(true);
+  auto* combo = qobject_cast<QComboBox*>(host.ViewOf(w)->WidgetFor(10));
+  ASSERT_NE(combo, nullptr);
+  w.Item(10).AddString("One");
+  w.Item(10).SetCurSel(0);
+  EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+  w.Item(10).ShowDropDown(true);
+  auto* list = combo->findChild<QAbstractItemView*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  w.Item(10).ShowDropDown(false);
+  EXPECT_FALSE(list->isVisible());
   w.DestroyWindow();
 }
 
