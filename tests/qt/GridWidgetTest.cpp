@@ -76,7 +76,7 @@ TEST_F(GridGeometry, CellTextsFollowTheAlignmentAndStayInTheirCells) {
   grid.SetTextMatrix(2, 1, "88");
   grid.SetTextMatrix(2, 2, "88");
   grid.SetTextMatrix(3, 2, std::string(40, 'W'));  // right-aligned: runs to the left
-  grid.SetTextMatrix(4, 1, "88");  // the same text again, in another place
+  grid.SetTextMatrix(4, 1, "88");                  // the same text again, in another place
   const QImage shown = widget.viewport()->grab().toImage();
   // The leftmost and rightmost dark pixels inside a cell (-1: none).
   struct Ink {
