@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kRequestWaitMs = 1000;
 // Between attempts to reach an instance that has the lock but no socket yet.
 constexpr int kConnectRetryMs = 50;
+constexpr std::size_t kPidRecord = 21;  // a pid padded with blanks, and a newline
 
 std::string RuntimeDir() {
   if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d) return d;
@@ -79,9 +81,15 @@ SingleInstance::Outcome SingleInstance::Acquire() {
   lockFd_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (lockFd_ < 0) return Outcome::First;  // no lock possible: do not stop the program
   if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
-    // Who holds the lock, for a later start that gets no answer.
-    const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(lockFd_, 0) == 0) (void)!pwrite(lockFd_, pid.data(), pid.size(), 0);
+    // Who holds the lock, for a later start that gets no answer. Every pid
+    // takes one record width, so the file seldom needs cutting (that costs
+    // a journal write on each start).
+    std::string pid = std::to_string(getpid());
+    pid.resize(kPidRecord - 1, ' ');
+    pid += '\n';
+    struct stat st;
+    if (fstat(lockFd_, &st) != 0 || st.st_size > off_t(kPidRecord)) (void)!ftruncate(lockFd_, 0);
+    (void)!pwrite(lockFd_, pid.data(), pid.size(), 0);
     return Outcome::First;
   }
   char pid[24] = {};

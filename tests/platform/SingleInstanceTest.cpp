@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -63,6 +64,21 @@ TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
   first.Release();
   SingleInstance next("KM31Test");
   EXPECT_EQ(next.Acquire(), Outcome::First);
+}
+
+// The lock file outlives a run: whatever an earlier one left there, a later
+// start reads who holds the lock now.
+TEST_F(SingleInstanceTest, TheHoldersPidReadsRightOverWhatAnEarlierRunLeft) {
+  const std::string lockFile = dir.File("KM31Test-" + std::to_string(getuid()) + ".lock");
+  for (const std::string leftover : {"", "7\n", "123456789012345678901234567890 and more\n"}) {
+    SCOPED_TRACE(leftover);
+    std::ofstream(lockFile, std::ios::binary | std::ios::trunc) << leftover;
+    SingleInstance holder("KM31Test");
+    ASSERT_EQ(holder.Acquire(), Outcome::First);
+    SingleInstance later("KM31Test", kShortWaitMs);
+    EXPECT_EQ(later.Acquire(), Outcome::NoAnswer);
+    EXPECT_EQ(later.HolderPid(), getpid());
+  }
 }
 
 // A first start stuck before its window (a file that never opens) holds the
