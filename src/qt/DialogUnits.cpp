@@ -24,6 +24,9 @@ QFont DialogUnits::TemplateFont(const char* face, int points) {
     font = QFont(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    // A fixed-pitch face has nothing to kern or join: its text is laid out
+    // glyph by glyph, without the shaper.
+    font.setStyleStrategy(QFont::PreferNoShaping);
   } else if (!name.isEmpty() && !name.startsWith(QStringLiteral("MS "))) {
     font = QFont(name);
   }

@@ -15,6 +15,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <cstring>
 
 #include "MenuTemplate.h"
 #include "app/CMainFrame.h"
@@ -147,37 +149,100 @@ QAction* MainWindow::MakeAction(unsigned id, const QString& text, QObject* paren
   return action;
 }
 
+// The menu bar gets its titles now; each menu's entries are made when it
+// first opens (or when every command is asked for). Entries that carry an
+// accelerator are made at once, on the window, so their keys work from the
+// start.
 void MainWindow::BuildMenus(const MenuTemplate& menu) {
-  std::vector<QMenu*> open;
+  menu_ = &menu;
+  itemActions_.assign(std::size_t(menu.entryCount), nullptr);
   for (int i = 0; i < menu.entryCount; ++i) {
     const MenuEntry& e = menu.entries[i];
-    const QString text = QString::fromLatin1(e.text ? e.text : "");
-    switch (e.kind) {
-      case MenuEntryKind::Popup: {
-        QMenu* sub = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
-        connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdateActions(sub->actions()); });
-        connect(sub, &QMenu::aboutToHide, this, &MainWindow::ShowIdleMessage);
-        sub->installEventFilter(this);  // hovering disabled entries
-        open.push_back(sub);
+    if (e.kind == MenuEntryKind::Item && e.text && std::strchr(e.text, '\t')) {
+      QAction* action = MakeItem(i, this);
+      addAction(action);
+    }
+  }
+  for (int i = 0; i < menu.entryCount; i = EndOfEntry(i))
+    if (menu.entries[i].kind == MenuEntryKind::Popup) AddPopup(menuBar(), nullptr, i);
+  ListActions();
+}
+
+// Past entry i: past its whole popup when it opens one.
+int MainWindow::EndOfEntry(int i) const {
+  if (menu_->entries[i].kind != MenuEntryKind::Popup) return i + 1;
+  int depth = 0;
+  for (; i < menu_->entryCount; ++i) {
+    const MenuEntryKind kind = menu_->entries[i].kind;
+    if (kind == MenuEntryKind::Popup) ++depth;
+    if (kind == MenuEntryKind::End && --depth == 0) return i + 1;
+  }
+  return i;
+}
+
+void MainWindow::AddPopup(QMenuBar* bar, QMenu* parent, int popup) {
+  const QString text = QString::fromLatin1(menu_->entries[popup].text);
+  QMenu* sub = bar ? bar->addMenu(text) : parent->addMenu(text);
+  connect(sub, &QMenu::aboutToShow, this, [this, sub] {
+    FillMenu(sub);
+    UpdateActions(sub->actions());
+  });
+  connect(sub, &QMenu::aboutToHide, this, &MainWindow::ShowIdleMessage);
+  sub->installEventFilter(this);  // hovering disabled entries
+  unfilled_.push_back({sub, popup});
+}
+
+QAction* MainWindow::MakeItem(int i, QObject* parent) {
+  const MenuEntry& e = menu_->entries[i];
+  const QString text = QString::fromLatin1(e.text ? e.text : "");
+  const int tab = text.indexOf(QLatin1Char('\t'));
+  QAction* action = MakeAction(unsigned(e.id), tab < 0 ? text : text.left(tab), parent);
+  if (tab >= 0) action->setShortcut(QKeySequence::fromString(text.mid(tab + 1)));
+  itemActions_[std::size_t(i)] = action;
+  return action;
+}
+
+void MainWindow::FillMenu(QMenu* menu) {
+  const auto it = std::find_if(unfilled_.begin(), unfilled_.end(),
+                               [menu](const Unfilled& u) { return u.menu == menu; });
+  if (it == unfilled_.end()) return;
+  const int popup = it->popup;
+  unfilled_.erase(it);
+  const int end = EndOfEntry(popup) - 1;  // the popup's own End
+  for (int i = popup + 1; i < end; i = EndOfEntry(i)) {
+    switch (menu_->entries[i].kind) {
+      case MenuEntryKind::Popup:
+        AddPopup(nullptr, menu, i);
+        break;
+      case MenuEntryKind::Separator:
+        menu->addSeparator();
+        break;
+      case MenuEntryKind::Item: {
+        QAction* action = itemActions_[std::size_t(i)];
+        menu->addAction(action ? action : MakeItem(i, menu));
         break;
       }
       case MenuEntryKind::End:
-        if (!open.empty()) open.pop_back();
         break;
-      case MenuEntryKind::Separator:
-        if (!open.empty()) open.back()->addSeparator();
-        break;
-      case MenuEntryKind::Item: {
-        if (open.empty()) break;
-        const int tab = text.indexOf(QLatin1Char('\t'));
-        QAction* action = MakeAction(unsigned(e.id), tab < 0 ? text : text.left(tab), open.back());
-        if (tab >= 0) action->setShortcut(QKeySequence::fromString(text.mid(tab + 1)));
-        open.back()->addAction(action);
-        actions_.push_back(action);
-        break;
-      }
     }
   }
+  ListActions();
+}
+
+void MainWindow::FillAllMenus() {
+  while (!unfilled_.empty()) FillMenu(unfilled_.front().menu);
+}
+
+// The menu commands made so far, in the order of the menu resource.
+void MainWindow::ListActions() {
+  actions_.clear();
+  for (QAction* a : itemActions_)
+    if (a) actions_.push_back(a);
+}
+
+QList<QAction*> MainWindow::CommandActions() {
+  FillAllMenus();
+  return actions_;
 }
 
 void MainWindow::BuildToolBar() {
@@ -196,7 +261,8 @@ void MainWindow::BuildToolBar() {
   }
 }
 
-QAction* MainWindow::ActionFor(unsigned id) const {
+QAction* MainWindow::ActionFor(unsigned id) {
+  FillAllMenus();
   for (QAction* a : actions_ + toolActions_ + hiddenActions_)
     if (a->data().toUInt() == id) return a;
   return nullptr;

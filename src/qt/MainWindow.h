@@ -6,6 +6,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 class Window;
 struct MenuTemplate;
@@ -36,8 +37,9 @@ class MainWindow : public QMainWindow {
   void SetMessage(const QString& text);
   QString Message() const;
   QString ClockPaneText() const;
-  QList<QAction*> CommandActions() const { return actions_; }
-  QAction* ActionFor(unsigned id) const;
+  // Every menu command (the menus not opened yet are made first).
+  QList<QAction*> CommandActions();
+  QAction* ActionFor(unsigned id);
   // True when a menu command carries the key as its accelerator.
   bool IsAccelerator(const QKeySequence& keys) const;
   // F10: the menu bar takes the keyboard, its first menu highlighted.
@@ -53,6 +55,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus(const MenuTemplate& menu);
+  int EndOfEntry(int i) const;
+  void AddPopup(QMenuBar* bar, QMenu* parent, int popup);
+  QAction* MakeItem(int i, QObject* parent);
+  void FillMenu(QMenu* menu);
+  void FillAllMenus();
+  void ListActions();
   void BuildToolBar();
   // A toolbar button's tip; a disabled one says the command is not offered.
   QString ToolTipFor(unsigned id, bool enabled) const;
@@ -69,6 +77,13 @@ class MainWindow : public QMainWindow {
   QPointer<QWidget> form_;
   QPointer<QWidget> keysBeforeMenus_;  // the control F10 took the keys from
   QToolBar* toolBar_ = nullptr;
+  const MenuTemplate* menu_ = nullptr;
+  struct Unfilled {
+    QMenu* menu;
+    int popup;  // its entry in the menu resource
+  };
+  std::vector<Unfilled> unfilled_;     // menus whose entries are not made yet
+  std::vector<QAction*> itemActions_;  // by menu resource entry
   QList<QAction*> actions_;
   QList<QAction*> toolActions_;
   QList<QAction*> hiddenActions_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -105,6 +106,41 @@ struct CountingView : FrameView {
   }
 };
 }  // namespace
+
+// A menu's entries are made when it first opens, as the menu resource lists
+// them; the entries with accelerators exist, and answer, before that.
+TEST(MainWindow, AMenuOpenedForTheFirstTimeShowsTheResourcesEntries) {
+  TestApp();
+  MainWindow window;
+  QMenu* file = window.menuBar()->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  QAction* save = nullptr;
+  for (QAction* a : window.actions())
+    if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"))) save = a;
+  ASSERT_NE(save, nullptr) << "the accelerator's command before the menu opens";
+
+  emit file->aboutToShow();
+  QStringList shown;
+  for (QAction* a : file->actions()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(shown.join('|'), QStringLiteral("&New|&Open...|&Save|Save &As...|-|File Convert|"
+                                            "Export to CSV|-|&Print...|Print Pre&view|"
+                                            "P&rint Setup...|-|Confi&gure...|-|Recent File||||-|"
+                                            "E&xit"));
+  EXPECT_TRUE(file->actions().contains(save)) << "one command, in the menu and on the keys";
+
+  // A menu inside a menu is made when that one opens.
+  QMenu* view = window.menuBar()->actions()[2]->menu();
+  emit view->aboutToShow();
+  ASSERT_FALSE(view->actions().isEmpty());
+  QMenu* item = view->actions().front()->menu();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->actions().isEmpty());
+  emit item->aboutToShow();
+  EXPECT_FALSE(item->actions().isEmpty());
+  const int all = window.CommandActions().size();
+  EXPECT_EQ(window.CommandActions().size(), all);
+  EXPECT_GT(all, 60);
+}
 
 TEST(MainWindow, MenusAndToolbarCarryTheFramesCommands) {
   TestApp();
