@@ -254,14 +254,15 @@ void GridWidget::PaintRow(QPainter& p, const Band& row, const std::vector<Band>&
       fore = palette().color(QPalette::HighlightedText);
     }
     p.fillRect(rect, back);
+    // One-pixel lines as thin rectangles: a line through the stroker costs
+    // far more, and a screen of cells draws hundreds.
     if (fixed && grid_->GetGridLinesFixed() == 2) {  // inset
-      p.setPen(palette().color(QPalette::Light));
-      p.drawLine(rect.topLeft(), rect.topRight());
-      p.drawLine(rect.topLeft(), rect.bottomLeft());
+      const QColor light = palette().color(QPalette::Light);
+      p.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), light);
+      p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), light);
     }
-    p.setPen(lines);
-    p.drawLine(rect.topRight(), rect.bottomRight());
-    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), lines);
+    p.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), lines);
 
     if (cell.picture != 0) {
       QImage image = Picture(cell.picture);
