@@ -1,6 +1,6 @@
 // Start-up of the program against a bare Qt main window (menu bar, toolbar,
 // status bar), each a fresh process on the offscreen platform, side by side:
-// the "ratio" counter is the program's time over the bare window's,
+// the "ratio" counter is the program's median time over the bare window's,
 // "peak_ratio" its peak resident memory over the bare window's (a child
 // starts as a copy of this bench, whose own size is the floor).
 #include <benchmark/benchmark.h>
@@ -69,30 +69,49 @@ std::string Self() {
   return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The two alternate which runs first, and the medians are compared: on a
+// shared machine single runs stray far, and neither should always run second.
 void StartUpAgainstBareWindow(benchmark::State& state) {
   char dir[] = "/tmp/km31start.XXXXXX";
   const std::string runtimeDir = mkdtemp(dir) ? dir : "/tmp";
   const std::vector<std::string> program = {KM31WIN_PROGRAM};
   const std::vector<std::string> bare = {Self(), kBareArg};
-  double programTotal = 0, bareTotal = 0, programPeak = 0, barePeak = 0;
+  std::vector<double> programTimes, bareTimes;
+  double programPeak = 0, barePeak = 0;
+  bool programFirst = true;
   for (auto _ : state) {
-    const Outcome p = Run(program, runtimeDir);
-    const Outcome b = Run(bare, runtimeDir);
-    programTotal += p.seconds;
-    bareTotal += b.seconds;
+    Outcome p{}, b{};
+    if (programFirst) {
+      p = Run(program, runtimeDir);
+      b = Run(bare, runtimeDir);
+    } else {
+      b = Run(bare, runtimeDir);
+      p = Run(program, runtimeDir);
+    }
+    programFirst = !programFirst;
+    programTimes.push_back(p.seconds);
+    bareTimes.push_back(b.seconds);
     programPeak = std::max(programPeak, p.peakMiB);
     barePeak = std::max(barePeak, b.peakMiB);
     state.SetIterationTime(p.seconds);
   }
-  state.counters["program_ms"] = 1000 * programTotal / double(state.iterations());
-  state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
-  state.counters["ratio"] = bareTotal > 0 ? programTotal / bareTotal : 0;
+  const double programMedian = Median(programTimes), bareMedian = Median(bareTimes);
+  state.counters["program_ms"] = 1000 * programMedian;
+  state.counters["bare_ms"] = 1000 * bareMedian;
+  state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
   state.counters["program_peak_MiB"] = programPeak;
   state.counters["bare_peak_MiB"] = barePeak;
   state.counters["peak_ratio"] = barePeak > 0 ? programPeak / barePeak : 0;
   rmdir(runtimeDir.c_str());
 }
-BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 }  // namespace
 
 int main(int argc, char** argv) {
