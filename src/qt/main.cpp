@@ -1,9 +1,15 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QTimer>
+#include <thread>
 
 #include "qt/QtProgram.h"
 
 int main(int argc, char** argv) {
+  // Reading the font configuration is a good part of the start and needs
+  // nothing else: it runs beside the rest until the first text is measured.
+  std::jthread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   QtProgram program(argc, argv);
   if (!program.Start()) return program.HandedOver() ? 0 : 1;
