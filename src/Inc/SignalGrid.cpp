@@ -85,17 +85,17 @@ int SignalGridClient::EntryOfRow(long row) {
 
 bool SignalGridClient::OnGridEnter(long column) {
   grid->DefaultEnter(column);
-  return grid->Column(column).edit == CellEdit::Picker;
+  return grid->Column(column).edit == SignalCellEdit::Picker;
 }
 
 bool SignalGridClient::OnGridSpace(long column) {
   grid->DefaultSpace(column);
-  return grid->Column(column).edit == CellEdit::Picker;
+  return grid->Column(column).edit == SignalCellEdit::Picker;
 }
 
 bool SignalGridClient::OnGridDoubleClick(long column) {
   grid->DefaultDoubleClick(column);
-  return grid->Column(column).edit == CellEdit::Picker;
+  return grid->Column(column).edit == SignalCellEdit::Picker;
 }
 
 unsigned SignalGridClient::PromptOf(long column) { return grid->PromptOf(column); }
@@ -178,10 +178,10 @@ void SignalGrid::FillGrid() {
 
 std::string SignalGrid::CellText(int entry, long column) {
   const GridColumn& c = Column(column);
-  if (c.kind == CellKind::Number) return client_.EntryLabel(entry);
+  if (c.kind == SignalCellKind::Number) return client_.EntryLabel(entry);
   const CellValue v = client_.CellOf(entry, static_cast<int>(column));
   switch (c.kind) {
-    case CellKind::Tone: {
+    case SignalCellKind::Tone: {
       const char digit = v.text.empty() ? '\0' : v.text[0];
       if (digit == ' ' || digit == '\0') return "-";
       const unsigned index = std::min(HexCharToCode(digit), 15u);
@@ -189,7 +189,7 @@ std::string SignalGrid::CellText(int entry, long column) {
       std::snprintf(buf, sizeof buf, "%c:%5.1f", digit, tones_[index] / 10.0);
       return buf;
     }
-    case CellKind::Tag:
+    case SignalCellKind::Tag:
       if (!HasDisplayNow()) return kNoDisplayTag;
       return std::string(1, kNoBreakSpace) + v.text + kNoBreakSpace;
     default:
@@ -199,9 +199,9 @@ std::string SignalGrid::CellText(int entry, long column) {
 
 std::string SignalGrid::ValueText(const GridColumn& c, const CellValue& v) {
   switch (c.kind) {
-    case CellKind::Choice:
+    case SignalCellKind::Choice:
       return ChoiceText(c, v.value);
-    case CellKind::Check:
+    case SignalCellKind::Check:
       return v.value < 0 ? "" : v.value ? " " : "-";
     default:
       return v.text;
@@ -221,7 +221,7 @@ void SignalGrid::SetCheckCell(long row, long column, int value) {
 
 void SignalGrid::WriteEntryRow(int entry, long row) {
   for (long c = 0; c < ColumnCount(); ++c) {
-    if (Column(c).kind == CellKind::Check)
+    if (Column(c).kind == SignalCellKind::Check)
       SetCheckCell(row, c, client_.CellOf(entry, static_cast<int>(c)).value);
     else
       grid_->SetTextMatrix(row, c, CellText(entry, c));
@@ -298,7 +298,7 @@ bool SignalGrid::OnDataRow() const { return grid_->GetMouseRow() >= grid_->GetFi
 void SignalGrid::DoCellAction() { client_.CellAction(entry_, static_cast<int>(grid_->GetCol())); }
 
 void SignalGrid::DefaultEnter(long column) {
-  if (Column(column).edit == CellEdit::Typed) OpenCellEditor(grid_->GetText());
+  if (Column(column).edit == SignalCellEdit::Typed) OpenCellEditor(grid_->GetText());
   if (!EditorOpen()) WriteCurrentCell();
 }
 
@@ -308,7 +308,7 @@ void SignalGrid::DefaultSpace(long) {
 }
 
 void SignalGrid::DefaultDoubleClick(long column) {
-  if (Column(column).edit == CellEdit::Typed) {
+  if (Column(column).edit == SignalCellEdit::Typed) {
     DefaultEnter(column);
     return;
   }
@@ -429,7 +429,7 @@ void SignalGrid::OnGridKeyPress(GridEvent& e) {
   const int ch = static_cast<unsigned char>(e.keyAscii);
   if (ch == VK_BACK) return;
   const long column = grid_->GetCol();
-  if (Column(column).edit != CellEdit::Typed) return;
+  if (Column(column).edit != SignalCellEdit::Typed) return;
   if (!client_.CanType(entry_, static_cast<int>(column))) return;
   const int passed = client_.FilterTyped(column, ch);
   if (passed > 0 && passed != VK_BACK) OpenCellEditor(std::string(1, static_cast<char>(passed)));

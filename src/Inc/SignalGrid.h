@@ -25,7 +25,7 @@ class Window;
 struct GridEvent;
 
 // How a cell shows its model value.
-enum class CellKind {
+enum class SignalCellKind {
   Number,  // the entry number, "%3d" (or the client's label)
   Choice,  // a text of the column's vocabulary, by value
   Check,   // bitmap 190 and " " when on, no picture and "-" when off
@@ -35,7 +35,7 @@ enum class CellKind {
 };
 
 // How a cell is changed.
-enum class CellEdit {
+enum class SignalCellEdit {
   None,
   Action,  // toggled or cycled by the model
   Picker,  // the model's action opens a modal picker
@@ -49,8 +49,8 @@ struct GridColumn {
   long width;          // twips
   const char* top;     // header row 0
   const char* header;  // header row 1
-  CellKind kind;
-  CellEdit edit = CellEdit::None;
+  SignalCellKind kind;
+  SignalCellEdit edit = SignalCellEdit::None;
   const char* const* choices = nullptr;  // Choice: texts by value, null-terminated
   int prompt = kGridPrompt;              // string id; 0 blanks the status bar
 };

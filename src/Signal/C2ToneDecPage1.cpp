@@ -35,17 +35,17 @@ enum Col : long {
 };
 
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", CellKind::Number},
-    {2, 1520, "", "TAG", CellKind::Tag, CellEdit::Typed},
-    {102, 960, "", "1st Tone", CellKind::Tone, CellEdit::Picker},
-    {103, 960, "", "2nd Tone", CellKind::Tone, CellEdit::Picker},
-    {9, 720, "Mute", "Mode", CellKind::Choice, CellEdit::Action, kMute},
-    {8, 720, "CALL", "Disp", CellKind::Choice, CellEdit::Action, kCallDisplay},
-    {5, 720, "LED", "Blink", CellKind::Choice, CellEdit::Action, kLedBlink, 0},
-    {6, 720, "LED", "Color", CellKind::Choice, CellEdit::Action, kLedColor, 0},
-    {7, 1120, "LED", "Brightness", CellKind::Choice, CellEdit::Action, kLedBright, 0},
-    {11, 480, "Beep", "Tone", CellKind::Choice, CellEdit::Action, kBeepTone},
-    {12, 720, "Beep", "Mode", CellKind::Choice, CellEdit::Action, kBeepMode},
+    {0, 480, "", "No", SignalCellKind::Number},
+    {2, 1520, "", "TAG", SignalCellKind::Tag, SignalCellEdit::Typed},
+    {102, 960, "", "1st Tone", SignalCellKind::Tone, SignalCellEdit::Picker},
+    {103, 960, "", "2nd Tone", SignalCellKind::Tone, SignalCellEdit::Picker},
+    {9, 720, "Mute", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kMute},
+    {8, 720, "CALL", "Disp", SignalCellKind::Choice, SignalCellEdit::Action, kCallDisplay},
+    {5, 720, "LED", "Blink", SignalCellKind::Choice, SignalCellEdit::Action, kLedBlink, 0},
+    {6, 720, "LED", "Color", SignalCellKind::Choice, SignalCellEdit::Action, kLedColor, 0},
+    {7, 1120, "LED", "Brightness", SignalCellKind::Choice, SignalCellEdit::Action, kLedBright, 0},
+    {11, 480, "Beep", "Tone", SignalCellKind::Choice, SignalCellEdit::Action, kBeepTone},
+    {12, 720, "Beep", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kBeepMode},
 };
 constexpr long kLastCol = kBeepModeCol;
 constexpr long kLastRow = SignalGrid::kFixedRows + 15;

@@ -14,11 +14,11 @@ constexpr long kSel = 4;
 constexpr long kLastRow = SignalGrid::kFixedRows + ToneEncodes::kCount - 1;
 
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", CellKind::Number},
-    {2, 1400, "", "TAG", CellKind::Tag, CellEdit::Typed},
-    {102, 960, "", "1st Tone", CellKind::Tone, CellEdit::Picker},
-    {103, 960, "", "2nd Tone", CellKind::Tone, CellEdit::Picker},
-    {4, 480, "", "SEL", CellKind::Check, CellEdit::Action},
+    {0, 480, "", "No", SignalCellKind::Number},
+    {2, 1400, "", "TAG", SignalCellKind::Tag, SignalCellEdit::Typed},
+    {102, 960, "", "1st Tone", SignalCellKind::Tone, SignalCellEdit::Picker},
+    {103, 960, "", "2nd Tone", SignalCellKind::Tone, SignalCellEdit::Picker},
+    {4, 480, "", "SEL", SignalCellKind::Check, SignalCellEdit::Action},
 };
 
 GridLayout EncodeLayout() {

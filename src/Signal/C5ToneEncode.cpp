@@ -20,19 +20,22 @@ constexpr long kCodeColumn = 1;
 constexpr long kTagColumn = 2;
 constexpr int kFirstInputDigit = 10;
 
-#define INPUT_DIGIT(n) \
-  { 9 + (n), 480, "Input Digit", #n, CellKind::Check, CellEdit::Action, nullptr, 4449 + (n) }
+#define INPUT_DIGIT(n)                                                                       \
+  {                                                                                          \
+    9 + (n), 480, "Input Digit", #n, SignalCellKind::Check, SignalCellEdit::Action, nullptr, \
+        4449 + (n)                                                                           \
+  }
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", CellKind::Number, CellEdit::None, nullptr, 4441},
-    {1, 960, "", "Code", CellKind::Text, CellEdit::Typed, nullptr, 4442},
-    {2, 1400, "", "TAG", CellKind::Text, CellEdit::Typed, nullptr, 4443},
-    {3, 720, "Mute", "Mode", CellKind::Choice, CellEdit::Action, kMute, 4444},
-    {4, 480, "", "SEL", CellKind::Check, CellEdit::Action, nullptr, 0},
-    {5, 480, "1st", "Ext", CellKind::Check, CellEdit::Action, nullptr, 4445},
-    {6, 480, "Over", "Wrt", CellKind::Check, CellEdit::Action, nullptr, 4446},
-    {7, 480, "Tran", "Dec", CellKind::Check, CellEdit::Action, nullptr, 4447},
-    {8, 480, "Tran", "Beep", CellKind::Check, CellEdit::Action, nullptr, 4448},
-    {9, 480, "Grp", "Dgt", CellKind::Check, CellEdit::Action, nullptr, 4449},
+    {0, 480, "", "No", SignalCellKind::Number, SignalCellEdit::None, nullptr, 4441},
+    {1, 960, "", "Code", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, 4442},
+    {2, 1400, "", "TAG", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, 4443},
+    {3, 720, "Mute", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kMute, 4444},
+    {4, 480, "", "SEL", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 0},
+    {5, 480, "1st", "Ext", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4445},
+    {6, 480, "Over", "Wrt", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4446},
+    {7, 480, "Tran", "Dec", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4447},
+    {8, 480, "Tran", "Beep", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4448},
+    {9, 480, "Grp", "Dgt", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4449},
     INPUT_DIGIT(1),
     INPUT_DIGIT(2),
     INPUT_DIGIT(3),

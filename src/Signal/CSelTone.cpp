@@ -18,10 +18,10 @@ constexpr int kTagLength = 5;
 constexpr int kFirstUserDcs = 106;
 
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", CellKind::Number},
-    {1, 960, " ", "TAG", CellKind::Text, CellEdit::Typed},
-    {2, 960, " ", "Decode", CellKind::Text, CellEdit::Picker},
-    {3, 960, " ", "Encode", CellKind::Text, CellEdit::Picker},
+    {0, 480, "", "No", SignalCellKind::Number},
+    {1, 960, " ", "TAG", SignalCellKind::Text, SignalCellEdit::Typed},
+    {2, 960, " ", "Decode", SignalCellKind::Text, SignalCellEdit::Picker},
+    {3, 960, " ", "Encode", SignalCellKind::Text, SignalCellEdit::Picker},
 };
 
 GridLayout SelToneLayout() {

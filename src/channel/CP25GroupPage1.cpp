@@ -19,10 +19,11 @@ constexpr int kTagLength = 10;
 constexpr int kPrompt = static_cast<int>(IDS_TALK_GROUP_PROMPT_BASE);
 
 constexpr GridColumn kColumns[] = {
-    {0, 750, "", "No.", CellKind::Number, CellEdit::None, nullptr, kPrompt},
-    {1, 1200, "", "DID", CellKind::Text, CellEdit::Typed, nullptr, kPrompt + 1},
-    {2, 1500, "", "TAG", CellKind::Text, CellEdit::Typed, nullptr, kPrompt + 2},
-    {3, 1200, "Paging", "Group", CellKind::Text, CellEdit::Picker, nullptr, kPrompt + 3},
+    {0, 750, "", "No.", SignalCellKind::Number, SignalCellEdit::None, nullptr, kPrompt},
+    {1, 1200, "", "DID", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, kPrompt + 1},
+    {2, 1500, "", "TAG", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, kPrompt + 2},
+    {3, 1200, "Paging", "Group", SignalCellKind::Text, SignalCellEdit::Picker, nullptr,
+     kPrompt + 3},
 };
 
 GridLayout PageLayout() {

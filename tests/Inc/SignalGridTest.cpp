@@ -29,12 +29,12 @@ const DialogTemplate kTemplate{7100, "Grid screen", "Courier New", 8, 0, 310, 20
 
 const char* const kModes[] = {"Off", "On ", "Auto", nullptr};
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", CellKind::Number, CellEdit::None, nullptr, kPromptNo},
-    {2, 1400, "", "TAG", CellKind::Tag, CellEdit::Typed, nullptr, kPromptMoni},
-    {102, 960, "Tone", "1st", CellKind::Tone, CellEdit::Picker, nullptr, 0},
-    {9, 720, "LED", "Mode", CellKind::Choice, CellEdit::Action, kModes, 0},
-    {7, 720, "LED", "Flag", CellKind::Check, CellEdit::Action, nullptr, 0},
-    {11, 720, "Spare", "Text", CellKind::Text, CellEdit::None, nullptr, 0},
+    {0, 480, "", "No", SignalCellKind::Number, SignalCellEdit::None, nullptr, kPromptNo},
+    {2, 1400, "", "TAG", SignalCellKind::Tag, SignalCellEdit::Typed, nullptr, kPromptMoni},
+    {102, 960, "Tone", "1st", SignalCellKind::Tone, SignalCellEdit::Picker, nullptr, 0},
+    {9, 720, "LED", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kModes, 0},
+    {7, 720, "LED", "Flag", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 0},
+    {11, 720, "Spare", "Text", SignalCellKind::Text, SignalCellEdit::None, nullptr, 0},
 };
 
 struct Entry {
