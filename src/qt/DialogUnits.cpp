@@ -1,14 +1,21 @@
 #include "qt/DialogUnits.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "platform/ControlState.h"
 
 DialogUnits::DialogUnits(const QFont& font) {
   QFontMetrics fm(font);
-  // The average over the alphabet, as the dialog manager measures it.
+  // The average over the alphabet, as the dialog manager measures it. In a
+  // fixed-pitch face every letter is as wide as any other: one of them is
+  // measured instead of loading all 52.
   const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  baseX_ = std::max(1, (fm.horizontalAdvance(sample) / 26 + 1) / 2);
+  const int alphabet =
+      QFontInfo(font).fixedPitch()
+          ? qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * qreal(sample.size()))
+          : fm.horizontalAdvance(sample);
+  baseX_ = std::max(1, (alphabet / 26 + 1) / 2);
   baseY_ = std::max(1, fm.height());
 }
 
