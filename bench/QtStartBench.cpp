@@ -1,6 +1,6 @@
 // Start-up of the program against a bare Qt main window (menu bar, toolbar,
 // status bar), each a fresh process on the offscreen platform, side by side:
-// the "ratio" counter is the program's median time over the bare window's,
+// the "ratio" counter is the program's time over the bare window's,
 // "peak_ratio" its peak resident memory over the bare window's (a child
 // starts as a copy of this bench, whose own size is the floor).
 #include <benchmark/benchmark.h>
@@ -76,14 +76,15 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The two alternate which runs first, and the medians are compared: on a
-// shared machine single runs stray far, and neither should always run second.
+// The two start in pairs, alternating which goes first; the ratio is the
+// median of the pairs' ratios: on a shared machine single runs stray far and
+// the machine's pace drifts, which both runs of a pair share.
 void StartUpAgainstBareWindow(benchmark::State& state) {
   char dir[] = "/tmp/km31start.XXXXXX";
   const std::string runtimeDir = mkdtemp(dir) ? dir : "/tmp";
   const std::vector<std::string> program = {KM31WIN_PROGRAM};
   const std::vector<std::string> bare = {Self(), kBareArg};
-  std::vector<double> programTimes, bareTimes;
+  std::vector<double> programTimes, bareTimes, ratios;
   double programPeak = 0, barePeak = 0;
   bool programFirst = true;
   for (auto _ : state) {
@@ -98,6 +99,7 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
     programFirst = !programFirst;
     programTimes.push_back(p.seconds);
     bareTimes.push_back(b.seconds);
+    if (b.seconds > 0) ratios.push_back(p.seconds / b.seconds);
     programPeak = std::max(programPeak, p.peakMiB);
     barePeak = std::max(barePeak, b.peakMiB);
     state.SetIterationTime(p.seconds);
@@ -105,7 +107,7 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
   const double programMedian = Median(programTimes), bareMedian = Median(bareTimes);
   state.counters["program_ms"] = 1000 * programMedian;
   state.counters["bare_ms"] = 1000 * bareMedian;
-  state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
+  state.counters["ratio"] = Median(ratios);
   state.counters["program_peak_MiB"] = programPeak;
   state.counters["bare_peak_MiB"] = barePeak;
   state.counters["peak_ratio"] = barePeak > 0 ? programPeak / barePeak : 0;
