@@ -103,7 +103,8 @@ struct Accelerator {
 const Accelerator kAccelerators[] = {{57670, "F1"}};
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent, const std::function<void()>& beforeFirstText)
+    : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
   if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
   BuildToolBar();
@@ -116,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hiddenActions_.push_back(action);
   }
 
+  if (beforeFirstText) beforeFirstText();
   QStatusBar* bar = statusBar();
   message_ = new QLabel(bar);
   bar->addWidget(message_, 1);

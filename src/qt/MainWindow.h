@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -25,7 +26,8 @@ class MainWindow : public QMainWindow {
   static constexpr unsigned kClockPaneId = 59142;
   static constexpr unsigned kIdleMessageId = 57345;
 
-  explicit MainWindow(QWidget* parent = nullptr);
+  // beforeFirstText runs before the window first measures text.
+  explicit MainWindow(QWidget* parent = nullptr, const std::function<void()>& beforeFirstText = {});
 
   void AttachFrame(Window* frame);
   Window* Frame() const { return frame_; }

@@ -20,7 +20,8 @@
 #include "qt/QtHost.h"
 #include "report/PrintedReport.h"
 
-QtProgram::QtProgram(int argc, char** argv) : argc_(argc), argv_(argv) {}
+QtProgram::QtProgram(int argc, char** argv, std::function<void()> fontsReady)
+    : argc_(argc), argv_(argv), fontsReady_(std::move(fontsReady)) {}
 
 QtProgram::~QtProgram() {
   // A frame still standing (the run ended without closing it) writes the
@@ -45,7 +46,7 @@ bool QtProgram::Start() {
   // No display name: the window system would append it to every title.
   QApplication::setApplicationVersion(QStringLiteral(KM31WIN_VERSION));
   host_ = std::make_unique<QtHost>();
-  window_ = std::make_unique<MainWindow>();
+  window_ = std::make_unique<MainWindow>(nullptr, fontsReady_);
   host_->SetMainWindow(window_.get());
   frame_ = std::make_unique<CMainFrame>();
   radioLink_ = std::make_unique<SerialRadioLink>();

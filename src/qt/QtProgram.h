@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 class CKM31App;
@@ -16,7 +17,8 @@ class QtProgram {
   // The default printer is looked up this long after the window shows.
   static constexpr int kPrinterLookupDelayMs = 300;
 
-  QtProgram(int argc, char** argv);
+  // fontsReady runs before the window first measures text.
+  QtProgram(int argc, char** argv, std::function<void()> fontsReady = {});
   ~QtProgram();
   bool Start();
   // The start ended because another instance runs: not a failure.
@@ -32,6 +34,7 @@ class QtProgram {
  private:
   int argc_;
   char** argv_;
+  std::function<void()> fontsReady_;
   bool started_ = false;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<MainWindow> window_;

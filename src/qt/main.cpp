@@ -8,12 +8,13 @@
 
 int main(int argc, char** argv) {
   // Reading the font configuration is a good part of the start and needs
-  // nothing else: it runs while the application object is made, and the
-  // window waits for it before its first text.
+  // nothing else: it runs while the application object and the menus are
+  // made, and the window waits for it before its first text.
   std::jthread fonts([] { FcInit(); });
   QApplication app(argc, argv);
-  fonts.join();
-  QtProgram program(argc, argv);
+  QtProgram program(argc, argv, [&fonts] {
+    if (fonts.joinable()) fonts.join();
+  });
   if (!program.Start()) return program.HandedOver() ? 0 : 1;
   // Used only by the start-up test: leave after the window has been shown,
   // reporting whether it was visible.

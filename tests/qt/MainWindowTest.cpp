@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,21 @@ struct CountingView : FrameView {
   }
 };
 }  // namespace
+
+// The program reads the font configuration on a thread of its own: the
+// window waits for it once, before it first measures text.
+TEST(MainWindow, TheWaitBeforeTheFirstTextComesOnceBeforeTheStatusBar) {
+  TestApp();
+  int calls = 0;
+  QList<QStatusBar*> barsBefore;
+  MainWindow window(nullptr, [&] {
+    ++calls;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* bar = qobject_cast<QStatusBar*>(w)) barsBefore << bar;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(barsBefore.contains(window.statusBar()));
+}
 
 // A menu's entries are made when it first opens, as the menu resource lists
 // them; the entries with accelerators exist, and answer, before that.
