@@ -101,24 +101,24 @@ std::string SubAudio(int kind, int ctcss, int dcs, bool handheld, const NonStdDc
     return text ? text : "";
   };
   if (kind == 1) {
-    if (ctcss < kStdCtcss) return Format("C-%-6s", name(VocabCtcssTones, ctcss));
+    if (ctcss < kStdCtcss) return Printf("C-%-6s", name(VocabCtcssTones, ctcss));
     const int n = ctcss - kStdCtcss;
-    return Format("C-%-6s", n < NonStdCtcss::kCount ? userCtcss.tones[n].c_str() : "");
+    return Printf("C-%-6s", n < NonStdCtcss::kCount ? userCtcss.tones[n].c_str() : "");
   }
   if (kind == 2) {
-    if (dcs < kStdDcs) return Format("D-%-6s", name(VocabDcsCodes, dcs));
+    if (dcs < kStdDcs) return Printf("D-%-6s", name(VocabDcsCodes, dcs));
     const int n = dcs - kStdDcs;
-    if (n >= NonStdDcs::kCount) return Format("D-%-6s", "");
+    if (n >= NonStdDcs::kCount) return Printf("D-%-6s", "");
     const NonStdDcs::Entry& e = userDcs.entries[n];
-    return Format("D-%-6s", (handheld ? e.handheldCode : e.code).c_str());
+    return Printf("D-%-6s", (handheld ? e.handheldCode : e.code).c_str());
   }
-  return Format("%-8s", "------");
+  return Printf("%-8s", "------");
 }
 
 std::string Sln(const ChannelData& c, const std::uint8_t* img, int idFormat) {
   const unsigned sln = img && c.keySlot >= 0 && c.keySlot < 16 ? fgetSln(img, c.keySlot) : 0;
   if (sln == 0) return "----- ";
-  return Format(idFormat == 1 ? "%5d " : " %04X ", sln);
+  return Printf(idFormat == 1 ? "%5d " : " %04X ", sln);
 }
 
 std::string P25Block(const ChannelData& c, const std::uint8_t* img, int idFormat) {
@@ -129,18 +129,18 @@ std::string P25Block(const ChannelData& c, const std::uint8_t* img, int idFormat
   const char* rxMode = Pick(kMode, c.p25RxMode);
   const char* txMode = Pick(kMode, c.p25TxMode);
   if (c.p25RxMode == 0 && c.p25TxMode == 0)
-    return Format("%6s%-2s%9s%-3s%15s", "", rxMode, "", txMode, "");
-  std::string block = Format("%-6s%-2s", tgid.c_str(), rxMode);
+    return Printf("%6s%-2s%9s%-3s%15s", "", rxMode, "", txMode, "");
+  std::string block = Printf("%-6s%-2s", tgid.c_str(), rxMode);
   if (c.p25RxMode != 0)
-    block += Format("%-5s%-2s%-2s", rxNac.c_str(), Pick(kSquelchType, c.p25Squelch),
+    block += Printf("%-5s%-2s%-2s", rxNac.c_str(), Pick(kSquelchType, c.p25Squelch),
                     Pick(kRxMonitor, c.p25Monitor));
   else
     block += std::string(9, ' ');
-  block += Format("%-3s", txMode);
-  block += c.p25TxMode != 0 ? Format("%-5s", txNac.c_str()) : std::string(5, ' ');
-  block += Format("%-2s", c.p25Paging == 0 ? "-" : std::to_string(c.p25Paging).c_str());
+  block += Printf("%-3s", txMode);
+  block += c.p25TxMode != 0 ? Printf("%-5s", txNac.c_str()) : std::string(5, ' ');
+  block += Printf("%-2s", c.p25Paging == 0 ? "-" : std::to_string(c.p25Paging).c_str());
   if (c.p25TxMode != 0)
-    block += Sln(c, img, idFormat) + Format("%-2s", Pick(kEncryption, c.encryption));
+    block += Sln(c, img, idFormat) + Printf("%-2s", Pick(kEncryption, c.encryption));
   else
     block += std::string(8, ' ');
   return block;
@@ -148,14 +148,14 @@ std::string P25Block(const ChannelData& c, const std::uint8_t* img, int idFormat
 
 std::string Squelch(int level) {
   const int v = level & 0xF;
-  if (v == 0) return Format("%-3d", 0);
-  if (v < 8) return Format("+%-2d", v);
-  return Format("-%-2d", v - 8);
+  if (v == 0) return Printf("%-3d", 0);
+  if (v < 8) return Printf("+%-2d", v);
+  return Printf("-%-2d", v - 8);
 }
 
 std::string SignalNumber(int type, int number) {
-  if (number == 0) return Format("%-3s", "-");
-  return Format("%-3d", type == 3 && number == 10 ? 0 : number);
+  if (number == 0) return Printf("%-3s", "-");
+  return Printf("%-3d", type == 3 && number == 10 ? 0 : number);
 }
 
 const char* SignalType(int type) {
@@ -219,34 +219,34 @@ std::string ChannelLine(const ChannelTable& table, int index, int group,
   const ChannelData& c = table.records[index];
   const bool handheld = radio.Handheld();
   const int position = index - table.GroupStart(group) + 1;
-  std::string line = Format("%-4d", index + 1);
-  line += Format("%-2s", table.priority[group] == position ? "P" : "-");
-  line += Format("%-3s", Pick(kBandwidth, c.bandwidth));
-  line += Format("%-15s", radio.lcdType == 1 ? c.tag.c_str() : "---------");
-  line += Format("%-10.5f", c.rxFreq / 100000.0);
-  line += c.txOff ? std::string("---.----- ") : Format("%-10.5f", c.txFreq / 100000.0);
+  std::string line = Printf("%-4d", index + 1);
+  line += Printf("%-2s", table.priority[group] == position ? "P" : "-");
+  line += Printf("%-3s", Pick(kBandwidth, c.bandwidth));
+  line += Printf("%-15s", radio.lcdType == 1 ? c.tag.c_str() : "---------");
+  line += Printf("%-10.5f", c.rxFreq / 100000.0);
+  line += c.txOff ? std::string("---.----- ") : Printf("%-10.5f", c.txFreq / 100000.0);
   line += P25Block(c, radio.img, table.idDisplayFormat);
   line += SubAudio(c.rxToneKind, c.rxCtcss, c.rxDcs, handheld, dcs, ctcss);
   line += SubAudio(c.txToneKind, c.txCtcss, c.txDcs, handheld, dcs, ctcss);
-  if (handheld) line += Format("%-2s%-2s", Flag(c.rxPowerSave), Flag(c.txPowerSave));
+  if (handheld) line += Printf("%-2s%-2s", Flag(c.rxPowerSave), Flag(c.txPowerSave));
   line +=
-      Format("%-2s%-4s", Pick(kPowerHigh, c.powerSelect),
+      Printf("%-2s%-4s", Pick(kPowerHigh, c.powerSelect),
              Pick(handheld ? Texts(kHandheldPowerLow) : Texts(kMobilePowerLow), c.lowPowerLevel));
-  line += Format("%-2s", Pick(kScan, (c.flags >> 4) & 0xF));
-  if (handheld) line += Format("%-2s", Flag(c.autoScan));
-  line += Format("%-2s", Flag(c.tot));
+  line += Printf("%-2s", Pick(kScan, (c.flags >> 4) & 0xF));
+  if (handheld) line += Printf("%-2s", Flag(c.autoScan));
+  line += Printf("%-2s", Flag(c.tot));
   line += Squelch(c.squelchLevel);
-  line += Format("%-2s%-3s", Flag(c.dtmfAni), Pick(kLockOut, c.lockOut));
-  line += Format("%-7s", SignalType(c.signalType));
+  line += Printf("%-2s%-3s", Flag(c.dtmfAni), Pick(kLockOut, c.lockOut));
+  line += Printf("%-7s", SignalType(c.signalType));
   line += SignalNumber(c.signalType, c.signalNumber);
-  line += Format("%-2s%-2s", Flag(c.txClockShift), Flag(c.rxClockShift));
-  line += Format("%-2s%-2s%-2s", Flag(c.lchk), Flag(c.emphasis), Flag(c.compander));
+  line += Printf("%-2s%-2s", Flag(c.txClockShift), Flag(c.rxClockShift));
+  line += Printf("%-2s%-2s%-2s", Flag(c.lchk), Flag(c.emphasis), Flag(c.compander));
   if (radio.developer)
-    line += Format("%-3s%-3s%-2s", Pick(kFlatAf, c.flatAudio), Flag(c.extMic),
+    line += Printf("%-3s%-3s%-2s", Pick(kFlatAf, c.flatAudio), Flag(c.extMic),
                    Pick(kStTable, c.toneTable));
   else
-    line += Format("%-3s%-2s", Pick(kFlatAf, c.flatAudio), Pick(kStTable, c.toneTable));
-  line += Format("%-2s", Flag(c.aniMonitor));
+    line += Printf("%-3s%-2s", Pick(kFlatAf, c.flatAudio), Pick(kStTable, c.toneTable));
+  line += Printf("%-2s", Flag(c.aniMonitor));
   return line;
 }
 

@@ -4,18 +4,13 @@
 #include "model/DisplayTexts.h"
 #include "model/NonStdCtcss.h"
 #include "model/NonStdDcs.h"
-#include "report/CsvText.h"
+#include "report/CsvValues.h"
 
 namespace report {
 namespace {
 
 constexpr int kStdCtcss = 50;
 constexpr int kStdDcs = 106;
-
-std::string Vocab(VocabId v, int value) {
-  const char* t = VocabText(v, value);
-  return t ? t : "";
-}
 
 std::string Mark(const std::string& prefix, const std::string& name) {
   return Printf("%s%-6s", prefix.c_str(), name.c_str());

@@ -8,7 +8,7 @@
 #include "model/ToneCommon2.h"
 #include "model/ToneEncode.h"
 #include "model/ToneEncodes.h"
-#include "report/CsvText.h"
+#include "report/CsvValues.h"
 
 namespace report {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/ToneFreqTables.h"
 #include "model/ToneSystem.h"
 #include "model/ToneTiming.h"
-#include "report/CsvText.h"
+#include "report/CsvValues.h"
 
 namespace report {
 namespace {
@@ -23,10 +23,6 @@ namespace {
 constexpr const char* kNotApplicable = "----------";
 constexpr int kStdDcs = 106;
 
-std::string Vocab(VocabId v, int value) {
-  const char* t = VocabText(v, value);
-  return t ? t : "";
-}
 std::string DisableEnable(int v) { return Vocab(VocabDisableEnable, v); }
 std::string EnableDisable(int v) { return Vocab(VocabEnableDisable, v); }
 

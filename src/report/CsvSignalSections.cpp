@@ -32,7 +32,7 @@
 #include "report/CsvFiveToneRows.h"
 #include "report/CsvSection.h"
 #include "report/CsvSignalRows.h"
-#include "report/CsvText.h"
+#include "report/CsvValues.h"
 #include "report/OptionStateKept.h"
 
 namespace {

@@ -28,7 +28,7 @@ std::string Left(const std::string& label, const std::string& value) {
   return PadTo(SignalItemLine(label, value), kLeftColumnWidth);
 }
 
-std::string ToneValue(int tone) { return Format("%-2XTONE%14s", unsigned(tone), ""); }
+std::string ToneValue(int tone) { return Printf("%-2XTONE%14s", unsigned(tone), ""); }
 
 bool HasFirstTone(const ToneEncode& e) { return e.code[0] != ' ' && e.code[0] != '\0'; }
 
@@ -40,7 +40,7 @@ std::string CallEncodeValue(const ToneEncodes& encodes, int stored) {
   for (int e = 0; number == 0 && e < ToneEncodes::kCount; ++e)
     if (HasFirstTone(encodes.entries[e])) number = e + 1;
   if (number == 0) return Field20(kNotApplicable);
-  return Format("ENC No.%-2d%10s", number, "");
+  return Printf("ENC No.%-2d%10s", number, "");
 }
 
 void AddBlock(Lines& lines, const ReportColumns& columns) {
@@ -67,17 +67,17 @@ Lines FiveToneCommonLines(const SignalPageRadio& radio) {
   block1.AddLeft(Left("Tag Display", shown(common1.tagDisplay)));
   block1.AddLeft(Left("ANI Display", shown(common1.aniDisplay)));
   for (int i = 0; i < 8; ++i)
-    block1.AddLeft(Left(Format("Display Digit %2d", i + 1), shown(common1.displayDigit[i])));
+    block1.AddLeft(Left(Printf("Display Digit %2d", i + 1), shown(common1.displayDigit[i])));
   block1.AddLeft(Left("Group Tone", ToneValue(common1.groupTone)));
   block1.AddLeft(Left("Repeat Tone", ToneValue(common1.repeatTone)));
-  block1.AddLeft(Left("Last Tone", common1.lastTone == 0 ? Format("NO TONE%13s", "")
+  block1.AddLeft(Left("Last Tone", common1.lastTone == 0 ? Printf("NO TONE%13s", "")
                                                          : ToneValue(common1.lastTone - 1)));
-  block1.AddLeft(Format("%50s", ""));
+  block1.AddLeft(Printf("%50s", ""));
   for (int i = 0; i < 8; ++i)
-    block1.AddRight(SignalItemLine(Format("Compare Digit %2d", i + 1),
+    block1.AddRight(SignalItemLine(Printf("Compare Digit %2d", i + 1),
                                    Field20(PickText(kEnableDisable, common1.compareDigit[i]))));
   for (int k = 0; k < 5; ++k)
-    block1.AddRight(SignalItemLine(Format("Call %-3d Encode Code", k + 1),
+    block1.AddRight(SignalItemLine(Printf("Call %-3d Encode Code", k + 1),
                                    CallEncodeValue(encodes, common1.callEncode[k])));
   block1.AddRight(
       SignalItemLine("Call EMG Encode Code", CallEncodeValue(encodes, common1.callEncode[5])));
@@ -92,7 +92,7 @@ Lines FiveToneCommonLines(const SignalPageRadio& radio) {
   block2.AddLeft(Left("Auto Reset Beep", Field20(PickText(kEnableDisable, common2.autoResetBeep))));
   block2.AddLeft(Left("5T_ACC Backup", Field20(PickText(kDisableEnable, common2.accBackup))));
   for (int p = 0; p < 4; ++p)
-    block2.AddLeft(Left(Format("5T_ACC Default(port%d)", p + 1),
+    block2.AddLeft(Left(Printf("5T_ACC Default(port%d)", p + 1),
                         Field20(PickText(kDisableEnable, common2.accPortBackup[p]))));
   block2.AddLeft(Left("Periodic ANI", combo(0)));
   block2.AddLeft(Left("ANI Lockout Period", combo(1)));
@@ -224,7 +224,7 @@ Lines FiveToneStatusLines(const SignalPageRadio& radio) {
     for (int p = 0; p < CSgStatus::kPages; ++p) {
       const int n = k + p * kPerPage;
       line +=
-          Format(p + 1 < CSgStatus::kPages ? "%-2d: %-18s" : "%-2d: %-13s", n, names[n].c_str());
+          Printf(p + 1 < CSgStatus::kPages ? "%-2d: %-18s" : "%-2d: %-13s", n, names[n].c_str());
     }
     lines.push_back(std::move(line));
   }

@@ -42,7 +42,7 @@ void CPrintReport::PrintChannelPages(PrintDC& dc, PrintInfo& info) {
   pageCounter_ = place.lastPageOfGroup;
 
   DrawLine(dc, std::string(81, ' ') + printDate_ + "   page" + std::to_string(page));
-  DrawLine(dc, report::Format("GROUP %d:  %s  %s ", group + 1, table.groupTags[group].c_str(),
+  DrawLine(dc, report::Printf("GROUP %d:  %s  %s ", group + 1, table.groupTags[group].c_str(),
                               TextOf(kGroupScanModes, table.groupScanMode[group])));
   const report::ChannelPageRadio radio{RadioImage, setup_.productType, setup_.lcdType,
                                        DeveloperMode != 0};

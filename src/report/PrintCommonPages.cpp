@@ -33,7 +33,7 @@ void CPrintReport::PrintPage1(PrintDC& dc, PrintInfo& info) {
                    "File Name: " + std::filesystem::path(CurrentFilePath).filename().string());
   DrawLine(dc, "");
   DrawLine(dc, "");
-  DrawLine(dc, report::Format("\t\tSerial No:  %-45s Market Application:  %d",
+  DrawLine(dc, report::Printf("\t\tSerial No:  %-45s Market Application:  %d",
                               typeCode_.FormatCode(0).c_str(), typeCode_.marketApplication));
   DrawLine(dc, "");
   DrawLine(dc, "");

@@ -4,16 +4,6 @@
 
 namespace report {
 
-std::string Format(const char* format, ...) {
-  char text[256];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  if (n < 0) return {};
-  return std::string(text, std::min<std::size_t>(std::size_t(n), sizeof text - 1));
-}
-
 std::string PadTo(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;

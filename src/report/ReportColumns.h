@@ -5,12 +5,12 @@
 // section title, an empty label without value a blank separator, another
 // label without value a heading line, and a row with a value an item line.
 #include <algorithm>
-#include <cstdarg>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "report/LabelRows.h"
+#include "report/Printf.h"
 
 namespace report {
 
@@ -24,8 +24,6 @@ std::string BlankLine();
 std::string ItemLine(std::string_view label, std::string_view value);
 // text padded with blanks to width (never cut).
 std::string PadTo(std::string text, std::size_t width);
-// printf into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // line made no wider than the left column where blanks allow.
 std::string FitLeft(std::string line);

@@ -68,8 +68,8 @@ constexpr Row kHardwareRows[] = {
     {"Freq.Band", [](const Data& d) { return Vocab(VocabBandNames, d.setup.band); }},
     {"Product Type", [](const Data& d) { return Vocab(VocabProductTypes, d.setup.productType); }},
     {"Display Type", [](const Data& d) { return Vocab(VocabDisplayTypes, d.setup.lcdType); }},
-    {"Ref Xtal", [](const Data& d) { return Format("%5.2fMHz%12s", d.setup.masterOscMHz, ""); }},
-    {"First IF", [](const Data& d) { return Format("%5.2fMHz%12s", d.setup.firstIfMHz, ""); }},
+    {"Ref Xtal", [](const Data& d) { return Printf("%5.2fMHz%12s", d.setup.masterOscMHz, ""); }},
+    {"First IF", [](const Data& d) { return Printf("%5.2fMHz%12s", d.setup.firstIfMHz, ""); }},
     {"Local Offset",
      [](const Data& d) { return Vocab(VocabLocalOffsetSides, d.setup.localOffsetSide); }},
     {"Local Offset(Sub)",
@@ -79,40 +79,40 @@ constexpr Row kHardwareRows[] = {
        constexpr const char* steps[] = {"5,6.25 kHz     ", "5,6.25,2.5 kHz ", "5,6.25,1.25 kHz"};
        return Pick(steps, d.setup.spacing);
      }},
-    {"SQ Delay", [](const Data& d) { return Format("%-2d msecs%12s", d.setup.squelchDelay, ""); }},
+    {"SQ Delay", [](const Data& d) { return Printf("%-2d msecs%12s", d.setup.squelchDelay, ""); }},
     {"SQ Release Time",
-     [](const Data& d) { return Format("%-3d msecs%11s", d.setup.squelchRelease * 5 + 5, ""); }},
+     [](const Data& d) { return Printf("%-3d msecs%11s", d.setup.squelchRelease * 5 + 5, ""); }},
     {"Noise SQ Attack Time",
-     [](const Data& d) { return Format("%-2d msecs%12s", d.setup.noiseAttack * 5 + 5, ""); }},
+     [](const Data& d) { return Printf("%-2d msecs%12s", d.setup.noiseAttack * 5 + 5, ""); }},
     {"Noise SQ Hysteresis",
-     [](const Data& d) { return Format("%-2d%18s", d.setup.noiseHysteresis, ""); }},
+     [](const Data& d) { return Printf("%-2d%18s", d.setup.noiseHysteresis, ""); }},
     {"DCS RX Data",
      [](const Data& d) { return Vocab(VocabNormalInverted, (d.setup.dcsPolarity >> 4) & 0x0F); }},
     {"DCS TX Data",
      [](const Data& d) { return Vocab(VocabNormalInverted, d.setup.dcsPolarity & 0x0F); }},
     {"Sub Band DCS RX Data",
      [](const Data& d) { return Vocab(VocabNormalInverted, d.setup.subDcsRxPolarity); }},
-    {"Scan PLL B Registar", [](const Data& d) { return Format("%-3d%17s", d.setup.scanPllB, ""); }},
+    {"Scan PLL B Registar", [](const Data& d) { return Printf("%-3d%17s", d.setup.scanPllB, ""); }},
     {"Sub Band SQL Offset",
-     [](const Data& d) { return Format("%-3d%17s", d.setup.subSqlOffset, ""); }},
+     [](const Data& d) { return Printf("%-3d%17s", d.setup.subSqlOffset, ""); }},
     {"Sub Band SQL Delay",
-     [](const Data& d) { return Format("%-3d msec%12s", d.setup.subSqlDelay, ""); }},
+     [](const Data& d) { return Printf("%-3d msec%12s", d.setup.subSqlDelay, ""); }},
     {"     Frequency Range"},
     {"   From",
-     [](const Data& d) { return Format("%-9.5f MHz%7s", d.bandLowLimit / 100000.0, ""); }},
+     [](const Data& d) { return Printf("%-9.5f MHz%7s", d.bandLowLimit / 100000.0, ""); }},
     {"   To",
-     [](const Data& d) { return Format("%-9.5f MHz%7s", d.bandHighLimit / 100000.0, ""); }},
+     [](const Data& d) { return Printf("%-9.5f MHz%7s", d.bandHighLimit / 100000.0, ""); }},
     {""},
 };
 
 constexpr Row kOptionRows[] = {
     {"---Option Parameters---"},
     {"LCD Contrast",
-     [](const Data& d) { return Format("%-2d%18s", d.optionUnit.lcdContrast, ""); }},
+     [](const Data& d) { return Printf("%-2d%18s", d.optionUnit.lcdContrast, ""); }},
     {"Lighting", [](const Data& d) { return Vocab(VocabEnableDisable, d.optionUnit.lighting); }},
     {"Beep", [](const Data& d) { return Vocab(VocabEnableDisable, d.optionUnit.beep); }},
     {"SQL Level Offset",
-     [](const Data& d) { return Format("%-2d%18s", d.optionUnit.sqlLevelOffset, ""); }},
+     [](const Data& d) { return Printf("%-2d%18s", d.optionUnit.sqlLevelOffset, ""); }},
     {"Dimmer Level",
      [](const Data& d) { return Vocab(VocabDimmerLevels, d.optionUnit.dimmerLevel); }, IsMobile},
     {"Mobile Keypad Mic",
@@ -138,24 +138,24 @@ constexpr Row kScanRows[] = {
     {"---Scan Parameters---"},
     {"Dual Watch Timer",
      [](const Data& d) {
-       return Format("%-4s msec%11s",
+       return Printf("%-4s msec%11s",
                      Vocab(VocabScanPriCheckInterval, d.scan.priCheckInterval).c_str(), "");
      }},
     {"Scan Resume Time 1(RX)",
      [](const Data& d) {
-       return Format("%-4.4s secs%11s", Vocab(VocabScanResumeTimeRx, d.scan.resumeTimeRx).c_str(),
+       return Printf("%-4.4s secs%11s", Vocab(VocabScanResumeTimeRx, d.scan.resumeTimeRx).c_str(),
                      "");
      }},
     {"Scan Resume Time 2(TX)",
      [](const Data& d) {
-       return Format("%-4.4s secs%11s", Vocab(VocabScanResumeTimeTx, d.scan.resumeTimeTx).c_str(),
+       return Printf("%-4.4s secs%11s", Vocab(VocabScanResumeTimeTx, d.scan.resumeTimeTx).c_str(),
                      "");
      }},
     {"Home Channel Scan",
      [](const Data& d) { return Pick(kDisableEnable, d.scan.homeChannelScan); }},
     {"Home Channel",
      [](const Data& d) {
-       return Format("%-3d (Group %-2d)%6s", d.scan.homeChannel, d.scan.homeGroup, "");
+       return Printf("%-3d (Group %-2d)%6s", d.scan.homeChannel, d.scan.homeGroup, "");
      }},
     {"Talk Back", [](const Data& d) { return Pick(kDisableEnable, d.scan.talkBack); }},
     {"Revert Channel",
@@ -173,15 +173,15 @@ constexpr Row kPowerSavingRows[] = {
     {"---Power Saving Parameters---"},
     {"Power On Tag",
      [](const Data& d) {
-       return d.Lcd() == 1 ? Format("%-12.12s%8s", d.option.powerOnTag.c_str(), "")
+       return d.Lcd() == 1 ? Printf("%-12.12s%8s", d.option.powerOnTag.c_str(), "")
                            : std::string("------------");
      }},
     {"Transmit Timer",
      [](const Data& d) {
        const int n = d.option.txTimer;
-       if (n == 0) return Format("0.5 min%13s", "");
-       if (n == 1) return Format("1 min%15s", "");
-       return Format("%-3d mins%12s", n, "");
+       if (n == 0) return Printf("0.5 min%13s", "");
+       if (n == 1) return Printf("1 min%15s", "");
+       return Printf("%-3d mins%12s", n, "");
      }},
     {"Penalty Timer",
      [](const Data& d) { return Vocab(VocabPenaltyTimers, d.option.penaltyTimer); }},
@@ -193,7 +193,7 @@ constexpr Row kPowerSavingRows[] = {
      [](const Data& d) { return Vocab(VocabRxSaveRatios, d.option.rxSaveRatio); }},
     {"TX Power Limitting",
      [](const Data& d) { return Vocab(VocabTxPowerLimits, d.option.txPowerLimit); }, IsHandheld},
-    {"Beep Level", [](const Data& d) { return Format("%-2d%18s", d.option.beepLevel, ""); }},
+    {"Beep Level", [](const Data& d) { return Printf("%-2d%18s", d.option.beepLevel, ""); }},
     {"MIC Gain", [](const Data& d) { return Vocab(VocabMicGains, d.option.micGain); }},
     {"Ext MicGain",
      [](const Data& d) {
@@ -201,7 +201,7 @@ constexpr Row kPowerSavingRows[] = {
      }},
     {"Lamp Mode", [](const Data& d) { return Vocab(VocabLampModes, d.option.lampMode); }},
     {"RX Lamp", [](const Data& d) { return Vocab(VocabOffOn, d.option.rxLamp); }},
-    {"AF Vr Min Level", [](const Data& d) { return Format("%-3d%17s", d.option.afVrMin, ""); }},
+    {"AF Vr Min Level", [](const Data& d) { return Printf("%-3d%17s", d.option.afVrMin, ""); }},
     {""},
 };
 
@@ -310,7 +310,7 @@ constexpr Row kEmergencyRows[] = {
      [](const Data& d) {
        const EmergencyData& e = d.emergency;
        if (e.emgCurrent || e.emgChannelSel != 1) return kNotApplicable;
-       return Format("%-3d (GRP %2d)", e.emgChannel, e.emgGroup);
+       return Printf("%-3d (GRP %2d)", e.emgChannel, e.emgGroup);
      },
      IsHandheld},
     {"Emergency AF Mute",
@@ -339,14 +339,14 @@ constexpr Row kEmergencyRows[] = {
     {"Emergency Time",
      [](const Data& d) {
        const int k = d.emergency.emgTime;
-       return k == 0 ? std::string("Infinity") : Format("%-3d min%12s", 10 * k, "");
+       return k == 0 ? std::string("Infinity") : Printf("%-3d min%12s", 10 * k, "");
      }},
     {"Emergency RX Time",
-     [](const Data& d) { return Format("%-3d sec%12s", 10 * d.emergency.emgRxTime + 10, ""); }},
+     [](const Data& d) { return Printf("%-3d sec%12s", 10 * d.emergency.emgRxTime + 10, ""); }},
     {"Emergency TX Time",
      [](const Data& d) {
        const int k = d.emergency.emgTxTime;
-       return k == 0 ? std::string("0 sec") : Format("%-2d sec%13s", 5 * k, "");
+       return k == 0 ? std::string("0 sec") : Printf("%-2d sec%13s", 5 * k, "");
      }},
     {"Emergency Key Hold Time",
      [](const Data& d) { return Vocab(VocabEmgKeyHoldTime, d.emergency.emgKeyHoldTime); }},
@@ -376,8 +376,8 @@ constexpr Row kMiscRows[] = {
     {"---Miscellaneous---"},
     {"Default Split",
      [](const Data& d) {
-       return d.autoTxOffset > 0 ? Format("+%-5.1f MHz%10s", d.autoTxOffset, "")
-                                 : Format("%-5.1f MHz%11s", d.autoTxOffset, "");
+       return d.autoTxOffset > 0 ? Printf("+%-5.1f MHz%10s", d.autoTxOffset, "")
+                                 : Printf("%-5.1f MHz%11s", d.autoTxOffset, "");
      }},
     {"DCS Complement", [](const Data& d) { return Pick(kDisableEnable, d.option.dcsComplement); }},
     {"Power On Condition",
@@ -397,11 +397,11 @@ constexpr Row kMiscRows[] = {
      [](const Data& d) { return Pick(kDisableEnable, d.option.powerOnKeyLock); }},
     {"User LED ON Time",
      [](const Data& d) {
-       return d.Mobile() ? kNotApplicable : Format("%-d msec", 10 * d.option.userLedOn);
+       return d.Mobile() ? kNotApplicable : Printf("%-d msec", 10 * d.option.userLedOn);
      }},
     {"User LED OFF Time",
      [](const Data& d) {
-       return d.Mobile() ? kNotApplicable : Format("%-d msec", 10 * d.option.userLedOff);
+       return d.Mobile() ? kNotApplicable : Printf("%-d msec", 10 * d.option.userLedOff);
      }},
     {"LCHK Mode", [](const Data& d) { return Vocab(VocabLchkModes, d.option.lchkMode); }},
     {"LCHK Beep", [](const Data& d) { return Pick(kDisableEnable, d.option.lchkBeep); }},
@@ -468,7 +468,7 @@ void AddDsub(ReportColumns& columns, const Data& d) {
       value = "Input/" + PortName(VocabDsubInput, p.inputs[port]);
     else
       value = "Output/" + PortName(VocabDsubOutput, p.outputs[port]);
-    columns.AddLeft(ItemLine(Format("Port %d", port + 1), value));
+    columns.AddLeft(ItemLine(Printf("Port %d", port + 1), value));
   }
   columns.AddLeft(ItemLine("Port 5", "Output/" + PortName(VocabDsubOutput, p.outputs[4])));
   columns.AddLeft(ItemLine("Port 6", "Input/" + PortName(VocabDsubInput, p.inputs[5])));
@@ -484,7 +484,7 @@ void AddDsub(ReportColumns& columns, const Data& d) {
   columns.AddLeft(ItemLine("Group Tag", groupTag));
   for (int c = 0; c < ChannelSwitchTable::kPositions; ++c) {
     const int position = s.positions[c];
-    columns.AddLeft(ItemLine(Format("Channel Tag %2d", c),
+    columns.AddLeft(ItemLine(Printf("Channel Tag %2d", c),
                              position == 0 ? std::string("Not Used")
                                            : ChannelTagText(d, s.firstChannel + position - 1)));
   }
@@ -498,11 +498,11 @@ void AddSqcLed(ReportColumns& columns, const Data& d) {
   columns.AddLeft(ItemLine("Status Quick Check", Pick(kDisableEnable, q.sqcEnable)));
   columns.AddLeft(ItemLine(
       "Position LED Channel",
-      on ? Format("%-3d (Group %-2d)%6s", q.ledChannel + 1, q.ledGroup + 1, "") : kNotApplicable));
+      on ? Printf("%-3d (Group %-2d)%6s", q.ledChannel + 1, q.ledGroup + 1, "") : kNotApplicable));
   columns.AddLeft(
-      ItemLine("    AF Level Upper", on ? Format("%-3d%17s", q.afUpper, "") : kNotApplicable));
+      ItemLine("    AF Level Upper", on ? Printf("%-3d%17s", q.afUpper, "") : kNotApplicable));
   columns.AddLeft(
-      ItemLine("    AF Level Lower", on ? Format("%-3d%17s", q.afLower, "") : kNotApplicable));
+      ItemLine("    AF Level Lower", on ? Printf("%-3d%17s", q.afLower, "") : kNotApplicable));
   columns.AddLeft(BlankLine());
 }
 
@@ -510,8 +510,8 @@ void AddDirectChannels(ReportColumns& columns, const Data& d) {
   columns.AddLeft(TitleLine("---Direct CH Parameters---"));
   for (int i = 0; i < DirectChData::kEntries; ++i)
     columns.AddLeft(ItemLine(
-        Format("Direct CH#%d", i + 1),
-        Format("%-3d (Group %-2d)%6s", d.directCh.channel[i] + 1, d.directCh.group[i] + 1, "")));
+        Printf("Direct CH#%d", i + 1),
+        Printf("%-3d (Group %-2d)%6s", d.directCh.channel[i] + 1, d.directCh.group[i] + 1, "")));
   columns.AddLeft(BlankLine());
 }
 
@@ -530,18 +530,18 @@ void AddOtar(ReportColumns& columns, const Data& d) {
   constexpr const char* labels[] = {
       "***OTAR***", "OTAR", "OTAR RSI", "TEK Display", "Number of Retry", "Duration of Retry"};
   const auto line = [](const char* label, const std::string& value) {
-    return Format("     %-23s: %-20s", label, value.c_str());
+    return Printf("     %-23s: %-20s", label, value.c_str());
   };
   columns.AddLeft(TitleLine("---OTAR---"));
   columns.AddLeft(line(labels[1], Vocab(VocabDisableEnable, otar.GetEnable())));
-  columns.AddLeft(Format("     %-23s: %-20d", labels[2], otar.GetRsi()));
+  columns.AddLeft(Printf("     %-23s: %-20d", labels[2], otar.GetRsi()));
   // The OTAR screen's choice, not the response kind stored beside it.
   columns.AddLeft(line(labels[3], Vocab(VocabOtarTekDisplay, otar.GetTekDisplay())));
   const int retries = otar.GetRetryCount();
   columns.AddLeft(retries == 0 ? line(labels[4], "Disable")
-                               : Format("     %-23s: %-3d%-17s", labels[4], retries,
+                               : Printf("     %-23s: %-3d%-17s", labels[4], retries,
                                         retries == 1 ? "time" : "times"));
-  columns.AddLeft(Format("     %-23s: %-3d%-17s", labels[5], otar.GetRetryDuration() + 1, "sec"));
+  columns.AddLeft(Printf("     %-23s: %-3d%-17s", labels[5], otar.GetRetryDuration() + 1, "sec"));
   columns.AddLeft(BlankLine());
 }
 
@@ -551,7 +551,7 @@ constexpr Row kP25SystemRows[] = {
     {"Source ID",
      [](const Data& d) {
        const int id = d.p25System.sourceId;
-       return d.IdFormat() == 0 ? Format("%-6X%14s", unsigned(id), "") : Format("%-7d%13s", id, "");
+       return d.IdFormat() == 0 ? Printf("%-6X%14s", unsigned(id), "") : Printf("%-7d%13s", id, "");
      }},
     {"RSSI Beep Mid", [](const Data& d) { return Pick(kDisableEnable, d.p25System.rssiBeepMid); }},
     {"RSSI Beep Low", [](const Data& d) { return Pick(kDisableEnable, d.p25System.rssiBeepLow); }},
@@ -602,21 +602,21 @@ void AddPage2Left(ReportColumns& columns, const CommonPageData& data) {
 void AddPage2Right(ReportColumns& columns, const CommonPageData& data) {
   for (int t = 0; t < int(data.talkGroups.size()); ++t) {
     if (t > 0) columns.AddRight(BlankLine());
-    columns.AddRight(Format("---Paging list #%d---", t + 1));
+    columns.AddRight(Printf("---Paging list #%d---", t + 1));
     columns.AddRight(PadTo("                          Paging  ", kLeftColumnWidth));
     columns.AddRight(PadTo("   NO.   DID      TAG      Group  ", kLeftColumnWidth));
     for (int j = 0; j < P25TalkGroupTable::kEntries; ++j) {
       const P25TalkGroup& entry = data.talkGroups[t].entries[j];
-      std::string line = Format("Grp %-2d ", t * P25TalkGroupTable::kEntries + j + 1);
+      std::string line = Printf("Grp %-2d ", t * P25TalkGroupTable::kEntries + j + 1);
       line +=
-          data.IdFormat() == 0 ? Format("%06X  ", unsigned(entry.id)) : Format("%-7d ", entry.id);
-      line += Format("%-11s", entry.tag.c_str());
+          data.IdFormat() == 0 ? Printf("%06X  ", unsigned(entry.id)) : Printf("%-7d ", entry.id);
+      line += Printf("%-11s", entry.tag.c_str());
       std::string group;
       if (entry.pagingGroup == 1 && entry.global == 1)
         group = "Global";
       else
         group = entry.pagingGroup == 0 ? std::string("Disable") : std::to_string(entry.pagingGroup);
-      line += Format("%-8s", group.c_str());
+      line += Printf("%-8s", group.c_str());
       columns.AddRight(line);
     }
   }

@@ -100,7 +100,7 @@ constexpr const char* kCallTimes[] = {"Off    ", "1 time ", "3 times", "5 times"
 std::string PauseTime(const DtmfSetting& s) {
   if (s.pauseCharacter.empty()) return Field20(kNotApplicable);
   if (s.pauseTime < 2) return Field20(kPauseTimes[s.pauseTime]);
-  return Format("%-2d secs%13s", s.pauseTime, "");
+  return Printf("%-2d secs%13s", s.pauseTime, "");
 }
 
 constexpr LabelRow<DtmfSetting> kDtmfRows[] = {
@@ -124,7 +124,7 @@ constexpr const char* kDcsModes[] = {"Normal", "Multi"};
 // sends ("---" for a "Normal" one, which sends its code).
 std::string HandheldDcsValue(const NonStdDcs::Entry& e) {
   const std::string sub = e.mode != 0 ? e.subCode : "---";
-  return Format("%-3s  %-6s  Sub %-3s", e.handheldCode.c_str(), PickText(kDcsModes, e.mode).c_str(),
+  return Printf("%-3s  %-6s  Sub %-3s", e.handheldCode.c_str(), PickText(kDcsModes, e.mode).c_str(),
                 sub.c_str());
 }
 
@@ -170,14 +170,14 @@ constexpr LabelRow<TwoToneOptions> kDecodeOptionRows[] = {
        return Field20(PickText(kEnableDisable, o.common2.autoResetBeep));
      }},
     {"Auto Reset Time",
-     [](const TwoToneOptions& o) { return Format("%-6.1f sec", o.common2.autoResetTime * 0.5); }},
+     [](const TwoToneOptions& o) { return Printf("%-6.1f sec", o.common2.autoResetTime * 0.5); }},
     {"Number of Repeat",
      [](const TwoToneOptions& o) {
        return Field20(PickText(kRepeats, o.common2.beepRepeatCount)) + " ";
      }},
     {"Beep Rpt Interval",
      [](const TwoToneOptions& o) {
-       return Format("%-4.1f sec", o.common2.beepRepeatInterval * 2.5);
+       return Printf("%-4.1f sec", o.common2.beepRepeatInterval * 2.5);
      }},
     {"Tag Display",
      [](const TwoToneOptions& o) {
@@ -191,20 +191,20 @@ constexpr int kTwoToneTable = 12;
 constexpr LabelRow<TwoToneOptions> kEncodeTimingRows[] = {
     {"1st Tone Period",
      [](const TwoToneOptions& o) {
-       return Format("%-4.2f secs", o.common2.extendedFirstTone * 0.05);
+       return Printf("%-4.2f secs", o.common2.extendedFirstTone * 0.05);
      }},
     {"2nd Tone Period",
      [](const TwoToneOptions& o) {
-       return Format("%-4.2f secs ", o.timing.tonePeriod[kTwoToneTable] * 0.05);
+       return Printf("%-4.2f secs ", o.timing.tonePeriod[kTwoToneTable] * 0.05);
      }},
     {"Group Tone Period",
      [](const TwoToneOptions& o) {
-       return Format("%-4.2f secs ", o.timing.groupTonePeriod * 0.05);
+       return Printf("%-4.2f secs ", o.timing.groupTonePeriod * 0.05);
      }},
     {"Lead In Delay",
-     [](const TwoToneOptions& o) { return Format("%-4d msecs ", o.common2.leadInDelay * 10); }},
+     [](const TwoToneOptions& o) { return Printf("%-4d msecs ", o.common2.leadInDelay * 10); }},
     {"Lead Out Delay",
-     [](const TwoToneOptions& o) { return Format("%-4d msecs ", o.common2.leadOutDelay * 10); }},
+     [](const TwoToneOptions& o) { return Printf("%-4d msecs ", o.common2.leadOutDelay * 10); }},
 };
 
 // The "Encode Option" page lists the entries with a tone (either digit)
@@ -254,7 +254,7 @@ Lines SelectableToneLines(const SignalPageRadio& radio) {
       dec[t] = SelToneCode(e.decodeKind, e.decodeCode, user, radio.Handheld());
       enc[t] = SelToneCode(e.encodeKind, e.encodeCode, user, radio.Handheld());
     }
-    lines.push_back(Format("%4d  %5s   %7s    %7s      %4d   %5s   %7s    %7s ", i + 1,
+    lines.push_back(Printf("%4d  %5s   %7s    %7s      %4d   %5s   %7s    %7s ", i + 1,
                            name[0].c_str(), dec[0].c_str(), enc[0].c_str(), i + 1, name[1].c_str(),
                            dec[1].c_str(), enc[1].c_str()));
   }
@@ -281,7 +281,7 @@ Lines DtmfLines(const SignalPageRadio& radio) {
   lines.emplace_back();
   lines.push_back("---DTMF Code---");
   for (int i = 0; i < DtmfCodeList::kCodes; ++i)
-    lines.push_back(SignalItemLine(Format("DTMF Code %2d", CodeNumber(i)),
+    lines.push_back(SignalItemLine(Printf("DTMF Code %2d", CodeNumber(i)),
                                    Field20(codes.codes[std::size_t(i)])));
   lines.emplace_back();
   return lines;
@@ -293,13 +293,13 @@ Lines PagingCodeLines(const SignalPageRadio& radio) {
   Lines lines = {"---Paging Code---"};
   for (int i = 0; i < 10; ++i) {
     const std::string code(&buffer[std::size_t(4 * i)]);
-    const std::string label = Format("Page Code %2d", CodeNumber(i));
+    const std::string label = Printf("Page Code %2d", CodeNumber(i));
     if (code.empty()) {
       lines.push_back(SignalItemLine(label, Field20("")));
       continue;
     }
     const char* mode = buffer[std::size_t(40 + i)] ? "-Enc & Dec-" : "-Enc Only-";
-    lines.push_back(SignalItemLine(label, Format("%-3s %-16s", code.c_str(), mode)));
+    lines.push_back(SignalItemLine(label, Printf("%-3s %-16s", code.c_str(), mode)));
   }
   lines.emplace_back();
   return lines;
@@ -311,7 +311,7 @@ Lines NonStdDcsLines(const SignalPageRadio& radio) {
   Lines lines = {"---Non Standard DCS---"};
   for (int i = 0; i < NonStdDcs::kCount; ++i) {
     const NonStdDcs::Entry& e = dcs.entries[i];
-    lines.push_back(SignalItemLine(Format("Non Standard DCS %d", i + 1),
+    lines.push_back(SignalItemLine(Printf("Non Standard DCS %d", i + 1),
                                    Field20(radio.Handheld() ? HandheldDcsValue(e) : e.code)));
   }
   lines.emplace_back();
@@ -324,7 +324,7 @@ Lines NonStdCtcssLines(const SignalPageRadio& radio) {
   Lines lines = {"---Non Standard CTCSS---"};
   for (int i = 0; i < NonStdCtcss::kCount; ++i)
     lines.push_back(
-        SignalItemLine(Format("Non Standard CTCSS %d", i + 1), Field20(ctcss.tones[i])));
+        SignalItemLine(Printf("Non Standard CTCSS %d", i + 1), Field20(ctcss.tones[i])));
   lines.emplace_back();
   return lines;
 }
@@ -334,8 +334,8 @@ Lines TwoToneTableLines(const SignalPageRadio& radio) {
   Lines lines = {"---2-Tone Table---"};
   for (int t = 0; t < 15; ++t)
     lines.push_back(SignalItemLine(
-        Format("Tone %X Frquency", t),
-        Format("%-5.1f%15s", freq.tables[ToneFreqTables::kFrequencyTable].values[t] / 10.0, "")));
+        Printf("Tone %X Frquency", t),
+        Printf("%-5.1f%15s", freq.tables[ToneFreqTables::kFrequencyTable].values[t] / 10.0, "")));
   return lines;
 }
 
@@ -354,12 +354,12 @@ Lines TwoToneSystemLines(const SignalPageRadio& radio) {
   for (int i = 0; i < ToneSystems::kCount; ++i) {
     const ToneSystem& s = systems.entries[i];
     std::string line =
-        Format("%-3d %-5s %-5s %-5s %-3s%-3d%-2s%-2s%-2s", i + 1,
+        Printf("%-3d %-5s %-5s %-5s %-3s%-3d%-2s%-2s%-2s", i + 1,
                PickText(kMonitorSwitch, s.monitorSwitch).c_str(),
                PickText(kChannelSwitch, s.channelSwitch).c_str(),
                PickText(kPttSwitch, s.pttSwitch).c_str(), SystemFlag(s.autoReset), s.callTone + 1,
                SystemFlag(s.callBack), SystemFlag(s.duty), SystemFlag(s.compare));
-    for (int d : s.decodeOff) line += Format("%3s", SystemFlag(d));
+    for (int d : s.decodeOff) line += Printf("%3s", SystemFlag(d));
     lines.push_back(std::move(line));
   }
   return lines;
@@ -384,20 +384,20 @@ Lines TwoToneDecodeLines(const SignalPageRadio& radio) {
   }
   for (int i = 0; i < 16; ++i) {
     const ToneDecode& d = decodes.entries[i];
-    std::string line = Format("%-3d", i + 1);
-    line += Format("%-13s", radio.lcdType != 0 ? d.tag.c_str() : "------------");
+    std::string line = Printf("%-3d", i + 1);
+    line += Printf("%-13s", radio.lcdType != 0 ? d.tag.c_str() : "------------");
     for (int t = 0; t < 2; ++t)
-      line += IsToneDigit(d.code[t]) ? Format(" %c:%6.1f ", d.code[t], ToneHz(freq, d.code[t]))
+      line += IsToneDigit(d.code[t]) ? Printf(" %c:%6.1f ", d.code[t], ToneHz(freq, d.code[t]))
                                      : " -------- ";
-    line += Format(" %-5s ", PickText(kMuteMode, d.muteMode).c_str());
-    line += Format(" %-5s ", PickText(kCallDisplay, d.callDisplay).c_str());
+    line += Printf(" %-5s ", PickText(kMuteMode, d.muteMode).c_str());
+    line += Printf(" %-5s ", PickText(kCallDisplay, d.callDisplay).c_str());
     if (radio.Handheld()) {
-      line += Format(" %-5s", PickText(kLedBlink, d.ledBlink).c_str());
-      line += Format("  %-6s", PickText(kLedColour, d.GetLedColor()).c_str());
-      line += Format("  %-10s", PickText(kBrightness, d.ledBright).c_str());
+      line += Printf(" %-5s", PickText(kLedBlink, d.ledBlink).c_str());
+      line += Printf("  %-6s", PickText(kLedColour, d.GetLedColor()).c_str());
+      line += Printf("  %-10s", PickText(kBrightness, d.ledBright).c_str());
     }
-    line += Format("   %-2s  ", PickText(kBeepTone, d.beepTone).c_str());
-    line += Format("%-6s", PickText(kBeepMode, d.beepMode).c_str());
+    line += Printf("   %-2s  ", PickText(kBeepTone, d.beepTone).c_str());
+    line += Printf("%-6s", PickText(kBeepMode, d.beepMode).c_str());
     lines.push_back(std::move(line));
   }
   AddRows<TwoToneOptions>(lines, kDecodeOptionRows, options);
@@ -418,12 +418,12 @@ Lines TwoToneEncodeLines(const SignalPageRadio& radio) {
     for (int i = 0; i < ToneEncodes::kCount; ++i) {
       const ToneEncode& e = encodes.entries[i];
       if (!hasFirstTone(e)) continue;
-      std::string line = Format("%-3d", i + 1);
-      line += radio.lcdType != 0 ? Format(" %-12s ", e.tag.c_str()) : "------------";
+      std::string line = Printf("%-3d", i + 1);
+      line += radio.lcdType != 0 ? Printf(" %-12s ", e.tag.c_str()) : "------------";
       for (int t = 0; t < 2; ++t)
-        line += IsToneDigit(e.code[t]) ? Format("   %c:%6.1f  ", e.code[t], ToneHz(freq, e.code[t]))
+        line += IsToneDigit(e.code[t]) ? Printf("   %c:%6.1f  ", e.code[t], ToneHz(freq, e.code[t]))
                                        : "   --------  ";
-      line += Format("%-3s", PickText(kSelected, e.selected).c_str());
+      line += Printf("%-3s", PickText(kSelected, e.selected).c_str());
       lines.push_back(std::move(line));
     }
     lines.emplace_back();
@@ -432,8 +432,8 @@ Lines TwoToneEncodeLines(const SignalPageRadio& radio) {
   if (anyTone)
     for (int k = 0; k < 5; ++k)
       lines.push_back(SignalItemLine(
-          Format("Call %d", k + 1),
-          Format("ENC NO.%d", CallEncodeNumber(encodes, options.common1.callEncode[k]))));
+          Printf("Call %d", k + 1),
+          Printf("ENC NO.%d", CallEncodeNumber(encodes, options.common1.callEncode[k]))));
   return lines;
 }
 
