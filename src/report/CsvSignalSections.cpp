@@ -10,6 +10,7 @@
 #include "Signal/C5ToneSystem.h"
 #include "Signal/CSg5ToneTable.h"
 #include "Signal/CSgStatus.h"
+#include "Signal/FiveToneText.h"
 #include "Signal/SignalScreens.h"
 #include "channel/CP25EmergencyPage.h"
 #include "common/CCmFieldProgram.h"
@@ -58,12 +59,6 @@ struct HiddenScreen {
   Screen screen;
   bool created = false;
 };
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // A property sheet built without being shown, for its pages' texts.
 struct HiddenSheet {
@@ -311,7 +306,7 @@ bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
   for (int k = 0; k < ToneSystems::kCount; ++k) {
     ExportRow row = {report::Printf("%d", k + 1)};
     for (int c = 1; c < static_cast<int>(header.size()); ++c)
-      row.push_back(Trimmed(hidden.screen.GetCellText(k, c)));
+      row.push_back(five_tone::Trimmed(hidden.screen.GetCellText(k, c)));
     if (!WriteRow(writer, row)) return false;
   }
   return WriteSectionEnd(writer);

@@ -25,7 +25,7 @@ constexpr const char* kDisableEnable[] = {"Disable", "Enable "};
 
 // A left line of the common blocks is 50 characters wide.
 std::string Left(const std::string& label, const std::string& value) {
-  return PadTo(SignalItemLine(label, value), kLeftColumnWidth);
+  return PaddedTo(SignalItemLine(label, value), kLeftColumnWidth);
 }
 
 std::string ToneValue(int tone) { return Printf("%-2XTONE%14s", unsigned(tone), ""); }

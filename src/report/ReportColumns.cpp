@@ -4,19 +4,14 @@
 
 namespace report {
 
-std::string PadTo(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
 std::string TitleLine(std::string_view title) {
-  return PadTo(std::string(title), kLeftColumnWidth);
+  return PaddedTo(std::string(title), kLeftColumnWidth);
 }
 
 std::string BlankLine() { return std::string(kLeftColumnWidth, ' '); }
 
 std::string ItemLine(std::string_view label, std::string_view value) {
-  return "     " + PadTo(std::string(label), 23) + ": " + PadTo(std::string(value), 20);
+  return "     " + PaddedTo(std::string(label), 23) + ": " + PaddedTo(std::string(value), 20);
 }
 
 void ReportColumns::Add(std::vector<std::string>& column, std::string line) {
@@ -53,7 +48,7 @@ std::string ReportColumns::Row(int r) const {
   else if (start_ == Start::Blanks || hasRight)
     row = BlankLine();
   if (!hasRight) return row;
-  return PadTo(std::move(row), kLeftColumnWidth) + right_[std::size_t(r)];
+  return PaddedTo(std::move(row), kLeftColumnWidth) + right_[std::size_t(r)];
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Signal/FiveToneText.h"
 #include "report/LabelRows.h"
 #include "report/Printf.h"
 
@@ -23,7 +24,7 @@ std::string BlankLine();
 // Five blanks, the label in 23 characters, ": ", the value in 20.
 std::string ItemLine(std::string_view label, std::string_view value);
 // text padded with blanks to width (never cut).
-std::string PadTo(std::string text, std::size_t width);
+using five_tone::PaddedTo;
 
 // line made no wider than the left column where blanks allow.
 std::string FitLeft(std::string line);
@@ -35,7 +36,7 @@ std::string RowLine(const LabelRow<Source>& row, const Source& source) {
   if (row.value) return ItemLine(label, row.value(source));
   if (label.empty()) return BlankLine();
   if (label.substr(0, 3) == "---") return TitleLine(label);
-  return PadTo(std::string(label), kLeftColumnWidth);
+  return PaddedTo(std::string(label), kLeftColumnWidth);
 }
 
 class ReportColumns {

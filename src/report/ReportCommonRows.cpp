@@ -520,7 +520,7 @@ void AddFieldProgram(ReportColumns& columns, const Data& d) {
   if (!screen->Create()) return;
   columns.AddLeft(TitleLine("---Field Program---"));
   for (int i = 0; i < CCmFieldProgram::kItems; ++i)
-    columns.AddLeft(PadTo(screen->GetPrintLine(i), kLeftColumnWidth));
+    columns.AddLeft(PaddedTo(screen->GetPrintLine(i), kLeftColumnWidth));
   screen->DestroyWindow();
 }
 
@@ -603,8 +603,8 @@ void AddPage2Right(ReportColumns& columns, const CommonPageData& data) {
   for (int t = 0; t < int(data.talkGroups.size()); ++t) {
     if (t > 0) columns.AddRight(BlankLine());
     columns.AddRight(Printf("---Paging list #%d---", t + 1));
-    columns.AddRight(PadTo("                          Paging  ", kLeftColumnWidth));
-    columns.AddRight(PadTo("   NO.   DID      TAG      Group  ", kLeftColumnWidth));
+    columns.AddRight(PaddedTo("                          Paging  ", kLeftColumnWidth));
+    columns.AddRight(PaddedTo("   NO.   DID      TAG      Group  ", kLeftColumnWidth));
     for (int j = 0; j < P25TalkGroupTable::kEntries; ++j) {
       const P25TalkGroup& entry = data.talkGroups[t].entries[j];
       std::string line = Printf("Grp %-2d ", t * P25TalkGroupTable::kEntries + j + 1);

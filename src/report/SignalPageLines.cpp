@@ -226,10 +226,10 @@ std::string PickText(std::span<const char* const> texts, int value) {
   return texts[std::size_t(value)];
 }
 
-std::string Field20(std::string text) { return PadTo(std::move(text), 20); }
+std::string Field20(std::string text) { return PaddedTo(std::move(text), 20); }
 
 std::string SignalItemLine(const std::string& label, const std::string& value) {
-  return "     " + PadTo(label, 23) + ": " + value;
+  return "     " + PaddedTo(label, 23) + ": " + value;
 }
 
 Lines SelectableToneLines(const SignalPageRadio& radio) {
