@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "BenchApp.h"
 #include "TempDir.h"
 #include "app/AllScreens.h"
 #include "app/CKM31Doc.h"
@@ -18,17 +19,6 @@
 #include "qt/QtHost.h"
 
 namespace {
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 struct NoView : FrameView {
   void RefreshAll() override {}
   void UpdateStatusLines() override {}

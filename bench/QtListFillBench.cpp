@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <string>
 
+#include "BenchApp.h"
 #include "DialogTemplate.h"
 #include "platform/Window.h"
 #include "qt/QtHost.h"
@@ -17,17 +18,6 @@ const ControlTemplate kControls[] = {
     {kList, ControlKind::ListBox, "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, 10, 30, 120, 200, 0},
 };
 const DialogTemplate kTemplate{900, "Lists", "Courier New", 8, 0, 140, 240, kControls, 2};
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 // Fills one list of a shown window with kItems entries and selects one,
 // as a screen does in its initialisation.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "TempDir.h"
 #include "app/CKM31Doc.h"
 #include "app/CMainFrame.h"
@@ -17,17 +18,6 @@
 #include "report/PrintedReport.h"
 
 namespace {
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 // The report's page loop as the view runs it.
 class ReportJob : public PrintJob {
  public:

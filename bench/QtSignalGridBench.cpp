@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "Signal/C2ToneSystem.h"
 #include "model/DefaultImage.h"
 #include "model/ModelGlobals.h"
@@ -12,17 +13,6 @@
 #include "qt/QtHost.h"
 
 namespace {
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 // The largest of the signalling grids (2-Tone System: 25 columns, 16
 // systems, 400 cells of pictures and texts) filled again on a shown window,
 // as the screen fills it when it opens.

@@ -65,13 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintReport, PrintDateHasNoLeadingZeros) {
-  std::tm day{};
-  day.tm_year = 2025 - 1900;
-  day.tm_mon = 6;
-  day.tm_mday = 4;
-  day.tm_hour = 12;
-  day.tm_isdst = -1;
-  EXPECT_EQ(CPrintReport::FormatPrintDate(std::mktime(&day)), "7/4/2025");
+  EXPECT_EQ(CPrintReport::FormatPrintDate(ReportDay()), "7/4/2025");
 }
 
 // The line steps come from the device's metrics when printing began: with
