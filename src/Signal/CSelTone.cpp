@@ -69,16 +69,15 @@ std::string CSelTone::EntryLabel(int entry) {
   return buf;
 }
 
-// A user DCS code shows the code of the radio kind's own entry.
-std::string CSelTone::CodeText(int kind, int code) const {
+std::string CSelTone::CodeText(int kind, int code, const NonStdDcs& user, bool handheld) {
   if (kind == SelTone::kCtcss) {
     const char* text = VocabText(VocabCtcssTones, code);
     return std::string("C-") + (text ? text : "");
   }
   if (kind == SelTone::kDcs) {
     if (code >= kFirstUserDcs && code < kFirstUserDcs + NonStdDcs::kCount) {
-      const NonStdDcs::Entry& e = userDcs_.entries[code - kFirstUserDcs];
-      return "D-" + (IsHandheldLayout() ? e.handheldCode : e.code);
+      const NonStdDcs::Entry& e = user.entries[code - kFirstUserDcs];
+      return "D-" + (handheld ? e.handheldCode : e.code);
     }
     const char* text = VocabText(VocabDcsCodes, code);
     return std::string("D-") + (text ? text : "") + "  ";
@@ -93,8 +92,10 @@ CellValue CSelTone::CellOf(int entry, int column) {
     t.GetNameText(name);
     return {0, name};
   }
-  if (column == kDecode) return {t.decodeKind, CodeText(t.decodeKind, t.decodeCode)};
-  return {t.encodeKind, CodeText(t.encodeKind, t.encodeCode)};
+  const bool handheld = IsHandheldLayout();
+  if (column == kDecode)
+    return {t.decodeKind, CodeText(t.decodeKind, t.decodeCode, userDcs_, handheld)};
+  return {t.encodeKind, CodeText(t.encodeKind, t.encodeCode, userDcs_, handheld)};
 }
 
 bool CSelTone::CanType(int entry, int column) {

@@ -24,6 +24,8 @@ class CSelTone : public SignalGridHost<PropertyPage>,
 
   SignalGrid& Cells() override { return cells_; }
   const SelTones& Tones() const { return tones_; }
+  // A code cell's text; a user DCS code shows the radio kind's own entry.
+  static std::string CodeText(int kind, int code, const NonStdDcs& user, bool handheld);
 
  private:
   CellValue CellOf(int entry, int column) override;
@@ -36,7 +38,6 @@ class CSelTone : public SignalGridHost<PropertyPage>,
   bool OnGridSpace(long column) override;
   bool OnGridDoubleClick(long column) override;
   bool OnGridArrowKey(unsigned vk) override;
-  std::string CodeText(int kind, int code) const;
   void PickCode(long column);
 
   SignalGrid cells_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Signal/CSelTone.h"
 #include "model/Codecs.h"
 #include "model/DisplayTexts.h"
 #include "model/DtmfData.h"
@@ -46,27 +47,6 @@ ToneFreqTables LoadToneTables(const SignalPageRadio& radio) {
   ToneFreqTables freq;
   freq.LoadFromImage(radio.img);
   return freq;
-}
-
-// --- Selectable tones ------------------------------------------------------------
-
-constexpr int kFirstUserDcs = 106;
-
-// A user DCS code shows the radio kind's own entry, as on the sheet.
-std::string SelToneCode(int kind, int code, const NonStdDcs& user, bool handheld) {
-  if (kind == SelTone::kCtcss) {
-    const char* text = VocabText(VocabCtcssTones, code);
-    return std::string("C-") + (text ? text : "");
-  }
-  if (kind == SelTone::kDcs) {
-    if (code >= kFirstUserDcs && code < kFirstUserDcs + NonStdDcs::kCount) {
-      const NonStdDcs::Entry& e = user.entries[code - kFirstUserDcs];
-      return "D-" + (handheld ? e.handheldCode : e.code);
-    }
-    const char* text = VocabText(VocabDcsCodes, code);
-    return std::string("D-") + (text ? text : "") + "  ";
-  }
-  return "-------";
 }
 
 // --- ANI ---------------------------------------------------------------------------
@@ -251,8 +231,8 @@ Lines SelectableToneLines(const SignalPageRadio& radio) {
     for (int t = 0; t < 2; ++t) {
       const SelTone& e = tables[t].entries[i];
       e.GetNameText(name[t]);
-      dec[t] = SelToneCode(e.decodeKind, e.decodeCode, user, radio.Handheld());
-      enc[t] = SelToneCode(e.encodeKind, e.encodeCode, user, radio.Handheld());
+      dec[t] = CSelTone::CodeText(e.decodeKind, e.decodeCode, user, radio.Handheld());
+      enc[t] = CSelTone::CodeText(e.encodeKind, e.encodeCode, user, radio.Handheld());
     }
     lines.push_back(Printf("%4d  %5s   %7s    %7s      %4d   %5s   %7s    %7s ", i + 1,
                            name[0].c_str(), dec[0].c_str(), enc[0].c_str(), i + 1, name[1].c_str(),
