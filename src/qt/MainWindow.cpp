@@ -167,7 +167,6 @@ void MainWindow::BuildMenus(const MenuTemplate& menu) {
   }
   for (int i = 0; i < menu.entryCount; i = EndOfEntry(i))
     if (menu.entries[i].kind == MenuEntryKind::Popup) AddPopup(menuBar(), nullptr, i);
-  ListActions();
 }
 
 // Past entry i: past its whole popup when it opens one.
@@ -228,23 +227,18 @@ void MainWindow::FillMenu(QMenu* menu) {
         break;
     }
   }
-  ListActions();
 }
 
 void MainWindow::FillAllMenus() {
   while (!unfilled_.empty()) FillMenu(unfilled_.front().menu);
 }
 
-// The menu commands made so far, in the order of the menu resource.
-void MainWindow::ListActions() {
-  actions_.clear();
-  for (QAction* a : itemActions_)
-    if (a) actions_.push_back(a);
-}
-
 QList<QAction*> MainWindow::CommandActions() {
   FillAllMenus();
-  return actions_;
+  QList<QAction*> made;
+  for (QAction* a : itemActions_)
+    if (a) made.push_back(a);
+  return made;
 }
 
 void MainWindow::BuildToolBar() {
@@ -264,15 +258,14 @@ void MainWindow::BuildToolBar() {
 }
 
 QAction* MainWindow::ActionFor(unsigned id) {
-  FillAllMenus();
-  for (QAction* a : actions_ + toolActions_ + hiddenActions_)
+  for (QAction* a : CommandActions() + toolActions_ + hiddenActions_)
     if (a->data().toUInt() == id) return a;
   return nullptr;
 }
 
 bool MainWindow::IsAccelerator(const QKeySequence& keys) const {
-  for (QAction* a : actions_)
-    if (!a->shortcut().isEmpty() && a->shortcut().matches(keys) == QKeySequence::ExactMatch)
+  for (QAction* a : itemActions_)
+    if (a && !a->shortcut().isEmpty() && a->shortcut().matches(keys) == QKeySequence::ExactMatch)
       return true;
   return false;
 }

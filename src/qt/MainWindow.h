@@ -62,7 +62,6 @@ class MainWindow : public QMainWindow {
   QAction* MakeItem(int i, QObject* parent);
   void FillMenu(QMenu* menu);
   void FillAllMenus();
-  void ListActions();
   void BuildToolBar();
   // A toolbar button's tip; a disabled one says the command is not offered.
   QString ToolTipFor(unsigned id, bool enabled) const;
@@ -86,7 +85,6 @@ class MainWindow : public QMainWindow {
   };
   std::vector<Unfilled> unfilled_;     // menus whose entries are not made yet
   std::vector<QAction*> itemActions_;  // by menu resource entry
-  QList<QAction*> actions_;
   QList<QAction*> toolActions_;
   QList<QAction*> hiddenActions_;
   QLabel* message_ = nullptr;

@@ -420,13 +420,10 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
   w->setVisible(c.visible);
   // A control without a font of its own inherits the container's: setting
   // that font on each one only costs a font change per widget.
-  if (c.hasFont) {
+  if (c.hasFont)
     w->setFont(DialogUnits::FromFontSpec(c.font, font_));
-    e.ownFont = true;
-  } else if (e.ownFont) {
+  else if (w->testAttribute(Qt::WA_SetFont))
     w->setFont(QFont());
-    e.ownFont = false;
-  }
   if (c.cursorId != 0)
     w->setCursor(Qt::PointingHandCursor);
   else

@@ -52,7 +52,6 @@ class WindowView : public QObject {
     std::size_t index;  // into the window's control list
     QWidget* widget;
     unsigned itemsVersion = ~0u;  // of the list items the widget shows
-    bool ownFont = false;         // set apart from the container's
   };
   QFont WindowFont() const;  // template font, or the one the window set
   QWidget* Make(const ControlState& c);
