@@ -78,7 +78,7 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
   HLogPrint::Start();
 
   const std::string name = InstanceName(argc, argv);
-  instance_ = std::make_unique<SingleInstance>(name);
+  instance_ = std::make_unique<SingleInstance>(name, hooks.instanceAnswerWaitMs);
   switch (instance_->Acquire()) {
     case SingleInstance::Outcome::HandedOver:
       handedOver_ = true;
@@ -146,6 +146,7 @@ std::string CKM31App::NoAnswerText(const std::string& name, long pid) {
 }
 
 void CKM31App::RemoveInterruptedSaves() {
+  SafeFile::RecoverInterruptedSaves();
   std::vector<std::string> files{profile_->Path()};
   for (int kind = 0; kind < 2; ++kind)
     for (int band = 0; band < kBandCount; ++band)

@@ -7,9 +7,9 @@
 #include "app/DocumentHost.h"
 #include "app/RecentFileList.h"
 #include "app/StartModes.h"
+#include "platform/SingleInstance.h"
 
 class IniFile;
-class SingleInstance;
 
 // What the program around the application supplies at start-up.
 struct AppStartHooks {
@@ -23,6 +23,8 @@ struct AppStartHooks {
   std::function<void(std::function<void()> raised)> raiseMainWindow;
   // Lists the serial ports and their cables (serial subsystem).
   std::function<void(int serialNumberMode)> enumeratePorts;
+  // How long a start waits for the running instance to answer.
+  unsigned instanceAnswerWaitMs = SingleInstance::kAnswerWaitMs;
 };
 
 // The application: start-up order, settings file, command line, hidden
@@ -70,8 +72,8 @@ class CKM31App : public DocumentHost {
   bool NarrowbandRuleAllowsSave() override;
 
  private:
-  // Removes what saves of the settings and default files, cut off in an
-  // earlier run, left beside them.
+  // Puts back files whose save in place was cut off in an earlier run, and
+  // removes what saves of the settings and default files left beside them.
   void RemoveInterruptedSaves();
 
   bool handedOver_ = false;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +25,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kNotRegular[] = "not a regular file";
-constexpr int kTemporaryLetters = 6;
+// A save's temporary file is ".<name>" + kTemporaryMark + six letters; no
+// user names a file so, and the sweep takes nothing else.
+constexpr char kTemporaryMark[] = ".KM31Win-save.";
+constexpr std::size_t kTemporaryLetters = 6;
+// Attempts at a temporary file that a sweep does not take away at once.
+constexpr int kTemporaryAttempts = 4;
+// What an in-place save keeps where the program can write, until it is done.
+constexpr char kKeptPrefix[] = "save-";
+constexpr char kKeptSuffix[] = ".old";
+constexpr char kKeptMagic[] = "KM31Win save in place";
+constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 30;
+constexpr char kPutBackText[] =
+    "The last save of the file was cut off.\r\nThe file was put back as it was before that "
+    "save.\r\nFile Name = ";
 // "Problem opening file\r\n%1" and "Problem writing to file".
 constexpr unsigned kOpenFailed = 35;
 constexpr unsigned kWriteFailed = 33;
@@ -83,16 +99,36 @@ std::string FolderOf(const std::string& path) {
   return dir.empty() ? "." : dir;
 }
 
-// True when entry is ".<name>." followed by the six letters mkstemp puts there.
+// True when entry is ".<name>" + kTemporaryMark + the letters mkstemp puts there.
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-  if (entry.size() != name.size() + 2 + kTemporaryLetters) return false;
-  if (entry.compare(0, 1, ".") != 0 || entry.compare(1, name.size(), name) != 0 ||
-      entry[name.size() + 1] != '.')
+  const std::string head = "." + name + kTemporaryMark;
+  if (entry.size() != head.size() + kTemporaryLetters || entry.compare(0, head.size(), head) != 0)
     return false;
-  for (std::size_t i = name.size() + 2; i < entry.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  return true;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(head.size()), entry.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
+
+// Holds SIGXFSZ back from this thread while a file is written, so that a
+// file-size limit fails the write (EFBIG) instead of ending the program.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&xfsz_);
+    sigaddset(&xfsz_, SIGXFSZ);
+    ::pthread_sigmask(SIG_BLOCK, &xfsz_, &saved_);
+  }
+  ~FileSizeSignalHeld() {
+    const timespec none{};
+    (void)::sigtimedwait(&xfsz_, nullptr, &none);  // the limit's signal, if it came
+    ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+ private:
+  sigset_t xfsz_{};
+  sigset_t saved_{};
+};
 
 // Keeps what the user may keep of the old file's owner and group, then its
 // mode (a change of owner may clear the set-id bits).
@@ -114,30 +150,141 @@ void SyncFolder(const std::string& dir) {
   }
 }
 
-// Rewrites an existing file where no new file can be made beside it. The
-// space is taken before anything is written; a failed write puts the old
-// bytes back.
-FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, std::size_t size) {
-  int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Fault(FileFault::Open, errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return Fault(FileFault::Open, kNotRegular);
+// Writes a new file beside target and renames it over target; error tells
+// why no file could be made there (0 when one was).
+FileFault ReplaceBeside(const std::string& target, const struct stat* old,
+                        const std::uint8_t* bytes, std::size_t size, int& error) {
+  const std::string dir = FolderOf(target);
+  SafeFile::RemoveStaleTemporaries({target});
+  for (int attempt = 1;; ++attempt) {
+    std::string name = SafeFile::TemporaryPattern(target);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      error = errno;
+      return Fault(FileFault::Open, dir + ": " + std::strerror(error));
+    }
+    // Held until the rename, so no sweep takes it for a leftover; one that a
+    // sweep took before the lock came is made anew.
+    struct stat st {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 0 &&
+        attempt < kTemporaryAttempts) {
+      ::close(fd);
+      continue;
+    }
+    error = 0;
+    TakeOwnership(fd, old);
+    int writeError = 0;
+    bool ok = false;
+    {
+      const FileSizeSignalHeld held;
+      ok = WriteAllAt(fd, bytes, size, 0, writeError);
+    }
+    if (ok && ::fsync(fd) != 0) {
+      ok = false;
+      writeError = errno;
+    }
+    if (ok && ::rename(name.c_str(), target.c_str()) != 0) {
+      ok = false;
+      writeError = errno;
+    }
+    if (!ok) ::unlink(name.c_str());
+    ::close(fd);  // after fsync, a close reports nothing new
+    if (!ok) return Fault(FileFault::Write, writeError);
+    SyncFolder(dir);
+    return {};
   }
-  if (size > static_cast<std::size_t>(st.st_size) &&
-      ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP &&
-      errno != ENOSYS) {
-    const int error = errno;
-    ::close(fd);
-    return Fault(FileFault::Write, error);
+}
+
+// Where an in-place save keeps the old contents: the user's state folder,
+// which only the user may enter.
+std::string KeptFolder() {
+  std::string base;
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) {
+    base = state;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && *home ? home : ".") + "/.local/state";
   }
-  std::vector<std::uint8_t> old(std::min(size, static_cast<std::size_t>(st.st_size)));
-  const bool saved = ReadAllAt(fd, old.data(), old.size(), 0);
+  return base + "/KM31Win/";
+}
+
+std::uint64_t Fnv1a(const std::uint8_t* p, std::size_t n) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+  return h;
+}
+
+std::string Hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+std::string KeptPathOf(const std::string& target) {
+  const std::string absolute = AbsolutePath(target);
+  return KeptFolder() + kKeptPrefix +
+         Hex(Fnv1a(reinterpret_cast<const std::uint8_t*>(absolute.data()), absolute.size())) +
+         kKeptSuffix;
+}
+
+// A kept copy: its header lines (the marker, the file, the new contents'
+// size and hash), then the old contents.
+struct KeptCopy {
+  std::string target;
+  std::size_t newSize = 0;
+  std::uint64_t newHash = 0;
+  std::vector<std::uint8_t> old;
+};
+
+std::vector<std::uint8_t> KeptText(const std::string& target, const std::vector<std::uint8_t>& old,
+                                   const std::uint8_t* data, std::size_t size) {
+  const std::string head = std::string(kKeptMagic) + "\n" + AbsolutePath(target) + "\n" +
+                           std::to_string(size) + " " + Hex(Fnv1a(data, size)) + "\n";
+  std::vector<std::uint8_t> text(head.begin(), head.end());
+  text.insert(text.end(), old.begin(), old.end());
+  return text;
+}
+
+bool ParseKept(const std::vector<std::uint8_t>& text, KeptCopy& kept) {
+  std::string lines[3];
+  auto at = text.begin();
+  for (std::string& line : lines) {
+    const auto end = std::find(at, text.end(), '\n');
+    if (end == text.end()) return false;
+    line.assign(at, end);
+    at = end + 1;
+  }
+  if (lines[0] != kKeptMagic || lines[1].empty()) return false;
+  char* rest = nullptr;
+  kept.newSize = std::strtoull(lines[2].c_str(), &rest, 10);
+  if (!rest || *rest != ' ') return false;
+  kept.newHash = std::strtoull(rest + 1, &rest, 16);
+  if (*rest != '\0') return false;
+  kept.target = lines[1];
+  kept.old.assign(at, text.end());
+  return true;
+}
+
+// Rewrites the open file fd, whose contents are old, with data. The space is
+// taken before anything is written; a failed write puts the old bytes back.
+// whole tells whether the file holds one of the two versions after it.
+FileFault Rewrite(int fd, const std::vector<std::uint8_t>& old, const std::uint8_t* data,
+                  std::size_t size, bool& whole) {
+  const FileSizeSignalHeld held;
+  whole = true;
+  const auto oldSize = static_cast<off_t>(old.size());
+  if (size > old.size() && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    return Fault(FileFault::Write, errno);
   int error = 0;
   bool ok = WriteAllAt(fd, data, size, 0, error);
-  if (ok && static_cast<std::size_t>(st.st_size) > size &&
-      ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+  if (ok && old.size() > size && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
     ok = false;
     error = errno;
   }
@@ -145,17 +292,86 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ok = false;
     error = errno;
   }
-  if (!ok && saved) {
-    int ignored = 0;
-    WriteAllAt(fd, old.data(), old.size(), 0, ignored);
-    (void)!::ftruncate(fd, st.st_size);
-    ::fsync(fd);
+  if (ok) return {};
+  int ignored = 0;
+  whole = WriteAllAt(fd, old.data(), old.size(), 0, ignored) && ::ftruncate(fd, oldSize) == 0 &&
+          ::fsync(fd) == 0;
+  return Fault(FileFault::Write, error);
+}
+
+void TellPutBack(const std::string& target) {
+  ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Makes whole a file whose save in place was cut off, from the copy kept at
+// keptPath: the old contents go back unless the file holds the old or the
+// whole new ones. The copy goes once the file is whole.
+void PutBackKept(const std::string& keptPath) {
+  std::vector<std::uint8_t> text;
+  KeptCopy kept;
+  if (SafeFile::Read(keptPath, text, kMaxKeptBytes) || !ParseKept(text, kept)) return;
+  std::vector<std::uint8_t> now;
+  const int fd = ::open(kept.target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // The file is gone or replaced by something else since: nothing to mend.
+    if (fd >= 0 || errno == ENOENT) ::unlink(keptPath.c_str());
+    if (fd >= 0) ::close(fd);
+    return;
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
+  now.resize(static_cast<std::size_t>(st.st_size));
+  const bool read = ReadAllAt(fd, now.data(), now.size(), 0);
+  if (read && (now == kept.old ||
+               (now.size() == kept.newSize && Fnv1a(now.data(), now.size()) == kept.newHash))) {
+    ::close(fd);
+    ::unlink(keptPath.c_str());
+    return;
   }
-  return ok ? FileFault{} : Fault(FileFault::Write, error);
+  bool whole = false;
+  const FileFault fault = Rewrite(fd, now, kept.old.data(), kept.old.size(), whole);
+  ::close(fd);
+  if (fault) {
+    SafeFile::ReportFault(kept.target, fault);  // the copy stays for the next try
+    return;
+  }
+  ::unlink(keptPath.c_str());
+  TellPutBack(kept.target);
+}
+
+// Keeps the old contents where the program can write, so that a save cut
+// off part-way can be put back whole; false when no copy could be kept.
+bool KeepOld(const std::string& target, const std::vector<std::uint8_t>& old,
+             const std::uint8_t* data, std::size_t size) {
+  const std::string folder = KeptFolder();
+  std::error_code ec;
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+  const std::vector<std::uint8_t> text = KeptText(target, old, data, size);
+  int error = 0;
+  return !ReplaceBeside(KeptPathOf(target), nullptr, text.data(), text.size(), error);
+}
+
+// Rewrites an existing file where no new file can be made beside it. The old
+// contents are kept elsewhere until the new ones are written and synced.
+FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, std::size_t size) {
+  const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Fault(FileFault::Open, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Fault(FileFault::Open, kNotRegular);
+  }
+  std::vector<std::uint8_t> old(static_cast<std::size_t>(st.st_size));
+  if (!ReadAllAt(fd, old.data(), old.size(), 0)) {
+    const int error = errno ? errno : EIO;
+    ::close(fd);
+    return Fault(FileFault::Read, error);
+  }
+  const bool kept = KeepOld(target, old, data, size);
+  bool whole = false;
+  FileFault fault = Rewrite(fd, old, data, size, whole);
+  if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
+  if (kept && whole) ::unlink(KeptPathOf(target).c_str());
+  return fault;
 }
 }  // namespace
 
@@ -198,50 +414,42 @@ FileFault SafeFile::Replace(const std::string& path, const void* data, std::size
   if (path.empty()) return Fault(FileFault::Open, ENOENT);
   std::string target, cause;
   if (!ResolveLink(path, target, cause)) return Fault(FileFault::Open, cause);
+  // A save in place of this file that was cut off is mended first, so the
+  // copy it kept never outlives a newer save.
+  PutBackKept(KeptPathOf(target));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Fault(FileFault::Open, EISDIR);
   if (exists && !S_ISREG(old.st_mode)) return Fault(FileFault::Open, kNotRegular);
   const auto* bytes = static_cast<const std::uint8_t*>(data);
 
-  const std::string dir = FolderOf(target);
-  RemoveStaleTemporaries({target});
-  std::string name = TemporaryPattern(target);
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
-    if (folderClosed && exists && ::access(target.c_str(), W_OK) == 0)
-      return ReplaceInPlace(target, bytes, size);
-    return Fault(FileFault::Open, dir + ": " + std::strerror(error));
-  }
-  // Held while the file is written, so no sweep takes it for a leftover.
-  ::flock(fd, LOCK_EX);
-  TakeOwnership(fd, exists ? &old : nullptr);
   int error = 0;
-  bool ok = WriteAllAt(fd, bytes, size, 0, error);
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    error = errno;
+  const FileFault fault = ReplaceBeside(target, exists ? &old : nullptr, bytes, size, error);
+  const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
+  if (folderClosed && exists && ::access(target.c_str(), W_OK) == 0)
+    return ReplaceInPlace(target, bytes, size);
+  return fault;
+}
+
+int SafeFile::RecoverInterruptedSaves() {
+  const std::string folder = KeptFolder();
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return 0;
+  std::vector<std::string> kept;
+  const std::string prefix = kKeptPrefix, suffix = kKeptSuffix;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (entry.size() > prefix.size() + suffix.size() && entry.rfind(prefix, 0) == 0 &&
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0)
+      kept.push_back(folder + entry);
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(name.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(name.c_str());
-    return Fault(FileFault::Write, error);
-  }
-  SyncFolder(dir);
-  return {};
+  ::closedir(d);
+  for (const std::string& path : kept) PutBackKept(path);
+  return static_cast<int>(kept.size());
 }
 
 std::string SafeFile::TemporaryPattern(const std::string& path) {
-  return FolderOf(path) + "/." + fs::path(path).filename().string() + ".XXXXXX";
+  return FolderOf(path) + "/." + fs::path(path).filename().string() + kTemporaryMark + "XXXXXX";
 }
 
 int SafeFile::RemoveStaleTemporaries(const std::vector<std::string>& paths) {
@@ -263,9 +471,13 @@ int SafeFile::RemoveStaleTemporaries(const std::vector<std::string>& paths) {
       if (!ours) continue;
       const int fd = ::openat(dfd, entry.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0) continue;
-      struct stat st {};
-      // A save still writing holds its file locked.
+      struct stat st {
+      }, named{};
+      // A save still writing holds its file locked until it renamed it; the
+      // name must still be the file that was locked.
       if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+          ::fstatat(dfd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+          named.st_dev == st.st_dev && named.st_ino == st.st_ino &&
           ::unlinkat(dfd, entry.c_str(), 0) == 0)
         ++removed;
       ::close(fd);

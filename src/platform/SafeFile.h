@@ -24,15 +24,24 @@ class SafeFile {
   // Replaces the file's contents: a new file beside it renamed over it, made
   // with the old file's owner, group and mode where the user may set them.
   // In a folder that cannot be written, an existing writable file is
-  // rewritten in place: the space is taken first and the old contents are
-  // put back when the write fails. A link is followed to the file it names.
-  // Temporary files left by an interrupted save of the same file go first.
+  // rewritten in place: its old contents are kept in the user's state
+  // folder ($XDG_STATE_HOME/KM31Win) until the new ones are written, the
+  // space is taken first and the old contents are put back when the write
+  // fails. A link is followed to the file it names. Temporary files left by
+  // an interrupted save of the same file go first, and a cut-off save in
+  // place of it is put back. A file-size limit fails the write (EFBIG); it
+  // never ends the program.
   static FileFault Replace(const std::string& path, const void* data, std::size_t size);
   // Removes what interrupted saves of these files left beside them (files
-  // named ".<name>.XXXXXX" that no running save holds); returns how many.
+  // named by TemporaryPattern that no running save holds); returns how many.
   static int RemoveStaleTemporaries(const std::vector<std::string>& paths);
+  // Puts back, whole and as it was before, every file whose save in place
+  // was cut off (by a kill or a crash), and tells the user of each; returns
+  // how many such saves were found.
+  static int RecoverInterruptedSaves();
   // Tells the user what went wrong in a save of path: the file and the cause.
   static void ReportFault(const std::string& path, const FileFault& fault);
-  // The name pattern of a save's temporary file.
+  // The name pattern of a save's temporary file: ".<name>.KM31Win-save."
+  // and six letters, a name no user chooses.
   static std::string TemporaryPattern(const std::string& path);
 };

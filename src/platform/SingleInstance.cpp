@@ -111,7 +111,9 @@ bool SingleInstance::AskToRaise() {
   sockaddr_un addr;
   if (!FillAddress(addr, socketPath_)) return false;
   for (;;) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Never blocks: an instance that is stopped leaves its queue full, and a
+    // full queue is one that does not answer (yet).
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
       const char msg[] = "raise\n";

@@ -19,6 +19,7 @@
 #include "model/ShellGlobals.h"
 #include "platform/HeadlessHost.h"
 #include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -49,7 +50,9 @@ class AppStart : public ::testing::Test {
   AppStart() {
     DataFolders::SetProgramDirectory(dir.Path());
     ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+    ::setenv("XDG_STATE_HOME", dir.Path().c_str(), 1);
   }
+  ~AppStart() override { ::unsetenv("XDG_STATE_HOME"); }
   bool Start(CKM31App& app, std::vector<const char*> args, const char* program = "KM31Win") {
     args.insert(args.begin(), program);
     return app.InitInstance(static_cast<int>(args.size()), args.data(), hooks);
@@ -168,6 +171,7 @@ TEST_F(AppStart, TheAccessCodeIsTypedIntoThePasswordDialog) {
 TEST_F(AppStart, AStartWhoseInstanceDoesNotAnswerRunsOnItsOwn) {
   SingleInstance stuck("KM31Win");  // holds the lock; its window never comes
   stuck.Acquire();
+  hooks.instanceAnswerWaitMs = 200;
   host.ExpectMessageBox(IDOK, "is running but does not answer");
   CKM31App app;
   EXPECT_TRUE(Start(app, {}));
@@ -222,22 +226,31 @@ INSTANTIATE_TEST_SUITE_P(
                         37}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only the program's own leftovers go; a user's files with like names stay.
 TEST_F(AppStart, TheStartRemovesWhatInterruptedSavesLeft) {
-  const char* leftovers[] = {".KM31Win.ini.a1B2c3", ".defaultv.k31.Zz9Yy8",
-                             ".defaultuh.k31h.000000"};
-  const char* kept[] = {".other.k31.a1B2c3", ".KM31Win.ini.bak", ".defaultua.k31.Held01"};
-  for (const char* name : leftovers) WriteBytes(dir.File(name), {1, 2, 3});
-  for (const char* name : kept) WriteBytes(dir.File(name), {1, 2, 3});
+  const auto leftover = [&](const char* file, const char* letters) {
+    std::string name = SafeFile::TemporaryPattern(dir.File(file));
+    return name.replace(name.size() - 6, 6, letters);
+  };
+  const std::string leftovers[] = {leftover("KM31Win.ini", "a1B2c3"),
+                                   leftover("defaultv.k31", "Zz9Yy8"),
+                                   leftover("defaultuh.k31h", "000000")};
+  const std::string held = leftover("defaultua.k31", "Held01");
+  const std::string kept[] = {leftover("other.k31", "a1B2c3"), dir.File(".KM31Win.ini.backup"),
+                              dir.File(".KM31Win.ini.a1B2c3"), dir.File(".defaultv.k31.v2copy"),
+                              held};
+  for (const auto& name : leftovers) WriteBytes(name, {1, 2, 3});
+  for (const auto& name : kept) WriteBytes(name, {1, 2, 3});
   // A save that still runs holds its file.
-  const int held = ::open(dir.File(".defaultua.k31.Held01").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
   CKM31App app;
   ASSERT_TRUE(Start(app, {}));
   app.ExitInstance();
-  ::close(held);
-  for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
-  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+  ::close(holder);
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
   EXPECT_EQ(host.ErrorText(), "");
 }
 

@@ -1,13 +1,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "model/DataFile.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
+#include "platform/SafeFile.h"
 
 namespace {
 std::vector<std::uint8_t> Pattern(size_t n, std::uint8_t seed) {
@@ -347,6 +351,135 @@ TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
   fs::permissions(folder, fs::perms::owner_all);
 }
 
+// $XDG_STATE_HOME for one test: where an in-place save keeps the old
+// contents, open to the ordinary user the test may run a save as.
+class StateHome {
+ public:
+  explicit StateHome(const std::string& dir) {
+    if (const char* old = std::getenv("XDG_STATE_HOME")) old_ = old;
+    std::filesystem::create_directory(dir);
+    std::filesystem::permissions(dir, std::filesystem::perms::all);
+    ::setenv("XDG_STATE_HOME", dir.c_str(), 1);
+  }
+  ~StateHome() {
+    if (old_)
+      ::setenv("XDG_STATE_HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("XDG_STATE_HOME");
+  }
+  StateHome(const StateHome&) = delete;
+  StateHome& operator=(const StateHome&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// A folder the ordinary user cannot write, holding a file it may write.
+std::string ReadOnlyFolderWith(const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
+  namespace fs = std::filesystem;
+  const std::string folder = dir.File("ro");
+  fs::create_directory(folder);
+  const std::string path = folder + "/x.k31";
+  WriteBytes(path, bytes);
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                            fs::perms::others_write);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  return path;
+}
+
+// Starts body in a child process that takes the default action on SIGXFSZ,
+// as the program does; as an ordinary user, when asked, if the test runs as
+// root (root ignores folder permissions).
+pid_t StartChild(bool ordinaryUser, const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const bool user =
+        !ordinaryUser || ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    ::_exit(user && body() ? 0 : 1);
+  }
+  return child;
+}
+
+// How a child ended: "exit N" or "killed by <signal>".
+std::string HowItEnded(pid_t child) {
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
+  if (WIFSIGNALED(status)) return std::string("killed by ") + ::strsignal(WTERMSIG(status));
+  return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+// A file-size limit cuts the write short: whichever way the file is saved,
+// the save says so, the edits stay unsaved and the program runs on.
+TEST(DataFile, AFileSizeLimitFailsTheSaveAndTheProgramRunsOn) {
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "beside");
+    TempDir dir;
+    StateHome state(dir.File("state"));
+    std::string path = dir.File("x.k31");
+    WriteBytes(path, DataFileBytes(kImagePages));
+    if (inPlace) path = ReadOnlyFolderWith(dir, ReadBytes(path));
+    const auto before = ReadBytes(path);
+    ImageBytes image;
+    image.fill(0x11);
+    const pid_t child = StartChild(inPlace, [&] {
+      MessageRecorder boxes;
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 4096;
+      DataModified = 1;
+      const bool saved =
+          ::setrlimit(RLIMIT_FSIZE, &small) == 0 && WriteDataFile(path, image.data(), kTrailer);
+      return !saved && DataModified == 1 && boxes.shown.size() == 1 &&
+             boxes.shown[0].stringId == 33u;
+    });
+    EXPECT_EQ(HowItEnded(child), "exit 0");
+    EXPECT_EQ(ReadBytes(path), before);
+    std::error_code ec;
+    std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+  }
+}
+
+// A save in place killed while it writes: the next start puts back the
+// file as it was before that save, whole, and says so.
+TEST(DataFile, ASaveInPlaceCutOffByAKillIsPutBackWhole) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  // Large enough that the write is still going when the kill comes.
+  const std::size_t size = std::size_t{32} << 20;
+  const std::vector<std::uint8_t> before(size, 'A'), next(size, 'B');
+  const std::string path = ReadOnlyFolderWith(dir, before);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  const volatile std::uint8_t* first = static_cast<const std::uint8_t*>(map);
+
+  const pid_t child = StartChild(true, [&] { return !SafeFile::Replace(path, next.data(), size); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (*first != 'B' && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  const bool began = *first == 'B';
+  ::kill(child, SIGKILL);
+  HowItEnded(child);
+  ::munmap(map, size);
+  ::close(fd);
+  ASSERT_TRUE(began) << "the save never began to write";
+
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  const auto after = ReadBytes(path);
+  EXPECT_TRUE(after == before || after == next) << "the file is torn";
+  if (after == before) {
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+  }
+  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+}
+
 // A group-shared file saved by another member of the group stays the
 // owner's and the group's, with its mode.
 TEST(DataFile, ASaveKeepsOwnerGroupAndMode) {
@@ -379,17 +512,27 @@ TEST(DataFile, ASaveKeepsOwnerGroupAndMode) {
   EXPECT_EQ(st.st_mode & 07777, 0660u);
 }
 
+// What an interrupted save of path left, by the letters the program chose.
+std::string Leftover(const std::string& path, const char* letters) {
+  std::string name = SafeFile::TemporaryPattern(path);
+  return name.replace(name.size() - 6, 6, letters);
+}
+
+// Only the program's own leftovers go; a user's files with like names stay.
 TEST(DataFile, ASaveRemovesWhatInterruptedSavesOfItLeft) {
   TempDir dir;
   MessageRecorder boxes;
   const std::string path = dir.File("keep.k31");
-  for (const char* name : {".keep.k31.AbCdEf", ".keep.k31.123456", ".other.k31.AbCdEf"})
-    WriteBytes(dir.File(name), {1});
+  const std::string removed[] = {Leftover(path, "AbCdEf"), Leftover(path, "123456")};
+  const std::string kept[] = {Leftover(dir.File("other.k31"), "AbCdEf"),
+                              dir.File(".keep.k31.backup"), dir.File(".keep.k31.v2copy"),
+                              dir.File(".keep.k31.AbCdEf")};
+  for (const auto& name : removed) WriteBytes(name, {1});
+  for (const auto& name : kept) WriteBytes(name, {1});
   ImageBytes image{};
   ASSERT_TRUE(WriteDataFile(path, image.data(), kTrailer));
-  EXPECT_FALSE(std::filesystem::exists(dir.File(".keep.k31.AbCdEf")));
-  EXPECT_FALSE(std::filesystem::exists(dir.File(".keep.k31.123456")));
-  EXPECT_TRUE(std::filesystem::exists(dir.File(".other.k31.AbCdEf")));
+  for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 
 TEST(DataFile, ASpecialFileIsRefusedWithoutWaiting) {

@@ -101,6 +101,39 @@ TEST_F(SingleInstanceTest, AStartThatGetsNoAnswerRunsOnItsOwn) {
   stuck.Release();
 }
 
+// A running instance that is stopped accepts no caller: starts queue up on
+// its socket until the queue is full, and a later start must still end.
+TEST_F(SingleInstanceTest, AStartEndsWhenTheStoppedInstancesQueueIsFull) {
+  SingleInstance stopped("KM31Test");
+  ASSERT_EQ(stopped.Acquire(), Outcome::First);
+  const std::string path = dir.File("KM31Test-" + std::to_string(getuid()) + ".sock");
+  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  std::vector<int> queued;
+  for (int fd; (fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) >= 0;) {
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      close(fd);
+      break;
+    }
+    queued.push_back(fd);
+  }
+  ASSERT_FALSE(queued.empty());
+
+  auto later = std::async(std::launch::async, [] {
+    SingleInstance start("KM31Test", kShortWaitMs);
+    return start.Acquire();
+  });
+  const bool ended = later.wait_for(kGuard) == std::future_status::ready;
+  close(listener);  // frees a start still waiting to connect
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(later.get(), Outcome::NoAnswer);
+  for (const int fd : queued) close(fd);
+}
+
 TEST_F(SingleInstanceTest, ASilentCallerDoesNotHoldUpTheExit) {
   SingleInstance first("KM31Test");
   ASSERT_EQ(first.Acquire(), Outcome::First);
