@@ -299,58 +299,6 @@ TEST(DataFile, SaveToAPlaceThatCannotTakeTheFileNamesTheCause) {
   }
 }
 
-// Runs body as a user without privileges (root ignores folder permissions);
-// true when it returned true.
-bool AsOrdinaryUser(const std::function<bool()>& body) {
-  if (::geteuid() != 0) return body();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && body();
-    ::_exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
-// In a folder the user cannot write, a file the user may write is saved in
-// place; a new file there is refused with the folder named as the cause.
-TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
-  namespace fs = std::filesystem;
-  TempDir dir;
-  const std::string folder = dir.File("ro");
-  fs::create_directory(folder);
-  const std::string path = folder + "/x.k31";
-  WriteBytes(path, DataFileBytes(kImagePages));
-  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
-                            fs::perms::others_write);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-  ImageBytes image;
-  image.fill(0x3C);
-  const bool saved = AsOrdinaryUser([&] {
-    MessageRecorder boxes;
-    return WriteDataFile(path, image.data(), kTrailer) && boxes.shown.empty();
-  });
-  EXPECT_TRUE(saved);
-  auto expected = std::vector<std::uint8_t>(image.begin(), image.end());
-  const auto trailer = TrailerBytes();
-  expected.insert(expected.end(), trailer.begin(), trailer.end());
-  EXPECT_EQ(ReadBytes(path), expected);
-
-  const std::string fresh = folder + "/new.k31";
-  const bool refused = AsOrdinaryUser([&] {
-    MessageRecorder boxes;
-    return !WriteDataFile(fresh, image.data(), kTrailer) && boxes.shown.size() == 1 &&
-           boxes.shown[0].text ==
-               "Problem opening file\r\n" + fresh + "\r\n" + folder + ": Permission denied";
-  });
-  EXPECT_TRUE(refused);
-  EXPECT_FALSE(fs::exists(fresh));
-  fs::permissions(folder, fs::perms::owner_all);
-}
-
 // $XDG_STATE_HOME for one test: where an in-place save keeps the old
 // contents, open to the ordinary user the test may run a save as.
 class StateHome {
@@ -373,6 +321,62 @@ class StateHome {
  private:
   std::optional<std::string> old_;
 };
+
+// Runs body as a user without privileges (root ignores folder permissions);
+// true when it returned true.
+bool AsOrdinaryUser(const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && body();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// In a folder the user cannot write, a file the user may write is saved in
+// place; a new file there is refused with the folder named as the cause.
+TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string folder = dir.File("ro");
+  fs::create_directory(folder);
+  const std::string path = folder + "/x.k31";
+  WriteBytes(path, DataFileBytes(kImagePages));
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                            fs::perms::others_write);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  ImageBytes image;
+  image.fill(0x3C);
+  const bool saved = AsOrdinaryUser([&] {
+    MessageRecorder boxes;
+    return WriteDataFile(path, image.data(), kTrailer) && boxes.shown.empty();
+  });
+  EXPECT_TRUE(saved);
+  auto expected = std::vector<std::uint8_t>(image.begin(), image.end());
+  const auto trailer = TrailerBytes();
+  expected.insert(expected.end(), trailer.begin(), trailer.end());
+  EXPECT_EQ(ReadBytes(path), expected);
+  // Nothing of the save stays once the file is whole.
+  const std::string kept = dir.File("state/KM31Win");
+  EXPECT_TRUE(!fs::exists(kept) || fs::is_empty(kept));
+
+  const std::string fresh = folder + "/new.k31";
+  const bool refused = AsOrdinaryUser([&] {
+    MessageRecorder boxes;
+    return !WriteDataFile(fresh, image.data(), kTrailer) && boxes.shown.size() == 1 &&
+           boxes.shown[0].text ==
+               "Problem opening file\r\n" + fresh + "\r\n" + folder + ": Permission denied";
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(fs::exists(fresh));
+  fs::permissions(folder, fs::perms::owner_all);
+}
 
 // A folder the ordinary user cannot write, holding a file it may write.
 std::string ReadOnlyFolderWith(const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
