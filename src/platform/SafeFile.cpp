@@ -319,6 +319,11 @@ void PutBackKept(const std::string& keptPath) {
     if (fd >= 0) ::close(fd);
     return;
   }
+  // A save in place that still runs (another instance's) holds the file.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(fd);
+    return;
+  }
   now.resize(static_cast<std::size_t>(st.st_size));
   const bool read = ReadAllAt(fd, now.data(), now.size(), 0);
   if (read && (now == kept.old ||
@@ -360,6 +365,8 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Open, kNotRegular);
   }
+  // Held while the file is torn, so no start mends it under a running save.
+  ::flock(fd, LOCK_EX);
   std::vector<std::uint8_t> old(static_cast<std::size_t>(st.st_size));
   if (!ReadAllAt(fd, old.data(), old.size(), 0)) {
     const int error = errno ? errno : EIO;
