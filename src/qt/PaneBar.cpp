@@ -3,10 +3,47 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "qt/TextFit.h"
+
+namespace {
+// The prompt pane: a prompt longer than the pane shows whole at a smaller
+// size, or elided with the whole prompt as its tool tip.
+class PromptPane : public QLabel {
+ public:
+  explicit PromptPane(QWidget* parent) : QLabel(parent) {}
+  void SetPrompt(const QString& prompt) {
+    prompt_ = prompt;
+    Refit();
+  }
+  const QString& Prompt() const { return prompt_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Refit();
+  }
+
+ private:
+  void Refit() {
+    const QFont base = parentWidget() ? parentWidget()->font() : font();
+    const TextFit fit =
+        TextFit::Of(base, prompt_, contentsRect().size(), int(alignment()) | Qt::TextSingleLine);
+    if (fit.Font() == base) {
+      if (testAttribute(Qt::WA_SetFont)) setFont(QFont());
+    } else if (font() != fit.Font()) {
+      setFont(fit.Font());
+    }
+    setToolTip(fit.Elided() ? prompt_ : QString());
+    setText(fit.Text());
+  }
+  QString prompt_;
+};
+}  // namespace
+
 PaneBar::PaneBar(const std::vector<std::string>& indicators, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
   for (std::size_t i = 0; i < indicators.size(); ++i) {
-    auto* label = new QLabel(this);
+    QLabel* label = i == 0 ? new PromptPane(this) : new QLabel(this);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
@@ -35,9 +72,14 @@ void PaneBar::changeEvent(QEvent* event) {
 
 void PaneBar::SetPaneText(int pane, const std::string& text) {
   if (pane < 0 || pane >= PaneCount()) return;
-  panes_[pane]->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+  const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+  if (pane == 0)
+    static_cast<PromptPane*>(panes_[0])->SetPrompt(shown);
+  else
+    panes_[pane]->setText(shown);
 }
 
 QString PaneBar::PaneText(int pane) const {
+  if (pane == 0 && !panes_.empty()) return static_cast<PromptPane*>(panes_[0])->Prompt();
   return pane >= 0 && pane < PaneCount() ? panes_[pane]->text() : QString();
 }

@@ -5,9 +5,9 @@
 
 class QLabel;
 
-// The status bar of a dialog or sheet: the first pane stretches, the others
-// keep the width of the indicator text they were made with; longer texts
-// are cut.
+// The status bar of a dialog or sheet: the first pane stretches and shows
+// a longer prompt smaller or elided, the others keep the width of the
+// indicator text they were made with; longer texts are cut.
 class PaneBar : public QStatusBar {
   Q_OBJECT
  public:

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <functional>
 
 #include "DialogTemplate.h"
@@ -25,6 +27,7 @@
 #include "qt/GridWidget.h"
 #include "qt/PaneBar.h"
 #include "qt/ResourceImage.h"
+#include "qt/TextFit.h"
 
 namespace {
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
@@ -64,6 +67,23 @@ class DropCombo : public QComboBox {
   void hidePopup() override {
     QComboBox::hidePopup();
     onClosed_();
+  }
+
+ protected:
+  // As the combo paints itself, but an item wider than the field ends in
+  // an ellipsis instead of being cut.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (!isEditable()) {
+      const QRect field =
+          style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+      opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, field.width());
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
   }
 
  private:
@@ -158,6 +178,8 @@ QWidget* WindowView::Make(const ControlState& c) {
         w = new ClickLabel(parent, [this, id] { window_.InputClick(id); });
       else
         w = new QLabel(parent);
+      // A static shows its text as it stands ("<" is no markup).
+      static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
       break;
     case ControlKind::Edit:
       if (c.style & ES_MULTILINE) {
@@ -319,6 +341,29 @@ void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
   }
 }
 
+void WindowView::UseFont(QWidget* w, const QFont& font, bool own) {
+  if (own || font != font_) {
+    if (!w->testAttribute(Qt::WA_SetFont) || w->font() != font) w->setFont(font);
+  } else if (w->testAttribute(Qt::WA_SetFont)) {
+    w->setFont(QFont());
+  }
+}
+
+QString WindowView::Fitted(QWidget* w, const QFont& font, bool own, const QString& text,
+                           int flags) {
+  const TextFit fit = TextFit::Of(font, text, TextFit::RoomOf(w).size(), flags);
+  UseFont(w, fit.Font(), own);
+  QString tip;
+  if (fit.Elided()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if ((flags & Qt::TextShowMnemonic) && text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+      tip += text[i];
+    }
+  }
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  return fit.Text();
+}
+
 void WindowView::SyncAll() {
   auto& controls = window_.Controls();
   for (Entry& e : entries_)
@@ -419,11 +464,10 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
   if (c.pixelGeometry) PlaceByPixels(c, w);
   w->setVisible(c.visible);
   // A control without a font of its own inherits the container's: setting
-  // that font on each one only costs a font change per widget.
-  if (c.hasFont)
-    w->setFont(DialogUnits::FromFontSpec(c.font, font_));
-  else if (w->testAttribute(Qt::WA_SetFont))
-    w->setFont(QFont());
+  // that font on each one only costs a font change per widget. A text that
+  // does not fit changes it again below.
+  const QFont own = c.hasFont ? DialogUnits::FromFontSpec(c.font, font_) : font_;
+  UseFont(w, own, c.hasFont);
   if (c.cursorId != 0)
     w->setCursor(Qt::PointingHandCursor);
   else
@@ -453,15 +497,21 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
         }
         break;
       }
-      // With a buddy the label reads "&x" and "&&" as the platform does.
-      label->setText(label->buddy() ? Latin1(c.text) : StaticText(c.text));
-      label->setWordWrap(true);
       Qt::Alignment a = Qt::AlignLeft;
       if (c.style & SS_CENTER) a = Qt::AlignHCenter;
       if (c.style & SS_RIGHT) a = Qt::AlignRight;
       label->setAlignment(a | Qt::AlignTop);
       label->setFrameStyle((c.style & SS_SUNKEN) ? QFrame::Panel | QFrame::Sunken
                                                  : QFrame::NoFrame);
+      // Words wrap only in a static tall enough for a second line: a
+      // one-line static never shows half of one.
+      const bool lines = label->contentsRect().height() >= 2 * QFontMetrics(own).height();
+      label->setWordWrap(lines);
+      // With a buddy the label reads "&x" and "&&" as the platform does.
+      const bool mnemonic = label->buddy() != nullptr;
+      label->setText(
+          Fitted(w, own, c.hasFont, mnemonic ? Latin1(c.text) : StaticText(c.text),
+                 (mnemonic ? Qt::TextShowMnemonic : 0) | (lines ? Qt::TextWordWrap : 0) | int(a)));
       break;
     }
     case ControlKind::Edit:
@@ -486,6 +536,9 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
       combo->setCurrentIndex(c.curSel);
       if (combo->isEditable() && combo->lineEdit() && combo->lineEdit()->text() != text)
         combo->lineEdit()->setText(text);
+      // A drop list draws its current item elided when even the smaller
+      // size is too narrow for it (see DropCombo).
+      if (!combo->isEditable()) Fitted(w, own, c.hasFont, combo->currentText(), 0);
       // The list exists once it has dropped: asking the combo for it would
       // build one for every combo on the screen.
       const auto* list = combo->findChild<QAbstractItemView*>();
@@ -506,7 +559,7 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
     case ControlKind::Radio:
     case ControlKind::Button: {
       auto* button = static_cast<QAbstractButton*>(w);
-      button->setText(text);
+      button->setText(Fitted(w, own, c.hasFont, text, Qt::TextShowMnemonic));
       if (c.kind == ControlKind::Check) {
         static_cast<QCheckBox*>(w)->setCheckState(c.check == 2   ? Qt::PartiallyChecked
                                                   : c.check == 1 ? Qt::Checked
@@ -517,7 +570,8 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
       break;
     }
     case ControlKind::Group:
-      static_cast<QGroupBox*>(w)->setTitle(Latin1(c.text));  // QGroupBox draws "&x" underlined
+      // QGroupBox draws "&x" underlined.
+      static_cast<QGroupBox*>(w)->setTitle(Fitted(w, own, c.hasFont, text, Qt::TextShowMnemonic));
       break;
     case ControlKind::Slider:
     case ControlKind::Spin: {

@@ -57,6 +57,11 @@ class WindowView : public QObject {
   QWidget* Make(const ControlState& c);
   void Sync(const ControlState& c, Entry& e);
   void PlaceByPixels(const ControlState& c, QWidget* w);
+  // The font w draws with: the container's is inherited unless own is set.
+  void UseFont(QWidget* w, const QFont& font, bool own);
+  // The text to give w: whole at its font or a smaller one, else elided
+  // with the whole text as tool tip (TextFit).
+  QString Fitted(QWidget* w, const QFont& font, bool own, const QString& text, int flags);
   // Brings a combo's or list's items up to the state: one insertion is
   // followed as such, anything else compared and rebuilt.
   template <class Widget>
