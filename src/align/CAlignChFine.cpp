@@ -48,6 +48,8 @@ CAlignChFine::CAlignChFine(Window* parent) : HStatusDialog(IDD_ALIGN_CH_FINE, pa
 
 bool CAlignChFine::OnInitDialog() {
   HStatusDialog::OnInitDialog();
+  // The template has no caption: a bare title bar would not say what is open.
+  SetWindowText("CH Fine Alignment");
   ShowPrompt(0);
   channel_.Subclass(*this, IDC_FINE_CHANNEL);
   group_.Subclass(*this, IDC_FINE_GROUP);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -128,6 +129,11 @@ QString QtHost::HelpFilePath() const {
 QWidget* QtHost::ParentWidget(Window& w) const {
   for (Window* p = w.GetParent(); p; p = p->GetParent())
     if (Rendered* r = Find(*p); r && r->top) return r->top->window();
+  // A window without a parent belongs to the modal window in front, else
+  // to the main window; never to a passing popup (a busy notice) that goes
+  // before it does and would take it along.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  if (main_ && main_->isVisible()) return main_.data();
   return OwnerWindow();
 }
 
@@ -422,7 +428,16 @@ int QtHost::RunModal(Window& w) {
   top->setWindowModality(Qt::ApplicationModal);
   if (QWidget* parent = top->parentWidget()) {
     top->adjustSize();
-    top->move(parent->window()->geometry().center() - QPoint(top->width() / 2, top->height() / 2));
+    // Centred over its owner, and wholly on that screen where it fits: the
+    // title bar is never above the screen's top edge.
+    QPoint at = parent->window()->geometry().center() - QPoint(top->width() / 2, top->height() / 2);
+    if (QScreen* screen = parent->window()->screen()) {
+      const QRect room = screen->availableGeometry();
+      const QSize frame = top->frameGeometry().size().expandedTo(top->size());
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    }
+    top->move(at);
   }
   top->show();
   top->raise();

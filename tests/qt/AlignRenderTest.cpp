@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -25,11 +27,13 @@
 #include "align/CAlignVco.h"
 #include "app/CKM31Doc.h"
 #include "app/DocumentHost.h"
+#include "dialogs/000_framework.h"
 #include "dialogs/700_align.h"
 #include "model/DataFolders.h"
 #include "model/RadioImage.h"
 #include "model/SubBandUnit.h"
 #include "platform/PropertySheet.h"
+#include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
@@ -141,5 +145,46 @@ TEST_F(AlignRender, ChFineShowsItsListsValuesAndStatusBar) {
   QWidget* testTone = view->WidgetFor(IDC_FINE_TEST_TONE);
   EXPECT_TRUE(!testTone || testTone->isHidden());
   screen.DestroyWindow();
+}
+
+// A screen with neither a parent nor a caption in its template opens
+// centred over the main window, titled, and with its title bar on the
+// screen, whatever small popup is active at the top of the screen then.
+TEST_F(AlignRender, ChFineOpensCentredOverTheMainWindowWithACaption) {
+  MainWindow window;
+  host.SetMainWindow(&window);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  window.setGeometry(screen.left() + 40, screen.top() + 30, 700, 560);
+  window.show();
+  Window notice(IDD_BUSY_NOTICE);
+  ASSERT_TRUE(notice.Create());
+  QWidget* popup = host.TopWidget(notice);
+  ASSERT_NE(popup, nullptr);
+  popup->move(screen.topLeft());
+  popup->show();
+  popup->activateWindow();
+  ASSERT_TRUE(ProcessUntil([&] { return QApplication::activeWindow() == popup; }));
+  CAlignChFine fine;
+  QRect frame, main;
+  QString title;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(ProcessUntil(
+        [&] { return !fine.Busy() && host.TopWidget(fine) && host.TopWidget(fine)->isVisible(); }));
+    QWidget* top = host.TopWidget(fine);
+    frame = top->frameGeometry();
+    main = window.frameGeometry();
+    title = top->windowTitle();
+    seen = true;
+    fine.EndDialog(IDCANCEL);
+  });
+  fine.DoModal();
+  notice.DestroyWindow();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(title, QStringLiteral("CH Fine Alignment"));
+  EXPECT_TRUE(screen.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+  EXPECT_LE((frame.center() - main.center()).manhattanLength(), 4)
+      << frame.center().x() << "," << frame.center().y() << " over " << main.center().x() << ","
+      << main.center().y();
 }
 }  // namespace
