@@ -1,5 +1,7 @@
 #include "qt/WindowView.h"
 
+#include <qdrawutil.h>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <functional>
 
@@ -88,6 +91,32 @@ class DropCombo : public QComboBox {
 
  private:
   std::function<void()> onClosed_;
+};
+
+// A group box drawn as the templates expect it: the frame's top line runs
+// through the middle of the title, so the controls placed just under the
+// title are inside the frame.
+class FrameBox : public QGroupBox {
+ public:
+  explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    const int titleHeight = title().isEmpty() ? 0 : fontMetrics().height();
+    // An etched line, as the templates' own platform draws a group box.
+    qDrawShadeRect(&painter, rect().adjusted(0, titleHeight / 2, 0, 0), palette(), true, 1);
+    if (titleHeight == 0) return;
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    QRect label =
+        style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    label.moveTop(0);
+    label.setHeight(titleHeight);
+    painter.fillRect(label.adjusted(-2, 0, 2, 0), palette().window());
+    painter.drawItemText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), title(), QPalette::WindowText);
+  }
 };
 
 unsigned ScrollCode(int action) {
@@ -242,7 +271,7 @@ QWidget* WindowView::Make(const ControlState& c) {
       break;
     }
     case ControlKind::Group:
-      w = new QGroupBox(parent);
+      w = new FrameBox(parent);
       w->setFocusPolicy(Qt::NoFocus);
       break;
     case ControlKind::Slider:

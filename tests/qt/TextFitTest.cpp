@@ -96,18 +96,35 @@ bool RoomOf(QWidget* w, TextRoom& out) {
 }
 
 // The controls of a rendered window whose text is wider or taller than
-// the rectangle it is drawn in.
+// the rectangle it is drawn in, or that draw their text over another control.
 std::string TextsThatDoNotFit(QtHost& host, Window& window) {
   std::ostringstream out;
   WindowView* view = host.ViewOf(window);
   if (!view) return "no view of window " + std::to_string(window.TemplateId());
-  for (QWidget* w : view->Container()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  const auto controls = view->Container()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : controls) {
     TextRoom t;
     if (w->isHidden() || !RoomOf(w, t)) continue;
+    const std::string what = "\n  template " + std::to_string(window.TemplateId()) + ": \"" +
+                             t.text.toStdString() + "\" (" + w->metaObject()->className() + ")";
     if (t.need.width() > t.room.width() || t.need.height() > t.room.height())
-      out << "\n  template " << window.TemplateId() << ": \"" << t.text.toStdString() << "\" needs "
-          << t.need.width() << "x" << t.need.height() << " in " << t.room.width() << "x"
-          << t.room.height() << " (" << w->metaObject()->className() << ")";
+      out << what << " needs " << t.need.width() << "x" << t.need.height() << " in "
+          << t.room.width() << "x" << t.room.height();
+    // Only a template places controls; the host lays out the rest.
+    if (qobject_cast<QGroupBox*>(w) || !window.Template()) continue;
+    const QRect ink(w->mapToParent(t.room.topLeft()), t.need.boundedTo(t.room.size()));
+    for (QWidget* other : controls) {
+      if (other == w || other->isHidden()) continue;
+      // A control in a group box stays within the box's frame, under its title.
+      if (auto* box = qobject_cast<QGroupBox*>(other)) {
+        const int title = box->title().isEmpty() ? 1 : box->fontMetrics().height();
+        const QRect inside = box->geometry().adjusted(1, title, -1, -1);
+        if (other->geometry().contains(w->geometry().center()) && !inside.contains(ink))
+          out << what << " spills out of group box \"" << box->title().toStdString() << "\"";
+      } else if (other->geometry().intersects(ink)) {
+        out << what << " covers a " << other->metaObject()->className();
+      }
+    }
   }
   return out.str();
 }
