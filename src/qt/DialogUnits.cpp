@@ -34,7 +34,13 @@ QFont DialogUnits::TemplateFont(const char* face, int points) {
     // A fixed-pitch face has nothing to kern or join: its text is laid out
     // glyph by glyph, without the shaper.
     font.setStyleStrategy(QFont::PreferNoShaping);
-  } else if (!name.isEmpty() && !name.startsWith(QStringLiteral("MS "))) {
+  } else if (name.startsWith(QStringLiteral("MS "))) {
+    // The dialog faces ("MS Sans Serif", "MS Shell Dlg") are narrow sans
+    // faces: Arial's metrics (Liberation Sans) come closest to what the
+    // templates were laid out for, where the desktop's sans face is wider.
+    font = QFont(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+  } else if (!name.isEmpty()) {
     font = QFont(name);
   }
   if (points > 0) font.setPointSize(points);

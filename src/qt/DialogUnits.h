@@ -13,8 +13,8 @@ class DialogUnits {
   int X(int dlu) const { return dlu * baseX_ / 4; }
   int Y(int dlu) const { return dlu * baseY_ / 8; }
 
-  // The Qt font of a template's face and size: the Windows faces map to
-  // the desktop's sans-serif and monospace families.
+  // The Qt font of a template's face and size: "Courier New" maps to a
+  // monospace face of its metrics, the "MS " dialog faces to Arial's.
   static QFont TemplateFont(const char* face, int points);
   // A control or window font; base is used where the font description leaves it open.
   static QFont FromFontSpec(const FontSpec& fs, const QFont& base);

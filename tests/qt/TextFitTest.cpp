@@ -38,6 +38,7 @@
 #include "model/RadioImage.h"
 #include "model/SubBandUnit.h"
 #include "platform/PropertySheet.h"
+#include "platform/StringTable.h"
 #include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
@@ -215,6 +216,25 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
   QCoreApplication::processEvents();
   std::string misfits;
   for (Window* w : windows) misfits += TextsThatDoNotFit(host, *w);
+  // Every prompt of the screen's fields, in its status bar as wide as the window.
+  WindowView* top = host.ViewOf(*screen);
+  if (top && top->StatusBar()) {
+    host.TopWidget(*screen)->show();
+    QLabel* pane = top->StatusBar()->findChild<QLabel*>();
+    ASSERT_NE(pane, nullptr);
+    for (Window* w : windows) {
+      for (const ControlState& c : w->Controls()) {
+        std::string prompt = LoadStr(static_cast<unsigned>(c.id));
+        if (c.id <= 0 || prompt.empty() || prompt.find('%') != std::string::npos) continue;
+        screen->SetStatusText(0, prompt.substr(0, prompt.find('\n')));
+        QCoreApplication::processEvents();
+        TextRoom t;
+        if (RoomOf(pane, t) &&
+            (t.need.width() > t.room.width() || t.need.height() > t.room.height()))
+          misfits += "\n  prompt \"" + t.text.toStdString() + "\" is cut";
+      }
+    }
+  }
   EXPECT_EQ(misfits, "");
   screen->DestroyWindow();
 }
