@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -11,7 +13,10 @@
 #include "QtTestApp.h"
 #include "qt/GridWidget.h"
 #include "qt/MainWindow.h"
+#include "qt/PaneBar.h"
 #include "qt/QtHost.h"
+#include "qt/TextFit.h"
+#include "qt/WindowView.h"
 
 namespace {
 class FrameWindow : public Window {
@@ -155,4 +160,32 @@ TEST_F(ChannelViewWidget, RightClickOverTheGridSendsTheChosenCommandToTheFrame) 
   EXPECT_EQ(offered,
             (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V")}));
   EXPECT_EQ(frame.commands, std::vector<int>{CKM31View::kEditCopy});
+}
+
+// A printer name or product type longer than its field shows on one line,
+// smaller or elided, with the whole text as tool tip; never half a line.
+TEST_F(ChannelViewWidget, LongFieldTextsShowWholeOrElidedWithAToolTip) {
+  WindowView* form = host.ViewOf(view);
+  ASSERT_NE(form, nullptr);
+  const std::string printer = "Office LaserJet Professional P1102w on the second floor";
+  view.SetDlgItemText(CKM31View::kPrinterId, printer);
+  auto* label = qobject_cast<QLabel*>(form->WidgetFor(CKM31View::kPrinterId));
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+  EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_EQ(label->toolTip().toStdString(), printer);
+
+  auto* list = qobject_cast<QComboBox*>(form->WidgetFor(CKM31View::kProductListId));
+  ASSERT_NE(list, nullptr);
+  for (int i = 0; i < list->count(); ++i) {
+    view.Item(CKM31View::kProductListId).SetCurSel(i);
+    const QString item = list->currentText();
+    const int room = TextFit::RoomOf(list).width();
+    if (list->fontMetrics().horizontalAdvance(item) > room)
+      EXPECT_EQ(list->toolTip(), item) << "item " << i;
+    else
+      EXPECT_TRUE(list->toolTip().isEmpty()) << "item " << i;
+  }
 }
