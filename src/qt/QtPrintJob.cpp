@@ -1,8 +1,10 @@
 #include "qt/QtPrintJob.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "qt/QtPrintDC.h"
 
@@ -45,9 +47,12 @@ bool QtPrintJob::Preview(QPrinter& printer, QWidget* parent, PrintJob& job) {
 }
 
 bool QtPrintJob::Setup(QPrinter& printer, QWidget* parent) {
-  // The printer and its settings are chosen; nothing is printed.
+  // The printer and its settings are chosen; nothing is printed. The
+  // destinations are the print dialog's, the PDF file among them.
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   return dialog.exec() == QDialog::Accepted;
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 
@@ -141,6 +146,50 @@ TEST_F(QtHostTest, ThePrinterChosenInPrintSetupIsThePrinterOfTheRun) {
   EXPECT_FALSE(host.PrintSetup());
   EXPECT_EQ(host.DefaultPrinterName(), chosen);
 }
+// The destinations a print dialog lists: the printers, then the PDF file.
+QStringList Destinations(QPrintDialog* dialog) {
+  QStringList items;
+  if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+    for (int i = 0; i < printers->count(); ++i)
+      if (!printers->itemText(i).isEmpty()) items << printers->itemText(i);
+  return items;
+}
+
+TEST_F(QtHostTest, PrintSetupListsWhatThePrintDialogOffersAndSetsIt) {
+  struct NoPages : PrintJob {
+    void OnPrint(PrintDC&, PrintInfo&) override {}
+  } job;
+  QStringList offered;
+  OnNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+    offered = Destinations(dialog);
+    dialog->reject();
+  });
+  EXPECT_FALSE(host.Print(job, PrintMode::Print));
+
+  const QString pdf = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+  QStringList listed;
+  QString button;
+  OnNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
+    listed = Destinations(dialog);
+    if (auto* box = dialog->findChild<QDialogButtonBox*>())
+      button = box->button(QDialogButtonBox::Ok)->text();
+    // The PDF file chosen at the keyboard: the last destination, then Enter.
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    if (!file || !printers) return dialog->reject();
+    file->setText(QString::fromStdString(dir.File("setup.pdf")));
+    printers->setFocus();
+    QTest::keyClick(printers, Qt::Key_End);
+    QTest::keyClick(printers, Qt::Key_Return);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  EXPECT_TRUE(host.PrintSetup());
+  EXPECT_EQ(listed.join('|').toStdString(), offered.join('|').toStdString());
+  EXPECT_TRUE(listed.contains(pdf)) << listed.join('|').toStdString();
+  EXPECT_EQ(button.toStdString(), "OK");
+  EXPECT_EQ(host.DefaultPrinterName(), pdf.toStdString());
+}
+
 TEST_F(QtHostTest, WithoutThePrintModulePrintingSaysSoAndThePrinterHasNoName) {
   host.SetPrintModulePath(QString::fromStdString(dir.File("missing.so")));
   QStringList texts;
