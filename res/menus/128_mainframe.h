@@ -1,6 +1,8 @@
 #pragma once
-// Command ids of the main window's menu bar (128_mainframe.inc) and toolbar.
+// Command ids of the main window's menu bar (128_mainframe.inc) and toolbar,
+// and the strings of its prompts.
 enum : int {
+  IDR_MAINFRAME = 128,  // the menu resource
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
   ID_FILE_SAVE = 57603,
@@ -85,4 +87,23 @@ enum : int {
   ID_CHANNEL_ALLOC = 32861,
   ID_P25_SYSTEM = 32863,
   ID_CHANNEL_LAST = 32863,
+};
+
+// The status prompt of a disabled command, "%1 (why)" with the command's
+// prompt for %1: one string for each rule that disables commands.
+enum : unsigned {
+  IDS_NOT_AVAILABLE = 61700,
+  IDS_DEVELOPER_MODE_ONLY = 61701,
+  IDS_MOBILE_ONLY = 61702,
+  IDS_HANDHELD_ONLY = 61703,
+  IDS_TWO_TONE_ONLY = 61704,
+  IDS_FIVE_TONE_ONLY = 61705,
+  IDS_NO_RADIO_OFFERS = 61706,
+  IDS_NOT_THIS_RADIO = 61707,
+  IDS_DISPLAY_ONLY = 61708,
+  IDS_KEYPAD_MIC_DISABLED = 61709,
+  IDS_NOT_THIS_MODEL = 61710,
+  IDS_ENCRYPTION_ONLY = 61711,
+  IDS_EDITION_F_ONLY = 61712,
+  IDS_ANI_IS_MDC1200 = 61713,
 };

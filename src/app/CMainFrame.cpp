@@ -7,6 +7,7 @@
 
 #include "Inc/HelpContextSource.h"
 #include "Inc/HelpRoute.h"
+#include "MenuTemplate.h"
 #include "app/AppSettings.h"
 #include "app/CAboutBox.h"
 #include "app/CKM31App.h"
@@ -287,15 +288,32 @@ bool CMainFrame::IsAvailable(int id) const {
   return true;
 }
 
-std::string CMainFrame::CommandPrompt(int id) const {
+std::string CMainFrame::CommandPrompt(int id) {
   std::string text;
-  if (!LoadString(static_cast<unsigned>(id), text)) return {};
+  const bool prompted = LoadString(static_cast<unsigned>(id), text);
   text = text.substr(0, text.find('\n'));
-  if (IsAvailable(id)) return text;
-  std::string format = LoadStr(kNotAvailablePromptId);
+  const unsigned why = Refusal(id);
+  if (why == 0) return text;
+  // A command without a prompt of its own is named as its menu entry reads.
+  if (!prompted) text = MenuEntryText(id);
+  if (text.empty()) return {};
+  std::string format = LoadStr(why);
   const auto at = format.find("%1");
   if (at != std::string::npos) format.replace(at, 2, text);
   return format;
+}
+
+std::string CMainFrame::MenuEntryText(int id) {
+  const MenuTemplate* menu = FindMenuTemplate(IDR_MAINFRAME);
+  for (int i = 0; menu && i < menu->entryCount; ++i) {
+    const MenuEntry& e = menu->entries[i];
+    if (e.kind != MenuEntryKind::Item || e.id != id || !e.text) continue;
+    std::string text = e.text;
+    text = text.substr(0, text.find('\t'));
+    std::erase(text, '&');
+    return text;
+  }
+  return {};
 }
 
 // --- Command masks -------------------------------------------------------------------
@@ -336,33 +354,62 @@ void CMainFrame::AdjustItemMask() {
   }
 }
 
-void CMainFrame::UpdateCommon(CmdUI& cmd) const {
-  const int id = cmd.id;
-  if (id == ID_FIELD_PROGRAM) {
-    cmd.Enable(EditionF == 3);
-    return;
+unsigned CMainFrame::MaskRefusal(int id) const {
+  if (IsCommandEnabled(ActiveCommandMask(), id)) return 0;
+  unsigned kinds = 0;  // bit v: variant v offers the command
+  for (std::size_t v = 0; v < masks_.size(); ++v)
+    if (IsCommandEnabled(masks_[v], id)) kinds |= 1u << v;
+  constexpr unsigned kMobile = 1u << kVariant2ToneMobile | 1u << kVariant5ToneMobile;
+  constexpr unsigned kHandheld = 1u << kVariant2ToneHandheld | 1u << kVariant5ToneHandheld;
+  constexpr unsigned kTwoTone = 1u << kVariant2ToneMobile | 1u << kVariant2ToneHandheld;
+  constexpr unsigned kFiveTone = 1u << kVariant5ToneMobile | 1u << kVariant5ToneHandheld;
+  switch (kinds) {
+    case 0:
+      return IDS_NO_RADIO_OFFERS;
+    case kMobile:
+      return IDS_MOBILE_ONLY;
+    case kHandheld:
+      return IDS_HANDHELD_ONLY;
+    case kTwoTone:
+      return IDS_TWO_TONE_ONLY;
+    case kFiveTone:
+      return IDS_FIVE_TONE_ONLY;
+    default:
+      return IDS_NOT_THIS_RADIO;
   }
-  bool on = IsCommandEnabled(ActiveCommandMask(), id);
-  if (id == ID_MODEM) on = on && DeveloperMode;
-  cmd.Enable(on);
 }
 
-void CMainFrame::UpdateSignalling(CmdUI& cmd) const {
-  const int id = cmd.id;
-  bool on = IsCommandEnabled(ActiveCommandMask(), id);
+unsigned CMainFrame::CommonRefusal(int id) const {
+  if (id == ID_FIELD_PROGRAM) return EditionF == 3 ? 0 : unsigned{IDS_EDITION_F_ONLY};
+  // The encryption option alone sets the OTAR bit of every variant.
+  if (id == ID_OTAR && !IsCommandEnabled(ActiveCommandMask(), id)) return IDS_ENCRYPTION_ONLY;
+  if (const unsigned why = MaskRefusal(id)) return why;
+  if (id == ID_MODEM && !DeveloperMode) return IDS_DEVELOPER_MODE_ONLY;
+  return 0;
+}
+
+unsigned CMainFrame::SignallingRefusal(int id) const {
+  if (const unsigned why = MaskRefusal(id)) return why;
   const bool display = TheRadioSetup && TheRadioSetup->lcdType != 0;
   if (!display && (id == ID_SELECTABLE_TONE || id == ID_DTMF_CODE || id == ID_STATUS_5TONE))
-    on = false;
+    return IDS_DISPLAY_ONLY;
   if (id == ID_DTMF_CODE && RadioImage) {
-    if (!IsHandheld() && fgetKeypadMic(RadioImage)) on = false;
-    if (IsHandheld() && fgetModelVariant(RadioImage)) on = false;
+    if (!IsHandheld() && fgetKeypadMic(RadioImage)) return IDS_KEYPAD_MIC_DISABLED;
+    if (IsHandheld() && fgetModelVariant(RadioImage)) return IDS_NOT_THIS_MODEL;
   }
-  if (id == ID_NONSTD_CTCSS && !IsHandheld()) {
-    cmd.SetCheck(0);
-    on = false;
-  }
-  if (id == ID_MDC1200 && !(RadioImage && (fgetModelOptions(RadioImage) & 1u))) on = false;
-  cmd.Enable(on);
+  if (id == ID_NONSTD_CTCSS && !IsHandheld()) return IDS_HANDHELD_ONLY;
+  if (id == ID_MDC1200 && !(RadioImage && (fgetModelOptions(RadioImage) & 1u)))
+    return IDS_NOT_THIS_MODEL;
+  return 0;
+}
+
+// After AdjustItemMask, which clears the bits of these rules.
+unsigned CMainFrame::ItemRefusal(int id) const {
+  if (IsCommandEnabled(ActiveCommandMask(), id)) return 0;
+  if (id == ID_ITEM_FIRST + kExtMicBit)
+    return IsHandheld() ? IDS_MOBILE_ONLY : IDS_DEVELOPER_MODE_ONLY;
+  if (id == ID_ITEM_FIRST + kAniBit) return IDS_ANI_IS_MDC1200;
+  return MaskRefusal(id);
 }
 
 void CMainFrame::UpdateRecentFile(CmdUI& cmd) const {
@@ -395,8 +442,7 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
   cmd.Enable(true);
   if (id == ID_EDIT_UNDO || id == ID_CONTEXT_HELP) return;
   if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
-    AdjustItemMask();
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && view_);
+    cmd.Enable(Refusal(id) == 0);
     cmd.SetCheck(ItemVisible[id - ID_ITEM_FIRST] ? 1 : 0);
     return;
   }
@@ -411,22 +457,29 @@ void CMainFrame::OnUpdateCmdUI(CmdUI& cmd) {
     if (view_) view_->OnUpdateViewCommand(cmd);
     return;
   }
-  if (id == ID_CONFIGURE)
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
-  else if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST))
-    UpdateCommon(cmd);
-  else if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST))
-    UpdateSignalling(cmd);
-  else if (InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST))
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id) && (id != ID_HW_INIT || DeveloperMode));
-  else if (InRange(id, ID_CHANNEL_FIRST, ID_CHANNEL_LAST))
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
-  else if (id == ID_GET_STARTED || id == ID_ABOUT)
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id));
-  else if (id == ID_TOOL_UPLOAD || id == ID_TOOL_DOWNLOAD)
-    cmd.Enable(IsCommandEnabled(ActiveCommandMask(), id - ID_TOOL_UPLOAD + ID_UPLOAD));
+  if (id == ID_NONSTD_CTCSS && !IsHandheld()) cmd.SetCheck(0);
+  cmd.Enable(Refusal(id) == 0);
+}
+
+unsigned CMainFrame::Refusal(int id) {
+  if (InRange(id, ID_ITEM_FIRST, ID_ITEM_LAST)) {
+    AdjustItemMask();
+    return view_ ? ItemRefusal(id) : IDS_NOT_AVAILABLE;
+  }
   // No command may pretend to work.
-  if (!IsAvailable(id)) cmd.Enable(false);
+  if (!IsAvailable(id)) return IDS_NOT_AVAILABLE;
+  if (InRange(id, ID_COMMON_FIRST, ID_COMMON_LAST)) return CommonRefusal(id);
+  if (InRange(id, ID_SIGNAL_FIRST, ID_SIGNAL_LAST)) return SignallingRefusal(id);
+  if (InRange(id, ID_RADIO_FIRST, ID_RADIO_LAST)) {
+    if (const unsigned why = MaskRefusal(id)) return why;
+    return id == ID_HW_INIT && !DeveloperMode ? unsigned{IDS_DEVELOPER_MODE_ONLY} : 0;
+  }
+  if (id == ID_CONFIGURE || InRange(id, ID_CHANNEL_FIRST, ID_CHANNEL_LAST) ||
+      id == ID_GET_STARTED || id == ID_ABOUT)
+    return MaskRefusal(id);
+  if (id == ID_TOOL_UPLOAD || id == ID_TOOL_DOWNLOAD)
+    return MaskRefusal(id - ID_TOOL_UPLOAD + ID_UPLOAD);
+  return 0;
 }
 
 // --- Editing pattern ------------------------------------------------------------------

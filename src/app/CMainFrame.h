@@ -41,9 +41,6 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   static constexpr unsigned kClockTimerId = 1;
   static constexpr unsigned kMainWindowHelp = 0x20080;
   static constexpr unsigned kGetStartedHelp = 98385;
-  // "%1 (not available in this version)": the prompt of a command that is
-  // not offered.
-  static constexpr unsigned kNotAvailablePromptId = 61700;
 
   CMainFrame();
   ~CMainFrame() override;
@@ -84,9 +81,9 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
 
   // The clock pane's text: " %i:%02i".
   static std::string ClockText(int hour, int minute);
-  // The status prompt of a command: its string's first line, or that it is
-  // not available.
-  std::string CommandPrompt(int id) const;
+  // The status prompt of a command: its string's first line, with why it
+  // is disabled where that is known.
+  std::string CommandPrompt(int id);
   // True when the command would do something now (a screen registered,
   // the view present, the Radio sequences wired).
   bool IsAvailable(int id) const;
@@ -111,8 +108,14 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   void OnCommonCommand(int id, ScreenRun& run);
   void OnSignallingCommand(int id, ScreenRun& run);
   bool RunScreen(ScreenRun& run);
-  void UpdateCommon(CmdUI& cmd) const;
-  void UpdateSignalling(CmdUI& cmd) const;
+  // The string "%1 (why)" of the rule that disables the command now; 0 when
+  // none does. The command updates enable by it.
+  unsigned Refusal(int id);
+  unsigned MaskRefusal(int id) const;
+  unsigned CommonRefusal(int id) const;
+  unsigned SignallingRefusal(int id) const;
+  unsigned ItemRefusal(int id) const;
+  static std::string MenuEntryText(int id);
   void UpdateRecentFile(CmdUI& cmd) const;
   int KeyFunctionVariant() const;
   void Upload();

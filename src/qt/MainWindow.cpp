@@ -15,11 +15,12 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 
 #include "MenuTemplate.h"
-#include "app/CMainFrame.h"
+#include "menus/128_mainframe.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Window.h"
@@ -41,12 +42,29 @@ QString PromptLine(unsigned id, int n) {
   return n < lines.size() ? lines[n] : QString();
 }
 
-// A printer, 16 x 16: '#' outline, 'w' paper, 'g' body, 'G' lamp, '.' clear.
+// Pictures the style has none of, 16 x 16: '#' outline, 'w' paper, 'g' grey,
+// 'G' green, 'b' brown, '.' clear. A printer:
 const char* const kPrinterArt[16] = {
     "................", "....########....", "....#wwwwww#....", "....#w####w#....",
     "....#wwwwww#....", "..############..", ".#gggggggggggg#.", ".#gggggggggGGg#.",
     ".#gggggggggggg#.", ".##############.", ".#g#wwwwwwww#g#.", "...#w######w#...",
     "...#wwwwwwww#...", "...#w####www#...", "...##########...", "................",
+};
+
+// Copy: a page laid over another.
+const char* const kCopyArt[16] = {
+    "................", ".########.......", ".#wwwwww#.......", ".#w####w#.......",
+    ".#wwwwww#.......", ".#w############.", ".#wwww#wwwwwww#.", ".#w####w#####w#.",
+    ".#wwww#wwwwwww#.", ".#wwww#w#####w#.", ".######wwwwwww#.", "......#w#####w#.",
+    "......#wwwwwww#.", "......#wwwwwww#.", "......#########.", "................",
+};
+
+// Paste: a page on a clipboard, 'b' its board.
+const char* const kPasteArt[16] = {
+    "................", "...######.......", ".###gggg###.....", ".#b######b#.....",
+    ".#bbbbbbbb#.....", ".#bbbbbbbb#.....", ".#bbbb#########.", ".#bbbb#wwwwwww#.",
+    ".#bbbb#w#####w#.", ".#bbbb#wwwwwww#.", ".#bbbb#w#####w#.", ".#bbbb#wwwwwww#.",
+    ".#bbbb#w#####w#.", ".#bbbb#wwwwwww#.", ".######wwwwwww#.", "......#########.",
 };
 
 QIcon ArtIcon(const char* const* art) {
@@ -59,6 +77,7 @@ QIcon ArtIcon(const char* const* art) {
                      : c == 'w' ? qRgb(255, 255, 255)
                      : c == 'g' ? qRgb(192, 192, 192)
                      : c == 'G' ? qRgb(0, 160, 0)
+                     : c == 'b' ? qRgb(160, 96, 32)
                                 : qRgba(0, 0, 0, 0));
     }
   return QIcon(QPixmap::fromImage(image));
@@ -85,8 +104,8 @@ const ToolButton kToolButtons[] = {
     {57601, QStyle::SP_DialogOpenButton, "Open"},
     {57603, QStyle::SP_DialogSaveButton, "Save"},
     {0, QStyle::SP_CustomBase, ""},
-    {57634, QStyle::SP_FileDialogContentsView, "Copy"},
-    {57637, QStyle::SP_FileDialogDetailedView, "Paste"},
+    {57634, QStyle::SP_CustomBase, "Copy", kCopyArt},
+    {57637, QStyle::SP_CustomBase, "Paste", kPasteArt},
     {0, QStyle::SP_CustomBase, ""},
     {57607, QStyle::SP_CustomBase, "Print", kPrinterArt},
     {0, QStyle::SP_CustomBase, ""},
@@ -254,6 +273,8 @@ void MainWindow::BuildToolBar() {
     action->setIcon(b.art ? ArtIcon(b.art) : ToolIcon(this, b.icon));
     toolBar_->addAction(action);
     toolActions_.push_back(action);
+    // Qt hovers no disabled button: its prompt is asked for on entering.
+    if (QWidget* button = toolBar_->widgetForAction(action)) button->installEventFilter(this);
   }
 }
 
@@ -275,8 +296,7 @@ QString MainWindow::ToolTipFor(unsigned id, bool enabled) const {
   for (const ToolButton& b : kToolButtons)
     if (b.id == id && tip.isEmpty()) tip = QString::fromLatin1(b.text);
   if (enabled) return tip;
-  return QString::fromLatin1(LoadStr(CMainFrame::kNotAvailablePromptId).c_str())
-      .replace(QStringLiteral("%1"), tip);
+  return QString::fromLatin1(LoadStr(IDS_NOT_AVAILABLE).c_str()).replace(QStringLiteral("%1"), tip);
 }
 
 // Qt hovers no disabled menu entry: the prompt of one under the mouse says
@@ -285,6 +305,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == menuBar() && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
     QTimer::singleShot(0, this, &MainWindow::LeaveMenus);
+  if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && frame_)
+    if (auto* button = qobject_cast<QToolButton*>(watched); button && button->defaultAction()) {
+      if (event->type() == QEvent::Leave)
+        ShowIdleMessage();
+      else
+        frame_->SendMessage(WM_SETMESSAGESTRING, button->defaultAction()->data().toUInt());
+    }
   if (event->type() == QEvent::MouseMove && frame_)
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -292,6 +319,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         frame_->SendMessage(WM_SETMESSAGESTRING, a->data().toUInt());
     }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The frame words every prompt in its message pane (with why a command is
+// disabled): Qt's own status tips, which would be laid over that pane with
+// the bare prompt, are not shown.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(event);
 }
 
 void MainWindow::ActivateMenus() {

@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow {
   static QString ClockText(int hour, int minute);
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

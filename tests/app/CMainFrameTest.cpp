@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FrameFixture.h"
 #include "Inc/CPtSheetS.h"
 #include "Inc/HelpContextSource.h"
@@ -140,6 +142,68 @@ TEST_F(FrameTest, CommandsWithoutTheirScreenAreDisabledAndSaySo) {
   mainFrame.SendMessage(WM_SETMESSAGESTRING, 32774);
   EXPECT_EQ(mainFrame.StatusText(0), "Scan Parameters");
 }
+
+namespace {
+// A command disabled by a rule; the rule's condition is set up, the prompt
+// names it.
+struct Disabled {
+  const char* name;
+  int productType;
+  int family;  // 1 2-tone, 0 5-tone
+  int lcdType;
+  std::function<void()> setUp;
+  int id;
+  const char* prompt;
+};
+void PrintTo(const Disabled& d, std::ostream* os) { *os << d.name; }
+class DisabledCommands : public FrameTest, public ::testing::WithParamInterface<Disabled> {};
+
+const Disabled kDisabled[] = {
+    {"ModemNeedsDeveloperMode", 0, 1, 1, [] {}, 32786, "Modem setting (developer mode only)"},
+    {"HardwareInitNeedsDeveloperMode", 0, 1, 1, [] {}, 32856,
+     "Initialize the hardware data of the radio (developer mode only)"},
+    {"ExtMicColumnNeedsDeveloperMode", 0, 1, 1, [] {}, 32840, "Ext Mic (developer mode only)"},
+    {"ExtMicColumnIsForMobiles", 2, 1, 1, [] { DeveloperMode = 1; }, 32840,
+     "Ext Mic (mobile radios only)"},
+    {"DsubIsForMobiles", 2, 1, 1, [] {}, 32782, "DSUB-15 (mobile radios only)"},
+    {"PowerSaveColumnIsForHandhelds", 0, 1, 1, [] {}, 32826, "Power Save (handheld radios only)"},
+    {"CtcssIsForHandhelds", 0, 1, 1, [] {}, 32808, "Non Standard CTCSS (handheld radios only)"},
+    {"TwoToneTableIsForTwoTone", 0, 0, 1, [] {}, 32798, "2-Tone Table (2-tone signalling only)"},
+    {"SelectableToneNeedsADisplay", 0, 1, 0, [] {}, 32792,
+     "Selectable Tone (radios with a display only)"},
+    {"DtmfCodeWithoutKeypadMic", 0, 1, 1, [] { fsetKeypadMic(RadioImage, 1); }, 32795,
+     "DTMF Code (keypad microphone disabled)"},
+    {"Mdc1200NotForThisModel", 0, 1, 1, [] { RadioImage[3] = 0; }, 32802,
+     "MDC1200 (not for this model)"},
+    {"OtarNeedsEncryption", 0, 1, 1, [] { RadioImage[3] = 0; }, 32787,
+     "OTAR Setting (needs the P25 encryption option)"},
+    {"FieldProgramIsEditionF", 2, 1, 1, [] {}, 32785, "Field Program (edition F only)"},
+    {"AniColumnWithMdc1200Ani", 0, 1, 1,
+     [] {
+       DtmfData dtmf;
+       AniSetting ani;
+       dtmf.LoadAni(ani, RadioImage);
+       ani.aniType = 1;
+       dtmf.StoreAni(ani, RadioImage);
+     },
+     32831, "ANI (the ANI type is MDC1200)"},
+};
+}  // namespace
+
+TEST_P(DisabledCommands, SayWhyInTheStatusBar) {
+  const Disabled& d = GetParam();
+  RegisterAll();
+  MakeModel(d.productType, 0, d.lcdType);
+  TheOptionState->signallingFamily = static_cast<std::uint8_t>(d.family);
+  d.setUp();
+  mainFrame.SelectCommandMaskTable();
+  mainFrame.CreateStatusBar({"", "", "", "", ""});
+  EXPECT_FALSE(Update(d.id).enabled);
+  mainFrame.SendMessage(WM_SETMESSAGESTRING, static_cast<WPARAM>(d.id));
+  EXPECT_EQ(mainFrame.StatusText(0), d.prompt);
+}
+INSTANTIATE_TEST_SUITE_P(Rules, DisabledCommands, ::testing::ValuesIn(kDisabled),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 struct AfterStep {

@@ -316,6 +316,77 @@ TEST_F(Keyboard, ADisabledCommandSaysWhy) {
   file->close();
 }
 
+// Each Alt+letter opens one menu, each time the same; a letter in a menu
+// runs its one entry at once.
+TEST_F(Keyboard, EachMenuLetterReachesOneMenuAndOneEntry) {
+  QMenu* help = MenuOf(QStringLiteral("&Help"));
+  QMenu* channel = nullptr;
+  for (QAction* a : run.Main()->menuBar()->actions())
+    if (QString(a->text()).remove(QLatin1Char('&')) == QStringLiteral("Channel"))
+      channel = a->menu();
+  ASSERT_TRUE(help && channel);
+  for (int i = 0; i < 2; ++i) {
+    Press(Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(help->isVisible()) << "press " << i;
+    EXPECT_FALSE(channel->isVisible()) << "press " << i;
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+  }
+  Press(Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(channel->isVisible());
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
+  ASSERT_TRUE(GridHasFocus());
+
+  QString opened;
+  ModalScript script({[&](QWidget* w) {
+    opened = w->windowTitle();
+    ModalScript::Press(w, Qt::Key_Escape);
+  }});
+  Press(Qt::Key_S, Qt::AltModifier);
+  Press(Qt::Key_N);
+  EXPECT_TRUE(script.Done()) << S(script.LeftOpen().join(','));
+  EXPECT_EQ(S(opened), "Non Standard DCS");
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// Hovered with the mouse, a disabled menu entry or toolbar button says in the
+// status bar why it is disabled, and nothing is laid over that.
+TEST_F(Keyboard, HoveringADisabledCommandShowsWhyInTheStatusBar) {
+  auto shown = [this] {
+    QApplication::processEvents();
+    QStatusBar* bar = run.Main()->statusBar();
+    if (!bar->currentMessage().isEmpty()) return bar->currentMessage();
+    for (auto* label : bar->findChildren<QLabel*>())
+      if (label->isVisible() && label->text() == Status()) return label->text();
+    return QStringLiteral("<nothing>");
+  };
+  Press(Qt::Key_C, Qt::AltModifier);
+  QMenu* common = MenuOf(QStringLiteral("&Common"));
+  ASSERT_TRUE(common->isVisible());
+  QAction* modem = run.Main()->ActionFor(ID_MODEM);
+  ASSERT_FALSE(modem->isEnabled());
+  QAction* hardware = run.Main()->ActionFor(ID_HARDWARE);
+  QTest::mouseMove(common, common->actionGeometry(hardware).center());
+  EXPECT_EQ(S(shown()), "Hardware Parameters");
+  QTest::mouseMove(common, common->actionGeometry(modem).center());
+  EXPECT_EQ(S(shown()), "Modem setting (developer mode only)");
+  common->close();
+  QApplication::processEvents();
+
+  // A view without the printed report takes no print command.
+  run.Program().View()->SetHooks({});
+  run.Main()->AttachFrame(run.Main()->Frame());
+  auto* bar = run.Main()->findChild<QToolBar*>();
+  QWidget* print = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->data().toUInt() == ID_FILE_PRINT) print = bar->widgetForAction(a);
+  ASSERT_NE(print, nullptr);
+  ASSERT_FALSE(print->isEnabled());
+  QTest::mouseMove(print, print->rect().center());
+  EXPECT_EQ(S(shown()), "Print the data (not available in this version)");
+}
+
 TEST_F(Keyboard, BoxesShowOnlyTheirButtonsAndF1SaysWhereHelpWasLookedFor) {
   QStringList buttons, helpText;
   ModalScript script({[&](QWidget* w) {

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "QtTestApp.h"
@@ -94,6 +95,80 @@ TEST(MainWindow, ThePrintButtonShowsAPrinter) {
   EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
 }
 
+// The painted button shows the picture of its command; Copy shows one page
+// laid over another, Paste a page on a clipboard, not the file dialog's view
+// pictures they showed before.
+TEST(MainWindow, CopyAndPasteButtonsShowWhatTheyDo) {
+  RunningProgram run;
+  ASSERT_TRUE(run.Started());
+  run.Main()->AttachFrame(run.Main()->Frame());  // the toolbar follows the view at once
+  QApplication::processEvents();
+  auto* bar = run.Main()->findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  const QImage before[] = {
+      bar->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16).toImage(),
+      bar->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16).toImage()};
+  std::map<QString, QImage> art;
+  for (QAction* a : bar->actions()) {
+    if (a->text() != QStringLiteral("Copy") && a->text() != QStringLiteral("Paste")) continue;
+    ASSERT_TRUE(a->isEnabled()) << "a disabled button is drawn greyed";
+    const QImage icon = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage painted =
+        bar->widgetForAction(a)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The picture's opaque pixels are on the button as they are in the picture.
+    bool found = false;
+    for (int oy = 0; !found && oy + 16 <= painted.height(); ++oy)
+      for (int ox = 0; !found && ox + 16 <= painted.width(); ++ox) {
+        bool same = true;
+        for (int y = 0; same && y < 16; ++y)
+          for (int x = 0; same && x < 16; ++x)
+            if (qAlpha(icon.pixel(x, y)) == 255)
+              same = (painted.pixel(ox + x, oy + y) & 0xFFFFFFu) == (icon.pixel(x, y) & 0xFFFFFFu);
+        found = same;
+      }
+    EXPECT_TRUE(found) << a->text().toStdString() << " is not painted with its picture";
+    for (const QImage& old : before)
+      EXPECT_FALSE(icon == old.convertToFormat(QImage::Format_ARGB32)) << a->text().toStdString();
+    art[a->text()] = icon;
+  }
+  ASSERT_EQ(art.size(), 2u);
+  const QImage& copy = art[QStringLiteral("Copy")];
+  // Two pages: the one behind at the top left, the one in front lower right.
+  EXPECT_EQ(copy.pixel(3, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(copy.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(copy.pixel(10, 12), qRgb(255, 255, 255));
+  EXPECT_EQ(copy.pixel(14, 14), qRgb(0, 0, 0));
+  const QImage& paste = art[QStringLiteral("Paste")];
+  // A brown board with its clip, a white page on it.
+  const QRgb board = paste.pixel(3, 8);
+  EXPECT_GT(qRed(board), qGreen(board));
+  EXPECT_GT(qGreen(board), qBlue(board));
+  EXPECT_EQ(paste.pixel(5, 2), qRgb(192, 192, 192));
+  EXPECT_EQ(paste.pixel(10, 9), qRgb(255, 255, 255));
+}
+
+// No two entries of one menu, nor two titles of the menu bar, share a
+// mnemonic.
+TEST(MainWindow, MnemonicsAreUniqueInEveryMenu) {
+  TestApp();
+  MainWindow window;
+  window.CommandActions();  // every menu made
+  auto check = [](const QString& where, const QList<QAction*>& actions) {
+    std::map<QString, QStringList> byKey;
+    for (QAction* a : actions) {
+      const QKeySequence key = QKeySequence::mnemonic(a->text());
+      if (!a->isSeparator() && !key.isEmpty()) byKey[key.toString()] << a->text();
+    }
+    for (const auto& [key, texts] : byKey)
+      EXPECT_EQ(texts.size(), 1) << where.toStdString() << ": " << key.toStdString() << " on "
+                                 << texts.join(QStringLiteral(", ")).toStdString();
+  };
+  check(QStringLiteral("menu bar"), window.menuBar()->actions());
+  const QList<QMenu*> menus = window.findChildren<QMenu*>();
+  EXPECT_GE(menus.size(), 10);
+  for (QMenu* menu : menus) check(menu->title(), menu->actions());
+}
+
 namespace {
 struct CountingView : FrameView {
   std::vector<int> commands;
@@ -163,7 +238,7 @@ TEST(MainWindow, MenusAndToolbarCarryTheFramesCommands) {
   MainWindow window;
   QStringList titles;
   for (QAction* a : window.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Common", "&Signalling", "C&hannel",
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Common", "&Signalling", "Ch&annel",
                                  "&Radio", "&Help"}));
   for (unsigned id : {57600u, 32772u, 32792u, 32851u, 32856u, 32861u, 32882u, 32871u, 32872u})
     EXPECT_NE(window.ActionFor(id), nullptr) << id;
