@@ -21,7 +21,7 @@ template <class T>
 using Ref = FieldRef<S, T>;
 
 constexpr long kMaxOscUnits = 9999000;  // 99.99 MHz in 10 Hz units
-constexpr long kMaxRangeUnits = 99999999;
+constexpr long kMaxRangeUnits = kMaxLimitUnits;
 constexpr double kUnitsPerMHz = 100000.0;
 
 std::string Printf(const char* format, double v) {
@@ -85,7 +85,8 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
       return std::min(*v, max);
     };
   };
-  // A range end is refused when it would cross the other end.
+  // A range end is refused when it would meet or cross the other end: the
+  // range would hold no band, and Open would mend it.
   auto rangeEnd = [this, developer, mhzUpTo](int id, int HardwareLimits::*end,
                                              int HardwareLimits::*other, bool low) {
     FieldBinding<S> row =
@@ -100,7 +101,8 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
       const std::optional<long> v = parse(text);
       if (!v) return ParseResult::Refused;
       const int units = static_cast<int>(*v);
-      if (low ? units > hardwareLimits.*other : units < hardwareLimits.*other)
+      const int otherEnd = hardwareLimits.*other;
+      if (!LimitsHoldBand(low ? units : otherEnd, low ? otherEnd : units))
         return ParseResult::Refused;
       hardwareLimits.*end = units;
       return ParseResult::Accepted;

@@ -99,7 +99,9 @@ struct PllWord {
 
 PllWord RxWord(int freq, int stepRow, int spacing, int band, double offsetMHz, int side,
                int subBand) {
-  int t = static_cast<int>(offsetMHz * 100000);
+  // Rounded as the decoder rounds it: truncating the binary product can
+  // leave it 10 Hz low and the code a step off.
+  const int t = FreqToUnits(offsetMHz);
   int x = side == 1 ? freq + t : freq - t;
   if (x % 10 == 9) ++x;
   int k = 0;

@@ -22,6 +22,7 @@
 #include "model/OptionUnitAccessors.h"
 #include "model/OtarAccessors.h"
 #include "model/RadioSetup.h"
+#include "model/SetupAccessors.h"
 #include "model/SubBandUnit.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
@@ -405,8 +406,9 @@ void ChannelData::ReadFrequencies(const std::uint8_t* b, const std::uint8_t* img
   const RadioSetup& rs = CurrentRadioSetup();
   const int sub = BlockSubBand(b, img);
   const int side = sub == 0 ? rs.localOffsetSide : rs.subLocalOffsetSide;
-  double mhz =
-      fgetChRxFrequency(b, fgetChRxStep(b), rs.spacing, rs.band, rs.firstIfMHz, side) / 100000.0;
+  // With the first IF the image will hold: what the next Open reads.
+  const double firstIf = LocalOffsetFreqAsStored(rs.firstIfMHz);
+  double mhz = fgetChRxFrequency(b, fgetChRxStep(b), rs.spacing, rs.band, firstIf, side) / 100000.0;
   rs.SnapFrequency(mhz, sub);
   rx = FreqToUnits(mhz);
   mhz = fgetChTxFrequency(b, fgetChTxStep(b), rs.spacing, rs.band) / 100000.0;
@@ -836,6 +838,16 @@ void ChannelData::SetRxFreqFromText(const std::string& text) {
     txFreq = RoundTo5(u);
   }
   rxFreq = RoundTo5(FreqToUnits(x));
+  // A sub-band RX leaves the TX as it was; one the channel never had (no
+  // code) becomes the band's default, as a new channel holds it.
+  if (subBand != 0 && (StorableMismatch(RadioImage) & kTxChanged)) {
+    ChannelData fresh;
+    fresh.SetBandDefault(rs.band);
+    double t = fresh.txFreq / 100000.0;
+    txStep = rs.SnapFrequency(t, 0);
+    txFreq = FreqToUnits(t);
+    ComputeTxAlignment(txFreq);
+  }
 }
 
 void ChannelData::SetTxFreqFromText(const std::string& text) {

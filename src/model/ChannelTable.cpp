@@ -328,10 +328,9 @@ void ChannelTable::CorrectChannelReferences(std::uint8_t* img) const {
 
   ScanData scan;
   scan.LoadFromImage(img, groups);
-  if (!IsUsedInGroup(scan.homeGroup - 1, scan.homeChannel - 1)) {
-    scan.homeGroup = 1;
-    scan.homeChannel = 1;
-  }
+  const auto [home, homeGroup] = KeptHomeChannel(scan.homeChannel, scan.homeGroup);
+  scan.homeChannel = home;
+  scan.homeGroup = static_cast<std::uint8_t>(homeGroup);
   scan.StoreToImage(img, groups);
 
   ChannelSwitchTable sw;
@@ -380,8 +379,7 @@ std::vector<StorableChange> ChannelTable::MakeStorable(std::uint8_t* img) {
 }
 
 // As a typed home channel: the ordinal counts, in the group that holds it,
-// when that channel is programmed; else the store's fallback, group 1,
-// channel 1.
+// when that channel is programmed; else the fallback the store writes.
 void ChannelTable::MakeHomeChannelStorable(std::uint8_t* img,
                                            std::vector<StorableChange>& changes) const {
   const ChannelGroups groups = GroupsOfChannelTable(*this);
@@ -389,11 +387,7 @@ void ChannelTable::MakeHomeChannelStorable(std::uint8_t* img,
   scan.LoadFromImage(img, groups);
   const int n = scan.homeChannel;
   const int g = scan.homeGroup;
-  const bool usable = n >= 1 && n <= totalChannels && IsUsed(n - 1);
-  const int holder = usable ? groups.GroupOfOrdinal(n) : 0;
-  if (holder == g && holder != 0) return;
-  int newGroup = holder, newChannel = n;
-  if (holder == 0) newGroup = newChannel = 1;
+  const auto [newChannel, newGroup] = KeptHomeChannel(n, g);
   if (newGroup == g && newChannel == n) return;
   scan.homeGroup = static_cast<std::uint8_t>(newGroup);
   scan.homeChannel = newChannel;
@@ -401,6 +395,17 @@ void ChannelTable::MakeHomeChannelStorable(std::uint8_t* img,
   StorableChange c{StorableChange::HomeChannel, g, 0, n, newChannel};
   c.afterGroup = newGroup;
   changes.push_back(c);
+}
+
+std::pair<int, int> ChannelTable::KeptHomeChannel(int ordinal, int group) const {
+  const ChannelGroups groups = GroupsOfChannelTable(*this);
+  auto programmed = [&](int n) { return n >= 1 && n <= totalChannels && IsUsed(n - 1); };
+  if (programmed(ordinal) && groups.GroupOfOrdinal(ordinal) == group && group != 0)
+    return {ordinal, group};
+  // Channel 1 in the group that holds it: the next load reads "group 1" as
+  // the first group that has channels.
+  const int first = groups.GroupOfOrdinal(1);
+  return {1, first != 0 ? first : 1};
 }
 
 bool ChannelTable::FindUnstorableChannel(const std::uint8_t* img, StorableChange& found) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/AlignTableAccessors.h"
@@ -135,6 +136,10 @@ class ChannelTable {
   void KeepLoadedBlocks(const std::uint8_t* img);
   bool IsAsLoaded(int j, const std::uint8_t* img) const;
   void MakeHomeChannelStorable(std::uint8_t* img, std::vector<StorableChange>& changes) const;
+  // The home channel (ordinal, 1-based group) that stays as the next load
+  // reads it: home itself when it is programmed in the group that holds it,
+  // else the first programmed channel in its group.
+  std::pair<int, int> KeptHomeChannel(int ordinal, int group) const;
 
   // The blocks as the last load read them: a record no group uses is stored
   // back as it was read while it is unchanged.

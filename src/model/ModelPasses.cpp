@@ -46,9 +46,40 @@ void ClearChannelAreas(std::uint8_t* img) {
 }
 
 std::vector<StorableChange> LoadModelFromFileImage() {
+  // The limits first: every channel is read into them.
+  TheRadioSetup->LoadFromImage(RadioImage);
+  std::vector<StorableChange> changes = MendBandLimits(*TheRadioSetup, RadioImage);
   LoadModelFromImage();
   NormalizeOptionUnitFields();
-  return TheChannelTable->MakeStorable(RadioImage);
+  const std::vector<StorableChange> channels = TheChannelTable->MakeStorable(RadioImage);
+  changes.insert(changes.end(), channels.begin(), channels.end());
+  return changes;
+}
+
+std::vector<StorableChange> MendBandLimits(const RadioSetup& setup, const std::uint8_t* img) {
+  double offset = 0;
+  int low = 0, high = 0, subLow = 0, subHigh = 0;
+  setup.GetImageBandLimits(img, setup.band, offset, low, high, subLow, subHigh);
+  struct Pair {
+    StorableChange::Kind kind;
+    int& low;
+    int& high;
+    int defaultLow, defaultHigh;
+  };
+  const Pair pairs[] = {
+      {StorableChange::BandLimits, BandLowLimit, BandHighLimit, low, high},
+      {StorableChange::SubBandLimits, SubBandLowLimit, SubBandHighLimit, subLow, subHigh}};
+  std::vector<StorableChange> changes;
+  for (const Pair& p : pairs) {
+    if (LimitsHoldBand(p.low, p.high)) continue;
+    StorableChange c{p.kind, 0, 0, p.low, p.defaultLow};
+    c.beforeHigh = p.high;
+    c.afterHigh = p.defaultHigh;
+    changes.push_back(c);
+    p.low = p.defaultLow;
+    p.high = p.defaultHigh;
+  }
+  return changes;
 }
 
 void NormalizeOptionUnitFields() {

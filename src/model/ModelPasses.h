@@ -4,6 +4,8 @@
 
 #include "model/StorableChange.h"
 
+class RadioSetup;
+
 // The two passes between the shared model and the current image RadioImage.
 
 // Decodes the set-up record first (it selects the layout), then the type
@@ -19,6 +21,9 @@ void ClearChannelAreas(std::uint8_t* img);
 // option-unit fields normalised as their model loads them, and the values
 // the image cannot store made storable. Returns what was changed.
 std::vector<StorableChange> LoadModelFromFileImage();
+// Band limits (the shared globals) that cannot hold the band of the set-up
+// become the band's own; returns what was changed.
+std::vector<StorableChange> MendBandLimits(const RadioSetup& setup, const std::uint8_t* img);
 // Stores the option-unit fields as their model loads them (the LCD-type-0
 // contrast and dimmer).
 void NormalizeOptionUnitFields();

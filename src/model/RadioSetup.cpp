@@ -137,6 +137,8 @@ void RadioSetup::GetImageBandLimits(const std::uint8_t* img, int bandIndex, doub
   }
 }
 
+bool LimitsHoldBand(int low, int high) { return low >= 0 && high > low && high <= kMaxLimitUnits; }
+
 void RadioSetup::SetupBand(int bandIndex, double& autoTxOffset, int& lowLimit, int& highLimit,
                            int& subLow, int& subHigh) {
   if (bandIndex < 0 || bandIndex >= kBandCount) return;

@@ -52,3 +52,10 @@ class RadioSetup {
 // 1 near a whole megahertz / near a harmonic of the radio's clock, else 0.
 int IsNearWholeMegahertz(double mhz);
 int IsNearClockHarmonic(double mhz);
+
+// The highest band limit a data file or the Hardware screen holds (10 Hz units).
+inline constexpr int kMaxLimitUnits = 99999999;
+// True when low-high (10 Hz units) can be band limits: a range that holds
+// frequencies, none above the highest limit. An empty range reads every
+// channel as one frequency (0.00000 MHz for a zeroed high limit).
+bool LimitsHoldBand(int low, int high);

@@ -11,11 +11,14 @@ using namespace SetupField;
 // whole in the second.
 struct RegisterPair {
   int offset;
-  double stepKHz;
+  long long stepHz;
   int bias = 0;
 
-  void Set(std::uint8_t* img, int highBits, double kHz) const {
-    unsigned value = static_cast<unsigned>(static_cast<int>(std::trunc(kHz / stepKHz)) - bias);
+  // Whole hertz divided in integers: a product in binary floating point
+  // can land just under an exact multiple and truncate a step low.
+  int Value(long long hz) const { return static_cast<int>(hz / stepHz) - bias; }
+  void Set(std::uint8_t* img, int highBits, long long hz) const {
+    const unsigned value = static_cast<unsigned>(Value(hz));
     ImageField{Area::Settings, offset, 0, highBits}.Set(img, (value >> 8) & ((1u << highBits) - 1));
     ImageField{Area::Settings, offset + 1}.Set(img, value & 0xFF);
   }
@@ -23,31 +26,39 @@ struct RegisterPair {
     return ImageField{Area::Settings, offset, 0, highBits}.Get(img) << 8 |
            ImageField{Area::Settings, offset + 1}.Get(img);
   }
+  double MHzOf(unsigned value) const { return static_cast<double>(value * stepHz) / 1e6; }
 };
 
+long long WholeHz(double mhz) { return std::llround(mhz * 1e6); }
+
 constexpr int kOscHighBits = 4;
-constexpr RegisterPair kOscPairs[] = {{549, 40}, {553, 40}, {557, 50}, {561, 50},
-                                      {565, 20}, {569, 20}, {573, 10}, {577, 10}};
+constexpr RegisterPair kOscPairs[] = {{549, 40000}, {553, 40000}, {557, 50000}, {561, 50000},
+                                      {565, 20000}, {569, 20000}, {573, 10000}, {577, 10000}};
 constexpr int kIfHighBits = 7;
 // Main and sub-band receiver pairs of each step; the 1.25 kHz register is biased.
-constexpr RegisterPair kIfPairs[] = {{581, 5},           {589, 5},          {583, 6.25},
-                                     {591, 6.25},        {585, 2.5},        {593, 2.5},
-                                     {587, 1.25, 16384}, {595, 1.25, 16384}};
+constexpr RegisterPair kIfPairs[] = {{581, 5000},        {589, 5000},       {583, 6250},
+                                     {591, 6250},        {585, 2500},       {593, 2500},
+                                     {587, 1250, 16384}, {595, 1250, 16384}};
 constexpr int kSideCopies = 4;
 }  // namespace
 
 double fgetLocalOffsetFreq(const std::uint8_t* img) {
-  return kIfPairs[0].Get(img, kIfHighBits) * kIfPairs[0].stepKHz / 1000.0;
+  return kIfPairs[0].MHzOf(kIfPairs[0].Get(img, kIfHighBits));
 }
 void fsetLocalOffsetFreq(std::uint8_t* img, double mhz) {
-  for (const auto& p : kIfPairs) p.Set(img, kIfHighBits, mhz * 1000.0);
+  for (const auto& p : kIfPairs) p.Set(img, kIfHighBits, WholeHz(mhz));
+}
+double LocalOffsetFreqAsStored(double mhz) {
+  const RegisterPair& main = kIfPairs[0];
+  const unsigned mask = (1u << (8 + kIfHighBits)) - 1;
+  return main.MHzOf(static_cast<unsigned>(main.Value(WholeHz(mhz))) & mask);
 }
 
 double fgetMasterOscFreq(const std::uint8_t* img) {
-  return kOscPairs[0].Get(img, kOscHighBits) * kOscPairs[0].stepKHz / 1000.0;
+  return kOscPairs[0].MHzOf(kOscPairs[0].Get(img, kOscHighBits));
 }
 void fsetMasterOscFreq(std::uint8_t* img, double mhz) {
-  for (const auto& p : kOscPairs) p.Set(img, kOscHighBits, mhz * 1000.0);
+  for (const auto& p : kOscPairs) p.Set(img, kOscHighBits, WholeHz(mhz));
 }
 
 unsigned fgetLocalOffsetSide(const std::uint8_t* img) { return LocalOffsetSide.Get(img); }

@@ -42,6 +42,8 @@ KM_FIELD_ACCESSORS(MobileLcdType, SetupField::MobileLcdType)
 // eight register pairs and keeps the side bits that share their bytes.
 double fgetLocalOffsetFreq(const std::uint8_t* img);
 void fsetLocalOffsetFreq(std::uint8_t* img, double mhz);
+// The first IF the image holds after fsetLocalOffsetFreq(mhz).
+double LocalOffsetFreqAsStored(double mhz);
 // Reference crystal in MHz, read from the first 40 kHz register; the setter
 // writes all eight oscillator register pairs.
 double fgetMasterOscFreq(const std::uint8_t* img);

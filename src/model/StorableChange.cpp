@@ -24,12 +24,25 @@ std::string StorableChange::Where() const {
       break;
     case HomeChannel:
       return "Home Channel";
+    case BandLimits:
+      return "Band";
+    case SubBandLimits:
+      return "Sub Band";
   }
   return buf;
 }
 
 std::string StorableChange::BeforeText() const {
-  return kind == RxFrequency || kind == TxFrequency ? Mhz(before) : std::to_string(before);
+  switch (kind) {
+    case RxFrequency:
+    case TxFrequency:
+      return Mhz(before);
+    case BandLimits:
+    case SubBandLimits:
+      return Mhz(before) + " - " + Mhz(beforeHigh);
+    default:
+      return std::to_string(before);
+  }
 }
 
 std::string StorableChange::Text() const {
@@ -46,6 +59,12 @@ std::string StorableChange::Text() const {
     case HomeChannel:
       std::snprintf(buf, sizeof buf, "%s: %d (Group %d) -> %d (Group %d)", Where().c_str(), before,
                     group, after, afterGroup);
+      break;
+    case BandLimits:
+    case SubBandLimits:
+      std::snprintf(buf, sizeof buf, "%s: %s - %s -> %s - %s MHz", Where().c_str(),
+                    Mhz(before).c_str(), Mhz(beforeHigh).c_str(), Mhz(after).c_str(),
+                    Mhz(afterHigh).c_str());
       break;
   }
   return buf;

@@ -99,6 +99,11 @@ const ResaveFile kResaveFiles[] = {
     {"NewLcdType0", "lcd0_newdoc.k31", ""},
     {"ScanStartPastItsGroup", "scan_start.k31", ""},
     {"OffGridStatus", "rx_offgrid_status.k31", ""},
+    {"FirstIfTruncatedBefore", "first_if_64_85.k31", ""},
+    {"HomeWhereGroup1IsEmpty", "home_group1_empty.k31",
+     "Home Channel: 455 (Group 32) -> 1 (Group 2)"},
+    {"BandHighLimitZero", "trailer_high_limit_0.k31",
+     "Band: 134.00000 - 0.00000 -> 134.00000 - 178.00000 MHz"},
 };
 
 class ResaveFileTest : public ResaveTest, public ::testing::WithParamInterface<ResaveFile> {};

@@ -159,6 +159,8 @@ const EntryCase kEntries[] = {
     {"BandFrom", IDC_HW_BAND_FROM, "140", "140.00000 MHz", false},
     {"BandFromAboveHigh", IDC_HW_BAND_FROM, "200", "134.00000 MHz", true},
     {"BandToBelowLow", IDC_HW_BAND_TO, "100", "178.00000 MHz", true},
+    // An empty range, which Open would mend.
+    {"BandToAtLow", IDC_HW_BAND_TO, "134", "178.00000 MHz", true},
     {"NoDigitsReadsZero", IDC_HW_SCAN_PLL_B, " ", "0  ", false},
     {"SqReleaseDashIsItsMinimum", IDC_HW_SQ_RELEASE, "-", "5   msecs", false},
     {"RefXtalNoDigitsRefused", IDC_HW_REF_XTAL, " ", "16.80 MHz", true},

@@ -4,6 +4,8 @@
 
 #include "ChannelTestEnv.h"
 #include "MessageRecorder.h"
+#include "model/ChannelBlock.h"
+#include "model/ChannelColumns.h"
 #include "model/SubBandUnit.h"
 
 namespace {
@@ -455,6 +457,41 @@ TEST(ChannelCells, FrequenciesTheRadioCannotHoldAreRefused) {
                                           " MHz cannot be stored in the radio's channel data.\r\n"
                                           "Please enter another frequency.");
   }
+}
+
+// A sub-band frequency typed into a channel as New, Open (an empty block),
+// a cleared row or a band default leaves it: the TX the typing does not
+// touch must not make the channel unstorable.
+TEST(ChannelCells, ASubBandFrequencyFitsEveryChannelBeforeItsFirst) {
+  struct Radio {
+    int band;
+    const char* typed;
+    int rx;
+  } radios[] = {{0, "460", 46000000}, {1, "150", 15000000}};
+  struct State {
+    const char* what;
+    void (*make)(ChannelData&);
+  } states[] = {
+      {"new", [](ChannelData& c) { c.SetDefaults(); }},
+      {"both 0", [](ChannelData& c) { c.rxFreq = c.txFreq = 0; }},
+      {"an empty block", [](ChannelData& c) { c.LoadFromBlock(ChannelBlock{}.data()); }},
+      {"band default", [](ChannelData& c) { c.SetBandDefault(CurrentRadioSetup().band); }},
+  };
+  for (const Radio& r : radios)
+    for (const State& st : states) {
+      SCOPED_TRACE(std::string(st.what) + ", band " + std::to_string(r.band));
+      ChannelEnv env(0, r.band, 1);
+      fsetSubBandUnit(env.image.data(), 1);
+      MessageRecorder messages;
+      ChannelData& c = env.table->records[kJ];
+      st.make(c);
+      c.flags = 0;
+      EXPECT_TRUE(c.SetCellText(kColRxFreq, r.typed));
+      EXPECT_TRUE(messages.shown.empty());
+      EXPECT_EQ(c.rxFreq, r.rx);
+      EXPECT_EQ(c.subBand, 1);
+      EXPECT_EQ(c.StorableMismatch(env.image.data()), 0);
+    }
 }
 
 TEST(ChannelCells, DecimalIdFormat) {

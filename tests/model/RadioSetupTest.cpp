@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ModelTestSupport.h"
+#include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -122,6 +126,47 @@ TEST(SetupAccessors, FirstIfRegisters) {
     }
     EXPECT_DOUBLE_EQ(fgetLocalOffsetFreq(img.data()), c.mhz);
   }
+}
+
+// Every value the Hardware screen takes (two decimals, 0-99.99 MHz) lands
+// in each register as the exact quotient in whole hertz, and the first IF
+// reads back as typed: a binary product truncated one step low would move
+// every receive frequency.
+TEST(SetupAccessors, TypedValuesGiveExactRegisters) {
+  LayoutGuard layout(0);
+  struct Pair {
+    int off;
+    long long stepHz;
+    int bias;
+    unsigned mask;
+  };
+  const Pair ifPairs[] = {{581, 5000, 0, 0x7FFF},     {589, 5000, 0, 0x7FFF},
+                          {583, 6250, 0, 0x7FFF},     {591, 6250, 0, 0x7FFF},
+                          {585, 2500, 0, 0x7FFF},     {593, 2500, 0, 0x7FFF},
+                          {587, 1250, 16384, 0x7FFF}, {595, 1250, 16384, 0x7FFF}};
+  const Pair oscPairs[] = {{549, 40000, 0, 0xFFF}, {553, 40000, 0, 0xFFF}, {557, 50000, 0, 0xFFF},
+                           {561, 50000, 0, 0xFFF}, {565, 20000, 0, 0xFFF}, {569, 20000, 0, 0xFFF},
+                           {573, 10000, 0, 0xFFF}, {577, 10000, 0, 0xFFF}};
+  auto reg = [](const ImageBytes& img, const Pair& p) {
+    return (img[p.off] << 8 | img[p.off + 1]) & p.mask;
+  };
+  auto exact = [](long long hz, const Pair& p) {
+    return static_cast<unsigned>(static_cast<int>(hz / p.stepHz) - p.bias) & p.mask;
+  };
+  std::vector<std::string> wrong;
+  for (int v = 0; v <= 9999; ++v) {
+    const double mhz = v * 1000 / 100000.0;  // as the screen's 10 Hz units become MHz
+    const long long hz = v * 10000LL;
+    ImageBytes img{};
+    fsetLocalOffsetFreq(img.data(), mhz);
+    fsetMasterOscFreq(img.data(), mhz);
+    bool ok = FreqToUnits(fgetLocalOffsetFreq(img.data())) == v * 1000;
+    for (const Pair& p : ifPairs) ok = ok && reg(img, p) == exact(hz, p);
+    for (const Pair& p : oscPairs) ok = ok && reg(img, p) == exact(hz, p);
+    if (!ok) wrong.push_back(std::to_string(mhz));
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " values, the first "
+                             << (wrong.empty() ? "" : wrong.front());
 }
 
 TEST(SetupAccessors, EepromWords) {

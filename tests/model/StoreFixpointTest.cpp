@@ -11,6 +11,7 @@
 #include "model/ModelPasses.h"
 #include "model/RadioTypeCode.h"
 #include "model/SetupAccessors.h"
+#include "model/StorableChange.h"
 
 // A store is a fixpoint: what a load of any image shows is what the store
 // writes, and a second load and store write the same bytes.
@@ -86,6 +87,33 @@ TEST(StoreFixpoint, ARecordNoGroupUsesKeepsItsBytesUntilEdited) {
   EXPECT_TRUE(std::equal(ChannelTable::GetBlock(area, 100), ChannelTable::GetBlock(area, 101),
                          ChannelTable::GetBlock(before.data() + kChannelAreaHandheld, 100)));
   EXPECT_EQ(fgetChTag(ChannelTable::GetBlock(area, 101)), "EDITED");
+}
+
+// The read-back decodes with the first IF the image will hold. 64.85 MHz,
+// as a load reads it, is a binary value just under the exact one: the
+// receive code still takes the exact offset. A first IF no register holds
+// would move every receive frequency at the next Open: the check sees it.
+TEST(StoreFixpoint, ReadBackUsesTheFirstIfAsStored) {
+  struct Case {
+    const char* what;
+    double firstIfMHz;
+    int rx;
+    int bad;
+  } cases[] = {
+      {"1.25 kHz grid, 64.85 MHz", 64.85, 14650125, 0},
+      {"a first IF between register steps", 64.85125, 14650125, ChannelData::kRxChanged},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ChannelEnv env(0, 0, 1, 2);
+    env.setup.firstIfMHz = k.firstIfMHz;
+    env.setup.localOffsetSide = 1;
+    ChannelData c;
+    c.rxFreq = c.txFreq = k.rx;
+    double mhz = k.rx / 100000.0;
+    c.rxStep = c.txStep = env.setup.SnapFrequency(mhz, 0);
+    EXPECT_EQ(c.StorableMismatch(env.image.data()), k.bad);
+  }
 }
 
 // Damaged images: each load and store of the document's file path, twice.
@@ -181,5 +209,62 @@ TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
   // Refusals are for values no rule fits, not the rule.
   EXPECT_LT(refused, kImages / 20);
   EXPECT_GT(changedAtOpen, kImages / 4) << "the damage reaches what Open corrects";
+}
+
+// Band limits a damaged trailer may hold: zeroed, crossed, or any value.
+void DamageLimits(std::mt19937& gen) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  int* const limits[] = {&BandLowLimit, &BandHighLimit, &SubBandLowLimit, &SubBandHighLimit};
+  for (int* limit : limits) {
+    switch (pick(0, 11)) {
+      case 0:
+        *limit = 0;
+        break;
+      case 1:
+        *limit = pick(0, 100000000);
+        break;
+      default:
+        break;
+    }
+  }
+  if (pick(0, 15) == 0) std::swap(BandLowLimit, BandHighLimit);
+}
+
+// After Open and Save no channel's frequency differs from what Open showed,
+// and Open listed every one it moved; a screen's OK (store and reload)
+// moves none either, and Save refuses nothing Open let through.
+TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
+  DamagedModel m;
+  std::mt19937 gen(1414);
+  constexpr int kImages = 1200;
+  for (int n = 0; n < kImages; ++n) {
+    const int kind = n % 2, band = (n / 2) % 6;
+    FactoryImage::Copy(kind, band, m.image.data());
+    double offset = 0;
+    m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                          SubBandHighLimit);
+    Damage(gen, m.image);
+    DamageLimits(gen);
+
+    const std::vector<StorableChange> told = LoadModelFromFileImage();
+    const std::vector<int> shown = ShownFrequencies(m.table);
+    for (const StorableChange& c : told) {
+      if (c.kind != StorableChange::RxFrequency && c.kind != StorableChange::TxFrequency) continue;
+      const std::size_t at =
+          static_cast<std::size_t>(2 * (c.channel - 1) + (c.kind == StorableChange::TxFrequency));
+      ASSERT_LT(at, shown.size());
+      EXPECT_EQ(shown[at], c.after) << "image " << n << ": " << c.Text();
+    }
+    StoreModelToImage();
+    StorableChange unstorable;
+    EXPECT_TRUE(m.table.FindUnstorableChannel(m.image.data(), unstorable))
+        << "image " << n << ": " << unstorable.Text();
+    // A screen's OK, then the next Open.
+    LoadModelFromImage();
+    EXPECT_EQ(ShownFrequencies(m.table), shown) << "image " << n;
+    StoreModelToImage();
+    EXPECT_TRUE(LoadModelFromFileImage().empty()) << "image " << n;
+    ASSERT_EQ(ShownFrequencies(m.table), shown) << "image " << n;
+  }
 }
 }  // namespace
