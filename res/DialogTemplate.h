@@ -38,7 +38,8 @@ enum class ControlKind : std::uint8_t {
   Spin,
   Grid,
   Progress,
-  End,  // terminates a control list
+  Tabs,  // a property sheet's page tabs: items are the titles, the selection the page
+  End,   // terminates a control list
 };
 
 // Style bits. The WS_ bits apply to all kinds; the others only to their kind

@@ -380,6 +380,10 @@ void SignalGrid::ShowPrompt(unsigned id) {
     sheet->ShowPrompt(id, 0, 0);
 }
 
+void SignalGrid::ShowColumnPrompt() {
+  if (grid_) ShowPrompt(client_.PromptOf(grid_->GetCol()));
+}
+
 bool SignalGrid::PreTranslate(Msg& msg) {
   if (!grid_) return false;
   if (msg.ctrlId == layout_.editId) return OnEditorKey(msg);
@@ -403,8 +407,7 @@ bool SignalGrid::OnEditorKey(Msg& msg) {
 
 bool SignalGrid::OnGridKey(Msg& msg) {
   const long column = grid_->GetCol();
-  if (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDBLCLK || msg.message == WM_CHAR)
-    ShowPrompt(client_.PromptOf(column));
+  ShowColumnPrompt();
   if (msg.message == WM_LBUTTONDBLCLK)
     return OnDataRow() ? client_.OnGridDoubleClick(column) : true;
   if (msg.message != WM_KEYDOWN) return false;
@@ -419,6 +422,10 @@ bool SignalGrid::OnGridKey(Msg& msg) {
 }
 
 bool SignalGrid::OnCommand(int id, unsigned code) {
+  // A page that becomes active shows the prompt of what has its keys; a
+  // dialog keeps its idle prompt until the grid gets a message.
+  if (id == layout_.gridId && code == NM_SETFOCUS && screen_.Kind() == WindowKind::Page)
+    ShowColumnPrompt();
   if (id != layout_.editId) return false;
   if (code == EN_KILLFOCUS) CommitCellEditor();
   return true;

@@ -171,6 +171,9 @@ class SignalGrid {
   unsigned GetHelpContext() const;
   unsigned PromptOf(long column) const;
   void ShowPrompt(unsigned id);
+  // The prompt of the current column: shown for every message the grid
+  // gets, and on a page when the grid takes the keys.
+  void ShowColumnPrompt();
 
   CMSFlexGrid& Grid() const { return *grid_; }
   bool IsAttached() const { return grid_ != nullptr; }

@@ -253,8 +253,7 @@ bool CSg5ToneTable::OnEditorKey(Msg& msg) {
 bool CSg5ToneTable::OnGridKey(Msg& msg) {
   CMSFlexGrid& g = *grid_;
   const long row = g.GetRow();
-  if (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDBLCLK || msg.message == WM_CHAR)
-    ShowPrompt(CurrentPrompt());
+  ShowPrompt(CurrentPrompt());  // for every message the grid gets
   const bool allowed = DeveloperMode || CurrentTable() == kUserTable;
   if (msg.message == WM_LBUTTONDBLCLK) {
     if (g.GetMouseRow() < g.GetFixedRows()) return true;

@@ -7,6 +7,10 @@
 #include "channel/GroupAllocation.h"
 #include "model/ChannelTable.h"
 #include "model/RadioImage.h"
+#include "model/ShellGlobals.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+#include "serial/ByteIo.h"
 #include "serial/CloneHandshake.h"
 #include "serial/RsDrv.h"
 #include "serial/SerialGlobals.h"
@@ -53,8 +57,26 @@ class BusyNotice {
   bool open_ = true;
 };
 
-bool SameKindAndBand(const std::uint8_t word[2]) {
-  return ((word[1] ^ RadioImage[39]) & 0xF8) == 0;
+constexpr std::uint8_t kProductTypeBits = 0x18, kBandBits = 0xE0;  // of image byte 39
+
+// The program's message for what kept the channels from being read; the
+// allocation is stored all the same.
+enum : unsigned {
+  kPortProblem = 80,
+  kCommunicationError = 82,
+  kTimeOut = 84,
+  kBandMismatch = 85,
+  kProductTypeMismatch = 86,
+  kSwitchRadioOn = 94,
+};
+
+void Tell(unsigned id, const std::string& detail = {}) {
+  const std::string text = LoadStr(id);
+  ShowMessageBox(detail.empty() ? text : text + "\n" + detail, MB_OK | MB_ICONSTOP, 0, id);
+}
+
+unsigned StatusMessage(int status) {
+  return status == kTransferTimeout ? kTimeOut : kCommunicationError;
 }
 }  // namespace
 
@@ -64,23 +86,37 @@ AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed,
   // user-interface thread waiting for seconds.
   BusyNotice notice(parent);
   DriverScope driver;
-  if (!ConnectRadio(kModeUpload)) return AllottedRead::NoRadio;
+  if (!ConnectRadio(kModeUpload)) {
+    notice.Close();
+    if (SerialDriver->IsOpen())
+      Tell(kSwitchRadioOn);
+    else
+      Tell(kPortProblem, PortErrorDetail(ComPort));
+    return AllottedRead::NoRadio;
+  }
   std::uint8_t word[2] = {};
-  if (EepromRead(kTypeWord, word) != kTransferOk || !SameKindAndBand(word)) {
+  const int typeRead = EepromRead(kTypeWord, word);
+  const auto differs = static_cast<std::uint8_t>(word[1] ^ RadioImage[39]);
+  if (typeRead != kTransferOk || (differs & (kProductTypeBits | kBandBits))) {
     notice.Close();
     RestartRadio();
+    if (typeRead != kTransferOk)
+      Tell(StatusMessage(typeRead));
+    else
+      Tell(differs & kProductTypeBits ? kProductTypeMismatch : kBandMismatch);
     return AllottedRead::NoRadio;
   }
   const int firstBlock = IsHandheldLayout() ? 9 : 10;
   std::vector<std::uint8_t> area(kImageSize, 0);
   std::vector<bool> came(kImageSize / kPageSize + 1, false);
   int failed = 0;
+  int lastStatus = kTransferOk;
   for (int block : ChannelFlashBlocks(oldUsed, newUsed, firstBlock)) {
     const int n = block - firstBlock;
     if ((n + 1) * kPageSize > kImageSize) break;
     while (failed < kMaxFailedReads) {
-      if (FlashReadBlock(static_cast<std::uint8_t>(block), area.data() + n * kPageSize) ==
-          kTransferOk) {
+      lastStatus = FlashReadBlock(static_cast<std::uint8_t>(block), area.data() + n * kPageSize);
+      if (lastStatus == kTransferOk) {
         came[n] = true;
         break;
       }
@@ -96,5 +132,7 @@ AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed,
   }
   notice.Close();
   RestartRadio();
-  return failed >= kMaxFailedReads ? AllottedRead::Interrupted : AllottedRead::Read;
+  if (failed < kMaxFailedReads) return AllottedRead::Read;
+  Tell(StatusMessage(lastStatus));
+  return AllottedRead::Interrupted;
 }

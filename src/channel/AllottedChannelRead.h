@@ -11,5 +11,6 @@ enum class AllottedRead {
 };
 
 // Channels oldUsed to newUsed - 1 are decoded from the radio into table's
-// records; those whose blocks did not all come keep what they held.
+// records; those whose blocks did not all come keep what they held. When
+// not all could be read, a message says why once the notice has gone.
 AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed, Window* parent);

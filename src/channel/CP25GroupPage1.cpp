@@ -186,8 +186,10 @@ void CP25GroupPage1::OnGridKeyDown(GridEvent& e) {
 
 bool CP25GroupPage1::PreTranslateMessage(Msg& msg) {
   if (msg.ctrlId == IDC_TALK_GROUP_GRID && msg.message == WM_LBUTTONDOWN && cells_.IsAttached() &&
-      (Grid().GetMouseRow() < SignalGrid::kFixedRows || Grid().GetMouseCol() < 1))
+      (Grid().GetMouseRow() < SignalGrid::kFixedRows || Grid().GetMouseCol() < 1)) {
+    cells_.ShowColumnPrompt();  // any message for the grid shows it first
     return true;
+  }
   return SignalGridHost::PreTranslateMessage(msg);
 }
 

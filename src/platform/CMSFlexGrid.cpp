@@ -500,6 +500,9 @@ void CMSFlexGrid::InputCellClick(long r, long c, unsigned mods, short button) {
   if (!w) return;
   mouseRow_ = r;
   mouseCol_ = c;
+  // The owner sees the button first and may keep it from the grid.
+  const bool left = button == 1;
+  if (w->InputMouse(Id(), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, mods)) return;
   w->InputFocus(Id());
   GridEvent e;
   e.kind = GridEventKind::MouseDown;
@@ -510,7 +513,8 @@ void CMSFlexGrid::InputCellClick(long r, long c, unsigned mods, short button) {
     MoveTo(r, c, (mods & MOD_SHIFT) != 0);
   e.kind = GridEventKind::MouseUp;
   Fire(e);
-  if (button == 1) FireSimple(GridEventKind::Click);
+  if (left) FireSimple(GridEventKind::Click);
+  if (Owner() == w) w->InputMouse(Id(), left ? WM_LBUTTONUP : WM_RBUTTONUP, mods);
 }
 
 void CMSFlexGrid::InputCellDoubleClick(long r, long c) {

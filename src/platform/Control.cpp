@@ -10,7 +10,7 @@
 namespace {
 bool IsList(const ControlState& s) {
   return s.kind == ControlKind::Combo || s.kind == ControlKind::ComboEdit ||
-         s.kind == ControlKind::ListBox;
+         s.kind == ControlKind::ListBox || s.kind == ControlKind::Tabs;
 }
 bool IsEdit(const ControlState& s) {
   return s.kind == ControlKind::Edit || s.kind == ControlKind::ComboEdit;

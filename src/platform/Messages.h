@@ -42,6 +42,7 @@ enum : unsigned {
   WM_LBUTTONUP = 0x0202,
   WM_LBUTTONDBLCLK = 0x0203,
   WM_RBUTTONDOWN = 0x0204,
+  WM_RBUTTONUP = 0x0205,
   WM_SETMESSAGESTRING = 0x0362,  // wParam: string id
   WM_USER = 0x0400,
   WM_APP = 0x8000,
@@ -68,6 +69,7 @@ enum : unsigned {
   LBN_DBLCLK = 2,
   LBN_SETFOCUS = 4,
   LBN_KILLFOCUS = 5,
+  NM_SETFOCUS = 0xFFF9,  // a grid took the focus (the common controls' -7, in 16 bits)
 };
 
 // Scroll codes of WM_HSCROLL (slider).

@@ -102,6 +102,8 @@ unsigned FocusCode(ControlKind k, bool gained) {
     case ControlKind::Check:
     case ControlKind::Radio:
       return gained ? BN_SETFOCUS : BN_KILLFOCUS;
+    case ControlKind::Grid:
+      return gained ? unsigned{NM_SETFOCUS} : 0xFFFFu;
     default:
       return 0xFFFF;
   }
@@ -563,17 +565,23 @@ void Window::InputSelect(int id, int index) {
   NotifyParentCommand(id, c->kind == ControlKind::ListBox ? LBN_SELCHANGE : CBN_SELCHANGE);
 }
 
+bool Window::InputMouse(int id, unsigned message, unsigned mods) {
+  Msg m{this, id, message, 0, static_cast<LPARAM>(mods)};
+  ControlState* c = FindControl(id);
+  if (c && c->handler && c->handler->PreTranslateMessage(m)) return true;
+  if (observer_ && c) observer_->OnControlKey(m);
+  for (Window* w = this; w; w = w->parent_)
+    if (w->PreTranslateMessage(m)) return true;
+  return false;
+}
+
 void Window::InputDoubleClick(int id) {
   ControlState* c = FindControl(id);
   if (!c || !c->enabled || !c->visible) return;
   if (IsFocusable(*c) && (Top()->focusOwner_ != this || Top()->focusId_ != id))
     SetFocusInternal(this, id);
   Msg m{this, id, WM_LBUTTONDBLCLK, 0, 0};
-  c = FindControl(id);
-  if (c && c->handler && c->handler->PreTranslateMessage(m)) return;
-  if (observer_ && c) observer_->OnControlKey(m);
-  for (Window* w = this; w; w = w->parent_)
-    if (w->PreTranslateMessage(m)) return;
+  if (InputMouse(id, WM_LBUTTONDBLCLK)) return;
   c = FindControl(id);
   if (!c) return;
   if (c->kind == ControlKind::ListBox)
@@ -690,6 +698,8 @@ bool Window::Mnemonic(Window* owner, unsigned vk) {
   }
   return false;
 }
+
+bool Window::IsTabStop(const ControlState& c) { return IsFocusable(c) && (c.style & WS_TABSTOP); }
 
 void Window::MoveFocus(bool forward) {
   // Tab order: the focus owner's controls, in template order.

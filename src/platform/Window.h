@@ -136,6 +136,9 @@ class Window {
   void InputClick(int id);                  // button, check, radio, link
   void InputSelect(int id, int index);      // combo / list selection by the user
   void InputDoubleClick(int id);
+  // A mouse message for control id (WM_LBUTTONDOWN...) through the
+  // pre-translation chain; true when it was swallowed there.
+  bool InputMouse(int id, unsigned message, unsigned mods = 0);
   void InputHelp(int id);                            // F1 / WM_HELP over control id
   void InputContextMenu(int id, int x, int y);       // right click at (x, y) over control id
   void InputScroll(int id, unsigned code, int pos);  // slider
@@ -168,6 +171,8 @@ class Window {
   void DefaultEditChar(ControlState& c, unsigned char ch);
   void DefaultEditKey(ControlState& c, unsigned vk, unsigned mods);
   void MoveFocus(bool forward);
+  // Shown, enabled, not a label or frame, and a tab stop.
+  static bool IsTabStop(const ControlState& c);
   // Alt+letter: the control whose text marks the letter; a label passes the
   // focus to the control after it, a button is pressed. False when none.
   bool Mnemonic(Window* owner, unsigned vk);

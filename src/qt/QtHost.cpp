@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -18,8 +19,10 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "DialogTemplate.h"
 #include "model/ShellGlobals.h"
@@ -201,47 +204,39 @@ void QtHost::BuildSheet(Window& w, Rendered& r) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(6, 6, 6, 0);
   r.top = dialog;
-  r.tabs = new QTabBar(dialog);
-  r.tabs->setFocusPolicy(Qt::NoFocus);
-  r.tabs->setDrawBase(true);
-  r.stack = new QStackedWidget(dialog);
-  layout->addWidget(r.tabs);
-  layout->addWidget(r.stack);
   r.body = new QWidget(dialog);
-  layout->addWidget(r.body);
   r.view = std::make_unique<WindowView>(w, r.body);
   r.view->Build();
+  // The tabs are a control of the sheet drawn above the pages; they take
+  // the sheet's font from the dialog.
+  r.tabs = qobject_cast<QTabBar*>(r.view->WidgetFor(PropertySheet::kTabControlId));
+  dialog->setFont(r.view->DialogFont());
+  if (r.tabs) layout->addWidget(r.tabs);
+  r.stack = new QStackedWidget(dialog);
+  layout->addWidget(r.stack);
+  layout->addWidget(r.body);
   // The sheet's own buttons sit in a row under the pages, right-aligned.
   auto* row = new QHBoxLayout(r.body);
   row->setContentsMargins(0, 6, 0, 6);
   row->addStretch(1);
   for (auto& c : w.Controls())
-    if (QWidget* button = r.view->WidgetFor(c.id)) {
+    if (QWidget* button = r.view->WidgetFor(c.id); button && c.kind == ControlKind::Button) {
       button->setMinimumWidth(r.view->Units().X(c.cx));
       row->addWidget(button);
     }
   dialog->setWindowTitle(Caption(w));
-  auto* sheet = dynamic_cast<PropertySheet*>(&w);
-  if (sheet) {
+  if (auto* sheet = dynamic_cast<PropertySheet*>(&w)) {
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
       PropertyPage* page = sheet->GetPage(i);
-      const DialogTemplate* pt = FindDialogTemplate(page->TemplateId());
-      QString title = Latin1(page->Title());
-      if (title.isEmpty() && pt && pt->caption) title = QString::fromLatin1(pt->caption);
-      r.tabs->addTab(title);
       auto* holder = new QWidget(r.stack);
-      if (pt) holder->setFixedSize(WindowView(*page, holder).ContentSize());
+      if (FindDialogTemplate(page->TemplateId()))
+        holder->setFixedSize(WindowView(*page, holder).ContentSize());
       r.stack->addWidget(holder);
     }
     // Pages made before the sheet was drawn move into their places.
     for (int i = 0; i < sheet->GetPageCount(); ++i)
       if (Find(*sheet->GetPage(i))) PlacePage(w, *sheet->GetPage(i));
   }
-  connect(r.tabs, &QTabBar::currentChanged, this, [this, sheet](int index) {
-    if (syncingTabs_ || !sheet) return;
-    sheet->SetActivePage(index);
-    SyncSheet(*sheet);
-  });
   SyncSheet(w);
   SyncStatusBar(w);
   if (w.IsWindowVisible()) dialog->show();
@@ -280,11 +275,8 @@ void QtHost::BuildFrame(Window& w, Rendered& r) {
 void QtHost::SyncSheet(Window& w) {
   Rendered* r = Find(w);
   auto* sheet = dynamic_cast<PropertySheet*>(&w);
-  if (!r || !r->tabs || !sheet) return;
-  ++syncingTabs_;
-  r->tabs->setCurrentIndex(sheet->GetActiveIndex());
+  if (!r || !r->stack || !sheet) return;
   r->stack->setCurrentIndex(sheet->GetActiveIndex());
-  --syncingTabs_;
 }
 
 void QtHost::SyncStatusBar(Window& w) {
@@ -324,8 +316,11 @@ void QtHost::WindowDestroyed(Window& w) {
   }
   if (r.view) r.view->Detach();
   if (r.top) {
+    const bool hadKeys = r.top->isActiveWindow() && r.top->isWindow();
     r.top->hide();
     r.top->deleteLater();
+    // A modeless window (the busy notice) hands the keys to the one under it.
+    if (hadKeys && !r.loop) GiveKeysBack(r.top->parentWidget());
   }
   r.view.reset();
 }
@@ -375,7 +370,7 @@ void QtHost::WindowChanged(Window& w, int ctrlId, Change what) {
     case Change::Look:
       if (ctrlId == 0) {
         if (r->view && w.Kind() != WindowKind::Frame) r->view->ApplyWindowFont();
-        if (r->tabs && r->view) r->tabs->setFont(r->view->DialogFont());
+        if (r->tabs && r->view && r->top) r->top->setFont(r->view->DialogFont());
         break;
       }
       [[fallthrough]];
@@ -407,7 +402,25 @@ void QtHost::SyncFocus(Window& w) {
 // window manager does on its own; in the main window, the form's focused
 // control (the grid).
 void QtHost::GiveKeysBack(QWidget* owner) {
-  if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+  keysOwner_ = owner ? owner->window() : nullptr;
+  keysBackUntil_.setRemainingTime(kKeysBackWatchMs);
+  ActivateKeysOwner();
+}
+
+// A window manager may still give the focus to no window after that (the
+// closed window's unmapping handled after our activation): while the watch
+// lasts, a program window that loses activation with none taking over
+// gets it back.
+void QtHost::ActivateKeysOwner() {
+  QWidget* target = QApplication::activeModalWidget();
+  if (!target || !target->isVisible()) target = keysOwner_;
+  if (!target || !target->isVisible()) target = main_.data();
+  if (target && target->isVisible()) {
+    target->activateWindow();
+    // The window system still counts it as focused; only the widgets lost it.
+    if (!QApplication::activeWindow() && QGuiApplication::focusWindow() == target->windowHandle())
+      QApplication::setActiveWindow(target);
+  }
   SyncFormFocus();
 }
 
@@ -459,8 +472,19 @@ void QtHost::UpdateNow(Window& w) {
   if (!r || !r->top) return;
   // Paint only: posted messages wait until the long operation is over.
   ++updating_;
+  QPointer<QWidget> top = r->top;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (r->top) r->top->repaint();
+  // A window just shown can be painted only once the window system has
+  // exposed it; until then its frame shows what was behind it.
+  if (top && top->isVisible() && !exposed_.contains(top->windowHandle())) {
+    QEventLoop wait;
+    waitingExpose_ = &wait;
+    exposeTarget_ = top->windowHandle();
+    QTimer::singleShot(kExposeWaitMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    waitingExpose_ = nullptr;
+  }
+  if (top) top->repaint();
   --updating_;
 }
 
@@ -551,6 +575,23 @@ PixelRect QtHost::MapDialogRect(const Window& w, const PixelRect& u) {
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::WindowDeactivate && !keysBackUntil_.hasExpired() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    QTimer::singleShot(0, this, [this] {
+      if (!QApplication::activeWindow() && !keysBackUntil_.hasExpired()) ActivateKeysOwner();
+    });
+    return false;
+  }
+  if (type == QEvent::Expose || type == QEvent::Hide) {
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+      if (type == QEvent::Expose && window->isExposed())
+        exposed_.insert(window);
+      else
+        exposed_.remove(window);
+      if (waitingExpose_ && window == exposeTarget_ && window->isExposed()) waitingExpose_->quit();
+    }
+    return false;
+  }
   if (type == QEvent::Resize) {
     HandleResize(watched);
     return false;
@@ -773,7 +814,9 @@ void QtHost::WakeUp() {
       [this] {
         pumpQueued_ = false;
         if (updating_) {
-          WakeUp();
+          // Not while a window is painted in the middle of a long step; ask
+          // again in a moment rather than spin.
+          QTimer::singleShot(10, this, [this] { WakeUp(); });
           return;
         }
         PumpPostedMessages();

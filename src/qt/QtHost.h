@@ -1,6 +1,8 @@
 #pragma once
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <map>
@@ -16,6 +18,7 @@ class QKeyEvent;
 class PrintSupport;
 class QStackedWidget;
 class QTabBar;
+class QWindow;
 class QWidget;
 class WindowView;
 
@@ -72,7 +75,7 @@ class QtHost : public QObject, public Host {
     std::unique_ptr<WindowView> view;
     QPointer<QWidget> top;    // the dialog or main window; a page's own widget
     QPointer<QWidget> body;   // where the controls are
-    QTabBar* tabs = nullptr;  // sheets
+    QTabBar* tabs = nullptr;  // sheets: the widget of their tab control
     QStackedWidget* stack = nullptr;
     QEventLoop* loop = nullptr;  // the running modal loop
   };
@@ -91,6 +94,7 @@ class QtHost : public QObject, public Host {
   void SyncFocus(Window& w);
   void SyncFormFocus();
   void GiveKeysBack(QWidget* owner);
+  void ActivateKeysOwner();
   void SyncStatusBar(Window& w);
   bool HandleKey(QWidget* target, QKeyEvent* event);
   bool InMainWindow(const QWidget* widget) const;
@@ -113,7 +117,15 @@ class QtHost : public QObject, public Host {
   QString lastFolder_;     // of the last file chosen in a file dialog
   bool printerDeferred_ = false;
   std::atomic<bool> pumpQueued_{false};
+  // Windows the window system has exposed (drawn on screen) and not hidden.
+  QSet<const QWindow*> exposed_;
+  QEventLoop* waitingExpose_ = nullptr;  // until exposeTarget_ is exposed
+  const QWindow* exposeTarget_ = nullptr;
+  static constexpr int kExposeWaitMs = 3000;
+  // The window that takes the keys after a close, watched for a while.
+  QPointer<QWidget> keysOwner_;
+  QDeadlineTimer keysBackUntil_{0};
+  static constexpr int kKeysBackWatchMs = 1500;
   int updating_ = 0;
   int syncingFocus_ = 0;
-  int syncingTabs_ = 0;
 };

@@ -21,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QTabBar>
 #include <functional>
 
 #include "DialogTemplate.h"
@@ -289,6 +290,12 @@ QWidget* WindowView::Make(const ControlState& c) {
       w = new QProgressBar(parent);
       static_cast<QProgressBar*>(w)->setTextVisible(false);
       break;
+    case ControlKind::Tabs: {
+      auto* tabs = new QTabBar(parent);
+      tabs->setDrawBase(true);
+      w = tabs;
+      break;
+    }
     case ControlKind::End:
       w = new QWidget(parent);
       break;
@@ -365,6 +372,13 @@ void WindowView::Connect(int id, ControlKind kind, QWidget* w) {
       });
       break;
     }
+    case ControlKind::Tabs:
+      connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, this, [this, id, resync](int i) {
+        if (syncing_ || i < 0) return;
+        window_.InputSelect(id, i);
+        resync();  // a page that refused to be left keeps its tab
+      });
+      break;
     default:
       break;
   }
@@ -624,6 +638,16 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
       auto* bar = static_cast<QProgressBar*>(w);
       bar->setRange(c.rangeMin, c.rangeMax);
       bar->setValue(c.pos);
+      break;
+    }
+    case ControlKind::Tabs: {
+      auto* tabs = static_cast<QTabBar*>(w);
+      for (int i = 0; i < static_cast<int>(c.items.size()); ++i) {
+        if (i >= tabs->count()) tabs->addTab(QString());
+        tabs->setTabText(i, ItemText(c, i));
+      }
+      while (tabs->count() > static_cast<int>(c.items.size())) tabs->removeTab(tabs->count() - 1);
+      tabs->setCurrentIndex(c.curSel);
       break;
     }
     case ControlKind::End:

@@ -153,3 +153,81 @@ TEST_F(SheetTest, PagesThatGoFirstLeaveTheSheet) {
   sheet.DestroyWindow();
 }
 }  // namespace
+
+namespace {
+// Where the keys are: the page (or the sheet) and its control.
+std::pair<Window*, int> Keys(PropertySheet& sheet) {
+  Window* owner = sheet.FocusOwner();
+  return {owner, owner ? owner->GetFocus() : 0};
+}
+
+TEST_F(SheetTest, TabGoesRoundTabsPageAndButtonsAndCtrlKeysChangePages) {
+  CPtSheetS sheet("Sheet");
+  sheet.AddPage(&a);
+  sheet.AddPage(&b);
+  constexpr int kTabs = PropertySheet::kTabControlId;
+  host.ExpectModal(0, [&](Window&) {
+    using Stop = std::pair<Window*, int>;
+    ASSERT_EQ(Keys(sheet), Stop(&a, kField));
+    const std::vector<Stop> round = {
+        {&sheet, IDOK}, {&sheet, IDCANCEL}, {&sheet, kTabs}, {&a, kField}};
+    for (const Stop& stop : round) {
+      sheet.InputKey(VK_TAB);
+      EXPECT_EQ(Keys(sheet), stop);
+    }
+    for (auto it = round.rbegin() + 1; it != round.rend(); ++it) {
+      sheet.InputKey(VK_TAB, MOD_SHIFT);
+      EXPECT_EQ(Keys(sheet), *it);
+    }
+    sheet.InputKey(VK_TAB, MOD_SHIFT);
+    EXPECT_EQ(Keys(sheet), Stop(&a, kField));
+
+    // The page keys work from a field; the keys go into the next page.
+    struct Step {
+      unsigned vk, mods;
+      int page;
+    } steps[] = {{VK_TAB, MOD_CONTROL, 1},   {VK_TAB, MOD_CONTROL | MOD_SHIFT, 0},
+                 {VK_NEXT, MOD_CONTROL, 1},  {VK_NEXT, MOD_CONTROL, 0},
+                 {VK_PRIOR, MOD_CONTROL, 1}, {VK_TAB, MOD_CONTROL, 0}};
+    for (const Step& s : steps) {
+      sheet.InputKey(s.vk, s.mods);
+      EXPECT_EQ(sheet.GetActiveIndex(), s.page);
+      EXPECT_EQ(sheet.Item(kTabs).GetCurSel(), s.page);
+      EXPECT_EQ(Keys(sheet).first, sheet.GetPage(s.page));
+    }
+    // On the tabs the arrows change pages and the keys stay there.
+    sheet.InputKey(VK_TAB, MOD_SHIFT);
+    ASSERT_EQ(Keys(sheet), Stop(&sheet, kTabs));
+    sheet.InputKey(VK_RIGHT);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(Keys(sheet), Stop(&sheet, kTabs));
+    // A page that refuses to be left keeps its tab.
+    b.allowLeave = false;
+    sheet.InputKey(VK_LEFT);
+    sheet.InputKey(VK_TAB, MOD_CONTROL);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(sheet.Item(kTabs).GetCurSel(), 1);
+    b.allowLeave = true;
+    sheet.InputKey(VK_TAB);
+    EXPECT_EQ(Keys(sheet), Stop(&b, 5652));
+    sheet.InputKey(VK_TAB);
+    EXPECT_EQ(Keys(sheet), Stop(&sheet, IDOK));
+    sheet.InputKey(VK_RETURN);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(a.oks, 1);
+  EXPECT_EQ(b.oks, 1);
+}
+
+// A page field may keep Esc; on the tabs and the buttons it ends the sheet.
+TEST_F(SheetTest, EscOnTheSheetsOwnControlsCancels) {
+  CPtSheetS sheet("Sheet");
+  sheet.AddPage(&a);
+  host.ExpectModal(0, [&](Window&) {
+    sheet.InputKey(VK_TAB, MOD_SHIFT);
+    ASSERT_EQ(Keys(sheet).second, PropertySheet::kTabControlId);
+    sheet.InputKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -64,6 +65,7 @@ TEST_F(AllottedReadTest, GrowingFromTenToThirteenReadsBlocksFourteenAndFifteen) 
 
 TEST_F(AllottedReadTest, AnotherBandReadsNothing) {
   radio.Memory()[39] ^= 0x08;
+  host.ExpectMessageBoxId(IDOK, 86);  // "Product type mismatched!"
   EXPECT_EQ(ReadAllottedChannels(model.table, 10, 13, nullptr), AllottedRead::NoRadio);
   EXPECT_EQ(FlashReads(), 0);
   EXPECT_NE(model.table.records[10].tot, kMarkedTot);
@@ -71,12 +73,32 @@ TEST_F(AllottedReadTest, AnotherBandReadsNothing) {
 
 TEST_F(AllottedReadTest, TheSixthFailedBlockReadEndsTheReading) {
   radio.InjectFault({VirtualRadio::FaultKind::Nak, kFlashRead, 1, 1000, 0});
+  host.ExpectMessageBoxId(IDOK, 82);  // "Communication Error!"
   EXPECT_EQ(ReadAllottedChannels(model.table, 10, 13, nullptr), AllottedRead::Interrupted);
   // Block 14 came: channels 10 and 11 lie wholly in it; 12 reaches into 15.
   EXPECT_EQ(model.table.records[10].tot, kMarkedTot);
   EXPECT_EQ(model.table.records[11].tot, kMarkedTot);
   EXPECT_NE(model.table.records[12].tot, kMarkedTot);
   EXPECT_EQ(Restarts(), 1);
+}
+
+// What kept the channels from being read is said with the program's own
+// message, once the busy notice has gone.
+TEST_F(AllottedReadTest, NothingReadIsSaid) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    unsigned message;
+  } cases[] = {
+      {"another band", [this] { radio.Memory()[39] ^= 0x20; }, 85},
+      {"no port", [] { ComPort = "/dev/no-such-port"; }, 80},
+  };
+  for (const Case& c : cases) {
+    c.spoil();
+    host.ExpectMessageBoxId(IDOK, c.message);
+    EXPECT_EQ(ReadAllottedChannels(model.table, 10, 13, nullptr), AllottedRead::NoRadio) << c.name;
+    EXPECT_NE(model.table.records[10].tot, kMarkedTot) << c.name;
+  }
 }
 
 TEST_F(AllottedReadTest, OkOfTheAllocationPageReadsTheAddedChannelsIntoTheImage) {

@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <fstream>
 #include <set>
@@ -29,6 +31,7 @@
 #include "model/ShellGlobals.h"
 #include "platform/MessageBox.h"
 #include "qt/GridWidget.h"
+#include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 
 // Texts compared as standard strings read plainly in a failure.
@@ -434,6 +437,128 @@ TEST_F(Keyboard, EscOnAChannelAllocationFieldKeepsTheSheetAndItsEdits) {
   EXPECT_FALSE(firstField.isEmpty());
   EXPECT_TRUE(openAfterEsc);
   EXPECT_EQ(countAfterEsc, 7);
+}
+
+// Tab goes from the page's fields to the sheet's tabs and buttons and back;
+// the Ctrl keys change pages; Enter on OK ends the sheet, which keeps the edit.
+TEST_F(Keyboard, TheChannelAllocationSheetIsWorkedFromTheKeyboardAlone) {
+  const int before = TheChannelTable->groupCounts[0];
+  ASSERT_GT(before, 1);
+  QStringList reached;
+  std::vector<int> pages;
+  QPointer<QWidget> sheet;
+  ModalScript script({[&](QWidget* w) {
+    sheet = w;
+    auto* tabs = w->findChild<QTabBar*>();
+    auto* ok = static_cast<QPushButton*>(Child(w, QStringLiteral("OK")));
+    auto* cancel = static_cast<QPushButton*>(Child(w, QStringLiteral("Cancel")));
+    ASSERT_TRUE(tabs && ok && cancel);
+    QWidget* first = ModalScript::Keys(w);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(first));
+    QTest::keyClicks(first, QStringLiteral("1"));
+    ModalScript::Press(w, Qt::Key_Return);
+    if (ModalScript::TabTo(w, ok)) reached << "OK";
+    ModalScript::Press(w, Qt::Key_Tab);
+    if (ModalScript::Keys(w) == cancel) reached << "Cancel";
+    ModalScript::Press(w, Qt::Key_Tab);
+    if (ModalScript::Keys(w) == tabs) reached << "tabs";
+    ModalScript::Press(w, Qt::Key_Tab);
+    if (ModalScript::Keys(w) == first) reached << "Grp 1";
+    ModalScript::Press(w, Qt::Key_Tab, Qt::ShiftModifier);
+    ModalScript::Press(w, Qt::Key_Tab, Qt::ShiftModifier);
+    if (ModalScript::Keys(w) == cancel) reached << "back to Cancel";
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier},
+        {Qt::Key_PageUp, Qt::ControlModifier}};
+    for (const auto& [key, mods] : keys) {
+      ModalScript::Press(w, key, mods);
+      pages.push_back(tabs->currentIndex());
+    }
+    ASSERT_TRUE(ModalScript::TabTo(w, ok));
+    ModalScript::Press(w, Qt::Key_Return);
+  }});
+  run.Main()->ActionFor(ID_CHANNEL_ALLOC)->trigger();
+  ASSERT_TRUE(script.Done()) << script.LeftOpen().join(",").toStdString();
+  EXPECT_EQ(S(reached.join(", ")), "OK, Cancel, tabs, Grp 1, back to Cancel");
+  EXPECT_EQ(pages, (std::vector<int>{1, 0, 1, 0}));
+  EXPECT_TRUE(!sheet || !sheet->isVisible());
+  EXPECT_EQ(TheChannelTable->groupCounts[0], 1);  // kept: the sheet ended with OK
+  EXPECT_TRUE(GridHasFocus());
+}
+
+// A page shows the prompt of what has its keys when it comes up, not the
+// one of the page before; a click on a cell of its grid shows the prompt of
+// the cell's column, as a key does.
+TEST_F(Keyboard, PagesAndGridClicksShowTheirPrompts) {
+  QStringList prompts;
+  ModalScript script({[&](QWidget* w) {
+    auto* tabs = w->findChild<QTabBar*>();
+    auto* bar = w->findChild<PaneBar*>();
+    ASSERT_TRUE(tabs && bar);
+    const QString page = QStringLiteral("Paging list #1");
+    for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != page; ++i)
+      ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(S(tabs->tabText(tabs->currentIndex())), S(page));
+    QApplication::processEvents();
+    prompts << bar->PaneText(0);
+    GridWidget* talkGroups = nullptr;
+    for (auto* g : w->findChildren<GridWidget*>())
+      if (g->isVisible()) talkGroups = g;
+    ASSERT_NE(talkGroups, nullptr);
+    const QRect tag = talkGroups->CellRect(3, 2);
+    ASSERT_FALSE(tag.isEmpty());
+    QTest::mouseClick(talkGroups->viewport(), Qt::LeftButton, {}, tag.center());
+    prompts << bar->PaneText(0);
+    ModalScript::Press(w, Qt::Key_Escape);
+  }});
+  run.Main()->ActionFor(ID_P25_SYSTEM)->trigger();
+  ASSERT_TRUE(script.Done()) << script.LeftOpen().join(",").toStdString();
+  EXPECT_EQ(S(prompts.join(" | ")), "Edit Talk Group ID | Edit Talk Group Tag");
+}
+
+namespace {
+// A window manager that, once a closed window's owner is active again,
+// gives the focus to no window at all (its late word on the closing).
+class FocusDropper : public QObject {
+ public:
+  explicit FocusDropper(QWidget* owner) : owner_(owner) { qApp->installEventFilter(this); }
+  ~FocusDropper() override { qApp->removeEventFilter(this); }
+  void Arm() { armed_ = true; }
+  bool dropped = false;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (armed_ && o == owner_ && e->type() == QEvent::WindowActivate) {
+      armed_ = false;
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setActiveWindow(nullptr);
+        dropped = QApplication::focusWidget() == nullptr;
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* owner_;
+  bool armed_ = false;
+};
+}  // namespace
+
+TEST_F(Keyboard, TheKeysComeBackEvenWhenTheFocusWentToNoWindowAfterAClose) {
+  FocusDropper wm(run.Main());
+  ModalScript script({[&wm](QWidget* w) {
+    wm.Arm();
+    ModalScript::Press(w, Qt::Key_Escape);
+  }});
+  run.Main()->ActionFor(ID_VISIBLE)->trigger();
+  ASSERT_TRUE(script.Done());
+  for (int i = 0; i < 500 && !(wm.dropped && QApplication::focusWidget() == grid); ++i)
+    QTest::qWait(10);
+  EXPECT_TRUE(wm.dropped);
+  EXPECT_EQ(QApplication::activeWindow(), run.Main());
+  EXPECT_TRUE(GridHasFocus());
 }
 
 TEST_F(Keyboard, FileDialogsStartInTheCurrentFilesFolderElseTheLastOne) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <set>
 
@@ -97,6 +99,66 @@ TEST(WalkThrough, EveryScreenTabsThroughAndClosesWithEsc) {
       EXPECT_GT(w.escapes, 1);
     else
       EXPECT_EQ(w.escapes, 1) << S(w.title);
+  }
+  EXPECT_TRUE(RunningProgram::Warnings().isEmpty())
+      << S(RunningProgram::Warnings().join(QStringLiteral("\n")));
+}
+
+// Every property sheet, from the keyboard alone: Ctrl+PgDn shows each of
+// its pages in turn, Tab reaches OK and Enter ends the sheet with it.
+TEST(WalkThrough, EverySheetShowsEachPageAndEndsWithOkFromTheKeyboard) {
+  RunningProgram run;
+  ASSERT_TRUE(run.Started());
+  MainWindow& main = *run.Main();
+  CMainFrame& frame = *run.Program().Frame();
+  auto* grid = main.findChild<GridWidget*>();
+
+  struct Sheet {
+    QString title;
+    int pages = 0;
+    std::set<int> shown;  // pages Ctrl+PgDn made current
+    bool okReached = false;
+    QPointer<QWidget> window;
+  };
+  std::vector<Sheet> sheets;
+  auto work = [&sheets](QWidget* w) {
+    auto* tabs = w->findChild<QTabBar*>();
+    if (!tabs) {
+      ModalScript::Press(w, Qt::Key_Escape);  // a dialog: the first test walks it
+      return;
+    }
+    Sheet sheet;
+    sheet.title = w->windowTitle();
+    sheet.pages = tabs->count();
+    for (int i = 0; i < tabs->count(); ++i) {
+      ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
+      sheet.shown.insert(tabs->currentIndex());
+    }
+    sheet.window = w;
+    QPushButton* ok = nullptr;
+    for (auto* b : w->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK") && b->isVisible()) ok = b;
+    if (ok && ModalScript::TabTo(w, ok)) {
+      sheet.okReached = true;
+      ModalScript::Press(w, Qt::Key_Return);
+    }
+    sheets.push_back(sheet);
+  };
+  for (QAction* a : main.CommandActions()) {
+    const unsigned id = a->data().toUInt();
+    if (!frame.HasScreen(int(id))) continue;
+    ModalScript script({work});
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.LeftOpen().isEmpty())
+        << S(a->text()) << " left " << S(script.LeftOpen().join(","));
+    EXPECT_TRUE(grid->hasFocus()) << S(a->text()) << " kept the keys";
+  }
+  ASSERT_GE(sheets.size(), 4u);
+  for (const Sheet& s : sheets) {
+    EXPECT_EQ(int(s.shown.size()), s.pages) << S(s.title);
+    EXPECT_TRUE(s.okReached) << S(s.title);
+    EXPECT_TRUE(!s.window || !s.window->isVisible()) << S(s.title) << " is still open";
   }
   EXPECT_TRUE(RunningProgram::Warnings().isEmpty())
       << S(RunningProgram::Warnings().join(QStringLiteral("\n")));
