@@ -1,7 +1,7 @@
 #include "Bitmaps.h"
 
-#include <array>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -11,13 +11,25 @@ const char* const kCheckArt[10] = {
     ".#####+...", "..###+....", "...#+.....", "..........", "..........",
 };
 
+// Copy button of the 2-Tone Table, 16 x 16: two pages, the front one over
+// the back one. '#' outline, '+' page, '.' transparent.
+const char* const kCopyArt[16] = {
+    "................", ".#######........", ".#+++++#........", ".#+++++#........",
+    ".#++#######.....", ".#++#+++++#.....", ".#++#+++++#.....", ".#++#+++++#.....",
+    ".#++#+++++#.....", ".####+++++#.....", "....#+++++#.....", "....#+++++#.....",
+    "....#######.....", "................", "................", "................",
+};
+
 struct Art {
   int id;
+  const char* const* rows;
+  int size;  // square
   std::uint32_t mark, shade, paper;
 };
 constexpr Art kArts[] = {
-    {190, 0xFF000000u, 0xFF808080u, 0xFFFFFFFFu},  // dark check
-    {193, 0xFFC0C0C0u, 0xFFC0C0C0u, 0xFFFFFFFFu},  // light check
+    {190, kCheckArt, 10, 0xFF000000u, 0xFF808080u, 0xFFFFFFFFu},  // dark check
+    {193, kCheckArt, 10, 0xFFC0C0C0u, 0xFFC0C0C0u, 0xFFFFFFFFu},  // light check
+    {242, kCopyArt, 16, 0xFF000000u, 0xFFFFFFFFu, 0x00000000u},   // copy
 };
 
 struct Built {
@@ -31,12 +43,15 @@ const std::vector<Built>& Bitmaps() {
     v.reserve(std::size(kArts));
     for (const Art& a : kArts) {
       Built b;
-      for (const char* row : kCheckArt)
-        for (std::size_t x = 0; x < std::strlen(row); ++x)
-          b.pixels.push_back(row[x] == '#' ? a.mark : row[x] == '+' ? a.shade : a.paper);
+      for (int y = 0; y < a.size; ++y)
+        for (std::size_t x = 0; x < std::strlen(a.rows[y]); ++x) {
+          const char p = a.rows[y][x];
+          b.pixels.push_back(p == '#' ? a.mark : p == '+' ? a.shade : a.paper);
+        }
       v.push_back(std::move(b));
     }
-    for (std::size_t i = 0; i < v.size(); ++i) v[i].res = {kArts[i].id, 10, 10, v[i].pixels.data()};
+    for (std::size_t i = 0; i < v.size(); ++i)
+      v[i].res = {kArts[i].id, kArts[i].size, kArts[i].size, v[i].pixels.data()};
     return v;
   }();
   return built;

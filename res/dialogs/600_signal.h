@@ -16,6 +16,7 @@ constexpr int IDC_BAND_WIDTH_LABEL = 6420;
 constexpr int IDC_COPY_BUTTON = 6421;
 constexpr int IDC_TONE_GROUP_LIST = 6424;
 constexpr int IDC_BAND_WIDTH_LIST = 6425;
+constexpr int IDC_COPY_ICON = 6426;  // hidden; holds the Copy button's picture
 
 // --- 2-Tone Decode sheet ---------------------------------------------------------------
 constexpr int IDD_DECODE_GRID = 221;

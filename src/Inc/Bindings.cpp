@@ -169,7 +169,7 @@ bool Bindings::Apply(int ctrlId) {
     case BindKind::Label:
       return true;
   }
-  if (accepted) DataModified = 1;
+  if (accepted && marksModified_) DataModified = 1;
   // The stored value, whether it changed or not, and what follows from it.
   ShowAll();
   return accepted;

@@ -78,6 +78,8 @@ class Bindings : public ControlObserver {
   // applied only with a pending change. False when the value was refused.
   bool Apply(int ctrlId);
   bool Binds(int ctrlId) const { return RowOf(ctrlId) >= 0; }
+  // The owner marks the document modified itself (a sheet's page, at OK).
+  void LeaveDataModifiedToOwner() { marksModified_ = false; }
   // The bound entry field or combo box of a row (nullptr for another id).
   CTypedEdit* Entry(int ctrlId);
   CEnterCombo* Combo(int ctrlId);
@@ -107,6 +109,7 @@ class Bindings : public ControlObserver {
   void ShowRow(int row);
   void ApplyConditions(int row);
   Window* window_ = nullptr;
+  bool marksModified_ = true;
   std::deque<CTypedEdit> entries_;
   std::deque<CEnterCombo> combos_;
   std::vector<std::vector<ChoiceItem>> lists_;  // per row: what the list holds now

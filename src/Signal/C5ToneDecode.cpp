@@ -267,12 +267,7 @@ void C5ToneDecode::OnOK() {
   HStatusDialog::OnOK();
 }
 
-// Column 0 has no topic of its own: F1 there opens the screen's topic
-// rather than nothing.
-unsigned C5ToneDecode::GetHelpContext() {
-  const unsigned context = cells_.GetHelpContext();
-  return context != 0 ? context : 0x20000u + IDD_FIVE_TONE_DECODE;
-}
+unsigned C5ToneDecode::GetHelpContext() { return cells_.GetHelpContext(); }
 
 bool C5ToneDecode::OnHelpInfo(const HelpInfo&) {
   RouteHelp(0x20000u + IDD_FIVE_TONE_DECODE, this);

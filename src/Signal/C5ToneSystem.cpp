@@ -192,10 +192,7 @@ void C5ToneSystem::OnOK() {
 
 // Column 0 has no topic of its own: F1 there opens the screen's topic
 // rather than nothing.
-unsigned C5ToneSystem::GetHelpContext() {
-  const unsigned context = cells_.GetHelpContext();
-  return context != 0 ? context : 0x20000u + IDD_FIVE_TONE_SYSTEM;
-}
+unsigned C5ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
 
 bool C5ToneSystem::OnHelpInfo(const HelpInfo&) {
   RouteHelp(0x20000u + IDD_FIVE_TONE_SYSTEM, this);

@@ -166,6 +166,7 @@ bool CSg2ToneTable::OnInitDialog() {
   groups.ResetContent();
   for (int g = 0; g <= kGroups; ++g) groups.AddString(GroupName(g));
   groups.SetCurSel(0);
+  Item(IDC_COPY_BUTTON).SetIcon(Item(IDC_COPY_ICON).GetIcon());
   EnableItem(IDC_COPY_BUTTON, false);
   return true;
 }

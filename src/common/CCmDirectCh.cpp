@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/ChannelEntry.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
@@ -28,15 +29,13 @@ std::vector<FieldBinding<D>> CCmDirectCh::Rows() {
       std::snprintf(text, sizeof text, "%-3d (Group %-2d)", d.channel[i] + 1, d.group[i] + 1);
       return std::string(text);
     };
-    // A number of a channel in use; 0 stands for the first channel.
+    // A number of a channel in use; 0 stands for the first channel. Another
+    // number leaves the stored channel; either way the entry counts as a change.
     row.parse = [i](D& d, const std::string& text) {
-      long n = bind::LeadingInteger(text);
-      if (n == 0) n = 1;
-      if (n < 1 || n > TheChannelTable->totalChannels ||
-          !TheChannelTable->IsUsed(static_cast<int>(n - 1)))
-        return ParseResult::Refused;
-      d.channel[i] = static_cast<int>(n - 1);
-      d.group[i] = GroupOfOrdinal(static_cast<int>(n)) - 1;
+      if (const std::optional<int> n = UsedChannelOrdinal(text)) {
+        d.channel[i] = *n - 1;
+        d.group[i] = GroupOfOrdinal(*n) - 1;
+      }
       return ParseResult::Accepted;
     };
     rows.push_back(std::move(row));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Inc/ComboLists.h"
+#include "common/ChannelEntry.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
@@ -91,14 +92,13 @@ std::vector<FieldBinding<E>> CCmEmergency::Rows() {
     if (!Handheld() && e.emgChannelSel == kHome) return ChannelText(e.homeChannel, e.homeGroup);
     return {};
   };
+  // A channel not in use leaves the stored one; either way the entry counts
+  // as a change.
   channelNo.parse = [](E& e, const std::string& text) {
-    long n = bind::LeadingInteger(text);
-    if (n == 0) n = 1;
-    if (n < 1 || n > TheChannelTable->totalChannels ||
-        !TheChannelTable->IsUsed(static_cast<int>(n - 1)))
-      return ParseResult::Refused;
-    e.emgChannel = static_cast<int>(n);
-    e.emgGroup = static_cast<std::uint8_t>(GroupOfOrdinal(e.emgChannel));
+    if (const std::optional<int> n = UsedChannelOrdinal(text)) {
+      e.emgChannel = *n;
+      e.emgGroup = static_cast<std::uint8_t>(GroupOfOrdinal(*n));
+    }
     return ParseResult::Accepted;
   };
 

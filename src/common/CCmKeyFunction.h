@@ -4,7 +4,7 @@
 // that no other key holds (a function taken by one key leaves the others'
 // lists). A function the key holds is always listed, so that what the radio
 // holds is shown and kept unless the user picks another; opening changes
-// nothing. OK stores from any button or key.
+// nothing but the rows a handheld hides. OK stores from any button or key.
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "common/CCmKeyFunction1.h"
 
+#include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 
 namespace {
@@ -10,9 +11,28 @@ bool IsMicKey(int slot) { return slot == kMicKeys[0] || slot == kMicKeys[1]; }
 
 CCmKeyFunction1::CCmKeyFunction1(Window* parent) : CCmKeyFunction(kTemplateId, parent) {}
 
+// A hidden row holds nothing: what the data set keeps there would hold its
+// function back from the keys shown.
 void CCmKeyFunction1::LoadModels() {
   bits_.LoadFromImage(RadioImage);
   CCmKeyFunction::LoadModels();
+  clearedHidden_ = false;
+  const std::vector<KeyRow> rows = Rows();
+  for (const KeyRow& row : rows) {
+    std::uint8_t& code = Code(keys_, row);
+    if (Shown(row) || code == 0) continue;
+    Mark(keys_, row, code, false);
+    code = 0;
+    clearedHidden_ = true;
+  }
+  // A shown key may hold the function a hidden row held too.
+  for (const KeyRow& row : rows)
+    if (const int code = CodeOf(row); code >= 1) Mark(keys_, row, code, true);
+}
+
+void CCmKeyFunction1::OnOK() {
+  if (clearedHidden_) DataModified = 1;
+  CCmKeyFunction::OnOK();
 }
 
 void CCmKeyFunction1::ReadRadio(KeyContext& radio) const {

@@ -11,6 +11,8 @@ class CCmKeyFunction1 : public CCmKeyFunction {
 
   explicit CCmKeyFunction1(Window* parent = nullptr);
 
+  void OnOK() override;
+
  protected:
   void LoadModels() override;
   void ReadRadio(KeyContext& radio) const override;
@@ -25,4 +27,5 @@ class CCmKeyFunction1 : public CCmKeyFunction {
 
  private:
   OptionBits bits_;
+  bool clearedHidden_ = false;
 };

@@ -96,6 +96,7 @@ bool CCmPassPage1::OnInitDialog() {
   bits_->LoadFromImage(RadioImage);
   password_.LoadFromImage(RadioImage);
   fields_ = MakeFields();
+  fields_->LeaveDataModifiedToOwner();  // Cancel must leave the document as it was
   Bind(*fields_);
   fields_->ShowAll();
   return true;

@@ -62,6 +62,7 @@ bool CCmPassPage2::OnInitDialog() {
   HSettingsPage::OnInitDialog();
   password_.LoadFromImage(RadioImage);
   fields_ = MakeFields();
+  fields_->LeaveDataModifiedToOwner();  // Cancel must leave the document as it was
   Bind(*fields_);
   fields_->ShowAll();
   return true;

@@ -135,6 +135,18 @@ void Control::SetCursorId(int cursorId) {
   if (ControlState* s = State()) s->cursorId = cursorId;
 }
 
+void Control::SetIcon(int resourceId) {
+  ControlState* s = State();
+  if (!s) return;
+  s->icon = resourceId;
+  Changed(Change::Look);
+}
+
+int Control::GetIcon() const {
+  const ControlState* s = State();
+  return s ? s->icon : 0;
+}
+
 void Control::Invalidate() { Changed(Change::Look); }
 
 void Control::MoveWindowPixels(int anchorId, int x, int y, int cx, int cy) {

@@ -40,6 +40,10 @@ class Control {
   void SetFont(const FontSpec& font);
   void SetColors(COLORREF text, COLORREF back);
   void SetCursorId(int cursorId);
+  // The picture shown instead of the text (an icon static's, or one given to
+  // a button); 0 = none.
+  void SetIcon(int resourceId);
+  int GetIcon() const;
   void Invalidate();  // repaint request
   // Places the control in pixels relative to the top-left corner of control
   // anchorId (an in-cell editor over a grid); anchorId 0 = the client area.

@@ -65,6 +65,9 @@ struct ControlState {
   bool hasFont = false;
   FontSpec font;
   int cursorId = 0;  // cursor resource over the control, 0 = default
+  // Icon or bitmap resource drawn instead of the text (an SS_ICON static,
+  // a button given one), 0 = none; a button keeps its text for mnemonics.
+  int icon = 0;
 
   // Pixel placement set at run time (in-cell editors); else x/y/cx/cy rule.
   bool pixelGeometry = false;

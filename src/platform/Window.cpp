@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 
 #include "platform/CMSFlexGrid.h"
@@ -177,6 +178,7 @@ ControlState& Window::AddControl(const ControlTemplate& t) {
   c.cy = t.cy;
   c.helpId = t.helpId;
   c.text = t.text ? t.text : "";
+  if (t.kind == ControlKind::Static && (t.style & SS_ICON)) c.icon = std::atoi(c.text.c_str());
   c.visible = (t.style & WS_VISIBLE) != 0;
   c.enabled = (t.style & WS_DISABLED) == 0;
   c.readOnly = t.kind == ControlKind::Edit && (t.style & ES_READONLY);

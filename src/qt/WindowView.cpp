@@ -532,7 +532,7 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
     case ControlKind::Static: {
       auto* label = static_cast<QLabel*>(w);
       if (c.style & SS_ICON) {
-        const QImage image = ResourceImage::Bitmap(std::atoi(c.text.c_str()));
+        const QImage image = ResourceImage::Bitmap(c.icon);
         if (!image.isNull()) {
           label->setPixmap(QPixmap::fromImage(image));
         } else {
@@ -602,7 +602,17 @@ void WindowView::Sync(const ControlState& c, Entry& e) {
     case ControlKind::Radio:
     case ControlKind::Button: {
       auto* button = static_cast<QAbstractButton*>(w);
-      button->setText(Fitted(w, own, c.hasFont, text, Qt::TextShowMnemonic));
+      // A picture replaces the text; the text still names the button.
+      const QImage picture = c.icon ? ResourceImage::Bitmap(c.icon) : QImage();
+      if (picture.isNull()) {
+        button->setIcon(QIcon());
+        button->setText(Fitted(w, own, c.hasFont, text, Qt::TextShowMnemonic));
+      } else {
+        button->setIcon(QIcon(QPixmap::fromImage(picture)));
+        button->setIconSize(picture.size());
+        button->setText(QString());
+        button->setToolTip(StaticText(c.text));
+      }
       if (c.kind == ControlKind::Check) {
         static_cast<QCheckBox*>(w)->setCheckState(c.check == 2   ? Qt::PartiallyChecked
                                                   : c.check == 1 ? Qt::Checked

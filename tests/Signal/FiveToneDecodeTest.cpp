@@ -162,6 +162,17 @@ TEST_F(FiveToneDecode, ActionsChangeTheirCellsAndTheGroupRowRefusesItsOwn) {
   });
 }
 
+// Column 0 has no topic: the frame opens no help there.
+TEST_F(FiveToneDecode, ColumnZeroHasNoHelpTopic) {
+  Open([&](C5ToneDecode& s) {
+    GoTo(s, 2, 0);
+    EXPECT_EQ(s.GetHelpContext(), 0u);
+    GoTo(s, 2, 1);
+    EXPECT_EQ(s.GetHelpContext(), 410u);
+    PressCancel(s);
+  });
+}
+
 TEST_F(FiveToneDecode, CancelLeavesTheImageByteIdentical) {
   const auto before = Image();
   Open([&](C5ToneDecode& s) {

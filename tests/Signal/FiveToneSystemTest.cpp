@@ -248,7 +248,7 @@ TEST_F(FiveToneSystem, EnterAndHeaderDoubleClicksDoNothingAndOnlyOkStores) {
 TEST_F(FiveToneSystem, HelpAndPromptFollowTheColumn) {
   Open([&](C5ToneSystem& s) {
     GoTo(s, 2, 0);
-    EXPECT_EQ(s.GetHelpContext(), 0x200C0u);  // column 0: the screen's topic
+    EXPECT_EQ(s.GetHelpContext(), 0u);  // column 0: no help
     GoTo(s, 2, 17);
     EXPECT_EQ(s.GetHelpContext(), 406u);
     GoTo(s, 2, 30);

@@ -55,6 +55,15 @@ TEST_F(TwoToneTable, OpensOnTheImagesTonesAndBandWidth) {
   });
 }
 
+// The button shows the template's icon; its text still gives Alt+C.
+TEST_F(TwoToneTable, TheCopyButtonShowsItsPicture) {
+  Open([](CSg2ToneTable& s) {
+    EXPECT_EQ(s.Item(IDC_COPY_BUTTON).GetIcon(), 242);
+    EXPECT_EQ(s.GetDlgItemText(IDC_COPY_BUTTON), "&Copy");
+    PressCancel(s);
+  });
+}
+
 struct ToneCase {
   const char* name;
   const char* typed;

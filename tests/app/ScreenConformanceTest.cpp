@@ -148,7 +148,8 @@ TEST_P(ScreenConformance, EnterOnOkStoresAndCloses) {
 }
 
 // One help request per F1: the control's topic, else the screen's (a page's
-// own in a sheet, by the grid's position on a grid page).
+// own in a sheet, by the grid's position on a grid page; none where that
+// position has no topic).
 TEST_P(ScreenConformance, HelpOpensTheControlTopicOrTheScreenTopic) {
   Open([this](Window& top) {
     for (Window* w : FieldWindows(top)) {
@@ -158,11 +159,13 @@ TEST_P(ScreenConformance, HelpOpensTheControlTopicOrTheScreenTopic) {
         if (c.id <= 0) continue;
         host.ClearRecords();
         w->InputHelp(c.id);
-        ASSERT_EQ(host.HelpContexts().size(), 1u) << "control " << c.id;
-        const unsigned context = host.HelpContexts()[0];
         // A grid page's topic follows the grid's position.
         auto* source = dynamic_cast<HelpContextSource*>(w);
         const unsigned placed = source ? source->GetHelpContext() : own;
+        // A grid position without a topic opens none.
+        if (host.HelpContexts().empty() && source && placed == 0) continue;
+        ASSERT_EQ(host.HelpContexts().size(), 1u) << "control " << c.id;
+        const unsigned context = host.HelpContexts()[0];
         EXPECT_TRUE(context == own || context == placed || (c.helpId != 0 && context == c.helpId))
             << "control " << c.id << " opened " << std::hex << context;
       }

@@ -39,6 +39,7 @@ TEST_P(DirectChEntries, TakeAChannelInUseWithItsGroup) {
     Type(w, IDC_DCH_FIRST + c.field, c.typed);
     PressOk(w);
   });
+  EXPECT_EQ(DataModified, 1) << "taken or not";
   if (c.channel < 0) {
     EXPECT_EQ(Image(), before);
     return;

@@ -226,6 +226,7 @@ TEST_P(EmergencyChannelEntries, TakeOnlyAChannelInUse) {
     PressOk(w);
   });
   EXPECT_EQ(Image() == before, !c.taken);
+  EXPECT_EQ(DataModified, 1) << "taken or not";
   E e;
   e.LoadFromImage(RadioImage);
   EXPECT_EQ(e.emgChannel, c.taken ? 1 : 2);

@@ -19,8 +19,8 @@ struct Radio {
   Kind kind;
   bool keypadMicDisabled = false;
 };
-const Radio kHandheld{{0, 2, 1}}, kHandheldType3{{0, 3, 0}}, kMobileDisplay{{0, 0, 1}},
-    kMobileKeypad{{0, 0, 0}}, kMobileNoKeypad{{0, 0, 0}, true};
+const Radio kHandheld{{0, 2, 1}}, kHandheldType3{{0, 3, 0}}, kHandheldType3Display{{0, 3, 1}},
+    kMobileDisplay{{0, 0, 1}}, kMobileKeypad{{0, 0, 0}}, kMobileNoKeypad{{0, 0, 0}, true};
 
 class KeyFunctionScreen : public ScreenTest {
  protected:
@@ -39,10 +39,17 @@ class KeyFunctionScreen : public ScreenTest {
 
 // --- The command chooses the screen by radio kind ---------------------------
 
+// The second handheld type has no side key and no toggle switch.
+void ClearHiddenRows(K& k) {
+  k.handheldKeys[1] = 0;
+  for (auto& t : k.toggleSwitch) t = 0;
+}
+
 struct VariantCase {
   const char* name;
   Radio radio;
   int templateId;
+  void (*opening)(K&) = nullptr;  // what opening the screen changes
 };
 
 class KeyFunctionVariants : public KeyFunctionScreen,
@@ -63,7 +70,7 @@ TEST_P(KeyFunctionVariants, FollowTheRadioKind) {
 
 const VariantCase kVariants[] = {
     {"HandheldWithDisplay", kHandheld, IDD_KEY_FUNCTION1},
-    {"HandheldWithoutDisplay", kHandheldType3, IDD_KEY_FUNCTION1},
+    {"HandheldWithoutDisplay", kHandheldType3, IDD_KEY_FUNCTION1, ClearHiddenRows},
     {"MobileWithDisplay", kMobileDisplay, IDD_KEY_FUNCTION2},
     {"MobileWithKeypadMic", kMobileKeypad, IDD_KEY_FUNCTION3},
     {"MobileWithoutKeypadMic", kMobileNoKeypad, IDD_KEY_FUNCTION4},
@@ -71,7 +78,7 @@ const VariantCase kVariants[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFunctionVariants, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- Opening changes nothing ------------------------------------------------
+// --- Opening changes nothing but the hidden rows ---------------------------
 
 TEST_P(KeyFunctionVariants, OkWithoutAChangeStoresWhatWasThere) {
   const VariantCase& c = GetParam();
@@ -79,8 +86,33 @@ TEST_P(KeyFunctionVariants, OkWithoutAChangeStoresWhatWasThere) {
   StoreModelToImage();
   const auto before = Image();
   RunKeyFunction(c.templateId, [](Window& w) { PressOk(w); });
-  EXPECT_EQ(ChangedOffsets(Image(), before), std::vector<int>{});
+  const auto expected = c.opening ? WithModel<K>(before, c.opening) : before;
+  EXPECT_EQ(ChangedOffsets(Image(), expected), std::vector<int>{});
+  EXPECT_EQ(DataModified, c.opening ? 1 : 0);
+}
+
+// The handheld data set keeps "Low" on toggle position A: on the second
+// handheld type, which has no toggle switch, that must not hold "Low Power"
+// back from the keys.
+TEST_F(KeyFunctionScreen, HandheldType3ClearsItsHiddenRowsOnOpening) {
+  NewRadio(kHandheldType3Display);
+  StoreModelToImage();
+  const auto before = Image();
+  ASSERT_EQ(fgetToggleSwitch(RadioImage, 0), 3u);
+  ASSERT_EQ(before[2196], 0x30);
+  ASSERT_EQ(before[2197], 0x93);
+  RunKeyFunction(IDD_KEY_FUNCTION1, [](Window& w) {
+    w.InputFocus(IDC_KF1_FIRST);
+    EXPECT_TRUE(Lists(w, IDC_KF1_FIRST, "Low Power"));
+    PressCancel(w);
+  });
+  EXPECT_EQ(Image(), before);
   EXPECT_EQ(DataModified, 0);
+  RunKeyFunction(IDD_KEY_FUNCTION1, [](Window& w) { PressOk(w); });
+  EXPECT_EQ(Image(), WithModel<K>(before, ClearHiddenRows));
+  EXPECT_EQ(Image()[2196], 0x00);
+  EXPECT_EQ(Image()[2197], 0x03);
+  EXPECT_EQ(DataModified, 1);
 }
 
 // The handheld data set keeps "LCD INV" on toggle position B, which no

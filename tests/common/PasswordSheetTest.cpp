@@ -189,6 +189,22 @@ TEST_F(PasswordSheet, ProgrammingFieldFollowsItsSwitch) {
   EXPECT_TRUE(programming.Item(IDC_PASS_PROG_PASSWORD).IsWindowEnabled());
 }
 
+// Changes on either page count at OK: Cancel leaves the document as it was.
+TEST_F(PasswordSheet, CancelLeavesTheDocumentUnmodified) {
+  Radio(0, 1);
+  const auto before = Image();
+  Open();
+  power.InputSelect(IDC_PASS_ON_ENABLE, 0);
+  power.InputSelect(IDC_PASS_ON_KEY1, 0);
+  sheet.SetActivePage(1);
+  programming.InputSelect(IDC_PASS_PROG_ENABLE, 1);
+  TypeInto(programming, IDC_PASS_PROG_PASSWORD, "908172");
+  sheet.InputClick(IDCANCEL);
+  ASSERT_TRUE(sheet.IsEnded());
+  EXPECT_EQ(Image(), before);
+  EXPECT_EQ(DataModified, 0);
+}
+
 TEST_F(PasswordSheet, OkWithoutVisitingProgrammingLeavesItsPasswordAlone) {
   Radio(0, 1);
   const auto before = Image();

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "DialogTemplate.h"
 #include "QtTestApp.h"
 #include "dialogs/000_framework.h"
+#include "dialogs/600_signal.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 #include "platform/Window.h"
@@ -254,6 +256,21 @@ namespace {
 QStringList logged;
 void Capture(QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; }
 }  // namespace
+
+TEST_F(Renderer, AButtonGivenAPictureShowsItInsteadOfItsText) {
+  Window w(IDD_TWO_TONE_TABLE);
+  ASSERT_TRUE(w.Create());
+  auto* button = qobject_cast<QPushButton*>(host.ViewOf(w)->WidgetFor(IDC_COPY_BUTTON));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("&Copy"));
+  EXPECT_TRUE(button->icon().isNull());
+  w.Item(IDC_COPY_BUTTON).SetIcon(242);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(button->icon().isNull());
+  EXPECT_EQ(button->text(), QString());
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Copy"));
+  w.DestroyWindow();
+}
 
 TEST_F(Renderer, MisuseGoesToTheLog) {
   Window w(IDD_PASSWORD);
