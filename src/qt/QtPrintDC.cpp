@@ -86,8 +86,9 @@ double QtPrintDC::Overflow(const QFont& font, std::size_t index, double scale) c
   double worst = 0;
   for (const auto& page : pages_)
     for (const Item& item : page) {
-      if (item.font != index) continue;
-      const double right = ToDevice(scale * item.x) + fm.horizontalAdvance(ShownPart(item.text));
+      const QString shown = ShownPart(item.text);
+      if (item.font != index || shown.isEmpty()) continue;
+      const double right = ToDevice(scale * item.x) + fm.horizontalAdvance(shown);
       const double bottom = ToDevice(scale * item.y) + fm.height();
       worst = std::max({worst, right / device_.width(), bottom / device_.height()});
     }
