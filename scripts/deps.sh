@@ -3,7 +3,7 @@
 set -e
 pkgs="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev libchm-dev xvfb xauth fonts-liberation clang-format
-      xdg-utils libserialport-dev libfontconfig-dev"
+      xdg-utils libserialport-dev libfontconfig-dev poppler-utils"
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

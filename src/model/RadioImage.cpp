@@ -7,8 +7,7 @@ std::uint8_t* RadioImage = nullptr;
 
 int GetProductType() {
   if (!TheRadioSetup) return 0;
-  int pt = TheRadioSetup->productType;
-  return (pt == 2 || pt == 3) ? pt : 0;
+  return LayoutProductType(TheRadioSetup->productType);
 }
 
 int FieldOffset(Area a, int m) { return FieldOffsetByType(a, m, GetProductType()); }

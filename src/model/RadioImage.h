@@ -47,8 +47,13 @@ constexpr int ChannelBlockOffset(int n) {
   return kBlockPageSize * (n / kBlocksPerPage) + kChannelBlockSize * (n % kBlocksPerPage);
 }
 
-// Product type of TheRadioSetup when it is 0, 2 or 3; 0 otherwise. The only
-// layout selector of the ordinary accessors.
+// A product type as the layout reads it: 2 and 3 are handhelds; 1 ("Not
+// Used") and any other value count as mobile (0).
+constexpr int LayoutProductType(int productType) {
+  return productType == 2 || productType == 3 ? productType : 0;
+}
+// LayoutProductType of TheRadioSetup. The only layout selector of the
+// ordinary accessors.
 int GetProductType();
 inline bool IsHandheldLayout() { return GetProductType() >= 2; }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <QFont>
 #include <QPainter>
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/PrintDC.h"
 
@@ -8,7 +11,8 @@ class QPagedPaintDevice;
 
 // The print device context on a Qt printer, PDF writer or preview page, in
 // units of 1/600 inch whatever the device's resolution, so that a report
-// lays out the same page everywhere.
+// lays out the same page everywhere. The pages are kept until End, which
+// fits them to the printable area of the paper (PageFit) and paints them.
 class QtPrintDC : public PrintDC {
  public:
   static constexpr int kLogicalDpi = 600;
@@ -17,6 +21,7 @@ class QtPrintDC : public PrintDC {
   ~QtPrintDC() override;
 
   bool IsActive() const { return painter_.isActive(); }
+  // Paints the pages and ends the document.
   void End();
 
   TextMetrics GetTextMetrics() const override;
@@ -30,12 +35,27 @@ class QtPrintDC : public PrintDC {
   int PageHeight() const override;
 
  private:
-  double ToDevice(int logical) const { return logical * scale_; }
+  struct Item {
+    int x, y;
+    std::size_t font;
+    QString text;
+  };
+
+  double ToDevice(double logical) const { return logical * scale_; }
   int ToLogical(double device) const;
-  void SetFontHeight(QFont font, int logicalHeight);
+  // A font whose character cell (ascent + descent) is logicalHeight high,
+  // as a device context reads a positive font height.
+  QFont CellFont(QFont font, int logicalHeight) const;
+  void Select(const QFont& font);
+  // How far the texts in font (the index-th) pass the printable area at
+  // scale: the largest ratio of a right or bottom edge to the area's.
+  double Overflow(const QFont& font, std::size_t index, double scale) const;
+  void PaintPages();
 
   QPagedPaintDevice& device_;
   QPainter painter_;
   double scale_ = 1.0;
-  bool pageStarted_ = false;
+  std::vector<QFont> fonts_;
+  std::size_t font_ = 0;
+  std::vector<std::vector<Item>> pages_;
 };

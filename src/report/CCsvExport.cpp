@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "report/CCsvWriter.h"
 #include "report/CsvSection.h"
+#include "report/ShownText.h"
 
 namespace {
 constexpr unsigned kOpenFailedMessage = 32;   // "Problem opening file\r\nFile Name = %1"
@@ -43,7 +44,8 @@ CCsvExport::CCsvExport() {
   RadioSetup setup;
   setup.LoadFromImage(RadioImage);
   summary_.band = setup.band;
-  summary_.productType = setup.productType;
+  // Product type 1 is a mobile, as the models read the image.
+  summary_.productType = LayoutProductType(setup.productType);
   summary_.lcdType = setup.lcdType;
   summary_.modelVariant = static_cast<int>(fgetModelVariant(RadioImage));
   summary_.keypadMicOff = static_cast<int>(fgetKeypadMic(RadioImage));
@@ -82,7 +84,10 @@ void CCsvExport::ReportExportError(const std::string& code, const std::string& p
 }
 
 bool CCsvExport::WriteRow(CExportWriter& writer, const ExportRow& row) {
-  return writer.WriteRow(row);
+  ExportRow shown;
+  shown.reserve(row.size());
+  for (const std::string& cell : row) shown.push_back(report::ShownText(cell));
+  return writer.WriteRow(shown);
 }
 
 bool CCsvExport::WriteSectionEnd(CExportWriter& writer) { return WriteRow(writer, {""}); }

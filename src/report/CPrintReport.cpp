@@ -6,6 +6,7 @@
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
+#include "report/ShownText.h"
 
 CPrintReport::CPrintReport() = default;
 CPrintReport::~CPrintReport() = default;
@@ -96,7 +97,7 @@ void CPrintReport::PrintPage(PrintDC& dc, PrintInfo& info) {
 }
 
 void CPrintReport::DrawLine(PrintDC& dc, const std::string& text) {
-  dc.TextOut(3 * aveCharWidth_, lineStep_ * lineIndex_, text);
+  dc.TextOut(3 * aveCharWidth_, lineStep_ * lineIndex_, report::ShownText(text));
   ++lineIndex_;
 }
 

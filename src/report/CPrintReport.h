@@ -20,6 +20,7 @@
 #include "model/P25TalkGroupTable.h"
 #include "model/PowerOnPassword.h"
 #include "model/ProgPassword.h"
+#include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 #include "model/RadioTypeCode.h"
 #include "model/ScanData.h"
@@ -107,7 +108,8 @@ class CPrintReport {
   std::string PageHeader(int page) const;
   // The metrics' line step: height + external leading.
   int FullLineStep() const { return metrics_.height + metrics_.externalLeading; }
-  bool IsMobile() const { return setup_.productType == 0; }
+  // Product type 1 is a mobile, as the models read the image.
+  bool IsMobile() const { return LayoutProductType(setup_.productType) == 0; }
 
   int pageCounter_ = 0;
   std::array<int, 3> pageState_ = {};  // [1] current group, [2] first position in it

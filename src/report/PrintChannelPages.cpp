@@ -44,8 +44,8 @@ void CPrintReport::PrintChannelPages(PrintDC& dc, PrintInfo& info) {
   DrawLine(dc, std::string(81, ' ') + printDate_ + "   page" + std::to_string(page));
   DrawLine(dc, report::Printf("GROUP %d:  %s  %s ", group + 1, table.groupTags[group].c_str(),
                               TextOf(kGroupScanModes, table.groupScanMode[group])));
-  const report::ChannelPageRadio radio{RadioImage, setup_.productType, setup_.lcdType,
-                                       DeveloperMode != 0};
+  const report::ChannelPageRadio radio{RadioImage, LayoutProductType(setup_.productType),
+                                       setup_.lcdType, DeveloperMode != 0};
   for (const std::string& line : report::ChannelColumnHeader(radio)) DrawLine(dc, line);
 
   const int start = table.GroupStart(group);
@@ -66,8 +66,8 @@ void CPrintReport::FormatChannelLine(PrintDC& dc, const ChannelData& channel, in
   NonStdCtcss ctcss;
   dcs.LoadFromImage(RadioImage);
   ctcss.LoadFromImage(RadioImage);
-  const report::ChannelPageRadio radio{RadioImage, setup_.productType, setup_.lcdType,
-                                       DeveloperMode != 0};
+  const report::ChannelPageRadio radio{RadioImage, LayoutProductType(setup_.productType),
+                                       setup_.lcdType, DeveloperMode != 0};
   const int index = int(&channel - table.records);
   DrawLine(dc, report::ChannelLine(table, index, group, radio, dcs, ctcss));
 }

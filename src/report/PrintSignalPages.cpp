@@ -69,7 +69,7 @@ void CPrintReport::PrintPage5(PrintDC& dc, PrintInfo& info) {
 namespace {
 
 report::SignalPageRadio RadioOf(const RadioSetup& setup) {
-  return {RadioImage, setup.productType, setup.lcdType};
+  return {RadioImage, LayoutProductType(setup.productType), setup.lcdType};
 }
 
 }  // namespace

@@ -21,15 +21,17 @@
 #include "model/P25TalkGroupTable.h"
 #include "model/PowerOnPassword.h"
 #include "model/ProgPassword.h"
+#include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 #include "model/ScanData.h"
 #include "model/SqcData.h"
 
 namespace report {
 
-bool CommonPageData::Mobile() const { return setup.productType == 0; }
+bool CommonPageData::Mobile() const { return ProductType() == 0; }
 int CommonPageData::Lcd() const { return setup.lcdType; }
-int CommonPageData::ProductType() const { return setup.productType; }
+// Product type 1 is a mobile, as the models read the image.
+int CommonPageData::ProductType() const { return LayoutProductType(setup.productType); }
 int CommonPageData::IdFormat() const { return channels ? channels->idDisplayFormat : 0; }
 
 namespace {
@@ -253,7 +255,7 @@ constexpr KeySlot kMobileKeySlots[] = {
 };
 constexpr KeySlot kKeypadMicSlots[] = {
     {"Keypad Mic [A] Code", 8},  {"Keypad Mic [B] Code", 9},  {"Keypad Mic [C] Code", 10},
-    {"Keypad Mic [D] Code", 11}, {"Keypad Mic [#] Code", 12}, {"Keypad Mic [*] Code", 13},
+    {"Keypad Mic [D] Code", 11}, {"Keypad Mic [#] Code", 13}, {"Keypad Mic [*] Code", 12},
 };
 constexpr KeySlot kMobileNoDisplayKeySlots[] = {{"[UP] Key", 0}, {"[Mon] Key", 2}, {"[A] Key", 6}};
 

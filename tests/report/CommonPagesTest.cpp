@@ -2,12 +2,15 @@
 // the mends of the page writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ReportPages.h"
 #include "model/ChannelTable.h"
+#include "model/DisplayTexts.h"
 #include "model/DsubPorts.h"
 #include "model/EmergencyData.h"
+#include "model/KeyFunctions.h"
 #include "model/OptionUnitData.h"
 #include "model/OtarAccessors.h"
 #include "model/P25SystemRecord.h"
@@ -200,5 +203,23 @@ INSTANTIATE_TEST_SUITE_P(Report, MobileKeyLines,
                                          KeyLinesCase{"NoDisplayKeypadOn", 0, 0, 13, "None"},
                                          KeyLinesCase{"DisplayKeypadOff", 1, 1, 13, "----------"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Key Function screen labels slot 12 "Keypad Mic [*]" and slot 13
+// "Keypad Mic [#]"; the report keeps its row order, "[#]" first.
+TEST_F(CommonPages, KeypadMicLinesCarryTheFunctionOfTheirOwnKey) {
+  NewDocument(0, 0, 1);
+  Change<KeyFunctions>([](KeyFunctions& k) {
+    k.mobileKeys[12] = 1;
+    k.mobileKeys[13] = 2;
+  });
+  const auto page1 = Lines(Print(1, 1), 1);
+  EXPECT_EQ(ValueOf(page1, "Keypad Mic [#] Code"), Trimmed(VocabText(VocabMobileKeyFunctions, 2)));
+  EXPECT_EQ(ValueOf(page1, "Keypad Mic [*] Code"), Trimmed(VocabText(VocabMobileKeyFunctions, 1)));
+  const auto row = [&](const char* label) {
+    return std::find_if(page1.begin(), page1.end(),
+                        [&](const std::string& r) { return r.find(label) != std::string::npos; });
+  };
+  EXPECT_LT(row("Keypad Mic [#] Code"), row("Keypad Mic [*] Code"));
+}
 
 }  // namespace

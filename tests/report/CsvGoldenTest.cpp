@@ -59,6 +59,31 @@ TEST_P(CsvGolden, ExportMatchesTheGoldenFile) {
   EXPECT_EQ(actual, ReadAll(golden)) << "compare with " << golden;
 }
 
+// A byte no font shows (the default images' selectable-tone tags are 0x7F)
+// is written as the blank the screen shows; only the line ends are control
+// bytes.
+TEST_P(CsvGolden, ExportHoldsOnlyTextAScreenShows) {
+  const GoldenCase& c = GetParam();
+  ExportModelEnv env(c.image, "/home/user/radios/Fleet 7.K31");
+  EditionF = c.editionF;
+  TempDir dir;
+  CCsvWriter writer;
+  writer.SetOption("Dialog", "OFF");
+  writer.SetOption("FilePath", dir.File("export.csv"));
+  CCsvExport csv;
+  ASSERT_TRUE(csv.Run(writer));
+  const std::string actual = ReadAll(dir.File("export.csv"));
+  int line = 1;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(actual[i]);
+    if (actual.compare(i, 2, "\r\n") == 0) {
+      ++i, ++line;
+      continue;
+    }
+    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "byte " << int(byte) << " on line " << line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Images, CsvGolden, ::testing::ValuesIn(kGoldenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

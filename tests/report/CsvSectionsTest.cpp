@@ -235,4 +235,29 @@ TEST_P(CsvSectionRows, WritesTheRow) {
 INSTANTIATE_TEST_SUITE_P(Rows, CsvSectionRows, ::testing::ValuesIn(kRowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Product type 1 ("Not Used") counts as mobile, as the models read the
+// image: its export is the mobile's but for the product type.
+TEST_F(CsvSections, ProductType1ExportsAsTheMobileItIs) {
+  ExportModelEnv env(ExportImage::Mobile2Tone);
+  const auto whole = [] {
+    CCsvExport csv;
+    RowRecorder recorder;
+    EXPECT_TRUE(csv.Run(recorder));
+    return recorder.rows;
+  };
+  const std::vector<ExportRow> mobile = whole();
+  // Byte 39: product type 1 in bits 3-4, the display in bits 0-1.
+  env.image[39] = std::uint8_t((env.image[39] & ~0x1B) | 0x09);
+  LoadModelFromImage();
+  const std::vector<ExportRow> typeOne = whole();
+  ASSERT_EQ(typeOne.size(), mobile.size());
+  for (std::size_t i = 0; i < mobile.size(); ++i) {
+    if (!mobile[i].empty() && mobile[i][0] == "Product Type") {
+      EXPECT_EQ(typeOne[i], (ExportRow{"Product Type", "Not Used"}));
+      continue;
+    }
+    EXPECT_EQ(typeOne[i], mobile[i]) << "row " << i + 1;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ReportPages.h"
 #include "model/ChannelTable.h"
+#include "model/ModelPasses.h"
 #include "platform/RecordingPrintDC.h"
 #include "report/CPrintReport.h"
 
@@ -97,5 +98,28 @@ INSTANTIATE_TEST_SUITE_P(Report, LineStep,
                                          StepCase{"SignallingPage", 5, 78},
                                          StepCase{"ChannelPage", 6, 83}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Product type 1 ("Not Used") counts as mobile, as the models read the
+// image: its report is the mobile's but for the product type.
+TEST_F(ReportTest, ProductType1PrintsAsTheMobileItIs) {
+  NewDocument(0, 0, 1);
+  const RecordingPrintDC mobile = Print();
+  // Byte 39: product type 1 in bits 3-4, the display in bits 0-1.
+  RadioImage[39] = std::uint8_t((RadioImage[39] & ~0x1B) | 0x09);
+  LoadModelFromImage();
+  const RecordingPrintDC typeOne = Print();
+  ASSERT_EQ(typeOne.Pages().size(), mobile.Pages().size());
+  for (int p = 0; p < int(mobile.Pages().size()); ++p) {
+    const auto want = mobile.PageLines(p), got = typeOne.PageLines(p);
+    ASSERT_EQ(got.size(), want.size()) << "page " << p + 1;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      if (want[i].find("Product Type") != std::string::npos) {
+        EXPECT_NE(got[i].find("Not Used"), std::string::npos) << got[i];
+        continue;
+      }
+      EXPECT_EQ(got[i], want[i]) << "page " << p + 1;
+    }
+  }
+}
 
 }  // namespace

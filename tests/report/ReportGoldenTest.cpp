@@ -77,6 +77,23 @@ TEST_P(ReportGolden, PagesMatchTheRecordedText) {
   }
 }
 
+// A byte no font shows (the default images' selectable-tone tags are 0x7F)
+// prints as the blank the screen shows; the report's own tab stays.
+TEST_P(ReportGolden, PrintsOnlyTextAScreenShows) {
+  const GoldenCase& c = GetParam();
+  EditionF = c.editionF ? 1 : 0;
+  NewDocument(c.band, c.productType, c.lcdType);
+  if (c.fiveTone) ChooseFiveTone();
+  const RecordingPrintDC dc = Print();
+  for (std::size_t p = 0; p < dc.Pages().size(); ++p)
+    for (const auto& item : dc.Pages()[p])
+      for (const char ch : item.text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        EXPECT_TRUE((byte >= 0x20 && byte != 0x7F) || ch == '\t')
+            << "page " << p + 1 << " byte " << int(byte) << " in |" << item.text << "|";
+      }
+}
+
 INSTANTIATE_TEST_SUITE_P(Report, ReportGolden,
                          testing::Values(GoldenCase{"mobile_2tone", 0, 0, 1, false, false, false},
                                          GoldenCase{"mobile_5tone", 1, 0, 1, true, false, false},
