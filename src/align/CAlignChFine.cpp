@@ -39,7 +39,9 @@ int RowOf(int id) {
   return -1;
 }
 
-void ShowChannelChangeError() { ShowMessageBox("Change Channel Error.\n", MB_OK | MB_ICONSTOP); }
+void ShowChannelChangeError() {
+  ShowMessageBox("Change Channel Error.\n", "Alignment", MB_OK | MB_ICONSTOP);
+}
 }  // namespace
 
 CAlignChFine::CAlignChFine(Window* parent) : HStatusDialog(IDD_ALIGN_CH_FINE, parent) {

@@ -96,10 +96,7 @@ void CAlignEngine::Wait(unsigned ms) const { SleepMs(ms); }
 
 const char* CAlignEngine::ReferenceFileName(int productType, int band, int variant) {
   static const char* const kNames[24] = {
-      "mvmh.w31", "mvmm.w31", "muah.w31",  "muam.w31",  "muhh.w31",  "muam.w31",
-      "mudh.w31", "mudm.w31", "mvlah.w31", "mvlam.w31", "mvldh.w31", "mvdam.w31",
-      "hvm.w31",  "hvm.w31",  "hua.w31",   "hua.w31",   "huh.w31",   "huh.w31",
-      "hud.w31",  "hud.w31",  "hvla.w31",  "hvla.w31",  "hvld.w31",  "hvld.w31",
+#include "align/ReferenceFileNames.inc"
   };
   const int handheld = (productType >> 1) & 1;
   const int index = 12 * handheld + 2 * std::clamp(band, 0, 5) + (variant & 1);

@@ -36,6 +36,13 @@ constexpr int kTxPowerTable[4] = {AlignTxPowerHigh, AlignTxPowerLow0, AlignTxPow
 int ClampByte(int v) { return std::clamp(v, 0, 255); }
 int TextValue(const std::string& text) { return ClampByte(std::atoi(text.c_str())); }
 
+// The slopes of a line are magnitudes: an entry keeps the side of the centre
+// value that its old entry had, and takes its size from the line.
+int OnSideOf(int old, int lineValue) {
+  if (old == 0) return lineValue;
+  return old < 0 ? -std::abs(lineValue) : std::abs(lineValue);
+}
+
 // Deviation tables by bandwidth: 1 or 2 wide, 0 narrow, other super narrow.
 int BandwidthColumn(int base, int bandwidth) {
   if (bandwidth == 1 || bandwidth == 2) return base;
@@ -446,10 +453,12 @@ void CAlignEngine::RecomputeDeviationTables(int j) {
   lines[4][3] = tuneCopies[2][3] = below;
   for (int i = 0; i < kAlignPoints; ++i)
     for (int k = 0; k < 3; ++k) {
-      // Offsets from the line, negative ones too, as in the TX power tables.
-      const int value = LineOffset(Fc(), 0, above, below, t.alignPoints[i], deviationRatios[k][i]);
-      t.alignTable[AlignMaxDevWide + k][i] = value;
-      t.alignTable[AlignMaxDevP25Wide + k][i] = value;
+      const int value =
+          LineOffset(Fc(), 0, above, below, t.alignPoints[i], std::abs(deviationRatios[k][i]));
+      for (int table : {AlignMaxDevWide + k, AlignMaxDevP25Wide + k}) {
+        int& entry = t.alignTable[table][i];
+        entry = OnSideOf(entry, value);
+      }
     }
   for (int c = 0; c < kAlignChannels; ++c) {
     ChannelData& ch = t.records[c];

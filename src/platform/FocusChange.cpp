@@ -10,6 +10,7 @@ struct KeptBox {
   unsigned flags;
   unsigned helpContext;
   unsigned stringId;
+  std::string caption;
 };
 // Focus changes happen on the UI thread only.
 thread_local int depth = 0;
@@ -23,13 +24,16 @@ FocusChangeScope::~FocusChangeScope() {
   while (!kept.empty()) {
     const KeptBox box = kept.front();
     kept.erase(kept.begin());
-    ShowMessageBox(box.text, box.flags, box.helpContext, box.stringId);
+    if (box.caption.empty())
+      ShowMessageBox(box.text, box.flags, box.helpContext, box.stringId);
+    else
+      ShowMessageBox(box.text, box.caption, box.flags);
   }
 }
 
 bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                     unsigned stringId) {
+                     unsigned stringId, const std::string& caption) {
   if (depth == 0 || (flags & MB_TYPEMASK) != MB_OK) return false;
-  kept.push_back({text, flags, helpContext, stringId});
+  kept.push_back({text, flags, helpContext, stringId, caption});
   return true;
 }

@@ -17,4 +17,4 @@ class FocusChangeScope {
 // later. Only boxes with the OK button alone are kept: a question needs
 // its answer where it is asked.
 bool DeferMessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                     unsigned stringId = 0);
+                     unsigned stringId = 0, const std::string& caption = {});

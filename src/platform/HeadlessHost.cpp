@@ -137,8 +137,8 @@ int HeadlessHost::RunModal(Window& w) {
 }
 
 int HeadlessHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                             unsigned stringId) {
-  BoxRecord rec{text, flags, helpContext, IDOK, stringId};
+                             unsigned stringId, const std::string& caption) {
+  BoxRecord rec{text, flags, helpContext, IDOK, stringId, caption};
   if (!boxAnswers_.empty()) {
     BoxAnswer a = boxAnswers_.front();
     boxAnswers_.pop_front();

@@ -46,6 +46,7 @@ class HeadlessHost : public Host {
     unsigned helpContext = 0;
     int answer = 0;
     unsigned stringId = 0;  // the string-table id of the text, 0 when none
+    std::string caption;    // empty: the program's name
   };
   const std::vector<BoxRecord>& MessageBoxes() const { return boxes_; }
   const std::vector<unsigned>& HelpContexts() const { return help_; }
@@ -76,8 +77,8 @@ class HeadlessHost : public Host {
   void WindowChanged(Window&, int, Change) override {}
   int RunModal(Window& w) override;
   void UpdateNow(Window&) override {}
-  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                 unsigned stringId) override;
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned stringId,
+                 const std::string& caption) override;
   void ReportMisuse(const std::string& what) override { errors_.push_back(what); }
   bool FileDialog(FileDialogRequest& request) override;
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }

@@ -53,9 +53,10 @@ class Host {
   // Paint pending changes now (before a long operation on the UI thread).
   virtual void UpdateNow(Window& w) = 0;
 
-  // stringId: the string-table id the text was made from, 0 when none.
+  // stringId: the string-table id the text was made from, 0 when none;
+  // caption: the box's title, empty for the program's name.
   virtual int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                         unsigned stringId) = 0;
+                         unsigned stringId, const std::string& caption) = 0;
   virtual bool FileDialog(FileDialogRequest& request) = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string GetClipboardText() = 0;

@@ -24,3 +24,6 @@ enum : unsigned {
 // stringId names the string-table entry text was made from (0: none).
 int ShowMessageBox(const std::string& text, unsigned flags, unsigned helpContext = 0,
                    unsigned stringId = 0);
+// The same under the caption a screen gives its box (the boxes above carry
+// the program's name).
+int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags);

@@ -645,10 +645,12 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 
 void QtHost::ReportMisuse(const std::string& what) { qWarning("KM31Win: %s", what.c_str()); }
 
-int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned) {
+int QtHost::MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned,
+                       const std::string& caption) {
   QWidget* parent = OwnerWindow();
   QMessageBox box(parent);
-  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName()
+                                     : QtText::Mixed(caption));
   box.setTextFormat(Qt::PlainText);  // a file name is never markup
   box.setText(QtText::Mixed(text));
   switch (flags & MB_ICONMASK) {
@@ -774,7 +776,7 @@ PrintSupport* QtHost::PrintingForCommand() {
   if (PrintSupport* printing = Printing()) return printing;
   MessageBox("Printing is not available: the print support could not be loaded.\n" +
                  printingError_.toStdString(),
-             MB_OK | MB_ICONEXCLAMATION, 0, 0);
+             MB_OK | MB_ICONEXCLAMATION, 0, 0, {});
   return nullptr;
 }
 

@@ -51,8 +51,8 @@ class QtHost : public QObject, public Host {
   void WindowChanged(Window& w, int ctrlId, Change what) override;
   int RunModal(Window& w) override;
   void UpdateNow(Window& w) override;
-  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext,
-                 unsigned stringId) override;
+  int MessageBox(const std::string& text, unsigned flags, unsigned helpContext, unsigned stringId,
+                 const std::string& caption) override;
   void ReportMisuse(const std::string& what) override;
   bool FileDialog(FileDialogRequest& request) override;
   void SetClipboardText(const std::string& text) override;

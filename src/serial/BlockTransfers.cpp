@@ -251,9 +251,11 @@ bool RecoverWriter(TransferBlock& b, int kind) {
   const int head = plan.HeadEnd();
   TransferTotal =
       static_cast<unsigned>((head - (plan.handheld ? 22 : 11)) * 128 + (kind == 0 ? 44 : 256));
+  // Word 255, the radio's download marker, is never read by the recovery:
+  // the radio keeps its own.
   const bool words =
       kind == 0 ? WriteWords(2, 19, b) && WriteWords(223, 249, b) && WriteWords(251, 254, b)
-                : WriteWords(0, 255, b);
+                : WriteWords(0, 254, b);
   return words && WritePages(plan.ChannelStart(), head - 1, b, PageWrite{2, false, 82}) &&
          WritePages(plan.BackupFirst(), plan.TailEnd(), b, PageWrite{1, false, 80}) && WriterEnd();
 }

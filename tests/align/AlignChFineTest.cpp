@@ -50,14 +50,16 @@ TEST_F(ChFine, ListsTheProgrammedChannelsOfTheGroupAndShowsTheFirst) {
 }
 
 // The fault: the engine and the screen both reported a failed channel
-// change. The user sees one message.
+// change. The user sees one message, an error under the screen's caption.
 TEST_F(ChFine, AFailedChannelChangeShowsOneMessage) {
   Open([this](CAlignChFine& s) {
     port.failing = {"SelectTestChannel"};
     env.host.ExpectMessageBox(IDOK, "Change Channel Error.");
     s.InputSelect(IDC_FINE_CHANNEL, 1);
     ASSERT_TRUE(Idle(s));
-    EXPECT_EQ(env.host.MessageBoxes().size(), 1u);
+    ASSERT_EQ(env.host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(env.host.MessageBoxes()[0].caption, "Alignment");
+    EXPECT_EQ(env.host.MessageBoxes()[0].flags & MB_ICONMASK, MB_ICONSTOP);
     port.failing.clear();
     s.InputClick(IDCANCEL);
   });

@@ -329,6 +329,51 @@ TEST_F(SheetOnRadio, DeviationSliderSendsLiveAndStoresOnYes) {
   EXPECT_EQ(radio.Memory()[18], 77);
 }
 
+// A deviation store rebuilds the deviation tables from the new line: each
+// entry keeps the side of the centre value its old entry had.
+struct DeviationSide {
+  const char* name;
+  int sign;  // of the old entries below the centre frequency
+};
+
+class DeviationStoreOnRadio : public SheetOnRadio,
+                              public ::testing::WithParamInterface<DeviationSide> {};
+
+TEST_P(DeviationStoreOnRadio, RebuiltTablesKeepTheSideOfEachEntry) {
+  ChannelTable& t = *env.table;
+  // Centre 155 MHz at point 8; the deviation line flat at 10.
+  for (int i = 0; i < kAlignPoints; ++i) t.alignPoints[i] = 1470 + 10 * i;
+  int old[6][kAlignPoints];
+  for (int k = 0; k < 6; ++k)
+    for (int i = 0; i < kAlignPoints; ++i)
+      old[k][i] = t.alignTable[AlignMaxDevWide + k][i] = GetParam().sign * (8 - i);
+  const int line[4] = {e().testFreq[0], 10, 0, 0};
+  std::copy(line, line + 4, e().lines[4]);
+  for (int i = 0; i < kAlignPoints; ++i) e().ComputeDeviationRatios(i);
+  radio.SetRestart(0x50, 30);
+  auto dialogs = [this] {
+    env.host.ExpectModal(IDD_ALIGN_SLIDER, [this](Window& w) {
+      w.InputScroll(IDC_SLIDER_TRACK, SB_THUMBPOSITION, 20);
+      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+      w.InputClick(IDOK);
+    });
+  };
+  Start(1, IDC_ALIGN2_START + 10, dialogs);
+  ASSERT_EQ(radio.Memory()[18], 20);
+  for (int k = 0; k < 6; ++k) {
+    const int* rebuilt = t.alignTable[AlignMaxDevWide + k];
+    EXPECT_EQ(rebuilt[8], 0) << k;
+    EXPECT_NE(rebuilt[0], 0) << k;
+    for (int i = 0; i < kAlignPoints; ++i)
+      EXPECT_GE(rebuilt[i] * old[k][i], 0) << "table " << k << " point " << i << ": " << rebuilt[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, DeviationStoreOnRadio,
+                         ::testing::Values(DeviationSide{"NegativeBelowTheCentre", -1},
+                                           DeviationSide{"PositiveBelowTheCentre", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The "Sub Band" page's Starts against the radio (a mobile set with the
 // sub-band unit on band 0: the 450-512 MHz unit, set 0, test channels 28-30).
 class SubBandOnRadio : public SheetOnRadio {

@@ -194,6 +194,51 @@ TEST_F(RadioCommand, AdjustmentRecoverRestoresDamagedWorkingData) {
   EXPECT_EQ(ChainedTransfer, 0);
 }
 
+// Both recoveries that rewrite the working data word by word: the radio
+// keeps its download marker (word 255), which the recovery never read.
+struct MarkerRow {
+  const char* name;
+  bool headerDamaged;  // also flash block 0: loaded from a saved data file
+};
+
+class RecoveryKeepsTheMarker : public RadioCommand,
+                               public ::testing::WithParamInterface<MarkerRow> {};
+
+TEST_P(RecoveryKeepsTheMarker, OfTheRadio) {
+  Start(0);
+  auto& m = radio->Memory();
+  MakeSound(m, 0);
+  SetBE(m.data(), 510, 2, 0xA55A);
+  const std::string saved = dir.File("saved.K31");
+  std::FILE* f = std::fopen(saved.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(m.data(), 1, kImageSize, f);
+  std::fclose(f);
+  m[6] ^= 0xFF;  // the working checksum no longer matches
+  if (GetParam().headerDamaged) m[512 + 2] = 0;
+  CAlignEngine engine;
+  ASSERT_EQ(engine.ClassifyAdjustData(m.data()), GetParam().headerDamaged ? 0x81 : 0x01);
+  ExpectGauge();
+  host.ExpectMessageBox(IDYES, "Adjustment Data is defected.");
+  if (GetParam().headerDamaged) {
+    host.ExpectMessageBox(IDYES, "Hardware Data is defected.");
+    host.ExpectFileDialog(saved);
+    ExpectGauge();
+  }
+  ExpectGauge();
+  ExpectGauge();
+  host.ExpectMessageBox(IDOK, "Upload is completed");
+  frame.OnCommand(32855, 0);
+  EXPECT_EQ(host.ErrorText(), "");
+  EXPECT_EQ(engine.ClassifyAdjustData(m.data()), 0);
+  EXPECT_EQ(GetBE(m.data(), 510, 2), 0xA55Au);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecoveryKeepsTheMarker,
+                         ::testing::Values(MarkerRow{"WorkingDataDamaged", false},
+                                           MarkerRow{"WorkingDataAndFlashHeaderDamaged", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The radio's flash block 0 is replaced by the one of a saved data file.
 TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
   Start(2);

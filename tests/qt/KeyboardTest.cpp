@@ -402,7 +402,7 @@ TEST_F(Keyboard, BoxesShowOnlyTheirButtonsAndF1SaysWhereHelpWasLookedFor) {
                         ModalScript::Press(w, Qt::Key_Escape);
                       }});
   EXPECT_EQ(
-      run.Program().Host()->MessageBox("Data changed.", MB_YESNO | MB_ICONQUESTION, 0xF103, 0),
+      run.Program().Host()->MessageBox("Data changed.", MB_YESNO | MB_ICONQUESTION, 0xF103, 0, {}),
       IDNO);
   ASSERT_TRUE(script.Done()) << script.LeftOpen().join(",").toStdString();
   EXPECT_EQ(S(buttons.join(' ')), "&Yes &No");

@@ -66,7 +66,7 @@ TEST_P(QtHostBoxText, FileNamesAndRadioTextsKeepTheirCharacterSets) {
     texts << box->text();
     box->button(QMessageBox::Ok)->click();
   });
-  EXPECT_EQ(host.MessageBox(GetParam().text, MB_OK | MB_ICONEXCLAMATION, 0, 0), IDOK);
+  EXPECT_EQ(host.MessageBox(GetParam().text, MB_OK | MB_ICONEXCLAMATION, 0, 0, {}), IDOK);
   ASSERT_EQ(texts.size(), 1);
   EXPECT_EQ(texts[0], GetParam().shown);
   EXPECT_EQ(format, Qt::PlainText);  // a file name is shown as typed, never as markup
@@ -88,6 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         BoxText{"CutSequenceIsLatin1", "x\xE5\x90", QString::fromUtf8("x\xC3\xA5\xC2\x90")},
         BoxText{"MarkupIsShownAsTyped", "<b>/tmp/a.k31</b>", QStringLiteral("<b>/tmp/a.k31</b>")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtHostTest, ABoxCarriesTheCaptionItIsGivenElseTheProgramsName) {
+  QStringList titles;
+  for (const std::string caption : {"Alignment", ""}) {
+    OnNextModal<QMessageBox>([&](QMessageBox* box) {
+      titles << box->windowTitle();
+      box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(host.MessageBox("Change Channel Error.\n", MB_OK | MB_ICONSTOP, 0, 0, caption), IDOK);
+  }
+  EXPECT_EQ(titles,
+            (QStringList{QStringLiteral("Alignment"), QApplication::applicationDisplayName()}));
+}
 
 TEST_F(QtHostTest, SaveAsAsksBeforeItCreatesAFile) {
   const std::string path = dir.File("new.k31");

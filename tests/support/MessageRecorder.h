@@ -16,8 +16,8 @@ class MessageRecorder : public HeadlessHost {
     unsigned stringId = 0;
   };
   explicit MessageRecorder(int answer = IDOK) : answer_(answer) {}
-  int MessageBox(const std::string& text, unsigned flags, unsigned help,
-                 unsigned stringId) override {
+  int MessageBox(const std::string& text, unsigned flags, unsigned help, unsigned stringId,
+                 const std::string&) override {
     shown.push_back({text, flags, help, stringId});
     return answer_;
   }
