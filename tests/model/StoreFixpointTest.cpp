@@ -179,11 +179,17 @@ void Damage(std::mt19937& gen, ImageBytes& img) {
   }
 }
 
-TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
+// The images come from one sequence; each quarter of the test runs its
+// share of them (whole rounds of both kinds and six bands), so the quarters
+// run side by side.
+constexpr int kQuarters = 4;
+class DamagedImages : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
   DamagedModel m;
   std::mt19937 gen(2718);
   constexpr int kImages = 1500;
-  int refused = 0, changedAtOpen = 0;
+  int tried = 0, refused = 0, changedAtOpen = 0;
   for (int n = 0; n < kImages; ++n) {
     const int kind = n % 2, band = (n / 2) % 6;
     FactoryImage::Copy(kind, band, m.image.data());
@@ -191,6 +197,8 @@ TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
     m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                           SubBandHighLimit);
     Damage(gen, m.image);
+    if ((n / 12) % kQuarters != GetParam()) continue;
+    ++tried;
 
     changedAtOpen += !LoadModelFromFileImage().empty();
     const std::vector<int> shown = ShownFrequencies(m.table);
@@ -207,9 +215,11 @@ TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
     ASSERT_EQ(m.image, first) << "image " << n;
   }
   // Refusals are for values no rule fits, not the rule.
-  EXPECT_LT(refused, kImages / 20);
-  EXPECT_GT(changedAtOpen, kImages / 4) << "the damage reaches what Open corrects";
+  EXPECT_LT(refused, tried / 20);
+  EXPECT_GT(changedAtOpen, tried / 4) << "the damage reaches what Open corrects";
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, DamagedImages, ::testing::Range(0, kQuarters));
 
 // Band limits a damaged trailer may hold: zeroed, crossed, or any value.
 void DamageLimits(std::mt19937& gen) {
