@@ -179,8 +179,8 @@ void Damage(std::mt19937& gen, ImageBytes& img) {
   }
 }
 
-// The images come from one sequence; each quarter of the test runs its
-// share of them (whole rounds of both kinds and six bands), so the quarters
+// The images of a test come from one sequence; each quarter of the test
+// runs its share of them (whole rounds of both kinds and six bands), so the quarters
 // run side by side.
 constexpr int kQuarters = 4;
 class DamagedImages : public ::testing::TestWithParam<int> {};
@@ -243,7 +243,9 @@ void DamageLimits(std::mt19937& gen) {
 // After Open and Save no channel's frequency differs from what Open showed,
 // and Open listed every one it moved; a screen's OK (store and reload)
 // moves none either, and Save refuses nothing Open let through.
-TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
+class FrequencyWords : public ::testing::TestWithParam<int> {};
+
+TEST_P(FrequencyWords, NoFrequencyMovesWithoutAWord) {
   DamagedModel m;
   std::mt19937 gen(1414);
   constexpr int kImages = 1200;
@@ -255,6 +257,7 @@ TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
                           SubBandHighLimit);
     Damage(gen, m.image);
     DamageLimits(gen);
+    if ((n / 12) % kQuarters != GetParam()) continue;
 
     const std::vector<StorableChange> told = LoadModelFromFileImage();
     const std::vector<int> shown = ShownFrequencies(m.table);
@@ -277,4 +280,6 @@ TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
     ASSERT_EQ(ShownFrequencies(m.table), shown) << "image " << n;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, FrequencyWords, ::testing::Range(0, kQuarters));
 }  // namespace
