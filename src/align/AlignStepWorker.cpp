@@ -1,5 +1,6 @@
 #include "align/AlignStepWorker.h"
 
+#include "model/ModelOwner.h"
 #include "platform/UiMessageQueue.h"
 
 AlignStepWorker::~AlignStepWorker() { Join(); }
@@ -9,7 +10,11 @@ void AlignStepWorker::Run(WindowHandle window, unsigned msg, LPARAM tag,
   Join();
   busy_ = true;
   thread_ = std::thread([this, window, msg, tag, step = std::move(step)] {
-    const int result = step();
+    int result = 0;
+    {
+      const ModelOwner::WorkerHold hold;
+      result = step();
+    }
     busy_ = false;
     ::PostMessage(window, msg, static_cast<WPARAM>(result), tag);
   });

@@ -5,6 +5,7 @@
 #include "model/ChannelTable.h"
 #include "model/ChannelTableAccessors.h"
 #include "model/ModelGlobals.h"
+#include "model/ModelOwner.h"
 #include "model/OptionState.h"
 #include "model/OptionUnitData.h"
 #include "model/RadioImage.h"
@@ -21,6 +22,7 @@ constexpr Range kEepromAreas[] = {{60, 96}, {158, 76}, {42, 6}};
 }  // namespace
 
 void LoadModelFromImage() {
+  ModelOwner::Check();
   TheRadioSetup->LoadFromImage(RadioImage);
   TheRadioTypeCode->LoadFromImage(RadioImage);
   TheOptionState->LoadFromImage(RadioImage);
@@ -28,6 +30,7 @@ void LoadModelFromImage() {
 }
 
 void StoreModelToImage() {
+  ModelOwner::Check();
   std::uint8_t* img = RadioImage;
   ClearChannelAreas(img);
   TheRadioTypeCode->StoreToImage(img);

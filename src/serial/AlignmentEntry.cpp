@@ -8,25 +8,28 @@
 #include "serial/TransferOperations.h"
 
 namespace {
-constexpr unsigned kModeChangeWaitMs = 1500;
+void WaitForTheModeChange() {
+  static const LineTimes kReal;
+  SleepMs((SerialDriver ? SerialDriver->Times() : kReal).modeChangeWaitMs);
 }
+}  // namespace
 
 bool EnterAlignment(const ChangeModeFunction& changeMode) {
   StoreModelToImage();
   AlignmentStarted = 0;
   const int result = RunTransferOperation(kTransferAlignStart);
   if (result == IDOK && AlignmentStarted == 1 && changeMode) changeMode(kModeAlignmentTest);
-  SleepMs(kModeChangeWaitMs);
+  WaitForTheModeChange();
   LoadModelFromImage();
   if (AlignmentStarted == 0) return false;
   UseDefaultFile = 1;
-  SleepMs(kModeChangeWaitMs);
+  WaitForTheModeChange();
   return true;
 }
 
 void LeaveAlignment(const ChangeModeFunction& changeMode) {
   if (SerialDriver) SerialDriver->PurgeRx();
   if (changeMode) changeMode(kModeAlignmentEnd);
-  SleepMs(kModeChangeWaitMs);
+  WaitForTheModeChange();
   if (RunTransferOperation(kTransferAlignEnd) != IDCANCEL) UseDefaultFile = 1;
 }

@@ -6,6 +6,7 @@
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
+#include "model/ModelOwner.h"
 #include "model/ModelPasses.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -45,7 +46,7 @@ bool WritePages(int first, int last, TransferBlock& b, const PageWrite& how) {
     for (int a = 0; a < how.attempts && st != kTransferOk; ++a)
       st = FlashWriteBlock(block, plan.Page(b.image, p));
     if (st != kTransferOk) return ReportStatus(b.window, st, how.otherwise);
-    if (how.pause && RadioHasDisplay != 1) SleepMs(30);
+    if (how.pause && RadioHasDisplay != 1) SleepMs(SerialDriver->Times().pagePauseMs);
     b.position += 128;
     PostPosition(b);
   }
@@ -65,6 +66,7 @@ bool WriteWords(int first, int last, TransferBlock& b, unsigned otherwise = 80) 
 }
 
 void DecodeShared(const std::uint8_t* image) {
+  ModelOwner::Check();
   if (TheRadioSetup) TheRadioSetup->LoadFromImage(image);
   if (TheChannelTable) TheChannelTable->LoadFromImage(image);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/000_framework.h"
 #include "dialogs/210_serial.h"
 #include "model/Codecs.h"
+#include "model/ModelOwner.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "platform/ThreadMessageQueue.h"
@@ -72,7 +73,10 @@ bool CAccessGaugeDlg::OnInitDialog() {
   workerEnded_ = std::make_shared<std::atomic<bool>>(false);
   worker_ = std::thread([worker, window = Handle(), queue = queue_, ended = workerEnded_] {
     SetWorkerQueue(queue.get());
-    worker(window);
+    {
+      const ModelOwner::WorkerHold hold;
+      worker(window);
+    }
     SetWorkerQueue(nullptr);
     *ended = true;
     // Wakes a UI thread that waits for the end.

@@ -215,7 +215,7 @@ bool Download(TransferBlock& b, std::uint8_t) {
       int st = FlashWriteBlock(block, plan.Page(b.image, p));
       if (st != kTransferOk) st = FlashWriteBlock(block, plan.Page(b.image, p));
       if (st != kTransferOk) return ReportStatus(b.window, st, 82);
-      if (RadioHasDisplay != 1) SleepMs(30);
+      if (RadioHasDisplay != 1) SleepMs(SerialDriver->Times().pagePauseMs);
     }
     b.position += 128;
     PostPosition(b);

@@ -37,7 +37,7 @@ bool Handshake(WindowHandle w, std::uint8_t mode, int reads) {
     ReportPortError(ComPort, w);
     return false;
   }
-  SleepMs(kHandshakeWaitMs);
+  SleepMs(SerialDriver->Times().handshakeWaitMs);
   return true;
 }
 }  // namespace
@@ -56,7 +56,7 @@ bool ConnectRadio(std::uint8_t) {
     if (i == 20) return false;
     if (b == kCloneMode) return true;
     if (SendByte(kCloneMode) != kTransferOk) return false;
-    SleepMs(kHandshakeWaitMs);
+    SleepMs(SerialDriver->Times().handshakeWaitMs);
     return true;
   }
   return false;

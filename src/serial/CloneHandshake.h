@@ -7,7 +7,6 @@
 
 inline constexpr std::uint8_t kModeUpload = 0xF0;
 inline constexpr std::uint8_t kModeDownload = 0xF1;
-inline constexpr unsigned kHandshakeWaitMs = 1500;
 
 bool RadioHandshake(WindowHandle w, std::uint8_t mode);
 bool RadioHandshakeLong(WindowHandle w, std::uint8_t mode);

@@ -15,6 +15,24 @@ struct LineSettings {
   std::uint8_t stopBits = 2;
 };
 
+// The link's waits beyond the read time-out: the program's real ones unless
+// a test shortens them.
+struct LineTimes {
+  // A radio drops an incomplete frame after up to 300 ms of silence; the
+  // line counts as quiet only well after that.
+  unsigned quietMs = 500;
+  // A radio that keeps talking (announcing itself) never falls quiet.
+  unsigned settleMaxMs = 2000;
+  // Reads of one answer or reply byte before it counts as not coming.
+  int answerReads = 10;
+  // The radio's switch to clone mode after the handshake, and to or from
+  // alignment.
+  unsigned handshakeWaitMs = 1500;
+  unsigned modeChangeWaitMs = 1500;
+  // After each page written to a radio without a display.
+  unsigned pagePauseMs = 30;
+};
+
 class RsDrv {
  public:
   static constexpr unsigned kQueueSize = 4096;
@@ -56,6 +74,8 @@ class RsDrv {
   bool ReadLateByte(std::uint8_t* byte, unsigned quietMs);
   // Takes effect at the next Open; 0 restores the default 500 ms.
   void SetReadTimeout(int ms) { readTimeoutOverride_ = ms; }
+  void SetTimes(const LineTimes& times) { times_ = times; }
+  const LineTimes& Times() const { return times_; }
 
   bool IsOpen() const { return port_ && port_->IsOpen(); }
   const LineSettings& Settings() const { return line_; }
@@ -72,6 +92,7 @@ class RsDrv {
   std::unique_ptr<SerialPort> port_;
   LineSettings line_;
   int readTimeoutOverride_ = 0;
+  LineTimes times_;
   bool unsettled_ = false;
   // When a byte last went out or came in (the clock's milliseconds).
   std::uint32_t lastTrafficMs_ = 0;

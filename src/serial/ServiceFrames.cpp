@@ -10,8 +10,7 @@
 #include "serial/TransferStatus.h"
 
 namespace {
-constexpr int kAnswerReads = 10;
-constexpr int kReplyReads = 10;
+constexpr int kRestReads = 10;
 constexpr int kCommandCycles = 10;
 constexpr int kRefusedResends = 5;
 constexpr unsigned kAlignPauseMs = 25;
@@ -19,18 +18,18 @@ constexpr unsigned kNakPauseMs = 50;
 constexpr unsigned kCyclePauseMs = 100;
 constexpr unsigned kMaxPayload = 132;
 constexpr unsigned kChunk = 16;
-// A radio drops an incomplete frame after up to 300 ms of silence; the
-// line counts as quiet only well after that.
-constexpr unsigned kLineQuietMs = 500;
-// A radio that keeps talking (announcing itself) never falls quiet.
-constexpr unsigned kSettleMaxMs = 2000;
+
+const LineTimes& Times() {
+  static const LineTimes kReal;
+  return SerialDriver ? SerialDriver->Times() : kReal;
+}
 
 // Each frame starts on empty queues; after a failed exchange, on a quiet
 // line.
 void StartFrame() {
   if (!SerialDriver) return;
   if (SerialDriver->Unsettled()) {
-    SerialDriver->Settle(kLineQuietMs, kSettleMaxMs);
+    SerialDriver->Settle(Times().quietMs, Times().settleMaxMs);
     return;
   }
   SerialDriver->PurgeTx();
@@ -94,7 +93,7 @@ int JudgeAnswer(std::uint8_t command, std::uint8_t answer, bool alwaysPause) {
 // The answer to a sent frame, judged.
 int AwaitAnswer(std::uint8_t command, bool alwaysPause) {
   std::uint8_t answer = 0;
-  int r = ReadAnswer(&answer, kAnswerReads);
+  int r = ReadAnswer(&answer, Times().answerReads);
   if (r != kTransferOk) return r;
   return JudgeAnswer(command, answer, alwaysPause);
 }
@@ -118,7 +117,8 @@ int SendFrameRetry(std::uint8_t command, std::uint8_t length, const std::uint8_t
     // An answer that comes before the line falls quiet is this frame's: a
     // resend would meet it on the way. Without one the line is quiet for
     // the resend.
-    if (r == kTransferTimeout && SerialDriver && SerialDriver->ReadLateByte(&answer, kLineQuietMs))
+    if (r == kTransferTimeout && SerialDriver &&
+        SerialDriver->ReadLateByte(&answer, Times().quietMs))
       r = kTransferOk;
     if (r == kTransferError) return Settled(kTransferError);
     if (r == kTransferTimeout) {
@@ -153,7 +153,7 @@ int ReceiveFrame(std::uint8_t request, std::uint8_t* length, std::uint8_t* buffe
                  unsigned bufferSize) {
   *length = 0;
   std::uint8_t frame[1 + kMaxPayload + 1];
-  int r = ReadAnswer(&frame[0], kReplyReads);
+  int r = ReadAnswer(&frame[0], Times().answerReads);
   if (r != kTransferOk) return Settled(r);
   *length = frame[0];
   const unsigned count = frame[0] > 0 ? frame[0] - 1u : 0u;
@@ -163,13 +163,13 @@ int ReceiveFrame(std::uint8_t request, std::uint8_t* length, std::uint8_t* buffe
     // come late, within the reads, count.
     unsigned got = 0;
     int last = kTransferTimeout;
-    for (int attempt = 0; attempt < kReplyReads && got < count; ++attempt) {
+    for (int attempt = 0; attempt < kRestReads && got < count; ++attempt) {
       last = ReceiveRest(frame + 1, count, &got);
       if (last == kTransferError) break;
     }
     if (got < count) return Settled(last == kTransferError ? kTransferError : kTransferTimeout);
   }
-  r = ReadAnswer(&frame[1 + count], kReplyReads);
+  r = ReadAnswer(&frame[1 + count], Times().answerReads);
   if (r != kTransferOk) return Settled(r);
   std::vector<std::uint8_t> data;
   std::size_t used = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AlignTestEnv.h"
+#include "QuickLine.h"
 #include "SkipClock.h"
 #include "TestModeRadio.h"
 #include "align/AlignServicePort.h"
@@ -152,7 +153,10 @@ TEST_F(AlignOnAFaultyLine, AStatusReplyThatPausesIsReadWhole) {
 
 class QuickTimeouts : public AlignOnRadio {
  protected:
-  void SetUp() override { Open(5); }
+  void SetUp() override {
+    Open(5);
+    MakeLineQuick(*driver);
+  }
 };
 
 TEST_F(QuickTimeouts, ARadioThatNeverAnnouncesItselfIsLeftAlone) {

@@ -179,11 +179,17 @@ void Damage(std::mt19937& gen, ImageBytes& img) {
   }
 }
 
-TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
+// The images of a test come from one sequence; each quarter of the test
+// runs its share of them (whole rounds of both kinds and six bands), so the quarters
+// run side by side.
+constexpr int kQuarters = 4;
+class DamagedImages : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
   DamagedModel m;
   std::mt19937 gen(2718);
   constexpr int kImages = 1500;
-  int refused = 0, changedAtOpen = 0;
+  int tried = 0, refused = 0, changedAtOpen = 0;
   for (int n = 0; n < kImages; ++n) {
     const int kind = n % 2, band = (n / 2) % 6;
     FactoryImage::Copy(kind, band, m.image.data());
@@ -191,6 +197,8 @@ TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
     m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                           SubBandHighLimit);
     Damage(gen, m.image);
+    if ((n / 12) % kQuarters != GetParam()) continue;
+    ++tried;
 
     changedAtOpen += !LoadModelFromFileImage().empty();
     const std::vector<int> shown = ShownFrequencies(m.table);
@@ -207,9 +215,11 @@ TEST(StoreFixpoint, DamagedImagesStoreToTheSameBytesTwice) {
     ASSERT_EQ(m.image, first) << "image " << n;
   }
   // Refusals are for values no rule fits, not the rule.
-  EXPECT_LT(refused, kImages / 20);
-  EXPECT_GT(changedAtOpen, kImages / 4) << "the damage reaches what Open corrects";
+  EXPECT_LT(refused, tried / 20);
+  EXPECT_GT(changedAtOpen, tried / 4) << "the damage reaches what Open corrects";
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, DamagedImages, ::testing::Range(0, kQuarters));
 
 // Band limits a damaged trailer may hold: zeroed, crossed, or any value.
 void DamageLimits(std::mt19937& gen) {
@@ -233,7 +243,9 @@ void DamageLimits(std::mt19937& gen) {
 // After Open and Save no channel's frequency differs from what Open showed,
 // and Open listed every one it moved; a screen's OK (store and reload)
 // moves none either, and Save refuses nothing Open let through.
-TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
+class FrequencyWords : public ::testing::TestWithParam<int> {};
+
+TEST_P(FrequencyWords, NoFrequencyMovesWithoutAWord) {
   DamagedModel m;
   std::mt19937 gen(1414);
   constexpr int kImages = 1200;
@@ -245,6 +257,7 @@ TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
                           SubBandHighLimit);
     Damage(gen, m.image);
     DamageLimits(gen);
+    if ((n / 12) % kQuarters != GetParam()) continue;
 
     const std::vector<StorableChange> told = LoadModelFromFileImage();
     const std::vector<int> shown = ShownFrequencies(m.table);
@@ -267,4 +280,6 @@ TEST(StoreFixpoint, NoFrequencyMovesWithoutAWord) {
     ASSERT_EQ(ShownFrequencies(m.table), shown) << "image " << n;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, FrequencyWords, ::testing::Range(0, kQuarters));
 }  // namespace

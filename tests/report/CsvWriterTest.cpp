@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Decimals, ListSeparator, ::testing::ValuesIn(kSeparator
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A locale of our own whose decimal separator is a comma, compiled into the
-// test's folder (the machine may have no such locale installed).
+// test's folder (the machine may have no such locale installed). The ASCII
+// character map compiles in a moment; UTF-8's takes seconds.
 class CommaLocale {
  public:
   CommaLocale() {
@@ -164,10 +165,10 @@ class CommaLocale {
     std::ofstream(source) << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
                              "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
                              "grouping 3\nEND LC_NUMERIC\n";
-    const std::string command = "localedef -c -i '" + source + "' -f UTF-8 '" +
-                                dir_.File("xx_XX.UTF-8") + "' >/dev/null 2>&1";
+    const std::string command = "localedef -c -i '" + source + "' -f ANSI_X3.4-1968 '" +
+                                dir_.File("xx_XX") + "' >/dev/null 2>&1";
     made_ = std::system(command.c_str()) != -1 &&
-            std::filesystem::exists(dir_.File("xx_XX.UTF-8/LC_NUMERIC"));
+            std::filesystem::exists(dir_.File("xx_XX/LC_NUMERIC"));
     const char* old = std::getenv("LOCPATH");
     hadLocPath_ = old != nullptr;
     if (old) oldLocPath_ = old;
@@ -210,8 +211,8 @@ TEST(CsvWriterLocale, SeparatorUnderTwoLocales) {
   EXPECT_EQ(WriterSeparatorUnder("C"), ",");
   CommaLocale comma;
   if (!comma.Made()) GTEST_SKIP() << "localedef could not build a test locale";
-  EXPECT_EQ(CCsvWriter::LocaleListSeparator("xx_XX.UTF-8"), ";");
-  EXPECT_EQ(WriterSeparatorUnder("xx_XX.UTF-8"), ";");
+  EXPECT_EQ(CCsvWriter::LocaleListSeparator("xx_XX"), ";");
+  EXPECT_EQ(WriterSeparatorUnder("xx_XX"), ";");
 }
 
 }  // namespace

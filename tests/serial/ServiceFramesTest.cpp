@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "QuickLine.h"
 #include "RadioLinkFixture.h"
 #include "SilenceWait.h"
 #include "platform/SerialPort.h"
@@ -142,6 +143,7 @@ class InjectedFault : public RadioLink, public ::testing::WithParamInterface<Fau
   void SetUp() override {
     readTimeoutMs = GetParam().readTimeoutMs;
     RadioLink::SetUp();
+    MakeLineQuick(*driver, GetParam().frameSilenceMs);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "HeadlessTest.h"
 #include "ModelPointers.h"
+#include "QuickLine.h"
 #include "VirtualRadio.h"
 #include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
@@ -65,6 +66,7 @@ class TransferTest : public HeadlessTest {
     ComPort = radio->Path();
     BaudIndex = baudIndex;
     driver = std::make_unique<RsDrv>();
+    MakeLineQuick(*driver);
     SerialDriver = driver.get();
     DeveloperMode = 0;
     DataModified = 0;
