@@ -2,7 +2,6 @@
 // Command ids of the main window's menu bar (128_mainframe.inc) and toolbar,
 // and the strings of its prompts.
 enum : int {
-  IDR_MAINFRAME = 128,
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
   ID_FILE_SAVE = 57603,

@@ -4,8 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "menus/128_mainframe.h"
-
 class QAction;
 class QLabel;
 class QMenu;
@@ -24,7 +22,7 @@ class MainWindow : public QMainWindow {
  public:
   static constexpr int kMinWidth = 640;
   static constexpr int kMinHeight = 540;
-  static constexpr int kMenuId = IDR_MAINFRAME;
+  static constexpr int kMenuId = 128;
   static constexpr unsigned kClockPaneId = 59142;
   static constexpr unsigned kIdleMessageId = 57345;
 

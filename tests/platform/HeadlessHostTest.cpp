@@ -180,19 +180,17 @@ TEST(HeadlessHost, PopupMenusAreScriptedAndPostTheChoiceToTheTarget) {
   target.UseTemplate(&t);
   ASSERT_TRUE(target.Create());
   EXPECT_FALSE(TrackPopupMenu(4242, 0, TPM_LEFTALIGN, target, 1, 2, target));  // no such menu
-  EXPECT_FALSE(
-      TrackPopupMenu(IDR_MAINFRAME, 99, TPM_LEFTALIGN, target, 1, 2, target));  // no such submenu
+  EXPECT_FALSE(TrackPopupMenu(128, 99, TPM_LEFTALIGN, target, 1, 2, target));  // no such submenu
   EXPECT_TRUE(host.PopupMenus().empty());
 
   host.ExpectPopupMenu(ID_EDIT_PASTE);
-  EXPECT_TRUE(TrackPopupMenu(IDR_MAINFRAME, 1, TPM_LEFTALIGN, target, 5, 6, target));
+  EXPECT_TRUE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));
   EXPECT_TRUE(target.commands.empty());  // posted, not sent
   host.Pump();
   EXPECT_EQ(target.commands, std::vector<int>{ID_EDIT_PASTE});
 
-  EXPECT_FALSE(
-      TrackPopupMenu(IDR_MAINFRAME, 1, TPM_LEFTALIGN, target, 5, 6, target));  // unscripted
-  host.ExpectPopupMenu(ID_EDIT_COPY);                                          // never asked
+  EXPECT_FALSE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));  // unscripted
+  host.ExpectPopupMenu(ID_EDIT_COPY);                                         // never asked
   const std::vector<std::string> errors = host.TakeErrors();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("unexpected popup menu"), std::string::npos);
