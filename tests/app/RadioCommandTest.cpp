@@ -229,7 +229,7 @@ TEST_P(RecoveryKeepsTheMarker, OfTheRadio) {
   ExpectGauge();
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  frame.OnCommand(32855, 0);
+  frame.OnCommand(ID_ADJUSTMENT_RECOVER, 0);
   EXPECT_EQ(host.ErrorText(), "");
   EXPECT_EQ(engine.ClassifyAdjustData(m.data()), 0);
   EXPECT_EQ(GetBE(m.data(), 510, 2), 0xA55Au);
