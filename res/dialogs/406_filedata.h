@@ -5,6 +5,6 @@ enum : int {
   IDC_FILE_DATA_GRID = 1174,
   IDC_FILE_DATA_EDIT = 5961,
   IDC_FILE_DATA_DOWNLOAD = 6666,
+  // "Do you start downloading?"
+  IDS_START_DOWNLOAD = 130,
 };
-// "Do you start downloading?"
-constexpr unsigned IDS_START_DOWNLOAD = 130;

@@ -51,7 +51,7 @@ class Bindings : public ControlObserver {
   struct RowInfo {
     int ctrlId = 0;
     BindKind kind = BindKind::Entry;
-    int charClass = CharClass::UnsignedInt;
+    CharClass charClass = CharClass::UnsignedInt;
     int maxLength = 0;
     Refusal refusal = Refusal::Silent;
     unsigned refusalMessage = 0;  // string id shown on a refusal instead of a beep

@@ -3,12 +3,13 @@
 // (0-6); in mode 2 the text is upper-cased after each character.
 #include <string>
 
+#include "Inc/CharFilter.h"
 #include "platform/Control.h"
 
 class CFilterEdit : public Control {
  public:
-  void SetMode(int mode) { mode_ = mode; }
-  int Mode() const { return mode_; }
+  void SetMode(FilterMode mode) { mode_ = mode; }
+  FilterMode Mode() const { return mode_; }
   std::string m_text;  // for the owner's use
 
  protected:
@@ -16,5 +17,5 @@ class CFilterEdit : public Control {
   void OnAfterMessage(const Msg& msg) override;
 
  private:
-  int mode_ = 0;
+  FilterMode mode_ = FilterMode::Printable;
 };

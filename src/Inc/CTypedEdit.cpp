@@ -24,37 +24,37 @@ bool TypeCodeChar(unsigned char ch, int position) {
 
 int CTypedEdit::FilterAscii(int ch) { return (ch & 0x7F) >= 32 ? ch : 0; }
 
-bool CTypedEdit::Accepts(int charClass, unsigned char ch, int position) {
+bool CTypedEdit::Accepts(::CharClass charClass, unsigned char ch, int position) {
   const unsigned char up = static_cast<unsigned char>(std::toupper(ch));
   const bool digit = std::isdigit(ch) != 0;
   switch (charClass) {
-    case 0:
+    case CharClass::Any:
       return true;
-    case 1:
+    case CharClass::Decimal:
       return digit || In(ch, "., ");
-    case 2:
+    case CharClass::SignedInt:
       return digit || In(ch, " -+");
-    case 3:
+    case CharClass::Dtmf:
       return digit || In(up, "ABCD#*");
-    case 4:
+    case CharClass::Printable:
       return FilterAscii(ch) != 0;
-    case 5:
+    case CharClass::SignedDecimal:
       return digit || In(ch, "., -+");
-    case 6:
+    case CharClass::UnsignedInt:
       return digit || ch == ' ';
-    case 7:
+    case CharClass::DigitsAbcd:
       return digit || In(up, "ABCD");
-    case 8:
+    case CharClass::Octal:
       return up >= '0' && up <= '7';
-    case 9:
+    case CharClass::None:
       return false;
-    case 10:
+    case CharClass::Hex:
       return digit || In(up, "ABCDEF");
-    case 11:
+    case CharClass::Digits:
       return digit;
-    case 12:
+    case CharClass::TypeCode:
       return TypeCodeChar(ch, position);
-    case 13:
+    case CharClass::ToneDigits:
       return digit || In(up, position == 0 ? "ABCD" : "ABCDE");
     default:
       return true;

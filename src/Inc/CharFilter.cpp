@@ -29,7 +29,7 @@ int FilterDigitSpaceChar(int ch) { return ch == 8 || IsDigit(ch) || ch == ' ' ? 
 
 int FilterDigitChar(int ch) { return ch == 8 || IsDigit(ch) ? ch : 0; }
 
-int FilterByMode(int mode, int ch) {
+int FilterByMode(FilterMode mode, int ch) {
   switch (mode) {
     case FilterMode::Printable:
       return FilterPrintableChar(ch);

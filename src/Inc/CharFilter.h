@@ -10,14 +10,15 @@ int FilterHexChar(int ch);                       // modes 3, 6: digits, A-F a-f
 int FilterDigitSpaceChar(int ch);                // mode 4: digits, blank
 int FilterDigitChar(int ch);                     // mode 5: digits
 // The edit modes of the in-cell editors (CFilterEdit::SetMode).
-struct FilterMode {
-  static constexpr int Printable = 0;
-  static constexpr int Decimal = 1;
-  static constexpr int ToneDigits = 2;  // upper-cased as typed
-  static constexpr int Hex = 3;
-  static constexpr int DigitsBlank = 4;
-  static constexpr int Digits = 5;
-  static constexpr int HexCode = 6;  // the same filter as Hex
+// The numbers are those of the channel column table.
+enum class FilterMode {
+  Printable = 0,
+  Decimal = 1,
+  ToneDigits = 2,  // upper-cased as typed
+  Hex = 3,
+  DigitsBlank = 4,
+  Digits = 5,
+  HexCode = 6,  // the same filter as Hex
 };
 // The filter of mode (0-6); any other mode accepts everything.
-int FilterByMode(int mode, int ch);
+int FilterByMode(FilterMode mode, int ch);

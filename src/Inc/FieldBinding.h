@@ -49,7 +49,7 @@ struct FieldBinding {
   Condition enabledWhen;
   Condition shownWhen;
 
-  FieldBinding CharClass(int charClass) && {
+  FieldBinding CharClass(::CharClass charClass) && {
     info.charClass = charClass;
     return std::move(*this);
   }

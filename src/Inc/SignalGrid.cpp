@@ -104,7 +104,7 @@ int SignalGridClient::FilterTyped(long, int ch) {
   return FilterByMode(grid->Layout().editMode, ch);
 }
 
-void SignalGridClient::EditorSetup(long, int& limit, int& mode) {
+void SignalGridClient::EditorSetup(long, int& limit, FilterMode& mode) {
   limit = grid->Layout().editLimit;
   mode = grid->Layout().editMode;
 }
@@ -322,7 +322,8 @@ void SignalGrid::OpenCellEditor(std::string text) {
   if (!client_.CanType(entry_, static_cast<int>(column))) return;
   edit_.MoveWindowPixels(layout_.gridId, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
                          g.GetCellWidth() / 15 + 2, g.GetCellHeight() / 15 + 2);
-  int limit = layout_.editLimit, mode = layout_.editMode;
+  int limit = layout_.editLimit;
+  FilterMode mode = layout_.editMode;
   client_.EditorSetup(column, limit, mode);
   edit_.SetLimitText(limit);
   edit_.SetMode(mode);

@@ -66,7 +66,7 @@ struct GridLayout {
   bool highlight = true;  // the current row in LineColor
   long firstCol = 1;      // current column after filling
   int editLimit = 12;     // typed columns: length limit and filter mode
-  int editMode = 0;
+  FilterMode editMode = FilterMode::Printable;
   long fixedCols = 1;         // 0: column 0 scrolls with the others
   bool widthHides = false;    // a hidden column only gets width 0
   bool helpAnyFocus = false;  // column help whatever has the focus
@@ -109,7 +109,7 @@ class SignalGridClient {
   // Typing on a typed column: the character that opens the editor, or 0.
   virtual int FilterTyped(long column, int ch);
   // The editor's limit and filter mode on a typed column.
-  virtual void EditorSetup(long column, int& limit, int& mode);
+  virtual void EditorSetup(long column, int& limit, FilterMode& mode);
   // A horizontal scroll (LeftCol changed): the default makes the left-most
   // visible column current.
   virtual void OnHorizontalScroll();

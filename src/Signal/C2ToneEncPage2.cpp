@@ -50,9 +50,9 @@ std::vector<FieldBinding<Options>> Rows() {
                         [](Options& o, int v) { o.timing.groupTonePeriod = v; }},
                        PeriodText, PeriodUnits),
       TimeRow<Options>(IDC_LEAD_IN_DELAY_EDIT, Member(&ToneCommon2::leadInDelay), DelayText,
-                       DelayUnits, 6, 4),
+                       DelayUnits, CharClass::UnsignedInt, 4),
       TimeRow<Options>(IDC_LEAD_OUT_DELAY_EDIT, Member(&ToneCommon2::leadOutDelay), DelayText,
-                       DelayUnits, 6, 4),
+                       DelayUnits, CharClass::UnsignedInt, 4),
   };
 }
 

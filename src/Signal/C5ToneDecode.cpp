@@ -254,7 +254,7 @@ int C5ToneDecode::FilterTyped(long column, int ch) {
   return FilterToneCodeCell(column == kCodeColumn, ch);
 }
 
-void C5ToneDecode::EditorSetup(long column, int& limit, int& mode) {
+void C5ToneDecode::EditorSetup(long column, int& limit, FilterMode& mode) {
   ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
 

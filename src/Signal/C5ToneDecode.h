@@ -50,7 +50,7 @@ class C5ToneDecode : public SignalGridHost<HStatusDialog>,
   bool OnGridSpace(long column) override;
   bool OnGridDoubleClick(long column) override;
   int FilterTyped(long column, int ch) override;
-  void EditorSetup(long column, int& limit, int& mode) override;
+  void EditorSetup(long column, int& limit, FilterMode& mode) override;
   void OnHorizontalScroll() override {}
 
   SignalGrid cells_;

@@ -158,7 +158,7 @@ int C5ToneEncode::FilterTyped(long column, int ch) {
   return FilterToneCodeCell(column == kCodeColumn, ch);
 }
 
-void C5ToneEncode::EditorSetup(long column, int& limit, int& mode) {
+void C5ToneEncode::EditorSetup(long column, int& limit, FilterMode& mode) {
   ToneCodeCellEditor(column == kCodeColumn, limit, mode);
 }
 

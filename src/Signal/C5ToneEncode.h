@@ -42,7 +42,7 @@ class C5ToneEncode : public SignalGridHost<HStatusDialog>,
   bool ColumnShown(int column) override;
   bool OnGridDoubleClick(long column) override;
   int FilterTyped(long column, int ch) override;
-  void EditorSetup(long column, int& limit, int& mode) override;
+  void EditorSetup(long column, int& limit, FilterMode& mode) override;
   void OnHorizontalScroll() override {}
 
   SignalGrid cells_;

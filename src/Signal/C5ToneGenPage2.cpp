@@ -29,7 +29,7 @@ struct TimeField {
   int id;
   int ToneCommon2::*member;
   int length;
-  int charClass;
+  CharClass charClass;
   long lo, hi, step;
   int offset;
   long perTyped;

@@ -72,7 +72,7 @@ FieldBinding<CSg2ToneTable::Tables> ToneRow(int i) {
   FieldBinding<CSg2ToneTable::Tables> row;
   row.info.ctrlId = IDC_TONE_EDIT_FIRST + i;
   row.info.kind = BindKind::Entry;
-  row.info.charClass = 1;
+  row.info.charClass = CharClass::Decimal;
   row.info.maxLength = 6;
   row.format = [i](const CSg2ToneTable::Tables& t) {
     char buf[32];

@@ -55,7 +55,7 @@ std::vector<Row> CSgMdc1200::Rows() {
   rows.push_back(Switch(IDC_MDC_COURTESY_TONE, &Mdc1200Data::courtesyTone));
   rows.push_back(Switch(IDC_MDC_ANI_SUB_AUDIO, &Mdc1200Data::aniWithSubAudio));
   // In extended-MDC mode every hex ID may be typed; else none above DEEE.
-  const int idClass = ExtendedMdcMode ? CharClass::Hex : CharClass::ToneDigits;
+  const CharClass idClass = ExtendedMdcMode ? CharClass::Hex : CharClass::ToneDigits;
   for (int n = 0; n < Mdc1200Data::kPairs; ++n) {
     rows.push_back(bind::Text(IDC_MDC_PTT_ID_FIRST + n,
                               FieldRef<Mdc1200Data, std::string>{

@@ -30,7 +30,8 @@ inline double ReadDecimalText(std::string text) {
 template <class Model>
 FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field,
                             std::function<std::string(int)> show,
-                            std::function<int(double)> toUnits, int charClass = 1, int length = 5) {
+                            std::function<int(double)> toUnits,
+                            CharClass charClass = CharClass::Decimal, int length = 5) {
   FieldBinding<Model> row;
   row.info.ctrlId = ctrlId;
   row.info.kind = BindKind::Entry;

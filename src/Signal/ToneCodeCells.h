@@ -8,7 +8,7 @@ inline int FilterToneCodeCell(bool codeCell, int ch) {
   return codeCell ? FilterDigitOrAtoE(ch) : FilterPrintableChar(ch);
 }
 
-inline void ToneCodeCellEditor(bool codeCell, int& limit, int& mode) {
+inline void ToneCodeCellEditor(bool codeCell, int& limit, FilterMode& mode) {
   limit = codeCell ? (IsTwoToneFamily() ? 2 : 8) : 12;
   mode = codeCell ? FilterMode::ToneDigits : FilterMode::Printable;
 }

@@ -16,6 +16,7 @@
 #include "app/FrameView.h"
 #include "app/RadioLink.h"
 #include "app/StartModes.h"
+#include "dialogs/406_filedata.h"
 #include "menus/128_mainframe.h"
 #include "model/AniSetting.h"
 #include "model/ChannelSwitchTable.h"
@@ -819,7 +820,7 @@ void CMainFrame::MergeUploadedImage() {
 }
 
 void CMainFrame::Download() {
-  if (MessageById(130, MB_YESNO, MB_ICONQUESTION) != IDYES) return;
+  if (MessageById(IDS_START_DOWNLOAD, MB_YESNO, MB_ICONQUESTION) != IDYES) return;
   radio_->CreateDriver(0);
   std::uint8_t* backup = radio_->AllocateBackupImage();
   StoreModelToImage();

@@ -8,13 +8,12 @@
 // whose screen is not registered stays disabled and its status prompt says
 // so.
 //
-// Ids served that way: the Common menu 32772-32787 (32777 gets the Key
-// Function variant 1-4 in ScreenRun::variant), the signalling commands
-// 32791-32808, the Channel menu 32861 and 32863, File New's Model screen
-// (57600, reporting bandChanged / productTypeChanged), Configure (32891),
-// Visible (32860), Color of line (32873: the runner sets LineColor on OK,
-// with ScreenRun::customColors) and Export to CSV (32867: the runner
-// creates the export, calls StoreModelToImage and runs it).
+// Ids served that way: the Common menu (ID_KEY_FUNCTION gets the Key
+// Function variant 1-4 in ScreenRun::variant), the signalling commands,
+// the Channel menu, File New's Model screen (reporting bandChanged /
+// productTypeChanged), Configure, Visible, Color of line (the runner sets
+// LineColor on OK, with ScreenRun::customColors) and Export to CSV (the
+// runner creates the export, calls StoreModelToImage and runs it).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,6 +22,7 @@
 
 #include "Inc/ScreenRun.h"
 #include "app/DocumentHost.h"
+#include "menus/128_mainframe.h"
 #include "model/CommandMaskTable.h"
 #include "platform/Window.h"
 

@@ -21,5 +21,5 @@ class ChannelFrameView : public FrameView {
   CKM31View& view_;
 };
 
-// Visible (32860) and Color of line (32873) as screens of the frame.
+// Visible and Color of line as screens of the frame.
 void RegisterChannelScreens(ScreenRegistrar& frame);

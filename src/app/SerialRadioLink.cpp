@@ -6,6 +6,7 @@
 #include "align/AlignmentSheet.h"
 #include "align/CAlignChFine.h"
 #include "align/CAlignEngine.h"
+#include "menus/128_mainframe.h"
 #include "model/RadioImage.h"
 #include "serial/AlignmentEntry.h"
 #include "serial/RsDrv.h"
@@ -26,18 +27,18 @@ SerialRadioLink::~SerialRadioLink() = default;
 
 bool SerialRadioLink::Supports(int commandId) const {
   switch (commandId) {
-    case 32851:
+    case ID_UPLOAD:
       return HasWorkers({kTransferUpload});
-    case 32852:
+    case ID_DOWNLOAD:
       return HasWorkers({kTransferDownload});
-    case 32855:
+    case ID_ADJUSTMENT_RECOVER:
       return HasWorkers({kTransferRecoverRead, kTransferRecoverWrite0, kTransferRecoverWrite1,
                          kTransferRecoverFlashWrite, kTransferFlashBlock0, kTransferUpload});
-    case 32853:
+    case ID_BASIC_ALIGNMENT:
       return HasWorkers({kTransferAlignStart, kTransferAlignEnd});
-    case 32854:
+    case ID_FINE_ALIGNMENT:
       return HasWorkers({kTransferChFineRead, kTransferChFineWrite});
-    case 32856:
+    case ID_HW_INIT:
       return HasWorkers({kTransferHardwareDataRead, kTransferFlashBlock0, kTransferUpload});
     default:
       return false;

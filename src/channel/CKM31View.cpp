@@ -871,7 +871,7 @@ bool CKM31View::IsEditing() const { return edit_.IsWindowVisible(); }
 void CKM31View::EditCell(int c) {
   const ChannelColumnInfo& info = ChannelColumnAt(c);
   const bool dec = Table()->idDisplayFormat == 1;
-  BeginCellEdit(grid_.GetText(), dec ? info.decMode : info.hexMode,
+  BeginCellEdit(grid_.GetText(), static_cast<FilterMode>(dec ? info.decMode : info.hexMode),
                 dec ? info.decLimit : info.hexLimit);
 }
 
@@ -983,13 +983,13 @@ void CKM31View::OnGridKeyPress(GridEvent& e) {
   if (info.edit != CellEdit::Edit && info.edit != CellEdit::NacPick) return;
   if (c != kColTag && c != kColRxFreq && c != kColTxFreq && CellIsGrey()) return;
   const bool dec = t->idDisplayFormat == 1;
-  const int mode = dec ? info.decMode : info.hexMode;
+  const FilterMode mode = static_cast<FilterMode>(dec ? info.decMode : info.hexMode);
   if (FilterByMode(mode, ch) == 0) return;
   BeginCellEdit(std::string(1, static_cast<char>(ch)), mode, dec ? info.decLimit : info.hexLimit);
   if (IsEditing()) edit_.SetSel(1, 1);  // typing goes on after the first character
 }
 
-void CKM31View::BeginCellEdit(std::string text, int mode, int limit) {
+void CKM31View::BeginCellEdit(std::string text, FilterMode mode, int limit) {
   ChannelTable* t = Table();
   if (!t) return;
   if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xA0)

@@ -15,6 +15,7 @@
 #include "channel/ChannelClipboard.h"
 #include "channel/ViewReport.h"
 #include "dialogs/400_channel.h"
+#include "menus/128_mainframe.h"
 #include "platform/Window.h"
 
 class ChannelData;
@@ -53,17 +54,17 @@ class CKM31View : public Window {
   static constexpr int kEditSubMenu = 1;
   static constexpr int kFixedRows = 2;
   // Commands the view handles.
-  static constexpr int kToggleItemFirst = 32821;  // + ItemVisible group
-  static constexpr int kToggleItemLast = 32845;
-  static constexpr int kFixedColumnsFirst = 32874;  // + number of frozen columns
-  static constexpr int kFixedColumnsLast = 32878;
-  static constexpr int kEditCopy = 57634;
-  static constexpr int kEditPaste = 57637;
-  static constexpr int kFilePrint = 57607;
-  static constexpr int kFilePrintDirect = 57608;
-  static constexpr int kFilePrintPreview = 57609;
-  static constexpr int kVisibleCommand = 32860;
-  static constexpr int kLineColorCommand = 32873;
+  static constexpr int kToggleItemFirst = ID_ITEM_FIRST;  // + ItemVisible group
+  static constexpr int kToggleItemLast = ID_ITEM_LAST;
+  static constexpr int kFixedColumnsFirst = ID_FIXED_0;  // + number of frozen columns
+  static constexpr int kFixedColumnsLast = ID_FIXED_4;
+  static constexpr int kEditCopy = ID_EDIT_COPY;
+  static constexpr int kEditPaste = ID_EDIT_PASTE;
+  static constexpr int kFilePrint = ID_FILE_PRINT;
+  static constexpr int kFilePrintDirect = ID_FILE_PRINT_DIRECT;
+  static constexpr int kFilePrintPreview = ID_FILE_PRINT_PREVIEW;
+  static constexpr int kVisibleCommand = ID_VISIBLE;
+  static constexpr int kLineColorCommand = ID_LINE_COLOR;
 
   explicit CKM31View(Window* parent = nullptr);
   ~CKM31View() override;
@@ -104,7 +105,7 @@ class CKM31View : public Window {
   void CopyVisibleColumns(int source, int dest);
 
   // --- Editing -------------------------------------------------------------------
-  void BeginCellEdit(std::string text, int mode, int limit);
+  void BeginCellEdit(std::string text, FilterMode mode, int limit);
   bool IsEditing() const;
   // Commits an open cell edit (before the model is stored or replaced).
   void FinishCellEdit();

@@ -130,7 +130,7 @@ int CP25GroupPage1::FilterTyped(long column, int ch) {
   return FilterPrintableChar(ch) > 0 ? ch : 0;
 }
 
-void CP25GroupPage1::EditorSetup(long column, int& limit, int& mode) {
+void CP25GroupPage1::EditorSetup(long column, int& limit, FilterMode& mode) {
   if (column == 1) {
     const bool decimal = P25IdFormat() == 1;
     limit = decimal ? 7 : 6;

@@ -60,7 +60,7 @@ class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
   bool OnGridDoubleClick(long column) override;
   void OnGridKeyDown(GridEvent& e) override;
   int FilterTyped(long column, int ch) override;
-  void EditorSetup(long column, int& limit, int& mode) override;
+  void EditorSetup(long column, int& limit, FilterMode& mode) override;
   void OnHorizontalScroll() override;
 
   SignalGrid cells_;

@@ -84,7 +84,7 @@ bool ChannelClipboard::PasteCell(const std::string& text, int& status) {
     field = static_cast<std::remove_reference_t<decltype(field)>>(i);
     return true;
   };
-  auto allPass = [&](const std::string& s, int mode) {
+  auto allPass = [&](const std::string& s, FilterMode mode) {
     return std::all_of(s.begin(), s.end(), [mode](char x) {
       return FilterByMode(mode, static_cast<unsigned char>(x)) != 0 && x != '\b';
     });
@@ -145,20 +145,21 @@ bool ChannelClipboard::PasteCell(const std::string& text, int& status) {
         tag = tag.size() >= 2 ? tag.substr(1, tag.size() - 2) : std::string();
       for (char x : tag)
         if (static_cast<unsigned char>(x) != 0xA0 &&
-            FilterByMode(0, static_cast<unsigned char>(x)) == 0)
+            FilterByMode(FilterMode::Printable, static_cast<unsigned char>(x)) == 0)
           return false;
       // The tag field holds 12 characters, as the in-place edit does.
       ok = t->SetCellText(ch, kColTag, tag.substr(0, 12));
       break;
     }
     case kColRxFreq:
-      ok = text.size() <= 9 && allPass(text, 1) && t->SetCellText(ch, kColRxFreq, text);
+      ok = text.size() <= 9 && allPass(text, FilterMode::Decimal) &&
+           t->SetCellText(ch, kColRxFreq, text);
       break;
     case kColTxFreq:
       if (text == "---.-----") {
         d.txOff = 1;
         ok = true;
-      } else if (text.size() <= 9 && allPass(text, 1)) {
+      } else if (text.size() <= 9 && allPass(text, FilterMode::Decimal)) {
         const int off = d.txOff;
         d.txOff = 0;
         ok = t->SetCellText(ch, kColTxFreq, text);
@@ -178,8 +179,8 @@ bool ChannelClipboard::PasteCell(const std::string& text, int& status) {
     case kColTgid: {
       const ChannelColumnInfo& info = ChannelColumnAt(c);
       const std::size_t limit = dec ? info.decLimit : info.hexLimit;
-      ok = !text.empty() && text.size() <= limit && allPass(text, dec ? 5 : 3) &&
-           t->SetCellText(ch, c, text);
+      ok = !text.empty() && text.size() <= limit &&
+           allPass(text, dec ? FilterMode::Digits : FilterMode::Hex) && t->SetCellText(ch, c, text);
       break;
     }
     case kColP25Squelch:

@@ -1,6 +1,6 @@
 #pragma once
 // The Channel menu's sheets, plugged into the main frame by command id:
-// "Channel Allocation/Group Tag" (32861) and "P25 System" (32863).
+// "Channel Allocation/Group Tag" and "P25 System".
 #include <memory>
 
 #include "Inc/CPtSheetS.h"

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "menus/128_mainframe.h"
+
 // Command-enable bits of the menu commands: seven words, word k standing for
 // the commands from kCommandMaskFirstId[k] on (bit b = first id + b), in four
 // variants by signalling family and radio kind. The frame copies one variant
@@ -9,8 +11,9 @@
 constexpr int kCommandMaskWords = 7;
 using CommandMaskWords = std::array<std::uint32_t, kCommandMaskWords>;
 
-constexpr std::array<int, kCommandMaskWords> kCommandMaskFirstId = {32891, 32772, 32791, 32851,
-                                                                    32861, 32821, 32881};
+constexpr std::array<int, kCommandMaskWords> kCommandMaskFirstId = {
+    ID_CONFIGURE,     ID_HARDWARE, ID_SIGNALLING_TYPE, ID_UPLOAD,
+    ID_CHANNEL_ALLOC, ID_ITEM_PRI, ID_GET_STARTED};
 
 // Variants in the order 2-tone mobile, 2-tone handheld, 5-tone mobile,
 // 5-tone handheld.

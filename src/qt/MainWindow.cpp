@@ -100,26 +100,26 @@ struct ToolButton {
   const char* const* art = nullptr;
 };
 const ToolButton kToolButtons[] = {
-    {57600, QStyle::SP_FileIcon, "New"},
-    {57601, QStyle::SP_DialogOpenButton, "Open"},
-    {57603, QStyle::SP_DialogSaveButton, "Save"},
+    {ID_FILE_NEW, QStyle::SP_FileIcon, "New"},
+    {ID_FILE_OPEN, QStyle::SP_DialogOpenButton, "Open"},
+    {ID_FILE_SAVE, QStyle::SP_DialogSaveButton, "Save"},
     {0, QStyle::SP_CustomBase, ""},
-    {57634, QStyle::SP_CustomBase, "Copy", kCopyArt},
-    {57637, QStyle::SP_CustomBase, "Paste", kPasteArt},
+    {ID_EDIT_COPY, QStyle::SP_CustomBase, "Copy", kCopyArt},
+    {ID_EDIT_PASTE, QStyle::SP_CustomBase, "Paste", kPasteArt},
     {0, QStyle::SP_CustomBase, ""},
-    {57607, QStyle::SP_CustomBase, "Print", kPrinterArt},
+    {ID_FILE_PRINT, QStyle::SP_CustomBase, "Print", kPrinterArt},
     {0, QStyle::SP_CustomBase, ""},
-    {32871, QStyle::SP_ArrowUp, "Upload"},
-    {32872, QStyle::SP_ArrowDown, "Download"},
+    {ID_TOOL_UPLOAD, QStyle::SP_ArrowUp, "Upload"},
+    {ID_TOOL_DOWNLOAD, QStyle::SP_ArrowDown, "Download"},
     {0, QStyle::SP_CustomBase, ""},
-    {32882, QStyle::SP_MessageBoxInformation, "About"},
+    {ID_ABOUT, QStyle::SP_MessageBoxInformation, "About"},
 };
 // F1: help on the current grid column (Shift+F1 is not offered).
 struct Accelerator {
   unsigned id;
   const char* keys;
 };
-const Accelerator kAccelerators[] = {{57670, "F1"}};
+const Accelerator kAccelerators[] = {{ID_HELP, "F1"}};
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent, const std::function<void()>& beforeFirstText)

@@ -39,18 +39,18 @@ int SendBytes(const std::uint8_t* bytes, unsigned count) {
 int ReadByte(std::uint8_t* byte) {
   if (!SerialDriver) return kTransferError;
   unsigned count = 0;
-  int r = SerialDriver->ReadByte(byte, &count);
-  if (r == 1) return kTransferError;
-  if (r == 2 || count == 0) return kTransferTimeout;
+  const RsDrv::ReadResult r = SerialDriver->ReadByte(byte, &count);
+  if (r == RsDrv::ReadResult::LineError) return kTransferError;
+  if (r == RsDrv::ReadResult::Failed || count == 0) return kTransferTimeout;
   return kTransferOk;
 }
 
 int ReceiveBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
   if (received) *received = 0;
   if (!SerialDriver) return kTransferError;
-  int r = SerialDriver->ReadBytes(buffer, count, received);
-  if (r == 1) return kTransferError;
-  return r == 0 ? kTransferOk : kTransferTimeout;
+  const RsDrv::ReadResult r = SerialDriver->ReadBytes(buffer, count, received);
+  if (r == RsDrv::ReadResult::LineError) return kTransferError;
+  return r == RsDrv::ReadResult::Ok ? kTransferOk : kTransferTimeout;
 }
 
 int SendPayload(const std::uint8_t* bytes, unsigned count, unsigned* sent, std::uint8_t* sum) {

@@ -103,23 +103,23 @@ int RsDrv::ReadWithTimeouts(std::uint8_t* buffer, unsigned count) {
   return static_cast<int>(got);
 }
 
-int RsDrv::ReadByte(std::uint8_t* byte, unsigned* count) {
+RsDrv::ReadResult RsDrv::ReadByte(std::uint8_t* byte, unsigned* count) {
   *count = 0;
-  if (!IsOpen()) return 2;
-  if (port_->TakeLineErrors()) return 1;
+  if (!IsOpen()) return ReadResult::Failed;
+  if (port_->TakeLineErrors()) return ReadResult::LineError;
   int n = ReadWithTimeouts(byte, 1);
-  if (n < 0) return 2;
+  if (n < 0) return ReadResult::Failed;
   *count = static_cast<unsigned>(n);
-  return 0;
+  return ReadResult::Ok;
 }
 
-int RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
+RsDrv::ReadResult RsDrv::ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received) {
   if (received) *received = 0;
-  if (!IsOpen()) return 2;
-  if (port_->TakeLineErrors()) return 1;
+  if (!IsOpen()) return ReadResult::Failed;
+  if (port_->TakeLineErrors()) return ReadResult::LineError;
   int n = ReadWithTimeouts(buffer, count);
   if (received && n > 0) *received = static_cast<unsigned>(n);
-  return n == static_cast<int>(count) ? 0 : 2;
+  return n == static_cast<int>(count) ? ReadResult::Ok : ReadResult::Failed;
 }
 
 void RsDrv::Settle(unsigned quietMs, unsigned maxMs) {
@@ -172,7 +172,7 @@ bool RsDrv::ReadLateByte(std::uint8_t* byte, unsigned quietMs) {
 
 bool RsDrv::WriteEcho(std::uint8_t* buffer, unsigned count) {
   if (!WriteBytes(buffer, count)) return false;
-  return ReadBytes(buffer, count) == 0;
+  return ReadBytes(buffer, count) == ReadResult::Ok;
 }
 
 void RsDrv::PurgeRx() {

@@ -53,11 +53,13 @@ class RsDrv {
   void Close();
   bool ReapplyLineSettings();
   bool WriteBytes(const std::uint8_t* bytes, unsigned count);
-  // 0 read (count tells whether a byte came), 1 line error, 2 read failed.
-  int ReadByte(std::uint8_t* byte, unsigned* count);
-  // 0 all came, 1 line error, 2 failed or short; received (when given)
-  // says how many came, also when they were too few.
-  int ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received = nullptr);
+  // The outcome of a read; the numbers are the driver's own.
+  enum class ReadResult { Ok = 0, LineError = 1, Failed = 2 };
+  // Ok: read (count tells whether a byte came).
+  ReadResult ReadByte(std::uint8_t* byte, unsigned* count);
+  // Ok: all came; Failed: failed or short; received (when given) says how
+  // many came, also when they were too few.
+  ReadResult ReadBytes(std::uint8_t* buffer, unsigned count, unsigned* received = nullptr);
   bool WriteEcho(std::uint8_t* buffer, unsigned count);
   void PurgeRx();
   void PurgeTx();

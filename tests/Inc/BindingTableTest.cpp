@@ -95,7 +95,7 @@ TEST_F(BindingTableTest, ControlsShowTheModelWhenTheScreenOpens) {
   EXPECT_EQ(screen.Item(kMode).GetCurSel(), 1);
   EXPECT_EQ(screen.IsDlgButtonChecked(kBell), 0);
   EXPECT_EQ(screen.fields.Entry(kLevel)->MaxLength(), 2);
-  EXPECT_EQ(screen.fields.Entry(kName)->CharClass(), 4);
+  EXPECT_EQ(screen.fields.Entry(kName)->CharClass(), CharClass::Printable);
 }
 
 TEST_F(BindingTableTest, FocusShowsThePromptOfTheControl) {

@@ -22,7 +22,8 @@ class CharClassTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(CharClassTest, Accepts) {
   const ClassCase& c = GetParam();
-  EXPECT_EQ(CTypedEdit::Accepts(c.charClass, static_cast<unsigned char>(c.ch), c.caret),
+  EXPECT_EQ(CTypedEdit::Accepts(static_cast<CharClass>(c.charClass),
+                                static_cast<unsigned char>(c.ch), c.caret),
             c.accepted);
 }
 
@@ -55,7 +56,8 @@ struct FilterCase {
 class FilterModeTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterModeTest, Filters) {
-  EXPECT_EQ(FilterByMode(GetParam().mode, GetParam().ch), GetParam().result);
+  EXPECT_EQ(FilterByMode(static_cast<FilterMode>(GetParam().mode), GetParam().ch),
+            GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +95,7 @@ class ControlsTest : public HeadlessTest {
 };
 
 TEST_F(ControlsTest, TypingIntoAnIdleHexFieldReplacesTheText) {
-  edit.SetCharClass(10);
+  edit.SetCharClass(CharClass::Hex);
   edit.SetMaxLength(4);
   edit.SetWindowText("12AB");
   edit.SetStateReadOnly();
@@ -110,7 +112,7 @@ TEST_F(ControlsTest, TypingIntoAnIdleHexFieldReplacesTheText) {
 }
 
 TEST_F(ControlsTest, WithoutSelectAllTheCaretStays) {
-  edit.SetCharClass(11);
+  edit.SetCharClass(CharClass::Digits);
   edit.SetMaxLength(5);
   edit.SetSelectAll(0);
   edit.SetWindowText("12");
@@ -228,7 +230,7 @@ TEST_F(ControlsTest, EnterOpensAndClosesTheList) {
 }
 
 TEST_F(ControlsTest, FilterEditModeTwoUpperCases) {
-  cell.SetMode(2);
+  cell.SetMode(FilterMode::ToneDigits);
   w.InputFocus(kCell);
   w.InputText("b1f");
   EXPECT_EQ(cell.GetWindowText(), "B1");

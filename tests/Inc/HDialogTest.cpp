@@ -62,12 +62,13 @@ class TestScreen : public HDialog {
   CTypedEdit& Code() { return *fields.Entry(kCode); }
 
   Model work;
-  BindingTable<Model> fields{work,
-                             {
-                                 bind::Number(kCode, &Model::code, 0, 999).CharClass(11),
-                                 bind::Choice(kList, &Model::choice, kModes),
-                                 bind::Check(kCheck, &Model::flag),
-                             }};
+  BindingTable<Model> fields{
+      work,
+      {
+          bind::Number(kCode, &Model::code, 0, 999).CharClass(CharClass::Digits),
+          bind::Choice(kList, &Model::choice, kModes),
+          bind::Check(kCheck, &Model::flag),
+      }};
   int stores = 0;
 };
 

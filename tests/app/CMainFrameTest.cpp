@@ -7,6 +7,7 @@
 #include "Inc/HelpContextSource.h"
 #include "app/ShellScreens.h"
 #include "dialogs/210_serial.h"
+#include "menus/128_mainframe.h"
 #include "model/AniSetting.h"
 #include "model/ChannelTable.h"
 #include "model/DtmfData.h"
@@ -30,8 +31,10 @@ const MaskRow kMaskRows[] = {
     {"FiveToneMobile", 0, 0, {0xF, 0x5FFF, 0x3F87F, 0x3F, 5, 0x17FFFDF, 3}},
     {"FiveToneHandheld", 2, 0, {0xF, 0x73FF, 0x3F87F, 0x3F, 5, 0x1EFFFFF, 3}},
 };
-const int kFirstIds[7] = {32891, 32772, 32791, 32851, 32861, 32821, 32881};
-const int kLastIds[7] = {32891, 32787, 32808, 32856, 32863, 32845, 32882};
+const int kFirstIds[7] = {ID_CONFIGURE,     ID_HARDWARE, ID_SIGNALLING_TYPE, ID_UPLOAD,
+                          ID_CHANNEL_ALLOC, ID_ITEM_PRI, ID_GET_STARTED};
+const int kLastIds[7] = {ID_CONFIGURE,        ID_OTAR, ID_NONSTD_CTCSS, ID_HW_INIT, ID_P25_SYSTEM,
+                         ID_ITEM_TALK_AROUND, ID_ABOUT};
 
 class CommandMasks : public FrameTest, public ::testing::WithParamInterface<MaskRow> {};
 }  // namespace
@@ -67,9 +70,9 @@ TEST_P(CommandMasks, EnableExactlyTheTablesCommands) {
         if (!mobile) word &= ~(1u << 19);
       }
       bool expected = (word >> bit) & 1u;
-      if (id == 32785) expected = false;            // Field Program: edition F only
-      if (id == 32787) expected = false;            // OTAR: no encryption option
-      if (id == 32808 && mobile) expected = false;  // Non Standard CTCSS
+      if (id == ID_FIELD_PROGRAM) expected = false;           // Field Program: edition F only
+      if (id == ID_OTAR) expected = false;                    // OTAR: no encryption option
+      if (id == ID_NONSTD_CTCSS && mobile) expected = false;  // Non Standard CTCSS
       EXPECT_EQ(Update(id).enabled, expected) << "command " << id;
     }
   }
@@ -83,25 +86,25 @@ TEST_F(FrameTest, SpecialEnablingRules) {
   MakeModel(0, 0, 0);
   // Field Program follows edition F whatever its bit.
   EditionF = 3;
-  EXPECT_TRUE(Update(32785).enabled);
+  EXPECT_TRUE(Update(ID_FIELD_PROGRAM).enabled);
   EditionF = 2;
-  EXPECT_FALSE(Update(32785).enabled);
+  EXPECT_FALSE(Update(ID_FIELD_PROGRAM).enabled);
   // OTAR follows the encryption option bit in every variant.
   RadioImage[3] = 0x02;
   mainFrame.SelectCommandMaskTable();
-  EXPECT_TRUE(Update(32787).enabled);
+  EXPECT_TRUE(Update(ID_OTAR).enabled);
   RadioImage[3] = 0x00;
   mainFrame.SelectCommandMaskTable();
-  EXPECT_FALSE(Update(32787).enabled);
-  EXPECT_FALSE(Update(32802).enabled);  // MDC1200 without its option bit
+  EXPECT_FALSE(Update(ID_OTAR).enabled);
+  EXPECT_FALSE(Update(ID_MDC1200).enabled);  // MDC1200 without its option bit
   // Without a display: Selectable Tone and DTMF Code.
-  EXPECT_FALSE(Update(32792).enabled);
-  EXPECT_FALSE(Update(32795).enabled);
+  EXPECT_FALSE(Update(ID_SELECTABLE_TONE).enabled);
+  EXPECT_FALSE(Update(ID_DTMF_CODE).enabled);
   // Modem setting and Hardware Data Initialize need developer mode.
-  EXPECT_FALSE(Update(32786).enabled);
-  EXPECT_FALSE(Update(32856).enabled);
+  EXPECT_FALSE(Update(ID_MODEM).enabled);
+  EXPECT_FALSE(Update(ID_HW_INIT).enabled);
   DeveloperMode = 1;
-  EXPECT_TRUE(Update(32856).enabled);
+  EXPECT_TRUE(Update(ID_HW_INIT).enabled);
 }
 
 TEST_F(FrameTest, AniColumnFollowsTheAniTypeAtEachUpdate) {
@@ -112,34 +115,34 @@ TEST_F(FrameTest, AniColumnFollowsTheAniTypeAtEachUpdate) {
   dtmf.LoadAni(ani, RadioImage);
   ani.aniType = 1;
   dtmf.StoreAni(ani, RadioImage);
-  EXPECT_FALSE(Update(32831).enabled);
+  EXPECT_FALSE(Update(ID_ITEM_ANI).enabled);
   ani.aniType = 0;
   dtmf.StoreAni(ani, RadioImage);
-  EXPECT_TRUE(Update(32831).enabled);
+  EXPECT_TRUE(Update(ID_ITEM_ANI).enabled);
 }
 
 TEST_F(FrameTest, ColumnAndFixedColumnChecks) {
   MakeModel(2);
   ItemVisible[2] = 0;
-  EXPECT_EQ(Update(32823).check, 0);
+  EXPECT_EQ(Update(ID_ITEM_TAG).check, 0);
   ItemVisible[2] = 1;
-  EXPECT_EQ(Update(32823).check, 1);
+  EXPECT_EQ(Update(ID_ITEM_TAG).check, 1);
   FixedColumns = 3;
-  EXPECT_EQ(Update(32877).check, 1);
-  EXPECT_EQ(Update(32876).check, 0);
+  EXPECT_EQ(Update(ID_FIXED_3).check, 1);
+  EXPECT_EQ(Update(ID_FIXED_2).check, 0);
   FixedColumns = 0;
 }
 
 TEST_F(FrameTest, CommandsWithoutTheirScreenAreDisabledAndSaySo) {
   MakeModel(2);
-  EXPECT_FALSE(Update(32774).enabled);
+  EXPECT_FALSE(Update(ID_SCANNING).enabled);
   mainFrame.CreateStatusBar({"", "", "", "", ""});
-  mainFrame.SendMessage(WM_SETMESSAGESTRING, 32774);
+  mainFrame.SendMessage(WM_SETMESSAGESTRING, ID_SCANNING);
   EXPECT_EQ(mainFrame.StatusText(0), "Scan Parameters (not available in this version)");
-  mainFrame.OnCommand(32774, 0);  // nothing runs, nothing fails
+  mainFrame.OnCommand(ID_SCANNING, 0);  // nothing runs, nothing fails
   RegisterAll();
-  EXPECT_TRUE(Update(32774).enabled);
-  mainFrame.SendMessage(WM_SETMESSAGESTRING, 32774);
+  EXPECT_TRUE(Update(ID_SCANNING).enabled);
+  mainFrame.SendMessage(WM_SETMESSAGESTRING, ID_SCANNING);
   EXPECT_EQ(mainFrame.StatusText(0), "Scan Parameters");
 }
 
@@ -159,25 +162,29 @@ void PrintTo(const Disabled& d, std::ostream* os) { *os << d.name; }
 class DisabledCommands : public FrameTest, public ::testing::WithParamInterface<Disabled> {};
 
 const Disabled kDisabled[] = {
-    {"ModemNeedsDeveloperMode", 0, 1, 1, [] {}, 32786, "Modem setting (developer mode only)"},
-    {"HardwareInitNeedsDeveloperMode", 0, 1, 1, [] {}, 32856,
+    {"ModemNeedsDeveloperMode", 0, 1, 1, [] {}, ID_MODEM, "Modem setting (developer mode only)"},
+    {"HardwareInitNeedsDeveloperMode", 0, 1, 1, [] {}, ID_HW_INIT,
      "Initialize the hardware data of the radio (developer mode only)"},
-    {"ExtMicColumnNeedsDeveloperMode", 0, 1, 1, [] {}, 32840, "Ext Mic (developer mode only)"},
-    {"ExtMicColumnIsForMobiles", 2, 1, 1, [] { DeveloperMode = 1; }, 32840,
+    {"ExtMicColumnNeedsDeveloperMode", 0, 1, 1, [] {}, ID_ITEM_EXT_MIC,
+     "Ext Mic (developer mode only)"},
+    {"ExtMicColumnIsForMobiles", 2, 1, 1, [] { DeveloperMode = 1; }, ID_ITEM_EXT_MIC,
      "Ext Mic (mobile radios only)"},
-    {"DsubIsForMobiles", 2, 1, 1, [] {}, 32782, "DSUB-15 (mobile radios only)"},
-    {"PowerSaveColumnIsForHandhelds", 0, 1, 1, [] {}, 32826, "Power Save (handheld radios only)"},
-    {"CtcssIsForHandhelds", 0, 1, 1, [] {}, 32808, "Non Standard CTCSS (handheld radios only)"},
-    {"TwoToneTableIsForTwoTone", 0, 0, 1, [] {}, 32798, "2-Tone Table (2-tone signalling only)"},
-    {"SelectableToneNeedsADisplay", 0, 1, 0, [] {}, 32792,
+    {"DsubIsForMobiles", 2, 1, 1, [] {}, ID_DSUB, "DSUB-15 (mobile radios only)"},
+    {"PowerSaveColumnIsForHandhelds", 0, 1, 1, [] {}, ID_ITEM_POWER_SAVE,
+     "Power Save (handheld radios only)"},
+    {"CtcssIsForHandhelds", 0, 1, 1, [] {}, ID_NONSTD_CTCSS,
+     "Non Standard CTCSS (handheld radios only)"},
+    {"TwoToneTableIsForTwoTone", 0, 0, 1, [] {}, ID_TWO_TONE_TABLE,
+     "2-Tone Table (2-tone signalling only)"},
+    {"SelectableToneNeedsADisplay", 0, 1, 0, [] {}, ID_SELECTABLE_TONE,
      "Selectable Tone (radios with a display only)"},
-    {"DtmfCodeWithoutKeypadMic", 0, 1, 1, [] { fsetKeypadMic(RadioImage, 1); }, 32795,
+    {"DtmfCodeWithoutKeypadMic", 0, 1, 1, [] { fsetKeypadMic(RadioImage, 1); }, ID_DTMF_CODE,
      "DTMF Code (keypad microphone disabled)"},
-    {"Mdc1200NotForThisModel", 0, 1, 1, [] { RadioImage[3] = 0; }, 32802,
+    {"Mdc1200NotForThisModel", 0, 1, 1, [] { RadioImage[3] = 0; }, ID_MDC1200,
      "MDC1200 (not for this model)"},
-    {"OtarNeedsEncryption", 0, 1, 1, [] { RadioImage[3] = 0; }, 32787,
+    {"OtarNeedsEncryption", 0, 1, 1, [] { RadioImage[3] = 0; }, ID_OTAR,
      "OTAR Setting (needs the P25 encryption option)"},
-    {"FieldProgramIsEditionF", 2, 1, 1, [] {}, 32785, "Field Program (edition F only)"},
+    {"FieldProgramIsEditionF", 2, 1, 1, [] {}, ID_FIELD_PROGRAM, "Field Program (edition F only)"},
     {"AniColumnWithMdc1200Ani", 0, 1, 1,
      [] {
        DtmfData dtmf;
@@ -186,7 +193,7 @@ const Disabled kDisabled[] = {
        ani.aniType = 1;
        dtmf.StoreAni(ani, RadioImage);
      },
-     32831, "ANI (the ANI type is MDC1200)"},
+     ID_ITEM_ANI, "ANI (the ANI type is MDC1200)"},
 };
 }  // namespace
 
@@ -213,25 +220,25 @@ struct AfterStep {
   const char* viewCall;  // "" none
 };
 const AfterStep kAfterSteps[] = {
-    {"Scanning", 32774, IDOK, ""},
-    {"OptionRebuilds", 32773, IDCANCEL, "RefreshAll"},
-    {"MarketingOk", 32779, IDOK, "RefreshAll"},
-    {"MarketingCancel", 32779, IDCANCEL, ""},
-    {"Miscellaneous", 32780, IDCANCEL, "RefreshAll"},
-    {"Password", 32781, IDCANCEL, "UpdateStatusLines"},
-    {"Dsub", 32782, IDOK, "UpdateStatusLines"},
-    {"Sqc", 32783, IDOK, "UpdateStatusLines"},
-    {"AniOk", 32793, IDOK, "RefreshAll"},
-    {"AniCancel", 32793, IDCANCEL, ""},
-    {"PagingCode", 32796, IDCANCEL, "RefreshAll"},
-    {"TwoToneDecode", 32800, IDOK, ""},
-    {"Mdc1200", 32802, IDCANCEL, "RefreshAll"},
-    {"ChannelAllocationOk", 32861, IDOK, "RefreshAll"},
-    {"P25SystemCancel", 32863, IDCANCEL, ""},
-    {"ConfigureOk", 32891, IDOK, "UpdateStatusLines"},
-    {"VisibleOk", 32860, IDOK, "RefreshAll"},
-    {"ColorOfLineOk", 32873, IDOK, "PaintCurrentRow"},
-    {"ColorOfLineCancel", 32873, IDCANCEL, ""},
+    {"Scanning", ID_SCANNING, IDOK, ""},
+    {"OptionRebuilds", ID_OPTION, IDCANCEL, "RefreshAll"},
+    {"MarketingOk", ID_MARKETING, IDOK, "RefreshAll"},
+    {"MarketingCancel", ID_MARKETING, IDCANCEL, ""},
+    {"Miscellaneous", ID_MISC, IDCANCEL, "RefreshAll"},
+    {"Password", ID_PASSWORD, IDCANCEL, "UpdateStatusLines"},
+    {"Dsub", ID_DSUB, IDOK, "UpdateStatusLines"},
+    {"Sqc", ID_SQC, IDOK, "UpdateStatusLines"},
+    {"AniOk", ID_ANI, IDOK, "RefreshAll"},
+    {"AniCancel", ID_ANI, IDCANCEL, ""},
+    {"PagingCode", ID_PAGING_CODE, IDCANCEL, "RefreshAll"},
+    {"TwoToneDecode", ID_TWO_TONE_DECODE, IDOK, ""},
+    {"Mdc1200", ID_MDC1200, IDCANCEL, "RefreshAll"},
+    {"ChannelAllocationOk", ID_CHANNEL_ALLOC, IDOK, "RefreshAll"},
+    {"P25SystemCancel", ID_P25_SYSTEM, IDCANCEL, ""},
+    {"ConfigureOk", ID_CONFIGURE, IDOK, "UpdateStatusLines"},
+    {"VisibleOk", ID_VISIBLE, IDOK, "RefreshAll"},
+    {"ColorOfLineOk", ID_LINE_COLOR, IDOK, "PaintCurrentRow"},
+    {"ColorOfLineCancel", ID_LINE_COLOR, IDCANCEL, ""},
 };
 class ScreenCommands : public FrameTest, public ::testing::WithParamInterface<AfterStep> {};
 }  // namespace
@@ -255,14 +262,14 @@ TEST_F(FrameTest, ScreensWorkOnTheStoredModelAndTheFrameDecodesTheirChanges) {
   // A model change not yet in the image reaches the screen.
   TheChannelTable->groupTags[0] = "EDITED";
   std::string seen;
-  mainFrame.RegisterScreen(32784, [&](ScreenRun& run) {
+  mainFrame.RegisterScreen(ID_DIRECT_CH, [&](ScreenRun& run) {
     ChannelTable fromImage;
     fromImage.LoadFromImage(run.image);
     seen = fromImage.groupTags[0];
     TheChannelTable->groupTags[0] = "NOTSTORED";
     run.result = IDOK;
   });
-  mainFrame.OnCommand(32784, 0);
+  mainFrame.OnCommand(ID_DIRECT_CH, 0);
   EXPECT_EQ(seen.substr(0, 6), "EDITED");
   // The frame decoded the image again: the screen's stray change is gone.
   EXPECT_EQ(TheChannelTable->groupTags[0].substr(0, 6), "EDITED");
@@ -270,7 +277,7 @@ TEST_F(FrameTest, ScreensWorkOnTheStoredModelAndTheFrameDecodesTheirChanges) {
 
 TEST_F(FrameTest, KeyFunctionVariantByKindDisplayAndKeypadMicrophone) {
   int variant = 0;
-  mainFrame.RegisterScreen(32777, [&](ScreenRun& run) { variant = run.variant; });
+  mainFrame.RegisterScreen(ID_KEY_FUNCTION, [&](ScreenRun& run) { variant = run.variant; });
   const struct {
     int productType, lcd, mic, variant;
   } rows[] = {{2, 0, 0, 1}, {0, 1, 1, 2}, {0, 0, 0, 3}, {0, 0, 1, 4}};
@@ -278,22 +285,25 @@ TEST_F(FrameTest, KeyFunctionVariantByKindDisplayAndKeypadMicrophone) {
     MakeModel(r.productType, 0, r.lcd);
     TheRadioSetup->lcdType = static_cast<std::uint8_t>(r.lcd);
     fsetKeypadMic(RadioImage, static_cast<unsigned>(r.mic));
-    mainFrame.RunScreenCommand(32777);
+    mainFrame.RunScreenCommand(ID_KEY_FUNCTION);
     EXPECT_EQ(variant, r.variant) << "product " << r.productType << " lcd " << r.lcd;
   }
 }
 
 TEST_F(FrameTest, ViewCommandsGoToTheView) {
   MakeModel(2);
-  for (int id : {32821, 32874, 57607, 57634, 57637}) mainFrame.OnCommand(id, 0);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"command 32821", "command 32874", "command 57607",
-                                                  "command 57634", "command 57637"}));
+  std::vector<std::string> expected;
+  for (int id : {ID_ITEM_PRI, ID_FIXED_0, ID_FILE_PRINT, ID_EDIT_COPY, ID_EDIT_PASTE}) {
+    mainFrame.OnCommand(id, 0);
+    expected.push_back("command " + std::to_string(id));
+  }
+  EXPECT_EQ(view.calls, expected);
 }
 
 TEST_F(FrameTest, HelpRouting) {
   MakeModel(2);
   view.helpContext = 305;
-  mainFrame.OnCommand(57670, 0);  // F1 on the main window: the grid column
+  mainFrame.OnCommand(ID_HELP, 0);  // F1 on the main window: the grid column
   const HelpInfo overControl{2010, 0x806607DA};
   const HelpInfo inView{};
   mainFrame.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&overControl));
@@ -301,7 +311,7 @@ TEST_F(FrameTest, HelpRouting) {
   mainFrame.WinHelp(0x18067, 1);
   mainFrame.WinHelp(0x200E5, 1);  // tuning dialogs have no help
   mainFrame.WinHelp(0x20066, 1);
-  mainFrame.OnCommand(32881, 0);
+  mainFrame.OnCommand(ID_GET_STARTED, 0);
   EXPECT_EQ(host.HelpContexts(),
             (std::vector<unsigned>{305, 0x806607DA, 305, 1000, 0x20066, 98385}));
   // Shift+F1 is swallowed; F1 alone goes on.
@@ -387,9 +397,9 @@ TEST_F(FrameTest, ConfigureOpensTheConfigurationDialogAndRedrawsTheHeader) {
   const std::string port = ComPort;
   const int baud = BaudIndex;
   RegisterShellScreens(mainFrame);
-  EXPECT_TRUE(Update(32891).enabled);
+  EXPECT_TRUE(Update(ID_CONFIGURE).enabled);
   host.ExpectModal(IDD_CONFIG, [](Window& dlg) { dlg.InputClick(IDOK); });
-  mainFrame.OnCommand(32891, 0);
+  mainFrame.OnCommand(ID_CONFIGURE, 0);
   EXPECT_EQ(view.calls, std::vector<std::string>{"UpdateStatusLines"});
   EXPECT_EQ(host.ErrorText(), "");
   ComPort = port;

@@ -28,12 +28,12 @@ class FrameWithView : public FrameTest {
 TEST_F(FrameWithView, ItemCommandsToggleColumnsThroughTheView) {
   Open(2);
   ItemVisible[2] = 1;
-  EXPECT_EQ(Update(32823).check, 1);
-  mainFrame.OnCommand(32823, 0);
+  EXPECT_EQ(Update(ID_ITEM_TAG).check, 1);
+  mainFrame.OnCommand(ID_ITEM_TAG, 0);
   EXPECT_EQ(ItemVisible[2], 0);
-  EXPECT_EQ(Update(32823).check, 0);
+  EXPECT_EQ(Update(ID_ITEM_TAG).check, 0);
   // The printed report is not built: the view keeps its commands disabled.
-  EXPECT_FALSE(Update(57607).enabled);
+  EXPECT_FALSE(Update(ID_FILE_PRINT).enabled);
   EXPECT_EQ(host.ErrorText(), "");
 }
 
@@ -54,9 +54,9 @@ TEST_F(FrameWithView, CopyChosenFromTheGridsMenuReachesTheFrame) {
 TEST_F(FrameWithView, VisibleAndColorOfLineAreTheFramesCommands) {
   Open(0);
   RegisterChannelScreens(mainFrame);
-  EXPECT_TRUE(Update(32860).enabled);
-  EXPECT_TRUE(Update(32873).enabled);
+  EXPECT_TRUE(Update(ID_VISIBLE).enabled);
+  EXPECT_TRUE(Update(ID_LINE_COLOR).enabled);
   host.ExpectModal(170, [](Window& dlg) { dlg.InputClick(IDCANCEL); });
-  mainFrame.OnCommand(32860, 0);
+  mainFrame.OnCommand(ID_VISIBLE, 0);
   EXPECT_EQ(host.ErrorText(), "");
 }

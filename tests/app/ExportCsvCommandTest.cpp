@@ -7,6 +7,7 @@
 #include "FrameFixture.h"
 #include "TempDir.h"
 #include "app/ShellScreens.h"
+#include "menus/128_mainframe.h"
 #include "model/RadioSetup.h"
 
 namespace {
@@ -14,11 +15,11 @@ namespace {
 TEST_F(FrameTest, ExportToCsvIsEnabledAndWritesTheStoredModel) {
   MakeModel(0);
   RegisterShellScreens(mainFrame);
-  EXPECT_TRUE(Update(32867).enabled);
+  EXPECT_TRUE(Update(ID_EXPORT_CSV).enabled);
   TheRadioSetup->squelchDelay = 7;  // held by the model, not yet stored
   TempDir dir;
   host.ExpectFileDialog(dir.File("export"));
-  mainFrame.OnCommand(32867, 0);
+  mainFrame.OnCommand(ID_EXPORT_CSV, 0);
   std::ifstream in(dir.File("export.csv"), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // The separator is the user's locale's: one character either way.

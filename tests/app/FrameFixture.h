@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/FrameView.h"
 #include "app/RadioLink.h"
+#include "menus/128_mainframe.h"
 #include "model/ModelPasses.h"
 #include "model/OptionState.h"
 #include "model/RadioSetup.h"
@@ -120,9 +121,10 @@ class FrameTest : public DocumentTest {
       });
   }
   static std::vector<int> ScreenIds() {
-    std::vector<int> ids = {57600, 32860, 32861, 32863, 32867, 32873, 32891};
-    for (int id = 32772; id <= 32787; ++id) ids.push_back(id);
-    for (int id = 32791; id <= 32808; ++id) ids.push_back(id);
+    std::vector<int> ids = {ID_FILE_NEW,   ID_VISIBLE,    ID_CHANNEL_ALLOC, ID_P25_SYSTEM,
+                            ID_EXPORT_CSV, ID_LINE_COLOR, ID_CONFIGURE};
+    for (int id = ID_HARDWARE; id <= ID_OTAR; ++id) ids.push_back(id);
+    for (int id = ID_SIGNALLING_TYPE; id <= ID_NONSTD_CTCSS; ++id) ids.push_back(id);
     return ids;
   }
 

@@ -5,6 +5,7 @@
 #include "FileTestSupport.h"
 #include "app/CKM31App.h"
 #include "app/CMainFrame.h"
+#include "menus/128_mainframe.h"
 #include "model/DataFolders.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
@@ -48,23 +49,23 @@ class RunningFrame : public ::testing::Test {
 TEST_F(RunningFrame, TitleAndRecentFilesFollowTheDocument) {
   ASSERT_TRUE(started);
   EXPECT_EQ(frame.GetWindowText(), "<none> - KM31Win for KT-2400/Q540/Q430 Series ");
-  EXPECT_EQ(Update(57616).text, "Recent File");
-  EXPECT_FALSE(Update(57616).enabled);
+  EXPECT_EQ(Update(ID_FILE_MRU_FIRST).text, "Recent File");
+  EXPECT_FALSE(Update(ID_FILE_MRU_FIRST).enabled);
 
   const std::string path = dir.File("radio.K31");
   host.ExpectFileDialog(path);
-  host.AnswerAllMessageBoxes(IDYES);  // the narrow-band rule's question
-  frame.OnCommand(57604, 0);          // Save As
+  host.AnswerAllMessageBoxes(IDYES);    // the narrow-band rule's question
+  frame.OnCommand(ID_FILE_SAVE_AS, 0);  // Save As
   EXPECT_EQ(frame.GetWindowText(), path + " - KM31Win for KT-2400/Q540/Q430 Series ");
-  const CmdUI first = Update(57616);
+  const CmdUI first = Update(ID_FILE_MRU_FIRST);
   EXPECT_EQ(first.text, "&1 " + path);
   EXPECT_TRUE(first.enabled);
-  EXPECT_EQ(Update(57617).text, "");
+  EXPECT_EQ(Update(ID_FILE_MRU_2).text, "");
 
   // A new document, then the recent file opens again from the menu.
   app.Document().CreateDefaultModel(0, 0, 0);
   EXPECT_NE(CurrentFilePath, path);
-  frame.OnCommand(57616, 0);
+  frame.OnCommand(ID_FILE_MRU_FIRST, 0);
   EXPECT_EQ(CurrentFilePath, path);
   EXPECT_EQ(host.ErrorText(), "");
 }
@@ -74,7 +75,7 @@ TEST_F(RunningFrame, ExitAsksAboutUnsavedChangesAndWritesTheSettings) {
   DataModified = 1;
   host.ExpectMessageBox(IDNO, "Do you want to save changes ?");
   frame.SendMessage(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(800, 640)));
-  frame.OnCommand(57665, 0);  // Exit
+  frame.OnCommand(ID_APP_EXIT, 0);  // Exit
   EXPECT_FALSE(frame.IsCreated());
   IniFile ini(dir.File("KM31Win.ini"));
   EXPECT_EQ(ini.GetInt("Initialize", "CX", 0), 800);

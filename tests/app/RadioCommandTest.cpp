@@ -11,6 +11,7 @@
 #include "app/CMainFrame.h"
 #include "app/SerialRadioLink.h"
 #include "dialogs/210_serial.h"
+#include "menus/128_mainframe.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelPasses.h"
@@ -71,7 +72,7 @@ TEST_F(RadioCommand, UploadWithUnsavedChangesAsksAndYesReplacesTheImage) {
   ExpectGauge();
   host.ExpectMessageBox(IDYES, "The data is changed! Overwrite?");
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  frame.OnCommand(32851, 0);
+  frame.OnCommand(ID_UPLOAD, 0);
   EXPECT_EQ(DataModified, 0);
   EXPECT_EQ(RadioImage[2 * 30], radio->Memory()[2 * 30]);
   EXPECT_EQ(CurrentFilePath, "<none>");
@@ -86,7 +87,7 @@ TEST_F(RadioCommand, UploadWithUnsavedChangesAndNoKeepsTheImage) {
   const std::vector<std::uint8_t> before = CurrentImage();
   ExpectGauge();
   host.ExpectMessageBox(IDNO, "The data is changed! Overwrite?");
-  frame.OnCommand(32871, 0);  // the toolbar button
+  frame.OnCommand(ID_TOOL_UPLOAD, 0);  // the toolbar button
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_EQ(DataModified, 1);
   EXPECT_EQ(CurrentFilePath, "radio.K31h");
@@ -100,7 +101,7 @@ TEST_F(RadioCommand, DownloadWritesTheRadioAndKeepsTheCurrentImage) {
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Download is completed");
-  frame.OnCommand(32852, 0);
+  frame.OnCommand(ID_DOWNLOAD, 0);
   EXPECT_EQ(radio->Memory()[2 * 40], before[2 * 40]);
   // The radio's firmware version, which the worker keeps in the backup.
   before[0] = 0x01;
@@ -121,7 +122,7 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Problem with COM port");
-  frame.OnCommand(32852, 0);
+  frame.OnCommand(ID_DOWNLOAD, 0);
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_EQ(host.ErrorText(), "");
 }
@@ -130,7 +131,7 @@ TEST_F(RadioCommand, AFailedDownloadStillRestoresTheImage) {
 TEST_F(RadioCommand, BothAlignmentCommandsAreEnabled) {
   Start(0);
   DeveloperMode = 1;
-  for (int id : {32853, 32854}) {
+  for (int id : {ID_BASIC_ALIGNMENT, ID_FINE_ALIGNMENT}) {
     CmdUI cmd;
     cmd.id = id;
     frame.OnUpdateCmdUI(cmd);
@@ -145,7 +146,7 @@ TEST_F(RadioCommand, ACancelledDownloadStillRestoresTheImage) {
   const std::vector<std::uint8_t> before = CurrentImage();
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
   host.ExpectModal(IDD_ACCESS_GAUGE, [](Window& gauge) { gauge.InputKey(VK_ESCAPE); });
-  frame.OnCommand(32852, 0);
+  frame.OnCommand(ID_DOWNLOAD, 0);
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_NE(GetBE(radio->Memory().data(), 510, 2), 0xA55Au);
   EXPECT_EQ(host.ErrorText(), "");
@@ -179,7 +180,7 @@ TEST_F(RadioCommand, AdjustmentRecoverRestoresDamagedWorkingData) {
   ExpectGauge();
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  frame.OnCommand(32855, 0);
+  frame.OnCommand(ID_ADJUSTMENT_RECOVER, 0);
   EXPECT_EQ(host.ErrorText(), "");
   for (int i : {0, 1, 2, 3, 502, 503})
     EXPECT_EQ(m[static_cast<size_t>(i)], radioBefore[static_cast<size_t>(i)]) << "byte " << i;
@@ -228,7 +229,7 @@ TEST_P(RecoveryKeepsTheMarker, OfTheRadio) {
   ExpectGauge();
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  frame.OnCommand(32855, 0);
+  frame.OnCommand(ID_ADJUSTMENT_RECOVER, 0);
   EXPECT_EQ(host.ErrorText(), "");
   EXPECT_EQ(engine.ClassifyAdjustData(m.data()), 0);
   EXPECT_EQ(GetBE(m.data(), 510, 2), 0xA55Au);
@@ -255,7 +256,7 @@ TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
   std::fclose(f);
 
   CmdUI cmd;
-  cmd.id = 32856;
+  cmd.id = ID_HW_INIT;
   frame.OnUpdateCmdUI(cmd);
   EXPECT_TRUE(cmd.enabled);
   ExpectGauge();
@@ -264,7 +265,7 @@ TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
   ExpectGauge();
   ExpectGauge();
   host.ExpectMessageBox(IDOK, "Upload is completed");
-  frame.OnCommand(32856, 0);
+  frame.OnCommand(ID_HW_INIT, 0);
   EXPECT_EQ(host.ErrorText(), "");
   EXPECT_TRUE(std::equal(m.begin() + 2048, m.begin() + 2048 + 128, saved.begin() + 2048));
   EXPECT_TRUE(std::equal(RadioImage + 2048, RadioImage + 2048 + 128, saved.begin() + 2048));
@@ -283,9 +284,9 @@ struct DeclineRow {
   bool cancelFile;
 };
 const DeclineRow kDeclines[] = {
-    {"RecoverNo", 32855, "Adjustment Data is defected.", IDNO, false},
-    {"HardwareNo", 32856, "Hardware Data is defected.", IDNO, false},
-    {"HardwareFileCancelled", 32856, "Hardware Data is defected.", IDYES, true},
+    {"RecoverNo", ID_ADJUSTMENT_RECOVER, "Adjustment Data is defected.", IDNO, false},
+    {"HardwareNo", ID_HW_INIT, "Hardware Data is defected.", IDNO, false},
+    {"HardwareFileCancelled", ID_HW_INIT, "Hardware Data is defected.", IDYES, true},
 };
 class RadioDecline : public RadioCommand, public ::testing::WithParamInterface<DeclineRow> {};
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "FrameFixture.h"
+#include "menus/128_mainframe.h"
 #include "model/ChannelSwitchTable.h"
 #include "model/ChannelTable.h"
 #include "model/DataFile.h"
@@ -26,7 +27,7 @@ struct SequenceRow {
 
 const SequenceRow kSequences[] = {
     {"UploadDone",
-     32851,
+     ID_UPLOAD,
      {IDOK},
      0,
      true,
@@ -34,7 +35,7 @@ const SequenceRow kSequences[] = {
      IDOK,
      {"CreateDriver 0", "Transfer 0", "DeleteDriver"}},
     {"BasicAlignmentOk",
-     32853,
+     ID_BASIC_ALIGNMENT,
      {},
      0,
      true,
@@ -44,7 +45,7 @@ const SequenceRow kSequences[] = {
       "AlignmentSheet", "AlignmentActive 0", "RestoreImage", "LeaveAlignment", "DeleteAlignEngine",
       "DeleteDriver"}},
     {"BasicAlignmentCancelReloadsTheEngine",
-     32853,
+     ID_BASIC_ALIGNMENT,
      {},
      0,
      true,
@@ -54,7 +55,7 @@ const SequenceRow kSequences[] = {
       "AlignmentSheet", "EngineLoadFromImage", "AlignmentActive 0", "RestoreImage",
       "LeaveAlignment", "DeleteAlignEngine", "DeleteDriver"}},
     {"BasicAlignmentEnterFails",
-     32853,
+     ID_BASIC_ALIGNMENT,
      {},
      0,
      true,
@@ -63,7 +64,7 @@ const SequenceRow kSequences[] = {
      {"CreateDriver 50", "CreateAlignEngine", "EnterAlignment", "DeleteAlignEngine",
       "DeleteDriver"}},
     {"FineAlignmentOk",
-     32854,
+     ID_FINE_ALIGNMENT,
      {IDOK, IDOK},
      0,
      true,
@@ -73,7 +74,7 @@ const SequenceRow kSequences[] = {
       "Sleep 1500", "FineAlignment", "ChangeMode 64", "AlignmentActive 0", "Sleep 1500",
       "Transfer 5", "AlignmentActive 0", "DeleteAlignEngine", "DeleteDriver"}},
     {"FineAlignmentReadFails",
-     32854,
+     ID_FINE_ALIGNMENT,
      {1179},
      0,
      true,
@@ -82,7 +83,7 @@ const SequenceRow kSequences[] = {
      {"CreateDriver 50", "CreateAlignEngine", "Transfer 4", "AlignmentActive 0",
       "DeleteAlignEngine", "DeleteDriver"}},
     {"RecoverWithFlashBlock",
-     32855,
+     ID_ADJUSTMENT_RECOVER,
      {IDOK},
      0x82,
      true,
@@ -92,7 +93,7 @@ const SequenceRow kSequences[] = {
       "Sleep 100", "Transfer 9", "Transfer 11", "Transfer 0", "RestartRadio", "ChainedTransfer 0",
       "DeleteAlignEngine", "DeleteDriver", "FreeSecondImage"}},
     {"RecoverNothingToRecover",
-     32855,
+     ID_ADJUSTMENT_RECOVER,
      {IDOK},
      1,
      false,
@@ -102,7 +103,7 @@ const SequenceRow kSequences[] = {
       "Sleep 100", "RestartRadio", "ChainedTransfer 0", "DeleteAlignEngine", "DeleteDriver",
       "FreeSecondImage"}},
     {"RecoverReadCancelled",
-     32855,
+     ID_ADJUSTMENT_RECOVER,
      {IDCANCEL},
      0,
      true,
@@ -111,7 +112,7 @@ const SequenceRow kSequences[] = {
      {"CreateDriver 0", "CreateAlignEngine", "Transfer 6", "ChainedTransfer 0", "DeleteAlignEngine",
       "DeleteDriver", "FreeSecondImage"}},
     {"HardwareInitialize",
-     32856,
+     ID_HW_INIT,
      {IDOK, IDOK, IDOK},
      0,
      true,
@@ -121,7 +122,7 @@ const SequenceRow kSequences[] = {
       "ChainedTransfer 1", "Sleep 100", "Transfer 11", "Transfer 0", "RestartRadio",
       "ChainedTransfer 0", "DeleteAlignEngine", "DeleteDriver", "FreeSecondImage"}},
     {"HardwareInitializeFlashWriteFails",
-     32856,
+     ID_HW_INIT,
      {IDOK, 1179},
      0,
      true,
@@ -159,9 +160,9 @@ TEST_F(FrameTest, AlignmentRestoresTheBandValues) {
   const int low = BandLowLimit;
   radio.onTransfer = [](int) { BandLowLimit = 1; };
   radio.enter = false;
-  mainFrame.OnCommand(32853, 0);
+  mainFrame.OnCommand(ID_BASIC_ALIGNMENT, 0);
   EXPECT_EQ(BandLowLimit, low);
-  mainFrame.OnCommand(32854, 0);
+  mainFrame.OnCommand(ID_FINE_ALIGNMENT, 0);
   EXPECT_EQ(BandLowLimit, low);
 }
 
@@ -170,7 +171,7 @@ TEST_F(FrameTest, FineAlignmentPutsThePreviousImageBackAndDropsTheFileName) {
   CurrentFilePath = "radio.K31h";
   const std::vector<std::uint8_t> before = CurrentImage();
   radio.onTransfer = [](int) { RadioImage[600] ^= 0xFF; };
-  mainFrame.OnCommand(32854, 0);
+  mainFrame.OnCommand(ID_FINE_ALIGNMENT, 0);
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_EQ(CurrentFilePath, "<none>");
 }
@@ -196,7 +197,7 @@ TEST_P(DownloadEnd, RestoresTheImageFromTheBackup) {
     radio.backup[20] = 0x42;
   };
   host.ExpectMessageBox(IDYES, "Do you start downloading?");
-  mainFrame.OnCommand(32872, 0);  // the toolbar button
+  mainFrame.OnCommand(ID_TOOL_DOWNLOAD, 0);  // the toolbar button
   before[20] = 0x42;
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_EQ(CurrentFilePath, "radio.K31h");
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Download, DownloadEnd, ::testing::ValuesIn(kDownloadRow
 TEST_F(FrameTest, ARefusedDownloadQuestionCreatesNothing) {
   MakeModel(2);
   host.ExpectMessageBox(IDNO, "Do you start downloading?");
-  mainFrame.OnCommand(32852, 0);
+  mainFrame.OnCommand(ID_DOWNLOAD, 0);
   EXPECT_TRUE(radio.calls.empty());
   EXPECT_TRUE(view.calls.empty());
 }
@@ -222,7 +223,7 @@ TEST_F(FrameTest, AFailedUploadKeepsTheImageAndTheFileName) {
   TheChannelTable->currentGroup = 1;
   const std::vector<std::uint8_t> before = CurrentImage();
   radio.results = {1179};
-  mainFrame.OnCommand(32851, 0);
+  mainFrame.OnCommand(ID_UPLOAD, 0);
   EXPECT_EQ(CurrentImage(), before);
   EXPECT_EQ(CurrentFilePath, "radio.K31h");
   EXPECT_EQ(TheChannelTable->currentGroup, 0);
@@ -269,7 +270,7 @@ TEST_F(FrameTest, AnUploadWithoutADefaultFileWritesItAsTheDefault) {
   std::remove(defaultPath.c_str());
   const std::vector<std::uint8_t> uploaded = RadioWithChannels(37, false);
   radio.onTransfer = [&uploaded](int) { std::memcpy(RadioImage, uploaded.data(), kImageSize); };
-  mainFrame.OnCommand(32851, 0);
+  mainFrame.OnCommand(ID_UPLOAD, 0);
 
   ImageBytes written;
   DataFileTrailer trailer;
@@ -300,7 +301,7 @@ TEST_F(FrameTest, UploadKeepsTheChannelSwitchGroupOnlyWithASwitchingInput) {
     table.LoadFromImage(RadioImage);
     table.accGroup = 1;
     table.StoreToImage(RadioImage);
-    mainFrame.OnCommand(32851, 0);
+    mainFrame.OnCommand(ID_UPLOAD, 0);
     table.LoadFromImage(RadioImage);
     EXPECT_EQ(table.accGroup, r.group) << "input function " << r.inputFunction;
   }

@@ -1,4 +1,5 @@
 #include "ViewTestEnv.h"
+#include "menus/128_mainframe.h"
 #include "serial/ComPortList.h"
 
 namespace {
@@ -339,7 +340,7 @@ TEST_F(ViewTest, ViewCommandsToggleItemsAndFreezeColumns) {
   view->OnUpdateViewCommand(fixed);
   EXPECT_EQ(fixed.check, 1);
   EXPECT_FALSE(view->OnViewCommand(CKM31View::kFilePrint));
-  EXPECT_FALSE(view->OnViewCommand(57600));
+  EXPECT_FALSE(view->OnViewCommand(ID_FILE_NEW));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "common/CCmHardware.h"
+#include "menus/128_mainframe.h"
 #include "model/ChannelTable.h"
 #include "model/RadioSetup.h"
 
@@ -393,7 +394,7 @@ TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
   const CommandCase& c = GetParam();
   for (int i = 0; i < c.answers; ++i) host.ExpectMessageBox(IDYES);
   const auto before = Image();
-  RunCommand(32772, IDD_HARDWARE, [&](Window& w) {
+  RunCommand(ID_HARDWARE, IDD_HARDWARE, [&](Window& w) {
     for (const Step& s : c.steps) Do(w, s);
     c.ok ? PressOk(w) : PressCancel(w);
   });

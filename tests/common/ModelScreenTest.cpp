@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "common/CCmModel.h"
+#include "menus/128_mainframe.h"
 #include "model/ChannelTable.h"
 #include "model/DisplayTexts.h"
 #include "model/RadioSetup.h"
@@ -17,7 +18,7 @@ class ModelScreen : public ScreenTest {
 
   // File New through the main frame.
   void RunFileNew(std::function<void(Window&)> script) {
-    RunCommand(57600, IDD_MODEL, std::move(script));
+    RunCommand(ID_FILE_NEW, IDD_MODEL, std::move(script));
   }
   static std::vector<std::uint8_t> ChannelBytes() {
     std::vector<std::uint8_t> copy = Image();

@@ -25,19 +25,19 @@ TEST(CommandMaskTable, CommandsByVariant) {
     int id;
     bool twoMobile, twoHandheld, fiveMobile, fiveHandheld;
   } cases[] = {
-      {32891, true, true, true, true},         // Configure
-      {32772, true, true, true, true},         // Hardware
-      {32772 + 13, false, true, false, true},  // Field Program: handheld only
-      {32787, false, false, false, false},     // OTAR: in none
-      {32798, true, true, false, false},       // 2-tone table
-      {32801, true, true, false, false},       // 2-tone encode
-      {32803, false, false, true, true},       // 5-tone commands
-      {32807, false, false, true, true},
-      {32808, true, true, true, true},      // non-standard CTCSS
-      {32851, true, true, true, true},      // Upload
-      {32862, false, false, false, false},  // channel allocation word bit 1
-      {32863, true, true, true, true},      // P25 System
-      {32882, true, true, true, true},      // About
+      {ID_CONFIGURE, true, true, true, true},          // Configure
+      {ID_HARDWARE, true, true, true, true},           // Hardware
+      {ID_HARDWARE + 13, false, true, false, true},    // Field Program: handheld only
+      {ID_OTAR, false, false, false, false},           // OTAR: in none
+      {ID_TWO_TONE_TABLE, true, true, false, false},   // 2-tone table
+      {ID_TWO_TONE_ENCODE, true, true, false, false},  // 2-tone encode
+      {ID_FIVE_TONE_TABLE, false, false, true, true},  // 5-tone commands
+      {ID_FIVE_TONE_ENCODE, false, false, true, true},
+      {ID_NONSTD_CTCSS, true, true, true, true},           // non-standard CTCSS
+      {ID_UPLOAD, true, true, true, true},                 // Upload
+      {ID_CHANNEL_ALLOC + 1, false, false, false, false},  // channel allocation word bit 1
+      {ID_P25_SYSTEM, true, true, true, true},             // P25 System
+      {ID_ABOUT, true, true, true, true},                  // About
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsCommandEnabled(CommandMaskTable[TwoMobile], c.id), c.twoMobile) << c.id;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HostFailures.h"
+#include "menus/128_mainframe.h"
 #include "model/Codecs.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/HeadlessHost.h"
@@ -182,17 +183,17 @@ TEST(HeadlessHost, PopupMenusAreScriptedAndPostTheChoiceToTheTarget) {
   EXPECT_FALSE(TrackPopupMenu(128, 99, TPM_LEFTALIGN, target, 1, 2, target));  // no such submenu
   EXPECT_TRUE(host.PopupMenus().empty());
 
-  host.ExpectPopupMenu(57637);
+  host.ExpectPopupMenu(ID_EDIT_PASTE);
   EXPECT_TRUE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));
   EXPECT_TRUE(target.commands.empty());  // posted, not sent
   host.Pump();
-  EXPECT_EQ(target.commands, std::vector<int>{57637});
+  EXPECT_EQ(target.commands, std::vector<int>{ID_EDIT_PASTE});
 
   EXPECT_FALSE(TrackPopupMenu(128, 1, TPM_LEFTALIGN, target, 5, 6, target));  // unscripted
-  host.ExpectPopupMenu(57634);                                                // never asked
+  host.ExpectPopupMenu(ID_EDIT_COPY);                                         // never asked
   const std::vector<std::string> errors = host.TakeErrors();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("unexpected popup menu"), std::string::npos);
-  EXPECT_NE(errors[1].find("57634"), std::string::npos);
+  EXPECT_NE(errors[1].find(std::to_string(ID_EDIT_COPY)), std::string::npos);
   target.DestroyWindow();
 }

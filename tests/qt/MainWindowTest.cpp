@@ -249,7 +249,7 @@ TEST(MainWindow, MenusAndToolbarCarryTheFramesCommands) {
   CountingView view;
   frame.SetView(&view);
   window.AttachFrame(&frame);
-  window.ActionFor(32823)->trigger();
-  EXPECT_EQ(view.commands, std::vector<int>{32823});
+  window.ActionFor(ID_ITEM_TAG)->trigger();
+  EXPECT_EQ(view.commands, std::vector<int>{ID_ITEM_TAG});
   window.AttachFrame(nullptr);
 }
