@@ -12,11 +12,9 @@
 #include "model/FactoryImage.h"
 #include "model/ModelGlobals.h"
 #include "model/ModelPasses.h"
-#include "model/OptionState.h"
 #include "model/ProductAdaptation.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
-#include "model/RadioTypeCode.h"
 #include "model/SetupAccessors.h"
 #include "model/ShellGlobals.h"
 #include "model/ToneTableConversion.h"
@@ -43,41 +41,16 @@ std::string WithExtension(const std::string& path, const std::string& ext) {
 
 CKM31Doc::CKM31Doc(DocumentHost& host) : host_(host) {}
 
-CKM31Doc::~CKM31Doc() { FreeModel(); }
-
-void CKM31Doc::FreeModel() {
-  // The table's memory stays for the next model: freeing and faulting it
-  // back in costs every Open.
-  if (TheChannelTable) spareTable_.reset(TheChannelTable);
-  delete TheRadioSetup;
-  delete TheRadioTypeCode;
-  delete TheOptionState;
-  delete[] RadioImage;
-  TheChannelTable = nullptr;
-  TheRadioSetup = nullptr;
-  TheRadioTypeCode = nullptr;
-  TheOptionState = nullptr;
-  RadioImage = nullptr;
-}
+void CKM31Doc::FreeModel() { models_.Free(); }
 
 void CKM31Doc::CreateModel(int bandArg, int productType, int lcdType) {
   const int kind = KindOf(productType);
   const int band = bandArg & 0x0F;
   const int flags = bandArg & 0xF0;
 
-  FreeModel();
   // Filled below from the default file, or else from the factory image,
   // which is built only then.
-  RadioImage = new std::uint8_t[kImageSize]();
-  TheOptionState = new OptionState();
-  TheRadioTypeCode = new RadioTypeCode();
-  TheRadioSetup = new RadioSetup();
-  if (spareTable_) {
-    TheChannelTable = spareTable_.release();
-    TheChannelTable->Renew();
-  } else {
-    TheChannelTable = new ChannelTable();
-  }
+  models_.Create();
   openChanges_.clear();
   UseDefaultFile = 0;
   ImageFromRadio = 0;

@@ -1,13 +1,11 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Inc/ModelDocument.h"
 #include "app/DocumentHost.h"
+#include "model/ModelSet.h"
 #include "model/StorableChange.h"
-
-class ChannelTable;
 
 // The document: owns the shared model set (RadioImage, TheOptionState,
 // TheRadioTypeCode, TheRadioSetup, TheChannelTable) for the whole run,
@@ -19,7 +17,7 @@ class CKM31Doc : public ModelDocument {
   static constexpr const char* kSaveQuestion = "Do you want to save changes ?";
 
   explicit CKM31Doc(DocumentHost& host);
-  virtual ~CKM31Doc();
+  virtual ~CKM31Doc() = default;
   CKM31Doc(const CKM31Doc&) = delete;
   CKM31Doc& operator=(const CKM31Doc&) = delete;
 
@@ -62,6 +60,5 @@ class CKM31Doc : public ModelDocument {
   DocumentHost& host_;
   // What the last file read had to change to be storable; told once.
   std::vector<StorableChange> openChanges_;
-  // The channel table of a freed model, reused by the next one.
-  std::unique_ptr<ChannelTable> spareTable_;
+  ModelSet models_;
 };

@@ -22,7 +22,9 @@ bool HasWorkers(std::initializer_list<int> operations) {
 }
 }  // namespace
 
-// Each command frees what it made; nothing is left at exit.
+SerialRadioLink::SerialRadioLink()
+    : driver_(SerialDriver), backup_(BackupImage), second_(SecondImage), engine_(AlignEngine) {}
+
 SerialRadioLink::~SerialRadioLink() = default;
 
 bool SerialRadioLink::Supports(int commandId) const {
@@ -46,39 +48,21 @@ bool SerialRadioLink::Supports(int commandId) const {
 }
 
 void SerialRadioLink::CreateDriver(unsigned readTimeoutMs) {
-  DeleteDriver();
-  SerialDriver = new RsDrv;
-  if (readTimeoutMs) SerialDriver->SetReadTimeout(static_cast<int>(readTimeoutMs));
+  RsDrv* driver = driver_.Make();
+  if (readTimeoutMs) driver->SetReadTimeout(static_cast<int>(readTimeoutMs));
 }
 
-void SerialRadioLink::DeleteDriver() {
-  delete SerialDriver;
-  SerialDriver = nullptr;
-}
+void SerialRadioLink::DeleteDriver() { driver_.Reset(); }
 
 int SerialRadioLink::RunTransfer(int operation) { return RunTransferOperation(operation); }
 
-std::uint8_t* SerialRadioLink::AllocateBackupImage() {
-  FreeBackupImage();
-  BackupImage = new std::uint8_t[kImageSize]();
-  return BackupImage;
-}
+std::uint8_t* SerialRadioLink::AllocateBackupImage() { return backup_.Make(kImageSize); }
 
-void SerialRadioLink::FreeBackupImage() {
-  delete[] BackupImage;
-  BackupImage = nullptr;
-}
+void SerialRadioLink::FreeBackupImage() { backup_.Reset(); }
 
-std::uint8_t* SerialRadioLink::AllocateSecondImage() {
-  FreeSecondImage();
-  SecondImage = new std::uint8_t[kImageSize]();
-  return SecondImage;
-}
+std::uint8_t* SerialRadioLink::AllocateSecondImage() { return second_.Make(kImageSize); }
 
-void SerialRadioLink::FreeSecondImage() {
-  delete[] SecondImage;
-  SecondImage = nullptr;
-}
+void SerialRadioLink::FreeSecondImage() { second_.Reset(); }
 
 void SerialRadioLink::SetAlignmentActive(int active) { AlignmentActive = active; }
 void SerialRadioLink::SetChainedTransfer(int chained) { ChainedTransfer = chained; }
@@ -98,15 +82,9 @@ void SerialRadioLink::Sleep(unsigned ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void SerialRadioLink::CreateAlignEngine() {
-  DeleteAlignEngine();
-  AlignEngine = new CAlignEngine;
-}
+void SerialRadioLink::CreateAlignEngine() { engine_.Make(); }
 
-void SerialRadioLink::DeleteAlignEngine() {
-  delete AlignEngine;
-  AlignEngine = nullptr;
-}
+void SerialRadioLink::DeleteAlignEngine() { engine_.Reset(); }
 
 void SerialRadioLink::ChangeMode(int mode) {
   if (AlignEngine) AlignEngine->ChangeMode(mode);

@@ -2,11 +2,21 @@
 // The Radio menu's link over the real serial driver, the progress dialog's
 // transfers and the alignment engine. A command whose transfers or screens
 // this build lacks is not supported, so the frame keeps it disabled.
-#include "app/RadioLink.h"
+#include <cstdint>
 
+#include "app/RadioLink.h"
+#include "model/OwnedGlobal.h"
+
+class CAlignEngine;
+class RsDrv;
+
+// Owns what SerialDriver, BackupImage, SecondImage and AlignEngine point at
+// during a command; the transfers that use them have ended (their worker
+// joined) when RunTransfer returns.
 class SerialRadioLink : public RadioLink {
  public:
-  SerialRadioLink() = default;
+  SerialRadioLink();
+  // Frees whatever a command left and clears its globals.
   ~SerialRadioLink() override;
   SerialRadioLink(const SerialRadioLink&) = delete;
   SerialRadioLink& operator=(const SerialRadioLink&) = delete;
@@ -35,4 +45,10 @@ class SerialRadioLink : public RadioLink {
   bool RecoverFromDataFile(std::uint8_t* image) override;
   int RunAlignmentSheet() override;
   int RunFineAlignment() override;
+
+ private:
+  OwnedGlobal<RsDrv> driver_;
+  OwnedGlobal<std::uint8_t[]> backup_;
+  OwnedGlobal<std::uint8_t[]> second_;
+  OwnedGlobal<CAlignEngine> engine_;
 };

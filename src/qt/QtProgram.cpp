@@ -37,6 +37,7 @@ QtProgram::~QtProgram() {
   view_.reset();
   app_.reset();
   frame_.reset();
+  radioLink_.reset();
   window_.reset();
   host_.reset();
 }

@@ -38,14 +38,6 @@ class AlignScreenTest : public ::testing::Test {
   explicit AlignScreenTest(int productType = 0, int band = 0) : env(productType, band) {
     env.engine->SetServicePort(&port);
     env.engine->LoadFromImage(env.Img());
-    savedUnit = SgLevelUnit;
-    savedDeveloper = DeveloperMode;
-    savedModified = DataModified;
-  }
-  ~AlignScreenTest() override {
-    SgLevelUnit = savedUnit;
-    DeveloperMode = savedDeveloper;
-    DataModified = savedModified;
   }
   void TearDown() override {
     std::string errors;
@@ -66,5 +58,4 @@ class AlignScreenTest : public ::testing::Test {
   SkipClock clock;
   AlignEnv env;
   FakeServicePort port;
-  int savedUnit = 0, savedDeveloper = 0, savedModified = 0;
 };

@@ -34,11 +34,8 @@ struct AlignEnv {
   std::unique_ptr<ChannelTable> table = std::make_unique<ChannelTable>();
   CAlignEngine* engine = nullptr;
 
-  ModelPointers savedModel = ModelPointers::Current();
   std::string savedDir = DataFolders::ProgramDirectory();
-  std::string savedPath = CurrentFilePath;
   GlobalsGuard globals;
-  std::uint8_t useDefault = UseDefaultFile, fromRadio = ImageFromRadio;
 
   explicit AlignEnv(int productType = 0, int band = 0) {
     BuildDefaultImage(band, productType, image->data());
@@ -54,11 +51,7 @@ struct AlignEnv {
   ~AlignEnv() {
     AlignEngine = nullptr;
     delete engine;
-    savedModel.Install();
     DataFolders::SetProgramDirectory(savedDir);
-    CurrentFilePath = savedPath;
-    UseDefaultFile = useDefault;
-    ImageFromRadio = fromRadio;
   }
   AlignEnv(const AlignEnv&) = delete;
   AlignEnv& operator=(const AlignEnv&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GlobalsGuard.h"
 #include "KindBand.h"
 #include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
@@ -15,10 +16,7 @@ namespace {
 struct ImageScope {
   RadioSetup setup;
   ChannelTable channels;
-  RadioSetup* savedSetup = TheRadioSetup;
-  ChannelTable* savedChannels = TheChannelTable;
-  std::uint8_t* savedImage = RadioImage;
-  DataFileTrailer savedLimits = DataFileTrailer::FromGlobals();
+  GlobalsGuard globals;
   ImageScope(std::uint8_t* image, const DataFileTrailer& limits) {
     TheRadioSetup = &setup;
     TheChannelTable = &channels;
@@ -26,12 +24,6 @@ struct ImageScope {
     limits.ToGlobals();
     setup.LoadFromImage(image);
     channels.LoadFromImage(image);
-  }
-  ~ImageScope() {
-    TheRadioSetup = savedSetup;
-    TheChannelTable = savedChannels;
-    RadioImage = savedImage;
-    savedLimits.ToGlobals();
   }
 };
 

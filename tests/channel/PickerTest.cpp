@@ -160,7 +160,6 @@ TEST_P(VisibleBoxesTest, EnablesByKindUnitAndMode) {
   GlobalsGuard globals;
   OptionState options;
   options.unitCode = static_cast<std::uint8_t>(k.unit);
-  OptionState* saved = TheOptionState;
   TheOptionState = &options;
   DeveloperMode = k.developer;
   fsetAniType(env.image.data(), static_cast<unsigned>(k.aniType));
@@ -171,7 +170,6 @@ TEST_P(VisibleBoxesTest, EnablesByKindUnitAndMode) {
     EXPECT_EQ(dlg.FindControl(CVisibleDlg::kFirstBox + i)->enabled, !off) << "box " << i;
   }
   EXPECT_FALSE(dlg.Item(CVisibleDlg::kEncryptionBox).IsWindowVisible());
-  TheOptionState = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Radios, VisibleBoxesTest,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GlobalsGuard.h"
 #include "ModelPointers.h"
 #include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
@@ -25,10 +26,6 @@ struct SharedModelEnv {
     StoreModelToImage();
     LoadModelFromImage();
   }
-  ~SharedModelEnv() {
-    saved.Install();
-    DataModified = savedModified;
-  }
   SharedModelEnv(const SharedModelEnv&) = delete;
   SharedModelEnv& operator=(const SharedModelEnv&) = delete;
 
@@ -42,8 +39,7 @@ struct SharedModelEnv {
   }
   std::vector<std::uint8_t> Bytes() const { return {image.begin(), image.end()}; }
 
-  ModelPointers saved = ModelPointers::Current();
-  int savedModified = DataModified;
+  GlobalsGuard globals;
   ImageBytes image{};
   RadioSetup setup;
   OptionState options;

@@ -21,9 +21,7 @@ struct ChannelEnv {
   CurrentImage current{image};
   GlobalsGuard globals;
   ChannelTable* table = nullptr;
-  ChannelTable* savedTable = TheChannelTable;
   OptionState options;
-  OptionState* savedOptions = TheOptionState;
 
   explicit ChannelEnv(int productType = 0, int band = 0, int lcd = 1, int spacing = -1)
       : layout(productType) {
@@ -36,11 +34,7 @@ struct ChannelEnv {
     TheChannelTable = table;
     TheOptionState = &options;
   }
-  ~ChannelEnv() {
-    TheOptionState = savedOptions;
-    TheChannelTable = savedTable;
-    delete table;
-  }
+  ~ChannelEnv() { delete table; }
   ChannelEnv(const ChannelEnv&) = delete;
   ChannelEnv& operator=(const ChannelEnv&) = delete;
 };

@@ -47,14 +47,13 @@ class Mdc1200EmptyId : public ::testing::TestWithParam<EmptyIdCase> {};
 TEST_P(Mdc1200EmptyId, IdCorrectedOnLoad) {
   const EmptyIdCase& c = GetParam();
   LayoutGuard guard(0);
-  const int savedMode = ExtendedMdcMode;
+  GlobalsGuard globals;
   ExtendedMdcMode = c.extended;
   ImageBytes img = PatternImage();
   for (int n = 0; n < Mdc1200Data::kPairs; ++n) fsetMdcPttId(img.data(), n, c.word);
   Mdc1200Data mdc;
   mdc.LoadFromImage(img.data());
   for (int n = 0; n < Mdc1200Data::kPairs; ++n) EXPECT_EQ(mdc.pttId[n], c.loaded) << n;
-  ExtendedMdcMode = savedMode;
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, Mdc1200EmptyId,

@@ -123,10 +123,8 @@ struct DamagedModel {
   OptionState options;
   RadioTypeCode typeCode;
   ChannelTable table;
-  ModelPointers saved = ModelPointers::Current();
   GlobalsGuard globals;
   DamagedModel() { ModelPointers{image.data(), &setup, &table, &options, &typeCode}.Install(); }
-  ~DamagedModel() { saved.Install(); }
   DamagedModel(const DamagedModel&) = delete;
   DamagedModel& operator=(const DamagedModel&) = delete;
 };

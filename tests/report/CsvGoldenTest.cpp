@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ExportModelEnv.h"
+#include "GlobalsGuard.h"
 #include "HeadlessTest.h"
 #include "TempDir.h"
 #include "model/ModelGlobals.h"
@@ -31,11 +32,7 @@ const GoldenCase kGoldenCases[] = {
 
 class CsvGolden : public HeadlessTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
-  void TearDown() override {
-    EditionF = savedEditionF_;
-    HeadlessTest::TearDown();
-  }
-  int savedEditionF_ = EditionF;
+  GlobalsGuard globals_;
 };
 
 TEST_P(CsvGolden, ExportMatchesTheGoldenFile) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GlobalsGuard.h"
 #include "RowRecorder.h"
 #include "ScreenTest.h"
 #include "Signal/CSgType.h"
@@ -65,11 +66,7 @@ int Count(const Rows& section, const std::string& label) {
 
 class CsvSignalSections : public ScreenTest {
  protected:
-  CsvSignalSections() : savedEditionF(EditionF) {}
-  ~CsvSignalSections() override {
-    EditionF = savedEditionF;
-    SetSignallingFamilyOf(1);
-  }
+  ~CsvSignalSections() override { SetSignallingFamilyOf(1); }
 
   Rows Export() {
     CCsvExport csv;
@@ -84,7 +81,7 @@ class CsvSignalSections : public ScreenTest {
     CSgType::ResetSignalling(RadioImage);
   }
 
-  int savedEditionF;
+  GlobalsGuard globals;
 };
 
 // --- Which sections and rows a radio kind gets ------------------------------------------

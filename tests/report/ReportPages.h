@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GlobalsGuard.h"
 #include "ScreenTest.h"
 #include "Signal/CSgType.h"
 #include "menus/128_mainframe.h"
@@ -45,12 +46,6 @@ inline std::time_t ReportDay() {
 
 class ReportTest : public ScreenTest {
  protected:
-  ReportTest() : savedPath_(CurrentFilePath), savedEditionF_(EditionF) {}
-  ~ReportTest() override {
-    CurrentFilePath = savedPath_;
-    EditionF = savedEditionF_;
-  }
-
   // The signalling family as the Signalling Type screen sets it.
   void ChooseFiveTone() {
     RunCommand(ID_SIGNALLING_TYPE, IDD_SIGNALLING_TYPE, [](Window& w) {
@@ -79,6 +74,5 @@ class ReportTest : public ScreenTest {
   int pageCount = 0;
 
  private:
-  std::string savedPath_;
-  int savedEditionF_;
+  GlobalsGuard globals_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GlobalsGuard.h"
 #include "ModelPointers.h"
 #include "Signal/CSgType.h"
 #include "model/ChannelTable.h"
@@ -50,23 +51,10 @@ struct ExportModelEnv {
     }
     CurrentFilePath = filePath;
   }
-  ~ExportModelEnv() {
-    saved.Install();
-    DataModified = savedModified;
-    CurrentFilePath = savedPath;
-    BandLowLimit = savedLimits.bandLowLimit;
-    BandHighLimit = savedLimits.bandHighLimit;
-    SubBandLowLimit = savedLimits.subBandLowLimit;
-    SubBandHighLimit = savedLimits.subBandHighLimit;
-    AutoTxOffset = savedLimits.autoTxOffset;
-  }
   ExportModelEnv(const ExportModelEnv&) = delete;
   ExportModelEnv& operator=(const ExportModelEnv&) = delete;
 
-  ModelPointers saved = ModelPointers::Current();
-  int savedModified = DataModified;
-  std::string savedPath = CurrentFilePath;
-  DataFileTrailer savedLimits = DataFileTrailer::FromGlobals();
+  GlobalsGuard globals;
   ImageBytes image{};
   RadioSetup setup;
   OptionState options;

@@ -1,7 +1,7 @@
 #pragma once
 // The globals through which the program reaches the current image and its
-// shared model, taken and set as one: a test points them at its own objects
-// and gives back what it found.
+// shared model, set as one: a test points them at its own objects (and
+// keeps a GlobalsGuard to get back what it found).
 #include <cstdint>
 
 #include "model/ChannelTable.h"
@@ -18,9 +18,6 @@ struct ModelPointers {
   OptionState* options = nullptr;
   RadioTypeCode* typeCode = nullptr;
 
-  static ModelPointers Current() {
-    return {RadioImage, TheRadioSetup, TheChannelTable, TheOptionState, TheRadioTypeCode};
-  }
   // Unset members clear their global.
   void Install() const {
     RadioImage = image;
