@@ -1,9 +1,9 @@
 #pragma once
 // Base of the pages of the alignment sheet: values read-only, each tuning
 // item run from its START. Enter never reaches the sheet, so it never closes
-// it; Enter or a double click on a START does not run it a second time; the
-// sheet's OK shows the busy notice before the page closes; help opens the
-// page's topic.
+// it; Enter or a double click on a control the page claims ends at the page;
+// the sheet's OK shows the busy notice while the page finishes; help opens
+// the page's topic.
 #include "Inc/HSettingsPage.h"
 
 class AlignPage : public HSettingsPage {
