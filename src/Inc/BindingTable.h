@@ -4,52 +4,11 @@
 // with one prompt per control id), one field table and its own rules.
 //
 // A plain screen (CCmScreen: models loaded on opening, stored by OK from
-// the OK button only, help by control or screen):
-//
-//   class CCmScan : public CCmScreen {
-//    public:
-//     explicit CCmScan(Window* parent = nullptr) : CCmScreen(IDD_SCAN, parent) {}
-//
-//    protected:
-//     void LoadModels() override { scan_.LoadFromImage(RadioImage); }
-//     void InitControls() override {
-//       Bind(fields_);     // entry classes and limits
-//       fields_.ShowAll();  // lists, values, enabled and shown states
-//     }
-//     void StoreModels() override { scan_.StoreToImage(RadioImage); }
-//
-//    private:
-//     ScanData scan_;
-//     BindingTable<ScanData> fields_{scan_, {
-//         bind::Number(IDC_SCAN_DUAL_WATCH, &ScanData::dualWatch, 0, 10),
-//         bind::Number(IDC_SCAN_HOME, &ScanData::home, 1, 512, Refusal::Clamp),
-//         bind::Choice(IDC_SCAN_RESUME, &ScanData::resume, VocabItems(VocabScanResume)),
-//         bind::List(IDC_SCAN_DELAY, &ScanData::delay, NumberList(1, 30, 1, "%2ld s", 1))
-//             .EnabledWhen([](const ScanData& s) { return s.resume != 0; }),
-//         bind::Check(IDC_SCAN_BEEP, &ScanData::beep).WithLabel(IDC_SCAN_BEEP_LABEL),
-//     }};
-//   };
-//
-// A page of a settings sheet (HSettingsPage: prompts through the sheet,
-// Enter, double click and Esc in its fields); the sheet's OK calls OnOK of
-// every page shown:
-//
-//   class CCmPassPage1 : public HSettingsPage {
-//    public:
-//     CCmPassPage1() : HSettingsPage(IDD_PASS_POWER_ON) {}
-//     bool OnInitDialog() override {
-//       HSettingsPage::OnInitDialog();
-//       pass_.LoadFromImage(RadioImage);
-//       Bind(fields_);
-//       fields_.ShowAll();
-//       return true;
-//     }
-//     void OnOK() override { pass_.StoreToImage(RadioImage); }
-//
-//    private:
-//     PasswordData pass_;
-//     BindingTable<PasswordData> fields_{pass_, {/* rows as above */}};
-//   };
+// the OK button only, help by control or screen) and a page of a settings
+// sheet (HSettingsPage: prompts through the sheet, Enter, double click and
+// Esc in its fields; the sheet's OK calls OnOK of every page shown), each
+// written out with real templates and models and built as a test:
+// tests/Inc/BindingTableHowToTest.cpp (HowToScan, HowToPassPage).
 //
 // Registration, in the family's Register function (which app/AllScreens.cpp
 // calls for the program and the tests); every kind registered so joins the

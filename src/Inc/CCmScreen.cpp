@@ -1,7 +1,9 @@
 #include "Inc/CCmScreen.h"
 
+#include "Inc/HelpRoute.h"
 #include "platform/Host.h"
 #include "platform/Messages.h"
+#include "platform/OkButton.h"
 
 CCmScreen::CCmScreen(int templateId, Window* parent) : HStatusDialog(templateId, parent) {}
 
@@ -13,14 +15,13 @@ bool CCmScreen::OnInitDialog() {
 }
 
 void CCmScreen::OnOK() {
-  // Enter elsewhere belongs to the fields and lists.
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   StoreModels();
   EndDialog(IDOK);
 }
 
 bool CCmScreen::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + static_cast<unsigned>(TemplateId()));
+  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(TemplateId()));
   return true;
 }
 

@@ -4,7 +4,7 @@
 // fields of a bound table): models loaded from the current image when the
 // screen opens, stored into it only by OK, and OK taken only from the OK
 // button (Enter in a field or list never closes the screen); help at the
-// control's topic or else the screen's own, 0x20000 + template id.
+// control's topic or else the screen's own, HelpContextOf its template.
 // Inc/BindingTable.h shows a whole screen.
 #include "Inc/HStatusDialog.h"
 

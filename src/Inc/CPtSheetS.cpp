@@ -61,7 +61,7 @@ bool CPtSheetS::OnCommand(int id, unsigned code) {
 
 bool CPtSheetS::OnHelpInfo(const HelpInfo&) {
   const Window* page = GetActivePage();
-  RouteHelp(0x20000u + static_cast<unsigned>(page ? page->TemplateId() : TemplateId()), this);
+  RouteHelp(HelpContextOf(page ? page->TemplateId() : TemplateId()), this);
   return true;
 }
 

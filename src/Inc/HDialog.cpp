@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "Inc/HelpRoute.h"
 #include "platform/Host.h"
+#include "platform/OkButton.h"
 
 HDialog::HDialog(int templateId, std::uint8_t* image, Window* parent)
     : HStatusDialog(templateId, parent), image_(image) {}
@@ -28,8 +30,7 @@ bool HDialog::OnInitDialog() {
 }
 
 void HDialog::OnOK() {
-  // Enter elsewhere belongs to the fields and lists.
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   CollectStep1();
   CollectStep2();
   CollectStep3();
@@ -39,7 +40,7 @@ void HDialog::OnOK() {
 }
 
 bool HDialog::OnHelpInfo(const HelpInfo& info) {
-  ShowHelpContext(info.contextId ? info.contextId : 0x20000u + static_cast<unsigned>(TemplateId()));
+  ShowHelpContext(info.contextId ? info.contextId : HelpContextOf(TemplateId()));
   return true;
 }
 

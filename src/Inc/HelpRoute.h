@@ -5,7 +5,13 @@
 
 class Window;
 
-// context: 0x20000 + the dialog id; asking: the window that got F1.
+// The help topic of a dialog template: the one place that says how.
+template <class TemplateId>
+constexpr unsigned HelpContextOf(TemplateId templateId) {
+  return 0x20000u + static_cast<unsigned>(templateId);
+}
+
+// context: HelpContextOf the dialog; asking: the window that got F1.
 using HelpRoute = std::function<void(unsigned context, Window* asking)>;
 void SetHelpRoute(HelpRoute route);
 // Passes the request on; with no route installed, opens the context.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
@@ -56,7 +57,7 @@ GridLayout DecodeLayout() {
   l.editId = IDC_DECODE_EDIT;
   l.dataRows = 16;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_DECODE_GRID;
+  l.screenHelp = HelpContextOf(IDD_DECODE_GRID);
   l.helpBase = 359;
   l.helpCap = kLastCol;
   return l;
@@ -255,7 +256,7 @@ void C2ToneDecPage1::OnOK() {
 }
 
 bool C2ToneDecPage1::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + IDD_DECODE_GRID);
+  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(IDD_DECODE_GRID));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Inc/HelpRoute.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -12,7 +13,7 @@
 #include "platform/Host.h"
 
 namespace {
-constexpr unsigned kDecodeOptionHelp = 0x20000u + IDD_DECODE_OPTION;
+constexpr unsigned kDecodeOptionHelp = HelpContextOf(IDD_DECODE_OPTION);
 const char* const kEnableDisable[] = {"Enable", "Disable", nullptr};
 const char* const kRepeats[] = {"No Limited", "5 times",  "10 times", "15 times", "20 times",
                                 "25 times",   "30 times", "35 times", "40 times", "45 times",

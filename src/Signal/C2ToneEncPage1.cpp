@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
@@ -27,7 +28,7 @@ GridLayout EncodeLayout() {
   l.editId = IDC_ENCODE_EDIT;
   l.dataRows = ToneEncodes::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_ENCODE_GRID;
+  l.screenHelp = HelpContextOf(IDD_ENCODE_GRID);
   l.helpBase = 380;
   l.helpCap = kSel;
   return l;

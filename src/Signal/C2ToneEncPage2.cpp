@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Inc/HelpRoute.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -14,7 +15,7 @@
 #include "platform/Host.h"
 
 namespace {
-constexpr unsigned kEncodeOptionHelp = 0x20000u + IDD_ENCODE_OPTION;
+constexpr unsigned kEncodeOptionHelp = HelpContextOf(IDD_ENCODE_OPTION);
 using Options = C2ToneEncPage2::Options;
 constexpr int kTwoToneTable = 12;  // the second tone period's table
 constexpr const char* kEncPrefix = "ENC NO.";

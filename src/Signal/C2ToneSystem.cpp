@@ -7,6 +7,7 @@
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
+#include "platform/OkButton.h"
 
 namespace {
 const char* const kMonitor[] = {"-----", "Close", "Open ", "Both ", nullptr};
@@ -49,7 +50,7 @@ GridLayout SystemLayout() {
   l.editId = IDC_TWO_TONE_SYSTEM_EDIT;
   l.dataRows = ToneSystems::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_TWO_TONE_SYSTEM;
+  l.screenHelp = HelpContextOf(IDD_TWO_TONE_SYSTEM);
   l.helpBase = 349;
   l.helpCap = 9;
   return l;
@@ -135,7 +136,7 @@ bool C2ToneSystem::OnGridArrowKey(unsigned vk) {
 // OK stores only from the OK button: Enter passed on from the grid does
 // nothing.
 void C2ToneSystem::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   systems_->StoreToImage(RadioImage);
   HStatusDialog::OnOK();
 }
@@ -143,6 +144,6 @@ void C2ToneSystem::OnOK() {
 unsigned C2ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
 
 bool C2ToneSystem::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(0x20000u + IDD_TWO_TONE_SYSTEM, this);
+  RouteHelp(HelpContextOf(IDD_TWO_TONE_SYSTEM), this);
   return true;
 }

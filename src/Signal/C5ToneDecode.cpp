@@ -11,6 +11,7 @@
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
+#include "platform/OkButton.h"
 
 namespace {
 const char* const kTranspond[] = {
@@ -65,7 +66,7 @@ GridLayout DecodeLayout() {
   l.editId = IDC_FIVE_TONE_DECODE_EDIT;
   l.dataRows = ToneDecodes::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_FIVE_TONE_DECODE;
+  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_DECODE);
   l.helpBase = 409;
   l.helpCap = 19;
   l.highlight = false;
@@ -261,7 +262,7 @@ void C5ToneDecode::EditorSetup(long column, int& limit, FilterMode& mode) {
 // Only the OK button stores: Enter in the grid opens the cell editor and
 // must not close the screen behind it.
 void C5ToneDecode::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   decodes_->format(RadioImage);
   systems_->StoreToImage(RadioImage);
   HStatusDialog::OnOK();
@@ -270,7 +271,7 @@ void C5ToneDecode::OnOK() {
 unsigned C5ToneDecode::GetHelpContext() { return cells_.GetHelpContext(); }
 
 bool C5ToneDecode::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(0x20000u + IDD_FIVE_TONE_DECODE, this);
+  RouteHelp(HelpContextOf(IDD_FIVE_TONE_DECODE), this);
   return true;
 }
 

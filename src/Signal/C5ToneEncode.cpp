@@ -12,6 +12,7 @@
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
+#include "platform/OkButton.h"
 
 namespace {
 const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
@@ -53,7 +54,7 @@ GridLayout EncodeLayout() {
   l.editId = IDC_FIVE_TONE_ENCODE_EDIT;
   l.dataRows = ToneEncodes::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_FIVE_TONE_ENCODE;
+  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_ENCODE);
   l.highlight = false;
   l.firstCol = 0;
   l.fixedCols = 0;
@@ -164,19 +165,19 @@ void C5ToneEncode::EditorSetup(long column, int& limit, FilterMode& mode) {
 
 // OK stores only from the OK button: Enter in the grid never closes.
 void C5ToneEncode::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   encodes_->StoreToImage(RadioImage);
   HStatusDialog::OnOK();
 }
 
 // Column 0 has help too: the base context.
 unsigned C5ToneEncode::GetHelpContext() {
-  if (!cells_.IsAttached()) return 0x20000u + IDD_FIVE_TONE_ENCODE;
+  if (!cells_.IsAttached()) return HelpContextOf(IDD_FIVE_TONE_ENCODE);
   return 430u + static_cast<unsigned>(std::min(cells_.Grid().GetCol(), 10L));
 }
 
 bool C5ToneEncode::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(0x20000u + IDD_FIVE_TONE_ENCODE, this);
+  RouteHelp(HelpContextOf(IDD_FIVE_TONE_ENCODE), this);
   return true;
 }
 

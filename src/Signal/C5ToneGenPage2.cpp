@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
@@ -17,7 +18,7 @@
 namespace {
 using Row = FieldBinding<ToneCommon2>;
 using Condition = Row::Condition;
-constexpr unsigned kPageHelp = 0x20000u + IDD_FIVE_TONE_COMMON2;
+constexpr unsigned kPageHelp = HelpContextOf(IDD_FIVE_TONE_COMMON2);
 constexpr int kSteps = 15;  // the counted lists: none, then 15 steps
 constexpr int kNoFirstTone = 255;
 constexpr int kFirstToneDisable = 16;  // the item after " Tone F "

@@ -10,6 +10,7 @@
 #include "model/SignalPickers.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
+#include "platform/OkButton.h"
 
 namespace {
 const char* const kMonitor[] = {"-----", "Close", "Open ", "Both ", nullptr};
@@ -73,7 +74,7 @@ GridLayout SystemLayout() {
   l.editId = IDC_FIVE_TONE_SYSTEM_EDIT;
   l.dataRows = ToneSystems::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_FIVE_TONE_SYSTEM;
+  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_SYSTEM);
   l.helpBase = 389;
   l.helpCap = 18;
   l.highlight = false;
@@ -185,7 +186,7 @@ bool C5ToneSystem::OnScreenKey(Msg& msg) {
 // OK stores only from the OK button: Enter passed on from the grid does
 // nothing.
 void C5ToneSystem::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   systems_->StoreToImage(RadioImage);
   HStatusDialog::OnOK();
 }
@@ -195,7 +196,7 @@ void C5ToneSystem::OnOK() {
 unsigned C5ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
 
 bool C5ToneSystem::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(0x20000u + IDD_FIVE_TONE_SYSTEM, this);
+  RouteHelp(HelpContextOf(IDD_FIVE_TONE_SYSTEM), this);
   return true;
 }
 

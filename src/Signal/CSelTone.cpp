@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Inc/FixedPitchFont.h"
+#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
 #include "model/RadioImage.h"
@@ -30,7 +31,7 @@ GridLayout SelToneLayout() {
   l.editId = IDC_SEL_TONE_EDIT;
   l.dataRows = SelTones::kCount;
   l.columns = kColumns;
-  l.screenHelp = 0x20000 + IDD_SEL_TONE;
+  l.screenHelp = HelpContextOf(IDD_SEL_TONE);
   l.helpBase = 444;
   l.helpCap = kEncode;
   l.editLimit = kTagLength;
@@ -176,7 +177,7 @@ void CSelTone::OnOK() {
 }
 
 bool CSelTone::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + IDD_SEL_TONE);
+  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(IDD_SEL_TONE));
   return true;
 }
 

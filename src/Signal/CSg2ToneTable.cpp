@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
@@ -233,6 +234,6 @@ void CSg2ToneTable::OnOK() {
 }
 
 bool CSg2ToneTable::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : 0x20000u + IDD_TWO_TONE_TABLE);
+  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(IDD_TWO_TONE_TABLE));
   return true;
 }

@@ -17,6 +17,7 @@
 #include "platform/CMSFlexGrid.h"
 #include "platform/GridEvent.h"
 #include "platform/Host.h"
+#include "platform/OkButton.h"
 
 namespace {
 constexpr short kCentre = 3;
@@ -373,7 +374,7 @@ void CSg5ToneTable::OnGridEvent(int gridId, GridEvent& e) {
 
 // OK stores only from the OK button.
 void CSg5ToneTable::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   tables_->StoreToImage(RadioImage);
   formats_->StoreToImage(RadioImage);
   timing_->StoreToImage(RadioImage);
@@ -394,7 +395,7 @@ unsigned CSg5ToneTable::GetHelpContext() {
 }
 
 bool CSg5ToneTable::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(0x20000u + IDD_FIVE_TONE_TABLE, this);
+  RouteHelp(HelpContextOf(IDD_FIVE_TONE_TABLE), this);
   return true;
 }
 

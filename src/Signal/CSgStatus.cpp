@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "dialogs/600_signal.h"
 #include "model/RadioImage.h"
@@ -66,7 +67,7 @@ bool CSgStatus::OnSetActive() {
 void CSgStatus::OnOK() { names_.StoreToImage(page_, RadioImage); }
 
 bool CSgStatus::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId != 0 ? info.contextId : 0x20000u + IDD_STATUS_TABLE);
+  HtmlHelp(info.contextId != 0 ? info.contextId : HelpContextOf(IDD_STATUS_TABLE));
   return true;
 }
 

@@ -25,7 +25,6 @@ constexpr int kUnits = 5;
 constexpr int kFreqDaItem = 9;
 constexpr int kRxTuneItem = 10;
 constexpr int kSqlItem = 16;
-constexpr unsigned kHelpContext = 0x200C7;
 // START ids by what they start.
 constexpr int kStartRxVco = IDC_ALIGN1_START + 0;
 constexpr int kStartTxVco = IDC_ALIGN1_START + 1;
@@ -53,7 +52,7 @@ void ItemText(int item, std::string& text) {
 }
 }  // namespace
 
-CAlign1::CAlign1() : HSettingsPage(IDD_ALIGN_VCO_PAGE) { SetTitle("VCO/Tune/SQL"); }
+CAlign1::CAlign1() : AlignPage(IDD_ALIGN_VCO_PAGE, IDC_ALIGN_BUSY) { SetTitle("VCO/Tune/SQL"); }
 
 bool CAlign1::OnInitDialog() {
   AlignEngine->LoadFromImage(RadioImage);
@@ -67,15 +66,7 @@ bool CAlign1::OnInitDialog() {
   }
   EnableItem(IDC_ALIGN1_VALUE + kFreqDaItem, handheld);
   EnableItem(kStartFreqDa, handheld);
-  std::string text;
-  AlignEngine->GetBandText(text);
-  SetDlgItemText(IDC_ALIGN_BAND, text);
-  AlignEngine->GetLowEdgeText(text);
-  SetDlgItemText(IDC_ALIGN_LOW_EDGE, text);
-  AlignEngine->GetHighEdgeText(text);
-  SetDlgItemText(IDC_ALIGN_HIGH_EDGE, text);
-  AlignEngine->GetCenterText(text);
-  SetDlgItemText(IDC_ALIGN_CENTER, text);
+  ShowBandEdges();
   CheckUnit();
   return true;
 }
@@ -95,7 +86,7 @@ void CAlign1::CheckUnit() {
 }
 
 bool CAlign1::OnCommand(int id, unsigned code) {
-  if (code != BN_CLICKED) return HSettingsPage::OnCommand(id, code);
+  if (code != BN_CLICKED) return AlignPage::OnCommand(id, code);
   if (id >= IDC_ALIGN1_START && id < IDC_ALIGN1_START + kStarts) {
     Start(id);
     return true;
@@ -105,7 +96,7 @@ bool CAlign1::OnCommand(int id, unsigned code) {
     CheckUnit();
     return true;
   }
-  return HSettingsPage::OnCommand(id, code);
+  return AlignPage::OnCommand(id, code);
 }
 
 void CAlign1::Start(int id) {
@@ -150,38 +141,18 @@ void CAlign1::FrequencyDaSlider() {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%3d", slider.value);
     SetDlgItemText(IDC_ALIGN1_VALUE + kFreqDaItem, buf);
-    modified_ = 1;
+    SetModified();
   }
 }
 
-bool CAlign1::PreTranslateMessage(Msg& msg) {
-  if (msg.window == this) {
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    // Enter never reaches the sheet, so it never closes it.
-    if (enter) msg.wParam = VK_F4;
-    if (enter || msg.message == WM_LBUTTONDBLCLK) {
-      const int id = msg.ctrlId;
-      if (id >= IDC_ALIGN1_START && id < IDC_ALIGN1_START + kStarts) return true;
-      if (id == IDC_ALIGN1_VALUE + kFreqDaItem) {
-        FrequencyDaSlider();
-        AlignEngine->Port().TransmitOff();
-        return true;
-      }
-    }
-  }
-  return HSettingsPage::PreTranslateMessage(msg);
-}
-
-void CAlign1::OnOK() {
-  SetDlgItemText(IDC_ALIGN_BUSY, "Now Initializing... Please Wait.");
-  ShowItem(IDC_ALIGN_BUSY, true);
-  UpdateWindow();
-  if (AlignEngine->pendingItem != 0) Start(AlignEngine->pendingItem);
-  if (modified_ == 1) DataModified = 1;
-  HSettingsPage::OnOK();
-}
-
-bool CAlign1::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kHelpContext);
+bool CAlign1::OnActivate(int id) {
+  if (id >= IDC_ALIGN1_START && id < IDC_ALIGN1_START + kStarts) return true;
+  if (id != IDC_ALIGN1_VALUE + kFreqDaItem) return false;
+  FrequencyDaSlider();
+  AlignEngine->Port().TransmitOff();
   return true;
+}
+
+void CAlign1::OnClosing() {
+  if (AlignEngine->pendingItem != 0) Start(AlignEngine->pendingItem);
 }

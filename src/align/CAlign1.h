@@ -2,22 +2,18 @@
 // The "VCO/Tune/SQL" page of the alignment sheet: every value of the page
 // read-only, a START per item that opens its tuning dialogs or slider, and
 // the unit of the signal-generator levels.
-#include "Inc/HSettingsPage.h"
+#include "align/AlignPage.h"
 
-class CAlign1 : public HSettingsPage {
+class CAlign1 : public AlignPage {
  public:
   CAlign1();
 
   bool OnInitDialog() override;
-  void OnOK() override;
   bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  bool OnHelpInfo(const HelpInfo& info) override;
-
-  int Modified() const { return modified_; }
 
  protected:
-  bool PromptsOnFocus(ControlKind) const override { return false; }
+  bool OnActivate(int id) override;
+  void OnClosing() override;
 
  private:
   void ShowValue(int item);
@@ -25,6 +21,4 @@ class CAlign1 : public HSettingsPage {
   void Start(int startId);
   void FrequencyDaSlider();
   void CheckUnit();
-
-  int modified_ = 0;
 };

@@ -20,7 +20,6 @@ constexpr int kItems = 21;
 constexpr int kMicGainItem = 17;
 constexpr int kBatteryItem = 19;
 constexpr int kEepromProtectItem = 20;
-constexpr unsigned kHelpContext = 0x200C8;
 
 // The slider caption of each item ("%s Alignment"); null: no slider.
 constexpr const char* kItemNames[kItems] = {
@@ -75,7 +74,9 @@ void ItemText(int item, std::string& text) {
 }
 }  // namespace
 
-CAlign2::CAlign2() : HSettingsPage(IDD_ALIGN_TX_PAGE) { SetTitle("Tx Pwr/MOD / Others"); }
+CAlign2::CAlign2() : AlignPage(IDD_ALIGN_TX_PAGE, IDC_ALIGN_BUSY) {
+  SetTitle("Tx Pwr/MOD / Others");
+}
 
 bool CAlign2::OnInitDialog() {
   AlignEngine->LoadFromImage(RadioImage);
@@ -84,15 +85,7 @@ bool CAlign2::OnInitDialog() {
     ShowValue(i);
   }
   CheckDlgButton(IDC_ALIGN2_DTMF_KEYPAD, AlignEngine->modelVariant == 0);
-  std::string text;
-  AlignEngine->GetBandText(text);
-  SetDlgItemText(IDC_ALIGN_BAND, text);
-  AlignEngine->GetLowEdgeText(text);
-  SetDlgItemText(IDC_ALIGN_LOW_EDGE, text);
-  AlignEngine->GetHighEdgeText(text);
-  SetDlgItemText(IDC_ALIGN_HIGH_EDGE, text);
-  AlignEngine->GetCenterText(text);
-  SetDlgItemText(IDC_ALIGN_CENTER, text);
+  ShowBandEdges();
   const bool handheld = TheRadioSetup->productType != 0;
   if (handheld) {
     EnableItem(IDC_ALIGN2_START + kEepromProtectItem, false);
@@ -125,7 +118,7 @@ bool CAlign2::OnCommand(int id, unsigned code) {
     ToggleVariant();
     return true;
   }
-  return HSettingsPage::OnCommand(id, code);
+  return AlignPage::OnCommand(id, code);
 }
 
 void CAlign2::Start(int item) {
@@ -166,7 +159,7 @@ void CAlign2::Slider(int item) {
 // The box shows "DTMF 16 keypad" fitted (model variant 0); unchecking it
 // stores variant 1, and the radio's DTMF keypad option goes off with it.
 void CAlign2::ToggleVariant() {
-  modified_ = 1;
+  SetModified();
   AlignEngine->modelVariant = AlignEngine->modelVariant == 0 ? 1 : 0;
   AlignEngine->WriteAdjustChecksum();
   CheckDlgButton(IDC_ALIGN2_DTMF_KEYPAD, AlignEngine->modelVariant == 0);
@@ -176,29 +169,9 @@ void CAlign2::ToggleVariant() {
 // the page's STARTs leaves one behind.
 bool CAlign2::OnKillActive() {
   if (AlignEngine->pendingItem != 0) return false;
-  return HSettingsPage::OnKillActive();
+  return AlignPage::OnKillActive();
 }
 
-bool CAlign2::PreTranslateMessage(Msg& msg) {
-  if (msg.window == this) {
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter) msg.wParam = VK_F4;
-    if ((enter || msg.message == WM_LBUTTONDBLCLK) && msg.ctrlId >= IDC_ALIGN2_START &&
-        msg.ctrlId < IDC_ALIGN2_START + kItems)
-      return true;
-  }
-  return HSettingsPage::PreTranslateMessage(msg);
-}
-
-void CAlign2::OnOK() {
-  SetDlgItemText(IDC_ALIGN_BUSY, "Now Initializing... Please Wait.");
-  ShowItem(IDC_ALIGN_BUSY, true);
-  UpdateWindow();
-  if (modified_ == 1) DataModified = 1;
-  HSettingsPage::OnOK();
-}
-
-bool CAlign2::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kHelpContext);
-  return true;
+bool CAlign2::OnActivate(int id) {
+  return id >= IDC_ALIGN2_START && id < IDC_ALIGN2_START + kItems;
 }

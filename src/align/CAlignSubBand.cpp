@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int kPoints = 3;
-constexpr unsigned kHelpContext = 0x200FF;
 
 struct SubBand {
   const char* name;
@@ -28,7 +27,9 @@ constexpr SubBand kSubBands[3] = {
 int FirstTestChannel(int set) { return set == 0 ? 28 : 31; }
 }  // namespace
 
-CAlignSubBand::CAlignSubBand() : HSettingsPage(IDD_ALIGN_SUB_BAND_PAGE) { SetTitle("Sub Band"); }
+CAlignSubBand::CAlignSubBand() : AlignPage(IDD_ALIGN_SUB_BAND_PAGE, IDC_SUB_BAND_BUSY) {
+  SetTitle("Sub Band");
+}
 
 CAlignSubBand::~CAlignSubBand() = default;
 
@@ -77,7 +78,7 @@ bool CAlignSubBand::OnCommand(int id, unsigned code) {
     AlignEngine->Port().TransmitOff();
     return true;
   }
-  return HSettingsPage::OnCommand(id, code);
+  return AlignPage::OnCommand(id, code);
 }
 
 void CAlignSubBand::StartVco() {
@@ -94,32 +95,16 @@ void CAlignSubBand::StartRxTune() {
   if (result.DoModal() == IDOK) ShowValues();
 }
 
-bool CAlignSubBand::PreTranslateMessage(Msg& msg) {
-  if (msg.window == this) {
-    const bool enter = msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN;
-    if (enter) msg.wParam = VK_F4;
-    const bool onStart =
-        msg.ctrlId == IDC_SUB_BAND_VCO_START || msg.ctrlId == IDC_SUB_BAND_RX_START;
-    if ((enter || msg.message == WM_LBUTTONDBLCLK) && onStart) return true;
-  }
-  return HSettingsPage::PreTranslateMessage(msg);
+bool CAlignSubBand::OnActivate(int id) {
+  return id == IDC_SUB_BAND_VCO_START || id == IDC_SUB_BAND_RX_START;
 }
 
-void CAlignSubBand::OnOK() {
-  SetDlgItemText(IDC_SUB_BAND_BUSY, "Now Initializing... Please Wait.");
-  ShowItem(IDC_SUB_BAND_BUSY, true);
-  UpdateWindow();
+void CAlignSubBand::OnClosing() {
   if (AlignEngine->pendingItem != 0) AlignEngine->Port().TransmitOff();
   options_.reset();
-  HSettingsPage::OnOK();
 }
 
 void CAlignSubBand::OnCancel() {
   options_.reset();
-  HSettingsPage::OnCancel();
-}
-
-bool CAlignSubBand::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : kHelpContext);
-  return true;
+  AlignPage::OnCancel();
 }

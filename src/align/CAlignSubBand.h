@@ -5,24 +5,22 @@
 // adjustment.
 #include <memory>
 
-#include "Inc/HSettingsPage.h"
+#include "align/AlignPage.h"
 
 class OptionUnitData;
 
-class CAlignSubBand : public HSettingsPage {
+class CAlignSubBand : public AlignPage {
  public:
   CAlignSubBand();
   ~CAlignSubBand() override;
 
   bool OnInitDialog() override;
-  void OnOK() override;
   void OnCancel() override;
   bool OnCommand(int id, unsigned code) override;
-  bool PreTranslateMessage(Msg& msg) override;
-  bool OnHelpInfo(const HelpInfo& info) override;
 
  protected:
-  bool PromptsOnFocus(ControlKind) const override { return false; }
+  bool OnActivate(int id) override;
+  void OnClosing() override;
 
  private:
   void ShowValues();

@@ -12,6 +12,7 @@
 #include "platform/CMSFlexGrid.h"
 #include "platform/GridEvent.h"
 #include "platform/MessageBox.h"
+#include "platform/OkButton.h"
 #include "platform/StringTable.h"
 #include "serial/RsDrv.h"
 #include "serial/SerialGlobals.h"
@@ -183,7 +184,7 @@ bool CFileDataDlg::OnCommand(int id, unsigned code) {
 }
 
 void CFileDataDlg::OnOK() {
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   std::memcpy(RadioImage, copy_.data(), kImageSize);
   EndDialog(IDOK);
 }

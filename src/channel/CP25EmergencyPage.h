@@ -5,6 +5,7 @@
 
 #include "Inc/CValueListCombo.h"
 #include "Inc/HSettingsPage.h"
+#include "Inc/HelpRoute.h"
 #include "channel/CP25EmergencyItems.h"
 #include "dialogs/405_p25.h"
 
@@ -12,7 +13,7 @@ class PropertySheet;
 
 class CP25EmergencyPage : public HSettingsPage {
  public:
-  static constexpr unsigned kHelpContext = 0x20000u + IDD_P25_EMERGENCY;
+  static constexpr unsigned kHelpContext = HelpContextOf(IDD_P25_EMERGENCY);
 
   explicit CP25EmergencyPage(PropertySheet* sheet = nullptr);
   ~CP25EmergencyPage() override;

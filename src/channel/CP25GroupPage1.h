@@ -7,6 +7,7 @@
 
 #include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/HelpRoute.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "dialogs/405_p25.h"
@@ -20,7 +21,7 @@ class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
-  static constexpr unsigned kHelpContext = 0x20000u + IDD_TALK_GROUP;
+  static constexpr unsigned kHelpContext = HelpContextOf(IDD_TALK_GROUP);
   // Runs the paging-group picker over the page: choice in, choice out;
   // false when it was cancelled.
   using PagingPicker = std::function<bool(Window& page, int& choice)>;

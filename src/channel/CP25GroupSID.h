@@ -8,6 +8,7 @@
 #include "Inc/CTypedEdit.h"
 #include "Inc/HSettingsPage.h"
 #include "Inc/HelpContextSource.h"
+#include "Inc/HelpRoute.h"
 #include "dialogs/405_p25.h"
 #include "model/P25SystemRecord.h"
 
@@ -15,7 +16,7 @@ class CP25GroupSID : public HSettingsPage, public HelpContextSource {
  public:
   static constexpr int kIdFields = 7;  // 0 Source ID, 1-3 encoding SIDs, 4-6 decoding IDs
   static constexpr int kLists = 4;
-  static constexpr unsigned kHelpContext = 0x20000u + IDD_P25_GLOBAL;
+  static constexpr unsigned kHelpContext = HelpContextOf(IDD_P25_GLOBAL);
 
   explicit CP25GroupSID(unsigned captionId = 0);
   ~CP25GroupSID() override;

@@ -1,5 +1,6 @@
 #include "channel/CVisibleDlg.h"
 
+#include "Inc/HelpRoute.h"
 #include "model/DtmfAccessors.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
@@ -45,6 +46,6 @@ void CVisibleDlg::OnOK() {
 }
 
 bool CVisibleDlg::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId != 0 ? info.contextId : 0x20000u + kTemplateId);
+  HtmlHelp(info.contextId != 0 ? info.contextId : HelpContextOf(kTemplateId));
   return true;
 }

@@ -5,6 +5,7 @@
 #include "dialogs/210_serial.h"
 #include "model/ShellGlobals.h"
 #include "platform/Host.h"
+#include "platform/OkButton.h"
 #include "serial/ComPortList.h"
 #include "serial/SerialGlobals.h"
 
@@ -77,8 +78,7 @@ bool CConfigDlg::OnCommand(int id, unsigned code) {
 }
 
 void CConfigDlg::OnOK() {
-  // Enter elsewhere does nothing.
-  if (GetFocus() != IDOK) return;
+  if (!OkFromOkButton(*this)) return;
   const int sel = Item(IDC_CONFIG_PORT).GetCurSel();
   if (sel >= 0) {
     const Line& line = lines_[static_cast<std::size_t>(sel)];
