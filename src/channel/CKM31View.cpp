@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-#include "Inc/CharFilter.h"
+#include "channel/CKM31ViewShared.h"
 #include "channel/CListSelect.h"
 #include "channel/CVisibleDlg.h"
 #include "channel/ChooseLineColor.h"
-#include "channel/ViewPrintJob.h"
 #include "dialogs/500_hardware.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
@@ -29,17 +27,21 @@
 #include "platform/Host.h"
 #include "serial/ComPortList.h"
 
+namespace ckm31view_shared {
+ChannelTable* Table() { return TheChannelTable; }
+int Lcd() { return CurrentRadioSetup().lcdType; }
+}  // namespace ckm31view_shared
+
+using namespace ckm31view_shared;
+
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr int kTwipsPerPixel = 15;
 constexpr unsigned kAskChannelCopy = 55;
 
-ChannelTable* Table() { return TheChannelTable; }
 // Channels of the current group: the grid's data rows.
 int GroupRows(const ChannelTable& t) {
   return t.currentGroup >= 0 && t.currentGroup < kGroups ? t.groupCounts[t.currentGroup] : 0;
 }
-int Lcd() { return CurrentRadioSetup().lcdType; }
 int Iv(int group) { return group >= 0 && group < kItemGroupCount ? ItemVisible[group] : 0; }
 
 std::string Format(const char* format, int v) {
@@ -736,51 +738,6 @@ bool CKM31View::OnViewCommand(int id) {
   return OnCommand(id, 0);
 }
 
-void CKM31View::OnFilePrint(int id) {
-  Host* host = TheHost();
-  if (!host) return;
-  FinishCellEdit();
-  ViewPrintJob job(*this);
-  if (id == kFilePrintPreview) {
-    host->Print(job, PrintMode::Preview);
-    OnEndPrintPreview();
-  } else if (host->Print(job, PrintMode::Print)) {
-    // The printer chosen in the print dialog is the printer from now on.
-    PrinterName = host->DefaultPrinterName();
-    UpdateStatusLines();
-  }
-}
-
-void CKM31View::OnBeginPrinting(PrintDC& dc, PrintInfo& info) {
-  report_ = hooks_.createReport ? hooks_.createReport() : nullptr;
-  if (report_) report_->BeginPrinting(dc, info);
-  PrintingActive = 1;
-}
-
-bool CKM31View::PageInReport(int page) const {
-  return report_ && page <= report_->LastPage() && page <= report_->PageCount();
-}
-
-void CKM31View::OnPrint(PrintDC& dc, PrintInfo& info) {
-  if (!PageInReport(int(info.curPage))) {
-    info.continuePrinting = false;
-    return;
-  }
-  report_->PrintPage(dc, info);
-  if (!PageInReport(int(info.curPage) + 1)) info.continuePrinting = false;
-}
-
-void CKM31View::OnEndPrinting(PrintDC&, PrintInfo& info) {
-  if (!info.preview && !info.deviceName.empty()) PrinterName = info.deviceName;
-  UpdateStatusLines();
-  report_.reset();
-  PrintingActive = 0;
-}
-
-void CKM31View::OnEndPrintPreview() {
-  if (IsWindowVisible() && clientCx_ > 0 && clientCy_ > 0) LayoutControls(clientCx_, clientCy_);
-}
-
 bool CKM31View::OnCommand(int id, unsigned code) {
   if (code == 0 && id >= kToggleItemFirst && id <= kToggleItemLast) {
     OnToggleItem(id);
@@ -849,309 +806,4 @@ void CKM31View::OnGridEvent(int gridId, GridEvent& e) {
     default:
       break;
   }
-}
-
-// --- Keys, mouse and the in-place edit --------------------------------------------
-
-bool CKM31View::PreTranslateMessage(Msg& msg) {
-  if (msg.ctrlId == kEditId) {
-    FilterEditKeys(msg);
-  } else if (msg.ctrlId == kGridId && FilterGridMessage(msg)) {
-    return true;
-  }
-  return FilterViewKeys(msg);
-}
-
-bool CKM31View::CellIsGrey() const {
-  return grid_.GetCol() != 0 && grid_.GetCellForeColor() == CKmwinGrid::kGrey;
-}
-
-bool CKM31View::IsEditing() const { return edit_.IsWindowVisible(); }
-
-void CKM31View::EditCell(int c) {
-  const ChannelColumnInfo& info = ChannelColumnAt(c);
-  const bool dec = Table()->idDisplayFormat == 1;
-  BeginCellEdit(grid_.GetText(), static_cast<FilterMode>(dec ? info.decMode : info.hexMode),
-                dec ? info.decLimit : info.hexLimit);
-}
-
-bool CKM31View::FilterGridMessage(const Msg& msg) {
-  ChannelTable* t = Table();
-  if (!t || IsEditing()) return false;
-  const int c = static_cast<int>(grid_.GetCol());
-  const int r = static_cast<int>(grid_.GetRow());
-  const int ch = t->currentChannelIndex;
-  if (msg.message == WM_LBUTTONDBLCLK) {
-    FrozenColumnClick(grid_.GetMouseCol());
-    if (grid_.GetMouseRow() < grid_.GetFixedRows()) return true;
-  }
-  if (r < kFixedRows || CellIsGrey()) return false;
-  const CellEdit edit = ChannelColumnAt(c).edit;
-  if (msg.message == WM_KEYDOWN) {
-    switch (static_cast<unsigned>(msg.wParam)) {
-      case VK_RETURN:
-        if (static_cast<unsigned>(msg.lParam) != 0) return false;
-        if (c == kColTag && Lcd() == 0) return false;
-        if (edit == CellEdit::Edit) {
-          EditCell(c);
-        } else if (edit == CellEdit::NacPick || edit == CellEdit::TonePick) {
-          t->PickTone(ch, c, &picker_);
-        }
-        RefreshCell(ch, r, c);
-        return edit == CellEdit::NacPick || edit == CellEdit::TonePick;
-      case VK_SPACE:
-        if (c == kColPri) PriorityStep(ch);
-        t->CellAction(ch, c, &picker_);
-        RefreshCell(ch, r, c);
-        return true;
-      case VK_F3:
-        if (edit == CellEdit::TonePick) {
-          t->RemapDcs(ch, c);
-          RefreshCell(ch, r, c);
-        }
-        return false;
-      default:
-        return false;
-    }
-  }
-  if (msg.message == WM_LBUTTONDBLCLK) {
-    if (c == kColPri) {
-      PriorityStep(ch);
-      t->CellAction(ch, c, &picker_);
-    } else if (c == kColTag && Lcd() == 0) {
-    } else if (edit == CellEdit::Edit) {
-      EditCell(c);
-    } else if (edit == CellEdit::NacPick) {
-      EditCell(c);
-    } else if (edit == CellEdit::TonePick) {
-      t->PickTone(ch, c, &picker_);
-    } else {
-      t->CellAction(ch, c, &picker_);
-    }
-    RefreshCell(ch, r, c);
-    return true;
-  }
-  return false;
-}
-
-void CKM31View::PriorityStep(int channel) {
-  ChannelTable* t = Table();
-  if (!t->IsUsed(channel)) return;
-  const int g = t->currentGroup;
-  const int p = t->PriorityToChannel(g, t->priority[g]);
-  if (p < t->groupWindowFirst || p > t->groupWindowLast) {
-    t->priority[g] = 0;
-  } else if (p != 0 && p != channel + 1) {
-    t->priority[g] = 0;
-    RefreshCell(p - 1, RowOfChannel(p - 1), kColPri);
-  }
-}
-
-bool CKM31View::FilterViewKeys(const Msg& msg) {
-  if (msg.message != WM_KEYDOWN || !Table()) return false;
-  const unsigned vk = static_cast<unsigned>(msg.wParam);
-  const unsigned mods = static_cast<unsigned>(msg.lParam);
-  if (vk == VK_F2 && mods == 0) {
-    OnNextGroup();
-    return false;
-  }
-  if (vk == VK_F9 && (mods & MOD_SHIFT)) {
-    FinishCellEdit();
-    StoreModelToImage();
-    if (hooks_.runFileDataEditor && hooks_.runFileDataEditor()) LoadModelFromImage();
-    StoreModelToImage();
-    if (hooks_.selectCommandMasks) hooks_.selectCommandMasks();
-    RefreshAll();
-    return true;
-  }
-  return false;
-}
-
-void CKM31View::FilterEditKeys(const Msg& msg) {
-  if (msg.message != WM_KEYDOWN) return;
-  if (msg.wParam == VK_RETURN) EndCellEdit();
-  if (msg.wParam == VK_ESCAPE) CancelCellEdit();
-}
-
-void CKM31View::OnGridKeyPress(GridEvent& e) {
-  ChannelTable* t = Table();
-  if (!t || GetFocus() != kGridId || (e.shift & MOD_CONTROL) || e.keyAscii == VK_BACK) return;
-  const int ch = static_cast<unsigned char>(e.keyAscii);
-  const int c = static_cast<int>(grid_.GetCol());
-  if (grid_.GetRow() < kFixedRows || (c == kColTag && Lcd() == 0)) return;
-  const ChannelColumnInfo& info = ChannelColumnAt(c);
-  if (info.edit != CellEdit::Edit && info.edit != CellEdit::NacPick) return;
-  if (c != kColTag && c != kColRxFreq && c != kColTxFreq && CellIsGrey()) return;
-  const bool dec = t->idDisplayFormat == 1;
-  const FilterMode mode = static_cast<FilterMode>(dec ? info.decMode : info.hexMode);
-  if (FilterByMode(mode, ch) == 0) return;
-  BeginCellEdit(std::string(1, static_cast<char>(ch)), mode, dec ? info.decLimit : info.hexLimit);
-  if (IsEditing()) edit_.SetSel(1, 1);  // typing goes on after the first character
-}
-
-void CKM31View::BeginCellEdit(std::string text, FilterMode mode, int limit) {
-  ChannelTable* t = Table();
-  if (!t) return;
-  if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xA0)
-    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
-  const int ch = t->currentChannelIndex;
-  const int c = static_cast<int>(grid_.GetCol());
-  std::string modelText;
-  if (!t->GetCellText(ch, c, modelText)) return;
-  const long left = grid_.GetCellLeft() / kTwipsPerPixel, top = grid_.GetCellTop() / kTwipsPerPixel;
-  const long width = grid_.GetCellWidth() / kTwipsPerPixel;
-  const long height = grid_.GetCellHeight() / kTwipsPerPixel;
-  edit_.MoveWindowPixels(kGridId, static_cast<int>(left - 1), static_cast<int>(top - 1),
-                         static_cast<int>(width + 2), static_cast<int>(height + 2));
-  edit_.SetMode(mode);
-  edit_.SetLimitText(limit);
-  if (c == kColTxFreq && t->records[ch].txOff) text = modelText;
-  editBase_ = modelText;
-  edit_.SetWindowText(text);
-  edit_.ShowWindow(true);
-  edit_.SetFocus();
-  edit_.SetSel(0, -1);
-}
-
-void CKM31View::EndCellEdit() { grid_.SetFocus(); }
-
-void CKM31View::CancelCellEdit() {
-  if (GetFocus() != kEditId) return;
-  std::string text = grid_.GetText();
-  if (grid_.GetCol() == kColTag && text.size() >= 2) text = text.substr(1, text.size() - 2);
-  edit_.SetWindowText(text);
-  grid_.SetFocus();
-}
-
-void CKM31View::OnEditKillFocus() {
-  ChannelTable* t = Table();
-  if (!t || committing_ || !edit_.IsWindowVisible()) return;
-  committing_ = true;
-  const int r = static_cast<int>(grid_.GetRow()), c = static_cast<int>(grid_.GetCol());
-  const int ch = t->currentChannelIndex;
-  const std::string text = edit_.GetWindowText();
-  // An untouched (or restored) text is not parsed again: parsing a receive
-  // frequency also moves the transmit frequency.
-  // A refused text leaves the cell as it was, without a message.
-  if (text != editBase_) t->SetCellText(ch, c, text);
-  edit_.ShowWindow(false);
-  RefreshCell(ch, r, c);
-  committing_ = false;
-}
-
-// --- Clipboard -------------------------------------------------------------------
-
-void CKM31View::OnEditCopy() {
-  if (GetFocus() == kEditId) {
-    int a = 0, b = 0;
-    edit_.GetSel(a, b);
-    const std::string text = edit_.GetWindowText();
-    a = std::clamp(a, 0, static_cast<int>(text.size()));
-    b = std::clamp(b, a, static_cast<int>(text.size()));
-    if (b > a) SetClipboardText(text.substr(static_cast<std::size_t>(a), b - a));
-    return;
-  }
-  CopyToClipboard(grid_.GetClip());
-}
-
-void CKM31View::OnEditPaste() {
-  if (GetFocus() == kEditId) {
-    std::string text = ReadClipboardText();
-    std::erase_if(text, [](char x) { return x == '\r' || x == '\n'; });
-    edit_.ReplaceSel(text);
-    return;
-  }
-  PasteToSelection(ReadClipboardText());
-}
-
-void CKM31View::CopyToClipboard(const std::string& text) { clipboard_.CopyToClipboard(text); }
-std::string CKM31View::ReadClipboardText() { return clipboard_.ReadClipboardText(); }
-void CKM31View::PasteToSelection(const std::string& text) { clipboard_.PasteToSelection(text); }
-void CKM31View::CopyVisibleColumns(int source, int dest) {
-  clipboard_.CopyVisibleColumns(source, dest);
-}
-
-// --- Layout and context menu ---------------------------------------------------
-
-bool CKM31View::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
-  result = 0;
-  switch (msg) {
-    case WM_SIZE:
-      OnSize(static_cast<unsigned>(w), static_cast<int>(LOWORD(static_cast<std::uintptr_t>(l))),
-             static_cast<int>(HIWORD(static_cast<std::uintptr_t>(l))));
-      return true;
-    case WM_CONTEXTMENU:
-      OnContextMenu(static_cast<int>(w), GET_X_LPARAM(l), GET_Y_LPARAM(l));
-      return true;
-    default:
-      return Window::OnMessage(msg, w, l, result);
-  }
-}
-
-void CKM31View::OnSize(unsigned, int cx, int cy) {
-  clientCx_ = cx;
-  clientCy_ = cy;
-  if (IsWindowVisible()) LayoutControls(cx, cy);
-}
-
-// The layout starts from the template places each time, so repeated sizes
-// never drift.
-PixelRect CKM31View::TemplateRect(int id) const {
-  const ControlState* c = FindControl(id);
-  if (!c) return {};
-  return MapDialogUnits(*this, {c->x, c->y, c->cx, c->cy});
-}
-
-void CKM31View::Place(int id, const PixelRect& r) {
-  Item(id).MoveWindowPixels(0, r.x, r.y, std::max(0, r.cx), std::max(0, r.cy));
-}
-
-void CKM31View::LayoutControls(int cx, int cy) {
-  constexpr int kMargin = 15;
-  constexpr int kLineMargin = 25;
-  for (int id : {kSummaryBoxId, kGridBoxId, kGridId}) {
-    PixelRect r = TemplateRect(id);
-    r.cx = cx - kMargin - r.x;
-    if (id == kGridId) r.cy = cy - kMargin - r.y;
-    Place(id, r);
-  }
-  PixelRect left = TemplateRect(kChannelsLeftId);
-  left.x = cx - kLineMargin - left.cx;
-  Place(kChannelsLeftId, left);
-
-  // Label and value of each summary line; the value keeps its distance
-  // from the label and runs to the end of its column.
-  struct SummaryLine {
-    int column, label, value;
-  };
-  static constexpr SummaryLine kLines[] = {
-      {0, IDC_VIEW_SERIAL_LABEL, kTypeCodeId},     {0, IDC_VIEW_BAND_LABEL, kBandId},
-      {1, IDC_VIEW_PRODUCT_LABEL, kProductNameId}, {1, IDC_VIEW_FIRMWARE_LABEL, kFirmwareId},
-      {2, IDC_VIEW_PORT_LABEL, kPortId},           {2, IDC_VIEW_PRINTER_LABEL, kPrinterId},
-  };
-  const int width = (cx - 2 * kMargin) / 3;
-  for (const SummaryLine& line : kLines) {
-    const int columnLeft = kMargin + line.column * width;
-    PixelRect label = TemplateRect(line.label);
-    PixelRect value = TemplateRect(line.value);
-    value.x = columnLeft + value.x - label.x;
-    value.cx = columnLeft + width - value.x;
-    label.x = columnLeft;
-    Place(line.label, label);
-    Place(line.value, value);
-    // The product-type list stands over its (hidden) value line.
-    if (line.value == kProductNameId) {
-      PixelRect list = TemplateRect(kProductListId);
-      list.x = value.x;
-      Place(kProductListId, list);
-    }
-  }
-}
-
-void CKM31View::OnContextMenu(int ctrlId, int x, int y) {
-  if (ctrlId != kGridId) return;
-  // The main window, at the top of the parent chain, takes the command.
-  Window* main = this;
-  while (main->GetParent()) main = main->GetParent();
-  TrackPopupMenu(kMenuId, kEditSubMenu, TPM_LEFTALIGN, *this, x, y, *main);
 }
