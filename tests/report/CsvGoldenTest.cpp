@@ -32,21 +32,28 @@ const GoldenCase kGoldenCases[] = {
 
 class CsvGolden : public HeadlessTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
+  // The export of the case's radio; a null separator keeps the writer's own.
+  std::string Export(const char* separator) {
+    const GoldenCase& c = GetParam();
+    ExportModelEnv env(c.image, "/home/user/radios/Fleet 7.K31");
+    EditionF = c.editionF;
+    TempDir dir;
+    CCsvWriter writer;
+    writer.SetOption("Dialog", "OFF");
+    writer.SetOption("FilePath", dir.File("export.csv"));
+    if (separator) writer.SetOption("Separator", separator);
+    CCsvExport csv;
+    EXPECT_TRUE(csv.Run(writer));
+    return ReadAll(dir.File("export.csv"));
+  }
+
   GlobalsGuard globals_;
 };
 
 TEST_P(CsvGolden, ExportMatchesTheGoldenFile) {
   const GoldenCase& c = GetParam();
-  ExportModelEnv env(c.image, "/home/user/radios/Fleet 7.K31");
-  EditionF = c.editionF;
-  TempDir dir;
-  CCsvWriter writer;
-  writer.SetOption("Dialog", "OFF");
-  writer.SetOption("FilePath", dir.File("export.csv"));
-  writer.SetOption("Separator", ",");
-  CCsvExport csv;
-  ASSERT_TRUE(csv.Run(writer));
-  const std::string actual = ReadAll(dir.File("export.csv"));
+  const std::string actual = Export(",");
+  ASSERT_FALSE(HasFailure());
   const std::string golden = std::string(KM_SOURCE_DIR) + "/tests/report/golden/" + c.name + ".csv";
   const char* update = std::getenv("KM_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
@@ -60,16 +67,8 @@ TEST_P(CsvGolden, ExportMatchesTheGoldenFile) {
 // is written as the blank the screen shows; only the line ends are control
 // bytes.
 TEST_P(CsvGolden, ExportHoldsOnlyTextAScreenShows) {
-  const GoldenCase& c = GetParam();
-  ExportModelEnv env(c.image, "/home/user/radios/Fleet 7.K31");
-  EditionF = c.editionF;
-  TempDir dir;
-  CCsvWriter writer;
-  writer.SetOption("Dialog", "OFF");
-  writer.SetOption("FilePath", dir.File("export.csv"));
-  CCsvExport csv;
-  ASSERT_TRUE(csv.Run(writer));
-  const std::string actual = ReadAll(dir.File("export.csv"));
+  const std::string actual = Export(nullptr);
+  ASSERT_FALSE(HasFailure());
   int line = 1;
   for (std::size_t i = 0; i < actual.size(); ++i) {
     const auto byte = static_cast<unsigned char>(actual[i]);
