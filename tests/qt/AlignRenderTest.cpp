@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "AlignQtEnv.h"
 #include "FakeServicePort.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
@@ -42,21 +43,8 @@ namespace {
 // The alignment screens render from their templates under the Qt host, on
 // an engine that talks to a scripted radio: every visible control with its
 // widget, whatever the screen filled in shown by it.
-class AlignRender : public ::testing::Test {
+class AlignRender : public ::testing::Test, protected AlignQtEnv {
  protected:
-  AlignRender() {
-    DataFolders::SetProgramDirectory(dir.Path());
-    doc.CreateDefaultModel(0, 0, 1);
-    fsetSubBandUnit(RadioImage, 1);
-    engine.SetServicePort(&port);
-    engine.LoadFromImage(RadioImage);
-    AlignEngine = &engine;
-  }
-  ~AlignRender() override {
-    AlignEngine = nullptr;
-    doc.FreeModel();
-  }
-
   // Runs Qt's events until done holds (generous: a loaded machine).
   static bool ProcessUntil(const std::function<bool()>& done) {
     QElapsedTimer t;
@@ -74,14 +62,6 @@ class AlignRender : public ::testing::Test {
       }
     }
   }
-
-  QApplication& app = TestApp();
-  QtHost host;
-  TempDir dir;
-  DocumentHost frame;
-  CKM31Doc doc{frame};
-  FakeServicePort port;
-  CAlignEngine engine;
 };
 
 TEST_F(AlignRender, TheSheetRendersItsThreePages) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "AlignQtEnv.h"
 #include "FakeServicePort.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
@@ -166,29 +167,9 @@ std::vector<FitCase> AllCases() {
   return cases;
 }
 
-class TextFit : public ::testing::TestWithParam<FitCase> {
+class TextFit : public ::testing::TestWithParam<FitCase>, protected AlignQtEnv {
  protected:
-  TextFit() {
-    DataFolders::SetProgramDirectory(dir.Path());
-    doc.CreateDefaultModel(0, 0, 1);
-    fsetSubBandUnit(RadioImage, 1);
-    engine.SetServicePort(&port);
-    engine.LoadFromImage(RadioImage);
-    AlignEngine = &engine;
-    DeveloperMode = 1;
-  }
-  ~TextFit() override {
-    AlignEngine = nullptr;
-    doc.FreeModel();
-  }
-
-  QApplication& app = TestApp();
-  QtHost host;
-  TempDir dir;
-  DocumentHost frame;
-  CKM31Doc doc{frame};
-  FakeServicePort port;
-  CAlignEngine engine;
+  TextFit() { DeveloperMode = 1; }
 };
 
 // At the font and size the program draws with, every static, button, check
