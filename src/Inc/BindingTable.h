@@ -15,16 +15,12 @@
 // conformance suite (tests/app/ScreenConformanceTest.cpp):
 //
 //   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
-//   ScreenKind pass;  // a sheet: built with its pages
-//   pass.commandId = ID_PASSWORD;
-//   pass.name = "Password";
-//   pass.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+//   frame.RegisterKind(SheetKind(ID_PASSWORD, "Password", [] {  // with its pages
 //     auto sheet = std::make_unique<CPtSheetS>("Password");
 //     sheet->AddOwnedPage(std::make_unique<CCmPassPage1>());
 //     sheet->AddOwnedPage(std::make_unique<CCmPassPage2>());
 //     return sheet;
-//   };
-//   frame.RegisterKind(std::move(pass));
+//   }));
 //
 // The table applies a field on Enter, a double click or focus loss (entry),
 // a selection (list) or a click (check); a refused entry shows the stored

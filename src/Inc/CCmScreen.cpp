@@ -1,6 +1,9 @@
 #include "Inc/CCmScreen.h"
 
+#include <algorithm>
+
 #include "Inc/HelpRoute.h"
+#include "Inc/PasteGuard.h"
 #include "platform/Host.h"
 #include "platform/Messages.h"
 #include "platform/OkButton.h"
@@ -25,15 +28,27 @@ bool CCmScreen::OnHelpInfo(const HelpInfo& info) {
   return true;
 }
 
+void CCmScreen::RefusePaste(std::initializer_list<int> ids) {
+  refusePaste_ = true;
+  pasteRefusedIds_.assign(ids);
+}
+
+bool CCmScreen::RefusesPasteAt(int ctrlId) const {
+  return refusePaste_ &&
+         (pasteRefusedIds_.empty() || std::find(pasteRefusedIds_.begin(), pasteRefusedIds_.end(),
+                                                ctrlId) != pasteRefusedIds_.end());
+}
+
 bool CCmScreen::PreTranslateMessage(Msg& msg) {
-  constexpr WPARAM kCtrlV = 0x16;
-  if (refusePaste_ &&
-      ((msg.message == WM_CHAR && msg.wParam == kCtrlV) || msg.message == WM_RBUTTONDOWN))
-    return true;
+  if (IsRightClickOrPaste(msg) && RefusesPasteAt(msg.ctrlId)) return true;
   return HStatusDialog::PreTranslateMessage(msg);
 }
 
+// The context menu's wParam is the control under it.
 bool CCmScreen::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
-  if (refusePaste_ && msg == WM_CONTEXTMENU) return true;
+  if (msg == WM_CONTEXTMENU && RefusesPasteAt(static_cast<int>(w))) {
+    result = 0;
+    return true;
+  }
   return HStatusDialog::OnMessage(msg, w, l, result);
 }

@@ -6,6 +6,9 @@
 // button (Enter in a field or list never closes the screen); help at the
 // control's topic or else the screen's own, HelpContextOf its template.
 // Inc/BindingTable.h shows a whole screen.
+#include <initializer_list>
+#include <vector>
+
 #include "Inc/HStatusDialog.h"
 
 class CCmScreen : public HStatusDialog {
@@ -25,10 +28,12 @@ class CCmScreen : public HStatusDialog {
   virtual void InitControls() {}
   // OK: the models into the current image.
   virtual void StoreModels() {}
-  // Nothing can be pasted into the screen's fields: Ctrl+V and the right
-  // button (its edit menu) are swallowed.
-  void RefusePaste() { refusePaste_ = true; }
+  // Nothing can be pasted into the fields ids (every control when none is
+  // named): Ctrl+V, the right button and the context menu are swallowed there.
+  void RefusePaste(std::initializer_list<int> ids = {});
 
  private:
+  bool RefusesPasteAt(int ctrlId) const;
   bool refusePaste_ = false;
+  std::vector<int> pasteRefusedIds_;  // empty: every control
 };

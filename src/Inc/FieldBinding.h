@@ -118,6 +118,23 @@ inline long LeadingInteger(const std::string& text) {
 }
 inline std::string FormatDecimal(long v) { return std::to_string(v); }
 
+// An entry field with a rule of its own: format gives the text of the
+// model, parse takes a typed text into it (Refused shows the stored text
+// again).
+template <class Model>
+FieldBinding<Model> Entry(int ctrlId, CharClass charClass, int maxLength,
+                          std::function<std::string(const Model&)> format,
+                          std::function<ParseResult(Model&, const std::string&)> parse) {
+  FieldBinding<Model> row;
+  row.info.ctrlId = ctrlId;
+  row.info.kind = BindKind::Entry;
+  row.info.charClass = charClass;
+  row.info.maxLength = maxLength;
+  row.format = std::move(format);
+  row.parse = std::move(parse);
+  return row;
+}
+
 // An entry field over a number in [lo, hi], with its own text form (a
 // frequency in MHz, a time in tenths). The length limit defaults to the
 // longer end of the range. Silent and Beep refuse a text that does not

@@ -1,6 +1,7 @@
 #pragma once
-// Screens whose fields take only typed characters swallow the right mouse
-// button (the edit menu) and Ctrl+V before they reach a control.
+// A paste into a field that takes only typed characters: the right mouse
+// button (the edit menu) or Ctrl+V. CCmScreen::RefusePaste swallows it on a
+// screen; a page without a screen's options asks this test itself.
 #include "platform/Messages.h"
 
 inline bool IsRightClickOrPaste(const Msg& msg) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Window.h"
 
@@ -56,6 +57,22 @@ ScreenKind KindOf(int commandId, std::string name) {
       return std::make_unique<Screen>();
     else
       return std::make_unique<Screen>(run.frame);
+  };
+  return kind;
+}
+
+// A sheet's kind: make builds the sheet with its pages, not yet created,
+// from nothing or from the run.
+template <class MakeSheet>
+ScreenKind SheetKind(int commandId, std::string name, MakeSheet make) {
+  ScreenKind kind;
+  kind.commandId = commandId;
+  kind.name = std::move(name);
+  kind.make = [make = std::move(make)](ScreenRun& run) -> std::unique_ptr<Window> {
+    if constexpr (std::is_invocable_v<const MakeSheet&, ScreenRun&>)
+      return make(run);
+    else
+      return make();
   };
   return kind;
 }

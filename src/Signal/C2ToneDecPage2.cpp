@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Inc/HelpRoute.h"
+#include "Inc/PasteGuard.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -66,7 +67,7 @@ bool C2ToneDecPage2::OnInitDialog() {
 
 // No paste and no context menu in a time field.
 bool C2ToneDecPage2::PreTranslateMessage(Msg& msg) {
-  if (IsTimeEdit(msg.ctrlId) && IsPasteOrMenu(msg)) return true;
+  if (IsTimeEdit(msg.ctrlId) && IsRightClickOrPaste(msg)) return true;
   return HSettingsPage::PreTranslateMessage(msg);
 }
 

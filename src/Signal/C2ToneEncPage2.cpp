@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Inc/HelpRoute.h"
+#include "Inc/PasteGuard.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
 #include "model/ModelGlobals.h"
@@ -132,7 +133,7 @@ bool C2ToneEncPage2::OnCommand(int id, unsigned code) {
 }
 
 bool C2ToneEncPage2::PreTranslateMessage(Msg& msg) {
-  if (IsTimeEdit(msg.ctrlId) && IsPasteOrMenu(msg)) return true;
+  if (IsTimeEdit(msg.ctrlId) && IsRightClickOrPaste(msg)) return true;
   return HSettingsPage::PreTranslateMessage(msg);
 }
 

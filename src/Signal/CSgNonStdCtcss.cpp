@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Inc/CTypedEdit.h"
-#include "Inc/PasteGuard.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
@@ -28,16 +27,13 @@ std::vector<FieldBinding<NonStdCtcss>> Rows() {
 }  // namespace
 
 CSgNonStdCtcss::CSgNonStdCtcss(Window* parent)
-    : CCmScreen(IDD_NONSTD_CTCSS, parent), fields_{tones_, Rows()} {}
+    : CCmScreen(IDD_NONSTD_CTCSS, parent), fields_{tones_, Rows()} {
+  RefusePaste();
+}
 
 void CSgNonStdCtcss::InitControls() {
   Bind(fields_);
   fields_.ShowAll();
-}
-
-bool CSgNonStdCtcss::PreTranslateMessage(Msg& msg) {
-  if (IsRightClickOrPaste(msg)) return true;
-  return CCmScreen::PreTranslateMessage(msg);
 }
 
 void CSgNonStdCtcss::StoreModels() {

@@ -15,8 +15,6 @@ class CSgNonStdCtcss : public CCmScreen {
 
   explicit CSgNonStdCtcss(Window* parent = nullptr);
 
-  bool PreTranslateMessage(Msg& msg) override;
-
   const NonStdCtcss& Data() const { return tones_; }
 
  protected:

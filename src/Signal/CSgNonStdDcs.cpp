@@ -4,7 +4,6 @@
 
 #include "Inc/CTypedEdit.h"
 #include "Inc/ComboLists.h"
-#include "Inc/PasteGuard.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
@@ -79,7 +78,9 @@ void State::SetMode(int i, int mode) {
 }
 
 CSgNonStdDcs::CSgNonStdDcs(Window* parent)
-    : CCmScreen(IDD_NONSTD_DCS, parent), fields_{state_, Rows(state_)} {}
+    : CCmScreen(IDD_NONSTD_DCS, parent), fields_{state_, Rows(state_)} {
+  RefusePaste();
+}
 
 void CSgNonStdDcs::LoadModels() {
   state_.handheld = IsHandheldLayout();
@@ -92,7 +93,6 @@ void CSgNonStdDcs::InitControls() {
 }
 
 bool CSgNonStdDcs::PreTranslateMessage(Msg& msg) {
-  if (IsRightClickOrPaste(msg)) return true;
   const bool field = IsCodeField(msg.ctrlId) || IsSubCodeField(msg.ctrlId);
   if (field && msg.message == WM_KEYDOWN && msg.wParam == VK_F3) {
     if (state_.handheld) InvertField(msg.ctrlId);

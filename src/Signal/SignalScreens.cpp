@@ -65,16 +65,6 @@ std::unique_ptr<CPtSheetS> MakeFiveToneCommon() {
   return sheet;
 }
 
-namespace {
-ScreenKind SheetKind(int commandId, std::string name, std::unique_ptr<CPtSheetS> (*make)()) {
-  ScreenKind kind;
-  kind.commandId = commandId;
-  kind.name = std::move(name);
-  kind.make = [make](ScreenRun&) -> std::unique_ptr<Window> { return make(); };
-  return kind;
-}
-}  // namespace
-
 void RegisterSignalScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CSgType>(ID_SIGNALLING_TYPE, "SignallingType"));
   frame.RegisterKind(KindOf<CSgMdc1200>(ID_MDC1200, "Mdc1200"));

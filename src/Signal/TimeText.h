@@ -15,7 +15,6 @@ inline std::string Seconds(double v, double unit, int decimals) {
 #include <string>
 
 #include "Inc/FieldBinding.h"
-#include "platform/Messages.h"
 
 inline double ReadDecimalText(std::string text) {
   for (char& c : text)
@@ -43,12 +42,4 @@ FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field,
     return ParseResult::Accepted;
   };
   return row;
-}
-
-// What a time field keeps from the page beyond the settings page's own
-// handling: no paste (Ctrl+V) and no context menu.
-inline bool IsPasteOrMenu(const Msg& msg) {
-  if (msg.message == WM_RBUTTONDOWN) return true;
-  if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;
-  return msg.message == WM_KEYDOWN && msg.wParam == 'V' && (msg.lParam & MOD_CONTROL);
 }

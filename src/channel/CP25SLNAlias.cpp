@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Inc/FixedPitchFont.h"
+#include "Inc/PasteGuard.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/OtarAccessors.h"
@@ -173,12 +174,7 @@ bool CP25SLNAlias::PreTranslateMessage(Msg& msg) {
     return true;
   }
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && edit.IsEscapeConsumed()) return true;
-  if (sln >= 0) {
-    if (msg.message == WM_RBUTTONDOWN) return true;
-    const bool ctrl = (static_cast<unsigned>(msg.lParam) & MOD_CONTROL) != 0;
-    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && ctrl) return true;
-    if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;  // Ctrl+V as a character
-  }
+  if (sln >= 0 && IsRightClickOrPaste(msg)) return true;
   return PropertyPage::PreTranslateMessage(msg);  // skips the base's handling of the fields
 }
 

@@ -7,6 +7,7 @@
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
 #include "platform/Host.h"
+#include "platform/OkButton.h"
 
 CVisibleDlg::CVisibleDlg(Window* parent) : Window(kTemplateId, parent) {}
 
@@ -33,9 +34,9 @@ bool CVisibleDlg::OnInitDialog() {
 }
 
 void CVisibleDlg::OnOK() {
-  const int focus = GetFocus();
-  if (focus != IDOK) {
+  if (!OkFromOkButton(*this)) {
     // Enter on a box toggles it.
+    const int focus = GetFocus();
     if (focus >= kFirstBox && focus < kFirstBox + kBoxes)
       CheckDlgButton(focus, IsDlgButtonChecked(focus) ? 0 : 1);
     return;

@@ -40,19 +40,9 @@ std::unique_ptr<CPtSheetS> MakeP25System(Window* parent,
 }
 
 void RegisterChannelSheets(ScreenRegistrar& frame, CP25GroupPage1::PagingPicker picker) {
-  ScreenKind alloc;
-  alloc.commandId = kChannelAllocCommand;
-  alloc.name = "ChannelAllocation";
-  alloc.make = [](ScreenRun& run) -> std::unique_ptr<Window> {
-    return MakeChannelAllocation(run.frame);
-  };
-  frame.RegisterKind(std::move(alloc));
-
-  ScreenKind p25;
-  p25.commandId = kP25SystemCommand;
-  p25.name = "P25System";
-  p25.make = [picker](ScreenRun& run) -> std::unique_ptr<Window> {
+  frame.RegisterKind(SheetKind(kChannelAllocCommand, "ChannelAllocation",
+                               [](ScreenRun& run) { return MakeChannelAllocation(run.frame); }));
+  frame.RegisterKind(SheetKind(kP25SystemCommand, "P25System", [picker](ScreenRun& run) {
     return MakeP25System(run.frame, picker);
-  };
-  frame.RegisterKind(std::move(p25));
+  }));
 }

@@ -60,11 +60,11 @@ Ref<long> InUnits(double S::*mhz, std::function<void()> changed) {
 }  // namespace
 
 CCmHardware::CCmHardware(Window* parent, ModelDocument* document)
-    : CCmScreen(kTemplateId, parent), document_(document) {}
+    : CCmScreen(kTemplateId, parent), document_(document), fields_{*TheRadioSetup, Rows()} {}
 
 CCmHardware::~CCmHardware() = default;
 
-std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
+std::vector<FieldBinding<RadioSetup>> CCmHardware::Rows() {
   auto header = [this](std::uint8_t S::*field) {
     return Ref<std::uint8_t>{[field](const S& s) { return s.*field; },
                              [this, field](S& s, std::uint8_t v) {
@@ -111,94 +111,88 @@ std::unique_ptr<BindingTable<RadioSetup>> CCmHardware::MakeFields() {
   };
   auto combo = [developer](FieldBinding<S> row) { return std::move(row).EnabledWhen(developer); };
   using L = HardwareLimits;
-  return std::make_unique<BindingTable<S>>(
-      *TheRadioSetup,
-      std::vector<FieldBinding<S>>{
-          combo(bind::Choice(IDC_HW_TX_POWER, &S::txPowerMid, VocabItems(VocabTxPowerClasses))),
-          bind::Choice(IDC_HW_DISPLAY_TYPE,
-                       Ref<std::uint8_t>{[](const S& s) { return s.lcdType; },
-                                         [this](S& s, std::uint8_t v) {
-                                           if (v != s.lcdType) NewModelNeeded = 1;
-                                           s.lcdType = v;
-                                         }},
-                       VocabItems(VocabDisplayTypes)),
-          combo(bind::Choice(IDC_HW_LOCAL_OFFSET, header(&S::localOffsetSide),
-                             VocabItems(VocabLocalOffsetSides))),
-          combo(bind::Choice(IDC_HW_SUB_LOCAL_OFFSET, header(&S::subLocalOffsetSide),
-                             VocabItems(VocabLocalOffsetSides))),
-          // The UHF bands know only the first channel-spacing family.
-          combo(bind::List(IDC_HW_CHAN_STEP, header(&S::spacing),
-                           [] {
-                             const int band = TheRadioSetup->band;
-                             return VocabList(VocabChannelStepFamilies,
-                                              band >= 1 && band <= 3 ? 1 : -1)();
-                           })),
-          combo(bind::List(IDC_HW_SQ_DELAY, &S::squelchDelay,
-                           NumberList(5, 31, 1, "%-2ld msecs", 5))),
-          combo(bind::List(IDC_HW_NOISE_ATTACK, &S::noiseAttack,
-                           NumberList(5, 80, 5, "%-2ld msecs"))),
-          combo(bind::List(IDC_HW_NOISE_HYSTERESIS, &S::noiseHysteresis,
-                           NumberList(0, 15, 1, "%-2ld"))),
-          // The polarity byte: receive in the high nibble, transmit in the low one.
-          combo(bind::Choice(IDC_HW_DCS_RX,
-                             Ref<int>{[](const S& s) { return (s.dcsPolarity >> 4) & 0x0F; },
-                                      [](S& s, int v) {
-                                        s.dcsPolarity = static_cast<std::uint8_t>(
-                                            (s.dcsPolarity & 0x0F) | v << 4);
-                                      }},
-                             VocabItems(VocabNormalInverted))),
-          combo(bind::Choice(IDC_HW_DCS_TX,
-                             Ref<int>{[](const S& s) { return s.dcsPolarity & 0x0F; },
-                                      [](S& s, int v) {
-                                        s.dcsPolarity =
-                                            static_cast<std::uint8_t>((s.dcsPolarity & 0xF0) | v);
-                                      }},
-                             VocabItems(VocabNormalInverted))),
-          combo(bind::Choice(IDC_HW_SUB_DCS_RX, &S::subDcsRxPolarity,
-                             VocabItems(VocabNormalInverted))),
-          bind::Value(IDC_HW_REF_XTAL, InUnits(&S::masterOscMHz, headerChanged), 0, kMaxOscUnits,
-                      mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
-              .CharClass(CharClass::Decimal)
-              .MaxLength(5)
-              .EnabledWhen(developer),
-          bind::Value(IDC_HW_FIRST_IF, InUnits(&S::firstIfMHz, headerChanged), 0, kMaxOscUnits,
-                      mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
-              .CharClass(CharClass::Decimal)
-              .MaxLength(5)
-              .EnabledWhen(developer),
-          // Shown as code x 5 + 5 ms; a typed time rounds down to a multiple of 5.
-          bind::Value(IDC_HW_SQ_RELEASE,
-                      Ref<long>{[](const S& s) { return s.squelchRelease * 5L + 5; },
-                                [](S& s, long ms) {
-                                  s.squelchRelease = static_cast<std::uint8_t>(ms / 5 - 1);
-                                }},
-                      5, 320, bind::ParseDecimal, ShownAs("%-3ld msecs"), Refusal::Clamp)
-              .CharClass(CharClass::SignedInt)
-              .MaxLength(3)
-              .EnabledWhen(developer),
-          bind::Value(IDC_HW_SCAN_PLL_B, &S::scanPllB, 0, 255, bind::ParseDecimal, ShownAs("%-3ld"),
-                      Refusal::Clamp)
-              .CharClass(CharClass::SignedInt)
-              .MaxLength(3)
-              .EnabledWhen(developer),
-          rangeEnd(IDC_HW_BAND_FROM, &L::bandLow, &L::bandHigh, true),
-          rangeEnd(IDC_HW_BAND_TO, &L::bandHigh, &L::bandLow, false),
-          rangeEnd(IDC_HW_SUB_BAND_FROM, &L::subBandLow, &L::subBandHigh, true),
-          rangeEnd(IDC_HW_SUB_BAND_TO, &L::subBandHigh, &L::subBandLow, false),
-          bind::Value(IDC_HW_SUB_SQL_OFFSET, &S::subSqlOffset, 0, 255, bind::ParseDecimal,
-                      ShownAs("%-3ld"), Refusal::Clamp)
-              .MaxLength(3)
-              .EnabledWhen(subSquelch),
-          bind::Value(IDC_HW_SUB_SQL_DELAY, &S::subSqlDelay, 0, 255, bind::ParseDecimal,
-                      ShownAs("%-3ld msec"), Refusal::Clamp)
-              .MaxLength(3)
-              .EnabledWhen(subSquelch),
-          bind::Label<S>(
-              IDC_HW_MODEM_VERSION,
-              [](const S& s) { return s.modemVersion.empty() ? "00.00" : s.modemVersion; })
-              .ShownWhen([](const S& s) { return !s.modemVersion.empty(); })
-              .WithLabel(IDC_HW_MODEM_LABEL),
-      });
+  return {
+      combo(bind::Choice(IDC_HW_TX_POWER, &S::txPowerMid, VocabItems(VocabTxPowerClasses))),
+      bind::Choice(IDC_HW_DISPLAY_TYPE,
+                   Ref<std::uint8_t>{[](const S& s) { return s.lcdType; },
+                                     [this](S& s, std::uint8_t v) {
+                                       if (v != s.lcdType) NewModelNeeded = 1;
+                                       s.lcdType = v;
+                                     }},
+                   VocabItems(VocabDisplayTypes)),
+      combo(bind::Choice(IDC_HW_LOCAL_OFFSET, header(&S::localOffsetSide),
+                         VocabItems(VocabLocalOffsetSides))),
+      combo(bind::Choice(IDC_HW_SUB_LOCAL_OFFSET, header(&S::subLocalOffsetSide),
+                         VocabItems(VocabLocalOffsetSides))),
+      // The UHF bands know only the first channel-spacing family.
+      combo(bind::List(IDC_HW_CHAN_STEP, header(&S::spacing),
+                       [] {
+                         const int band = TheRadioSetup->band;
+                         return VocabList(VocabChannelStepFamilies,
+                                          band >= 1 && band <= 3 ? 1 : -1)();
+                       })),
+      combo(bind::List(IDC_HW_SQ_DELAY, &S::squelchDelay, NumberList(5, 31, 1, "%-2ld msecs", 5))),
+      combo(bind::List(IDC_HW_NOISE_ATTACK, &S::noiseAttack, NumberList(5, 80, 5, "%-2ld msecs"))),
+      combo(
+          bind::List(IDC_HW_NOISE_HYSTERESIS, &S::noiseHysteresis, NumberList(0, 15, 1, "%-2ld"))),
+      // The polarity byte: receive in the high nibble, transmit in the low one.
+      combo(bind::Choice(IDC_HW_DCS_RX,
+                         Ref<int>{[](const S& s) { return (s.dcsPolarity >> 4) & 0x0F; },
+                                  [](S& s, int v) {
+                                    s.dcsPolarity =
+                                        static_cast<std::uint8_t>((s.dcsPolarity & 0x0F) | v << 4);
+                                  }},
+                         VocabItems(VocabNormalInverted))),
+      combo(bind::Choice(IDC_HW_DCS_TX,
+                         Ref<int>{[](const S& s) { return s.dcsPolarity & 0x0F; },
+                                  [](S& s, int v) {
+                                    s.dcsPolarity =
+                                        static_cast<std::uint8_t>((s.dcsPolarity & 0xF0) | v);
+                                  }},
+                         VocabItems(VocabNormalInverted))),
+      combo(bind::Choice(IDC_HW_SUB_DCS_RX, &S::subDcsRxPolarity, VocabItems(VocabNormalInverted))),
+      bind::Value(IDC_HW_REF_XTAL, InUnits(&S::masterOscMHz, headerChanged), 0, kMaxOscUnits,
+                  mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
+          .CharClass(CharClass::Decimal)
+          .MaxLength(5)
+          .EnabledWhen(developer),
+      bind::Value(IDC_HW_FIRST_IF, InUnits(&S::firstIfMHz, headerChanged), 0, kMaxOscUnits,
+                  mhzUpTo(kMaxOscUnits), ShownAsMHz("%5.2f MHz"), Refusal::Beep)
+          .CharClass(CharClass::Decimal)
+          .MaxLength(5)
+          .EnabledWhen(developer),
+      // Shown as code x 5 + 5 ms; a typed time rounds down to a multiple of 5.
+      bind::Value(IDC_HW_SQ_RELEASE,
+                  Ref<long>{[](const S& s) { return s.squelchRelease * 5L + 5; },
+                            [](S& s, long ms) {
+                              s.squelchRelease = static_cast<std::uint8_t>(ms / 5 - 1);
+                            }},
+                  5, 320, bind::ParseDecimal, ShownAs("%-3ld msecs"), Refusal::Clamp)
+          .CharClass(CharClass::SignedInt)
+          .MaxLength(3)
+          .EnabledWhen(developer),
+      bind::Value(IDC_HW_SCAN_PLL_B, &S::scanPllB, 0, 255, bind::ParseDecimal, ShownAs("%-3ld"),
+                  Refusal::Clamp)
+          .CharClass(CharClass::SignedInt)
+          .MaxLength(3)
+          .EnabledWhen(developer),
+      rangeEnd(IDC_HW_BAND_FROM, &L::bandLow, &L::bandHigh, true),
+      rangeEnd(IDC_HW_BAND_TO, &L::bandHigh, &L::bandLow, false),
+      rangeEnd(IDC_HW_SUB_BAND_FROM, &L::subBandLow, &L::subBandHigh, true),
+      rangeEnd(IDC_HW_SUB_BAND_TO, &L::subBandHigh, &L::subBandLow, false),
+      bind::Value(IDC_HW_SUB_SQL_OFFSET, &S::subSqlOffset, 0, 255, bind::ParseDecimal,
+                  ShownAs("%-3ld"), Refusal::Clamp)
+          .MaxLength(3)
+          .EnabledWhen(subSquelch),
+      bind::Value(IDC_HW_SUB_SQL_DELAY, &S::subSqlDelay, 0, 255, bind::ParseDecimal,
+                  ShownAs("%-3ld msec"), Refusal::Clamp)
+          .MaxLength(3)
+          .EnabledWhen(subSquelch),
+      bind::Label<S>(IDC_HW_MODEM_VERSION,
+                     [](const S& s) { return s.modemVersion.empty() ? "00.00" : s.modemVersion; })
+          .ShownWhen([](const S& s) { return !s.modemVersion.empty(); })
+          .WithLabel(IDC_HW_MODEM_LABEL),
+  };
 }
 
 void CCmHardware::LoadModels() {
@@ -210,8 +204,7 @@ void CCmHardware::LoadModels() {
 }
 
 void CCmHardware::InitControls() {
-  fields_ = MakeFields();
-  Bind(*fields_);
+  Bind(fields_);
   band_.Subclass(*this, IDC_HW_BAND);
   productType_.Subclass(*this, IDC_HW_PRODUCT_TYPE);
   UpdateControls();
@@ -227,7 +220,7 @@ void CCmHardware::UpdateControls() {
   // Bands 4 and 5 show as "VHF".
   band_.SetCurSel(std::max(ItemOfData(band_, s.band), 0));
   productType_.SetCurSel(std::max(ItemOfData(productType_, s.productType), 0));
-  fields_->ShowAll();
+  fields_.ShowAll();
 }
 
 bool CCmHardware::OnCommand(int id, unsigned code) {

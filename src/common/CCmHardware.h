@@ -43,7 +43,7 @@ class CCmHardware : public CCmScreen {
   void StoreModels() override;
 
  private:
-  std::unique_ptr<BindingTable<RadioSetup>> MakeFields();
+  std::vector<FieldBinding<RadioSetup>> Rows();
   void UpdateControls();
   void OnBandSelected();
   void OnProductTypeSelected();
@@ -52,7 +52,7 @@ class CCmHardware : public CCmScreen {
   // Band and product type ask first and set no DataModified: not in the table.
   CEnterCombo band_;
   CEnterCombo productType_;
-  std::unique_ptr<BindingTable<RadioSetup>> fields_;
+  BindingTable<RadioSetup> fields_;
   std::unique_ptr<ToneDecodes> toneDecodes_;
   std::unique_ptr<EmergencyData> emergency_;
 };

@@ -8,9 +8,8 @@
 #include "model/RadioSetup.h"
 #include "model/RadioTypeCode.h"
 
-CCmKeyFunction::CCmKeyFunction(int templateId, Window* parent) : CCmScreen(templateId, parent) {}
-
-CCmKeyFunction::~CCmKeyFunction() = default;
+CCmKeyFunction::CCmKeyFunction(int templateId, Window* parent, std::vector<KeyRow> rows)
+    : CCmScreen(templateId, parent), keyRows_(std::move(rows)), fields_{keys_, TableRows()} {}
 
 void CCmKeyFunction::ReadRadio(KeyContext& x) const {
   RadioSetup setup;
@@ -52,9 +51,9 @@ std::vector<ChoiceItem> CCmKeyFunction::Items(const KeyRow& row) const {
   return items;
 }
 
-void CCmKeyFunction::InitControls() {
+std::vector<FieldBinding<KeyFunctions>> CCmKeyFunction::TableRows() {
   std::vector<FieldBinding<KeyFunctions>> rows;
-  for (const KeyRow& row : Rows()) {
+  for (const KeyRow& row : keyRows_) {
     FieldRef<KeyFunctions, int> field{
         [this, row](const KeyFunctions& k) { return int{Code(const_cast<KeyFunctions&>(k), row)}; },
         [this, row](KeyFunctions& k, int code) {
@@ -68,9 +67,12 @@ void CCmKeyFunction::InitControls() {
                        .EnabledWhen([this, row](const KeyFunctions&) { return Enabled(row); })
                        .ShownWhen([this, row](const KeyFunctions&) { return Shown(row); }));
   }
-  fields_ = std::make_unique<BindingTable<KeyFunctions>>(keys_, std::move(rows));
-  Bind(*fields_);
-  fields_->ShowAll();
+  return rows;
+}
+
+void CCmKeyFunction::InitControls() {
+  Bind(fields_);
+  fields_.ShowAll();
 }
 
 void CCmKeyFunction::StoreModels() { keys_.StoreToImage(RadioImage); }

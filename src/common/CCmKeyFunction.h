@@ -5,7 +5,6 @@
 // lists). A function the key holds is always listed, so that what the radio
 // holds is shown and kept unless the user picks another; opening changes
 // nothing but the rows a handheld hides. OK stores from any button or key.
-#include <memory>
 #include <vector>
 
 #include "Inc/BindingTable.h"
@@ -23,8 +22,6 @@ class CCmKeyFunction : public CCmScreen {
                 IDC_KF3_LABEL_FIRST - IDC_KF3_FIRST == kLabelOffset &&
                 IDC_KF4_LABEL_FIRST - IDC_KF4_FIRST == kLabelOffset);
 
-  ~CCmKeyFunction() override;
-
   void OnOK() override;
 
  protected:
@@ -35,15 +32,14 @@ class CCmKeyFunction : public CCmScreen {
     bool toggle = false;  // a toggle-switch position of a handheld
   };
 
-  CCmKeyFunction(int templateId, Window* parent);
+  CCmKeyFunction(int templateId, Window* parent, std::vector<KeyRow> rows);
 
   void LoadModels() override;
   void InitControls() override;
   void StoreModels() override;
 
-  // The variant: its rows, the functions a row lists, and where it keeps
-  // a row's function and in-use mark.
-  virtual std::vector<KeyRow> Rows() const = 0;
+  // The variant: the functions a row lists, and where it keeps a row's
+  // function and in-use mark.
   virtual VocabId Functions(const KeyRow& row) const = 0;
   virtual KeyColumn Column(const KeyRow& row) const = 0;
   virtual std::uint8_t& Code(KeyFunctions& k, const KeyRow& row) const = 0;
@@ -58,9 +54,11 @@ class CCmKeyFunction : public CCmScreen {
   int CodeOf(const KeyRow& row) const;
   KeyFunctions keys_;
   KeyContext radio_;
+  const std::vector<KeyRow> keyRows_;
 
  private:
+  std::vector<FieldBinding<KeyFunctions>> TableRows();
   std::vector<ChoiceItem> Items(const KeyRow& row) const;
 
-  std::unique_ptr<BindingTable<KeyFunctions>> fields_;
+  BindingTable<KeyFunctions> fields_;
 };

@@ -9,7 +9,14 @@ constexpr int kFirstToggle = KeyFunctions::kHandheldKeys;
 bool IsMicKey(int slot) { return slot == kMicKeys[0] || slot == kMicKeys[1]; }
 }  // namespace
 
-CCmKeyFunction1::CCmKeyFunction1(Window* parent) : CCmKeyFunction(kTemplateId, parent) {}
+CCmKeyFunction1::CCmKeyFunction1(Window* parent) : CCmKeyFunction(kTemplateId, parent, KeyRows()) {}
+
+std::vector<CCmKeyFunction::KeyRow> CCmKeyFunction1::KeyRows() {
+  std::vector<KeyRow> rows;
+  for (int slot = 0; slot < kFirstToggle + KeyFunctions::kTogglePositions; ++slot)
+    rows.push_back({IDC_KF1_FIRST + slot, slot, slot >= kFirstToggle});
+  return rows;
+}
 
 // A hidden row holds nothing: what the data set keeps there would hold its
 // function back from the keys shown.
@@ -17,8 +24,7 @@ void CCmKeyFunction1::LoadModels() {
   bits_.LoadFromImage(RadioImage);
   CCmKeyFunction::LoadModels();
   clearedHidden_ = false;
-  const std::vector<KeyRow> rows = Rows();
-  for (const KeyRow& row : rows) {
+  for (const KeyRow& row : keyRows_) {
     std::uint8_t& code = Code(keys_, row);
     if (Shown(row) || code == 0) continue;
     Mark(keys_, row, code, false);
@@ -26,7 +32,7 @@ void CCmKeyFunction1::LoadModels() {
     clearedHidden_ = true;
   }
   // A shown key may hold the function a hidden row held too.
-  for (const KeyRow& row : rows)
+  for (const KeyRow& row : keyRows_)
     if (const int code = CodeOf(row); code >= 1) Mark(keys_, row, code, true);
 }
 
@@ -39,13 +45,6 @@ void CCmKeyFunction1::ReadRadio(KeyContext& radio) const {
   CCmKeyFunction::ReadRadio(radio);
   radio.unit = bits_.unitCode;
   radio.modelVariant = bits_.modelVariant != 0;
-}
-
-std::vector<CCmKeyFunction::KeyRow> CCmKeyFunction1::Rows() const {
-  std::vector<KeyRow> rows;
-  for (int slot = 0; slot < kFirstToggle + KeyFunctions::kTogglePositions; ++slot)
-    rows.push_back({IDC_KF1_FIRST + slot, slot, slot >= kFirstToggle});
-  return rows;
 }
 
 VocabId CCmKeyFunction1::Functions(const KeyRow& row) const {

@@ -16,7 +16,6 @@ class CCmKeyFunction1 : public CCmKeyFunction {
  protected:
   void LoadModels() override;
   void ReadRadio(KeyContext& radio) const override;
-  std::vector<KeyRow> Rows() const override;
   VocabId Functions(const KeyRow& row) const override;
   KeyColumn Column(const KeyRow&) const override { return KeyColumn::Handheld; }
   std::uint8_t& Code(KeyFunctions& k, const KeyRow& row) const override;
@@ -26,6 +25,8 @@ class CCmKeyFunction1 : public CCmKeyFunction {
   bool Shown(const KeyRow& row) const override;
 
  private:
+  static std::vector<KeyRow> KeyRows();
+
   OptionBits bits_;
   bool clearedHidden_ = false;
 };

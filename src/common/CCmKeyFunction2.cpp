@@ -7,17 +7,17 @@ CCmKeyFunction2::CCmKeyFunction2(Window* parent)
     : CCmKeyFunction2(kTemplateId, IDC_KF2_FIRST, parent) {}
 
 CCmKeyFunction2::CCmKeyFunction2(int templateId, int firstId, Window* parent)
-    : CCmKeyFunction(templateId, parent), firstId_(firstId) {}
+    : CCmKeyFunction(templateId, parent, KeyRows(firstId)) {}
 
 void CCmKeyFunction2::ReadRadio(KeyContext& radio) const {
   CCmKeyFunction::ReadRadio(radio);
   radio.keypadMicDisabled = fgetKeypadMic(RadioImage) != 0;
 }
 
-std::vector<CCmKeyFunction::KeyRow> CCmKeyFunction2::Rows() const {
+std::vector<CCmKeyFunction::KeyRow> CCmKeyFunction2::KeyRows(int firstId) {
   std::vector<KeyRow> rows;
   for (int slot = 0; slot < KeyFunctions::kMobileKeys; ++slot)
-    rows.push_back({firstId_ + slot, slot});
+    rows.push_back({firstId + slot, slot});
   return rows;
 }
 

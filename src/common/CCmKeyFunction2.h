@@ -14,7 +14,6 @@ class CCmKeyFunction2 : public CCmKeyFunction {
   // Screens of the same design on another template (the third kind).
   CCmKeyFunction2(int templateId, int firstId, Window* parent);
 
-  std::vector<KeyRow> Rows() const override;
   VocabId Functions(const KeyRow&) const override { return VocabMobileKeyFunctions; }
   KeyColumn Column(const KeyRow& row) const override;
   std::uint8_t& Code(KeyFunctions& k, const KeyRow& row) const override;
@@ -26,5 +25,5 @@ class CCmKeyFunction2 : public CCmKeyFunction {
   static constexpr int kFirstKeypadKey = 8;
 
  private:
-  int firstId_;
+  static std::vector<KeyRow> KeyRows(int firstId);
 };

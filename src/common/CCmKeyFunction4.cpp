@@ -1,10 +1,8 @@
 #include "common/CCmKeyFunction4.h"
 
-CCmKeyFunction4::CCmKeyFunction4(Window* parent) : CCmKeyFunction(kTemplateId, parent) {}
-
-std::vector<CCmKeyFunction::KeyRow> CCmKeyFunction4::Rows() const {
-  return {{IDC_KF4_FIRST, 0}, {IDC_KF4_FIRST + 1, 2}, {IDC_KF4_FIRST + 2, 6}};
-}
+CCmKeyFunction4::CCmKeyFunction4(Window* parent)
+    : CCmKeyFunction(kTemplateId, parent,
+                     {{IDC_KF4_FIRST, 0}, {IDC_KF4_FIRST + 1, 2}, {IDC_KF4_FIRST + 2, 6}}) {}
 
 std::uint8_t& CCmKeyFunction4::Code(KeyFunctions& k, const KeyRow& row) const {
   return k.mobileKeys[row.slot];

@@ -10,7 +10,6 @@ class CCmKeyFunction4 : public CCmKeyFunction {
   explicit CCmKeyFunction4(Window* parent = nullptr);
 
  protected:
-  std::vector<KeyRow> Rows() const override;
   VocabId Functions(const KeyRow&) const override { return VocabMobileKeyFunctions; }
   KeyColumn Column(const KeyRow&) const override { return KeyColumn::Keys4; }
   std::uint8_t& Code(KeyFunctions& k, const KeyRow& row) const override;

@@ -30,9 +30,8 @@ std::string Hex(long v) {
 }
 }  // namespace
 
-CCmMarketing::CCmMarketing(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmMarketing::~CCmMarketing() = default;
+CCmMarketing::CCmMarketing(Window* parent)
+    : CCmScreen(kTemplateId, parent), fields_{*TheRadioTypeCode, Rows()} {}
 
 std::string CCmMarketing::ParseSerialNumber(const std::string& typed) {
   std::string code = "0B000000";
@@ -49,7 +48,7 @@ bool CCmMarketing::SerialWriteArmed() const {
   return serialWriteShown_ && IsDlgButtonChecked(IDC_MKT_SERIAL_WRITE) != 0;
 }
 
-std::unique_ptr<BindingTable<R>> CCmMarketing::MakeFields() {
+std::vector<FieldBinding<R>> CCmMarketing::Rows() {
   FieldBinding<R> serial = bind::Text(IDC_MKT_SERIAL, &R::typeCode, 8)
                                .CharClass(CharClass::TypeCode)
                                .EnabledWhen([this](const R&) { return SerialWriteArmed(); });
@@ -58,37 +57,34 @@ std::unique_ptr<BindingTable<R>> CCmMarketing::MakeFields() {
     r.typeCode = ParseSerialNumber(text);
     return ParseResult::Accepted;
   };
-  return std::make_unique<BindingTable<R>>(
-      *TheRadioTypeCode,
-      std::vector<FieldBinding<R>>{
-          bind::Value(IDC_MKT_MARKET_APP, &R::marketApplication, 0, 0xFFFF, LeadingHex, Hex)
-              .CharClass(CharClass::Hex)
-              .MaxLength(4),
-          std::move(serial),
-      });
+  return {
+      bind::Value(IDC_MKT_MARKET_APP, &R::marketApplication, 0, 0xFFFF, LeadingHex, Hex)
+          .CharClass(CharClass::Hex)
+          .MaxLength(4),
+      std::move(serial),
+  };
 }
 
 void CCmMarketing::LoadModels() { TheRadioTypeCode->LoadFromImage(RadioImage); }
 
 void CCmMarketing::InitControls() {
-  fields_ = MakeFields();
-  Bind(*fields_);
-  for (int id : {IDC_MKT_MARKET_APP, IDC_MKT_SERIAL}) fields_->Entry(id)->SetSelectAll(0);
+  Bind(fields_);
+  for (int id : {IDC_MKT_MARKET_APP, IDC_MKT_SERIAL}) fields_.Entry(id)->SetSelectAll(0);
   const std::string port = ComPort;
   serialWriteShown_ = SerialNumberMode == kSerialNumberModeOn && ComPorts &&
                       ComPorts->GetCableType(port) == kSerialWriteCable;
   ShowItem(IDC_MKT_SERIAL_WRITE, serialWriteShown_);
   if (serialWriteShown_) CheckDlgButton(IDC_MKT_SERIAL_WRITE, SerialNumberWrite == 1 ? 1 : 0);
-  fields_->ShowAll();
+  fields_.ShowAll();
 }
 
 bool CCmMarketing::OnCommand(int id, unsigned code) {
   if (id == IDC_MKT_SERIAL && (code == EN_SETFOCUS || code == EN_KILLFOCUS)) {
     // The table has applied a pending change before a kill-focus gets here.
     serialFocused_ = code == EN_SETFOCUS;
-    fields_->Show(IDC_MKT_SERIAL);
+    fields_.Show(IDC_MKT_SERIAL);
   } else if (id == IDC_MKT_SERIAL_WRITE && code == BN_CLICKED) {
-    fields_->ShowAll();
+    fields_.ShowAll();
     ShowPrompt(IDC_MKT_SERIAL_WRITE);
   }
   return CCmScreen::OnCommand(id, code);

@@ -4,8 +4,6 @@
 // again from the image). In serial-number mode, with the cable that writes
 // serial numbers, a check box arms that write for the next download and
 // makes the serial number editable.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/523_marketing.h"
@@ -16,7 +14,6 @@ class CCmMarketing : public CCmScreen {
   static constexpr int kTemplateId = IDD_MARKETING;
 
   explicit CCmMarketing(Window* parent = nullptr);
-  ~CCmMarketing() override;
 
   bool OnCommand(int id, unsigned code) override;
   void OnCancel() override;
@@ -30,10 +27,10 @@ class CCmMarketing : public CCmScreen {
   void StoreModels() override;
 
  private:
-  std::unique_ptr<BindingTable<RadioTypeCode>> MakeFields();
+  std::vector<FieldBinding<RadioTypeCode>> Rows();
   bool SerialWriteArmed() const;
 
   bool serialWriteShown_ = false;
   bool serialFocused_ = false;  // the plain code shows while it is edited
-  std::unique_ptr<BindingTable<RadioTypeCode>> fields_;
+  BindingTable<RadioTypeCode> fields_;
 };

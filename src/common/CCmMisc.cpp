@@ -24,44 +24,35 @@ FieldBinding<O> DisableEnable(int id, std::uint8_t O::*field, int labelId) {
 // The automatic TX offset, a program setting: "," reads as ".", the value
 // is clamped to +-99.9 MHz and kept unrounded.
 FieldBinding<O> DefaultSplitRow() {
-  FieldBinding<O> row;
-  row.info.ctrlId = IDC_MISC_DEFAULT_SPLIT;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::SignedDecimal;
-  row.info.maxLength = 5;
-  row.info.labelId = IDC_MISC_DEFAULT_SPLIT_LABEL;
-  row.format = [](const O&) { return FormatOne("%-5.1f MHz", AutoTxOffset); };
-  row.parse = [](O&, std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const double mhz = std::strtod(text.c_str(), nullptr);
-    AutoTxOffset = std::clamp(mhz, -kMaxSplitMHz, kMaxSplitMHz);
-    return ParseResult::Accepted;
-  };
-  return row;
+  return bind::Entry<O>(
+             IDC_MISC_DEFAULT_SPLIT, CharClass::SignedDecimal, 5,
+             [](const O&) { return FormatOne("%-5.1f MHz", AutoTxOffset); },
+             [](O&, std::string text) {
+               std::replace(text.begin(), text.end(), ',', '.');
+               const double mhz = std::strtod(text.c_str(), nullptr);
+               AutoTxOffset = std::clamp(mhz, -kMaxSplitMHz, kMaxSplitMHz);
+               return ParseResult::Accepted;
+             })
+      .WithLabel(IDC_MISC_DEFAULT_SPLIT_LABEL);
 }
 
 // A user LED time typed in milliseconds, kept in 10 ms units (1-255),
 // rounded half up.
 FieldBinding<O> LedTimeRow(int id, std::uint8_t O::*field, int labelId) {
-  FieldBinding<O> row;
-  row.info.ctrlId = id;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::UnsignedInt;
-  row.info.maxLength = 4;
-  row.info.labelId = labelId;
-  row.format = [field](const O& o) { return FormatOne("%-4ld msec", (o.*field) * 10L); };
-  row.parse = [field](O& o, const std::string& text) {
-    const long ms = std::max(0L, bind::LeadingInteger(text));
-    o.*field = static_cast<std::uint8_t>(std::clamp((ms + 5) / 10, 1L, 255L));
-    return ParseResult::Accepted;
-  };
-  return std::move(row).EnabledWhen(Handheld);
+  return bind::Entry<O>(
+             id, CharClass::UnsignedInt, 4,
+             [field](const O& o) { return FormatOne("%-4ld msec", (o.*field) * 10L); },
+             [field](O& o, const std::string& text) {
+               const long ms = std::max(0L, bind::LeadingInteger(text));
+               o.*field = static_cast<std::uint8_t>(std::clamp((ms + 5) / 10, 1L, 255L));
+               return ParseResult::Accepted;
+             })
+      .WithLabel(labelId)
+      .EnabledWhen(Handheld);
 }
 }  // namespace
 
-CCmMisc::CCmMisc(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmMisc::~CCmMisc() = default;
+CCmMisc::CCmMisc(Window* parent) : CCmScreen(kTemplateId, parent), fields_{option_, Rows()} {}
 
 void CCmMisc::LoadModels() {
   lchkModeChanged_ = 0;
@@ -70,7 +61,7 @@ void CCmMisc::LoadModels() {
   keys_.LoadFromImage(RadioImage);
 }
 
-std::unique_ptr<BindingTable<OptionData>> CCmMisc::MakeFields() {
+std::vector<FieldBinding<OptionData>> CCmMisc::Rows() {
   // "Disable" is off with phase 1; 120 and 180 degrees are on with phase 0 and 1.
   const FieldRef<O, int> tail{[](const O& o) { return o.tailElimOn ? o.tailElim180 + 1 : 0; },
                               [](O& o, int item) {
@@ -89,46 +80,43 @@ std::unique_ptr<BindingTable<OptionData>> CCmMisc::MakeFields() {
     return bind::Choice(id, field, items).EnabledWhen(Mobile).WithLabel(labelId);
   };
   const char* const* disableEnable = VocabItems(VocabDisableEnable);
-  return std::make_unique<BindingTable<O>>(
-      option_,
-      std::vector<FieldBinding<O>>{
-          DisableEnable(IDC_MISC_DCS_COMPLEMENT, &O::dcsComplement, IDC_MISC_DCS_COMPLEMENT_LABEL),
-          bind::Choice(IDC_MISC_POWER_ON, &O::powerOnCondition, VocabItems(VocabPowerOnConditions))
-              .WithLabel(IDC_MISC_POWER_ON_LABEL),
-          bind::Choice(IDC_MISC_PTT_DELAY, &O::pttDelay, VocabItems(VocabPttDelays))
-              .WithLabel(IDC_MISC_PTT_DELAY_LABEL),
-          DisableEnable(IDC_MISC_BELL, &O::bell, IDC_MISC_BELL_LABEL),
-          DisableEnable(IDC_MISC_MONITOR, &O::monitorMode, IDC_MISC_MONITOR_LABEL),
-          DisableEnable(IDC_MISC_NOISE_CANCEL, &O::noiseCancelMic, IDC_MISC_NOISE_CANCEL_LABEL)
-              .EnabledWhen(ProductType2),
-          bind::Choice(IDC_MISC_TAIL_ELIM, tail, VocabItems(VocabTailEliminations))
-              .WithLabel(IDC_MISC_TAIL_ELIM_LABEL),
-          DisableEnable(IDC_MISC_CLONE, &O::cloning, IDC_MISC_CLONE_LABEL),
-          bind::Choice(IDC_MISC_LCHK_MODE, lchkMode, VocabItems(VocabLchkModes))
-              .WithLabel(IDC_MISC_LCHK_MODE_LABEL),
-          DisableEnable(IDC_MISC_LCHK_BEEP, &O::lchkBeep, IDC_MISC_LCHK_BEEP_LABEL),
-          bind::Choice(IDC_MISC_LCHK_TX_TIME, &O::lchkTxTime, VocabItems(VocabLchkTxTimes))
-              .WithLabel(IDC_MISC_LCHK_TX_TIME_LABEL),
-          mobileList(IDC_MISC_HORN_ALERT, &O::hornAlertTime, IDC_MISC_HORN_ALERT_LABEL,
-                     VocabItems(VocabHornAlertTimes)),
-          mobileList(IDC_MISC_EXTERNAL_PTT, &O::externalPtt, IDC_MISC_EXTERNAL_PTT_LABEL,
-                     disableEnable),
-          mobileList(IDC_MISC_OFF_HOOK_SCAN, &O::offHookScan, IDC_MISC_OFF_HOOK_SCAN_LABEL,
-                     disableEnable),
-          mobileList(IDC_MISC_OFF_HOOK_SIGNAL, &O::offHookSignalling,
-                     IDC_MISC_OFF_HOOK_SIGNAL_LABEL, disableEnable),
-          DisableEnable(IDC_MISC_POWER_ON_KEY_LOCK, &O::powerOnKeyLock,
-                        IDC_MISC_POWER_ON_KEY_LOCK_LABEL),
-          DefaultSplitRow(),
-          LedTimeRow(IDC_MISC_LED_ON, &O::userLedOn, IDC_MISC_LED_ON_LABEL),
-          LedTimeRow(IDC_MISC_LED_OFF, &O::userLedOff, IDC_MISC_LED_OFF_LABEL),
-      });
+  return {
+      DisableEnable(IDC_MISC_DCS_COMPLEMENT, &O::dcsComplement, IDC_MISC_DCS_COMPLEMENT_LABEL),
+      bind::Choice(IDC_MISC_POWER_ON, &O::powerOnCondition, VocabItems(VocabPowerOnConditions))
+          .WithLabel(IDC_MISC_POWER_ON_LABEL),
+      bind::Choice(IDC_MISC_PTT_DELAY, &O::pttDelay, VocabItems(VocabPttDelays))
+          .WithLabel(IDC_MISC_PTT_DELAY_LABEL),
+      DisableEnable(IDC_MISC_BELL, &O::bell, IDC_MISC_BELL_LABEL),
+      DisableEnable(IDC_MISC_MONITOR, &O::monitorMode, IDC_MISC_MONITOR_LABEL),
+      DisableEnable(IDC_MISC_NOISE_CANCEL, &O::noiseCancelMic, IDC_MISC_NOISE_CANCEL_LABEL)
+          .EnabledWhen(ProductType2),
+      bind::Choice(IDC_MISC_TAIL_ELIM, tail, VocabItems(VocabTailEliminations))
+          .WithLabel(IDC_MISC_TAIL_ELIM_LABEL),
+      DisableEnable(IDC_MISC_CLONE, &O::cloning, IDC_MISC_CLONE_LABEL),
+      bind::Choice(IDC_MISC_LCHK_MODE, lchkMode, VocabItems(VocabLchkModes))
+          .WithLabel(IDC_MISC_LCHK_MODE_LABEL),
+      DisableEnable(IDC_MISC_LCHK_BEEP, &O::lchkBeep, IDC_MISC_LCHK_BEEP_LABEL),
+      bind::Choice(IDC_MISC_LCHK_TX_TIME, &O::lchkTxTime, VocabItems(VocabLchkTxTimes))
+          .WithLabel(IDC_MISC_LCHK_TX_TIME_LABEL),
+      mobileList(IDC_MISC_HORN_ALERT, &O::hornAlertTime, IDC_MISC_HORN_ALERT_LABEL,
+                 VocabItems(VocabHornAlertTimes)),
+      mobileList(IDC_MISC_EXTERNAL_PTT, &O::externalPtt, IDC_MISC_EXTERNAL_PTT_LABEL,
+                 disableEnable),
+      mobileList(IDC_MISC_OFF_HOOK_SCAN, &O::offHookScan, IDC_MISC_OFF_HOOK_SCAN_LABEL,
+                 disableEnable),
+      mobileList(IDC_MISC_OFF_HOOK_SIGNAL, &O::offHookSignalling, IDC_MISC_OFF_HOOK_SIGNAL_LABEL,
+                 disableEnable),
+      DisableEnable(IDC_MISC_POWER_ON_KEY_LOCK, &O::powerOnKeyLock,
+                    IDC_MISC_POWER_ON_KEY_LOCK_LABEL),
+      DefaultSplitRow(),
+      LedTimeRow(IDC_MISC_LED_ON, &O::userLedOn, IDC_MISC_LED_ON_LABEL),
+      LedTimeRow(IDC_MISC_LED_OFF, &O::userLedOff, IDC_MISC_LED_OFF_LABEL),
+  };
 }
 
 void CCmMisc::InitControls() {
-  fields_ = MakeFields();
-  Bind(*fields_);
-  fields_->ShowAll();
+  Bind(fields_);
+  fields_.ShowAll();
 }
 
 void CCmMisc::ClearUnusableLchkFlags() const {

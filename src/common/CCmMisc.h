@@ -2,8 +2,6 @@
 // The "Miscellaneous" screen: the radio's remaining general options, the
 // user LED times and the program's automatic TX offset. A changed LCHK
 // mode makes OK clear the LCHK flag of every channel that cannot use it.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/512_misc.h"
@@ -15,7 +13,6 @@ class CCmMisc : public CCmScreen {
   static constexpr int kTemplateId = IDD_MISC;
 
   explicit CCmMisc(Window* parent = nullptr);
-  ~CCmMisc() override;
 
   void OnCancel() override;
 
@@ -25,12 +22,12 @@ class CCmMisc : public CCmScreen {
   void StoreModels() override;
 
  private:
-  std::unique_ptr<BindingTable<OptionData>> MakeFields();
+  std::vector<FieldBinding<OptionData>> Rows();
   void ClearUnusableLchkFlags() const;
 
   OptionData option_;
   KeyFunctions keys_;
   double autoTxOffsetOnOpening_ = 0;
   int lchkModeChanged_ = 0;
-  std::unique_ptr<BindingTable<OptionData>> fields_;
+  BindingTable<OptionData> fields_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 // The "Modem setting" screen (developer mode only): the data modem's
 // function bytes and its two timers.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/517_modem.h"
@@ -13,7 +11,6 @@ class CCmModem : public CCmScreen {
   static constexpr int kTemplateId = IDD_MODEM;
 
   explicit CCmModem(Window* parent = nullptr);
-  ~CCmModem() override;
 
  protected:
   void LoadModels() override;
@@ -22,5 +19,5 @@ class CCmModem : public CCmScreen {
 
  private:
   ModemData modem_;
-  std::unique_ptr<BindingTable<ModemData>> fields_;
+  BindingTable<ModemData> fields_;
 };

@@ -26,9 +26,7 @@ ListSource SubBandUnits() {
 }
 }  // namespace
 
-CCmOption::CCmOption(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmOption::~CCmOption() = default;
+CCmOption::CCmOption(Window* parent) : CCmScreen(kTemplateId, parent), fields_{option_, Rows()} {}
 
 void CCmOption::LoadModels() {
   option_.LoadFromImage(RadioImage);
@@ -36,7 +34,7 @@ void CCmOption::LoadModels() {
   subBandChanged_ = 0;
 }
 
-std::unique_ptr<BindingTable<OptionUnitData>> CCmOption::MakeFields() {
+std::vector<FieldBinding<OptionUnitData>> CCmOption::Rows() {
   const FieldRef<U, std::uint8_t> subBand{[](const U& u) { return u.subBandUnit; },
                                           [this](U& u, std::uint8_t v) {
                                             u.subBandUnit = v;
@@ -52,35 +50,32 @@ std::unique_ptr<BindingTable<OptionUnitData>> CCmOption::MakeFields() {
                                             }};
   const FieldRef<U, int> p25Encryption{
       [](const U&) { return TheOptionState ? int{TheOptionState->p25Encryption} : 0; }, {}};
-  return std::make_unique<BindingTable<U>>(
-      option_,
-      std::vector<FieldBinding<U>>{
-          bind::List(IDC_OPT_LCD_CONTRAST, &U::lcdContrast, NumberList(0, 15, 1, "%ld"))
-              .EnabledWhen([](const U&) { return HasDisplay(); }),
-          bind::List(IDC_OPT_LIGHTING, &U::lighting, OffFlag()),
-          bind::List(IDC_OPT_BEEP, &U::beep, OffFlag()),
-          bind::List(IDC_OPT_SQL_OFFSET, &U::sqlLevelOffset, NumberList(0, 12, 1, "%ld")),
-          bind::Choice(IDC_OPT_DIMMER, &U::dimmerLevel, VocabItems(VocabDimmerLevels))
-              .EnabledWhen(Mobile)
-              .WithLabel(IDC_OPT_DIMMER_LABEL),
-          bind::Choice(IDC_OPT_KEYPAD_MIC, keypadMic, VocabItems(VocabEnableDisable))
-              .ShownWhen(Mobile)
-              .WithLabel(IDC_OPT_KEYPAD_MIC_LABEL),
-          bind::List(IDC_OPT_SUB_BAND, subBand, SubBandUnits())
-              .EnabledWhen([](const U&) { return GetProductType() != 3; })
-              .WithLabel(IDC_OPT_SUB_BAND_LABEL),
-          bind::Choice(IDC_OPT_AUDIO_PITCH, &U::audioPitch, VocabItems(VocabAudioPitchModes))
-              .ShownWhen(ProductType2)
-              .WithLabel(IDC_OPT_AUDIO_PITCH_LABEL),
-          bind::Choice(IDC_OPT_P25_ENCRYPTION, p25Encryption, VocabItems(VocabP25EncryptionTypes))
-              .EnabledWhen([](const U&) { return false; }),
-      });
+  return {
+      bind::List(IDC_OPT_LCD_CONTRAST, &U::lcdContrast, NumberList(0, 15, 1, "%ld"))
+          .EnabledWhen([](const U&) { return HasDisplay(); }),
+      bind::List(IDC_OPT_LIGHTING, &U::lighting, OffFlag()),
+      bind::List(IDC_OPT_BEEP, &U::beep, OffFlag()),
+      bind::List(IDC_OPT_SQL_OFFSET, &U::sqlLevelOffset, NumberList(0, 12, 1, "%ld")),
+      bind::Choice(IDC_OPT_DIMMER, &U::dimmerLevel, VocabItems(VocabDimmerLevels))
+          .EnabledWhen(Mobile)
+          .WithLabel(IDC_OPT_DIMMER_LABEL),
+      bind::Choice(IDC_OPT_KEYPAD_MIC, keypadMic, VocabItems(VocabEnableDisable))
+          .ShownWhen(Mobile)
+          .WithLabel(IDC_OPT_KEYPAD_MIC_LABEL),
+      bind::List(IDC_OPT_SUB_BAND, subBand, SubBandUnits())
+          .EnabledWhen([](const U&) { return GetProductType() != 3; })
+          .WithLabel(IDC_OPT_SUB_BAND_LABEL),
+      bind::Choice(IDC_OPT_AUDIO_PITCH, &U::audioPitch, VocabItems(VocabAudioPitchModes))
+          .ShownWhen(ProductType2)
+          .WithLabel(IDC_OPT_AUDIO_PITCH_LABEL),
+      bind::Choice(IDC_OPT_P25_ENCRYPTION, p25Encryption, VocabItems(VocabP25EncryptionTypes))
+          .EnabledWhen([](const U&) { return false; }),
+  };
 }
 
 void CCmOption::InitControls() {
-  fields_ = MakeFields();
-  Bind(*fields_);
-  fields_->ShowAll();
+  Bind(fields_);
+  fields_.ShowAll();
 }
 
 void CCmOption::StoreModels() {

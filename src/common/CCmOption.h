@@ -1,8 +1,6 @@
 #pragma once
 // The "Option" screen: display, audio and sub-band receiver options. A
 // changed sub-band receiver unit makes OK re-encode every channel under it.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/511_option.h"
@@ -14,7 +12,6 @@ class CCmOption : public CCmScreen {
   static constexpr int kTemplateId = IDD_OPTION;
 
   explicit CCmOption(Window* parent = nullptr);
-  ~CCmOption() override;
 
  protected:
   void LoadModels() override;
@@ -22,10 +19,10 @@ class CCmOption : public CCmScreen {
   void StoreModels() override;
 
  private:
-  std::unique_ptr<BindingTable<OptionUnitData>> MakeFields();
+  std::vector<FieldBinding<OptionUnitData>> Rows();
 
   OptionUnitData option_;
   KeyFunctions keys_;
   int subBandChanged_ = 0;
-  std::unique_ptr<BindingTable<OptionUnitData>> fields_;
+  BindingTable<OptionUnitData> fields_;
 };

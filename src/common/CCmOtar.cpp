@@ -2,7 +2,6 @@
 
 #include "Inc/ComboLists.h"
 #include "common/CommonLists.h"
-#include "common/NoPaste.h"
 #include "model/RadioImage.h"
 
 namespace {
@@ -14,17 +13,13 @@ FieldRef<T, int> Accessor(int (T::*get)() const, void (T::*set)(int)) {
 
 // The RSI takes any number: the record stores one outside its range as 1.
 FieldBinding<T> RsiRow() {
-  FieldBinding<T> row;
-  row.info.ctrlId = IDC_OTAR_RSI;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::UnsignedInt;
-  row.info.maxLength = 7;
-  row.format = [](const T& t) { return std::to_string(t.GetRsi()); };
-  row.parse = [](T& t, const std::string& text) {
-    t.SetRsi(static_cast<int>(bind::LeadingInteger(text)));
-    return ParseResult::Accepted;
-  };
-  return row;
+  return bind::Entry<T>(
+      IDC_OTAR_RSI, CharClass::UnsignedInt, 7,
+      [](const T& t) { return std::to_string(t.GetRsi()); },
+      [](T& t, const std::string& text) {
+        t.SetRsi(static_cast<int>(bind::LeadingInteger(text)));
+        return ParseResult::Accepted;
+      });
 }
 
 // "Disable", then "1  time", "2  times" ... "10 times".
@@ -39,46 +34,34 @@ ListSource RetryCounts() {
     return items;
   };
 }
+
+std::vector<FieldBinding<T>> Rows() {
+  return {
+      bind::Choice(IDC_OTAR_ENABLE, Accessor(&T::GetEnable, &T::SetEnable),
+                   VocabItems(VocabDisableEnable)),
+      RsiRow(),
+      // The image keeps one bit for the key's display: "Keyset Name"
+      // would come back as "TEK Alias", so it is not offered.
+      bind::List(IDC_OTAR_TEK_DISPLAY, Accessor(&T::GetTekDisplay, &T::SetTekDisplay),
+                 VocabList(VocabOtarTekDisplay, 2)),
+      bind::List(IDC_OTAR_RETRY_COUNT, Accessor(&T::GetRetryCount, &T::SetRetryCount),
+                 RetryCounts()),
+      bind::Choice(IDC_OTAR_RETRY_DURATION, Accessor(&T::GetRetryDuration, &T::SetRetryDuration),
+                   VocabItems(VocabOtarRetryDuration)),
+  };
+}
 }  // namespace
 
-CCmOtar::CCmOtar(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmOtar::~CCmOtar() = default;
+CCmOtar::CCmOtar(Window* parent) : CCmScreen(kTemplateId, parent), fields_{otar_, Rows()} {
+  RefusePaste({IDC_OTAR_RSI});
+}
 
 void CCmOtar::LoadModels() { otar_.LoadFromImage(RadioImage); }
 
 void CCmOtar::InitControls() {
-  fields_ = std::make_unique<BindingTable<T>>(
-      otar_, std::vector<FieldBinding<T>>{
-                 bind::Choice(IDC_OTAR_ENABLE, Accessor(&T::GetEnable, &T::SetEnable),
-                              VocabItems(VocabDisableEnable)),
-                 RsiRow(),
-                 // The image keeps one bit for the key's display: "Keyset Name"
-                 // would come back as "TEK Alias", so it is not offered.
-                 bind::List(IDC_OTAR_TEK_DISPLAY, Accessor(&T::GetTekDisplay, &T::SetTekDisplay),
-                            VocabList(VocabOtarTekDisplay, 2)),
-                 bind::List(IDC_OTAR_RETRY_COUNT, Accessor(&T::GetRetryCount, &T::SetRetryCount),
-                            RetryCounts()),
-                 bind::Choice(IDC_OTAR_RETRY_DURATION,
-                              Accessor(&T::GetRetryDuration, &T::SetRetryDuration),
-                              VocabItems(VocabOtarRetryDuration)),
-             });
-  Bind(*fields_);
-  if (CTypedEdit* rsi = fields_->Entry(IDC_OTAR_RSI)) rsi->SetSelectAll(0);
-  fields_->ShowAll();
+  Bind(fields_);
+  if (CTypedEdit* rsi = fields_.Entry(IDC_OTAR_RSI)) rsi->SetSelectAll(0);
+  fields_.ShowAll();
 }
 
 void CCmOtar::StoreModels() { otar_.StoreToImage(RadioImage); }
-
-bool CCmOtar::PreTranslateMessage(Msg& msg) {
-  if (IsPasteInto(msg, {IDC_OTAR_RSI})) return true;
-  return CCmScreen::PreTranslateMessage(msg);
-}
-
-bool CCmOtar::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
-  if (IsContextMenuOver(msg, w, {IDC_OTAR_RSI})) {
-    result = 0;
-    return true;
-  }
-  return CCmScreen::OnMessage(msg, w, l, result);
-}

@@ -2,8 +2,6 @@
 // The "OTAR Setting" screen: over-the-air rekeying on or off, the radio's
 // RSI, how the traffic encryption key is shown and the registration
 // retries.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/518_otar.h"
@@ -14,10 +12,6 @@ class CCmOtar : public CCmScreen {
   static constexpr int kTemplateId = IDD_OTAR;
 
   explicit CCmOtar(Window* parent = nullptr);
-  ~CCmOtar() override;
-
-  bool PreTranslateMessage(Msg& msg) override;
-  bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
 
  protected:
   void LoadModels() override;
@@ -26,5 +20,5 @@ class CCmOtar : public CCmScreen {
 
  private:
   OtarData otar_;
-  std::unique_ptr<BindingTable<OtarData>> fields_;
+  BindingTable<OtarData> fields_;
 };

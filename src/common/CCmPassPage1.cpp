@@ -61,11 +61,11 @@ std::vector<ChoiceItem> KeysOf(const OptionBits& bits) {
 bool KeysEnabled(const P& p) { return p.disabled == 0; }
 }  // namespace
 
-CCmPassPage1::CCmPassPage1() : HSettingsPage(kTemplateId) {}
+CCmPassPage1::CCmPassPage1() : HSettingsPage(kTemplateId), fields_{password_, Rows()} {
+  fields_.LeaveDataModifiedToOwner();  // Cancel must leave the document as it was
+}
 
-CCmPassPage1::~CCmPassPage1() = default;
-
-std::unique_ptr<BindingTable<PowerOnPassword>> CCmPassPage1::MakeFields() {
+std::vector<FieldBinding<PowerOnPassword>> CCmPassPage1::Rows() {
   std::vector<FieldBinding<P>> rows;
   rows.push_back(bind::List(IDC_PASS_ON_ENABLE,
                             FieldRef<P, int>{[](const P& p) { return p.disabled; },
@@ -74,7 +74,6 @@ std::unique_ptr<BindingTable<PowerOnPassword>> CCmPassPage1::MakeFields() {
                                                pageModified_ = 1;
                                              }},
                             DataList({{"Enable", 0}, {"Disable", 1}})));
-  const std::vector<ChoiceItem> keys = KeysOf(*bits_);
   for (int k = 0; k < P::kKeys; ++k) {
     rows.push_back(bind::List(kKeyIds[k],
                               FieldRef<P, int>{[k](const P& p) { return int{p.keys[k]}; },
@@ -82,23 +81,20 @@ std::unique_ptr<BindingTable<PowerOnPassword>> CCmPassPage1::MakeFields() {
                                                  p.keys[k] = static_cast<std::uint8_t>(code);
                                                  pageModified_ = 1;
                                                }},
-                              DataList(keys))
+                              [this] { return KeysOf(bits_); })
                        .FirstItemWhenAbsent()
                        .EnabledWhen(KeysEnabled)
                        .WithLabel(kKeyLabels[k]));
   }
-  return std::make_unique<BindingTable<P>>(password_, std::move(rows));
+  return rows;
 }
 
 bool CCmPassPage1::OnInitDialog() {
   HSettingsPage::OnInitDialog();
-  bits_ = std::make_unique<OptionBits>();
-  bits_->LoadFromImage(RadioImage);
+  bits_.LoadFromImage(RadioImage);
   password_.LoadFromImage(RadioImage);
-  fields_ = MakeFields();
-  fields_->LeaveDataModifiedToOwner();  // Cancel must leave the document as it was
-  Bind(*fields_);
-  fields_->ShowAll();
+  Bind(fields_);
+  fields_.ShowAll();
   return true;
 }
 

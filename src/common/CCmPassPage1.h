@@ -1,8 +1,6 @@
 #pragma once
 // The "Power ON" page of the Password sheet: the six keys the radio asks
 // for when it is switched on, from the keys the radio has.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/HSettingsPage.h"
 #include "dialogs/515_password.h"
@@ -14,16 +12,15 @@ class CCmPassPage1 : public HSettingsPage {
   static constexpr int kTemplateId = IDD_PASS_POWER_ON;
 
   CCmPassPage1();
-  ~CCmPassPage1() override;
 
   bool OnInitDialog() override;
   void OnOK() override;
 
  private:
-  std::unique_ptr<BindingTable<PowerOnPassword>> MakeFields();
+  std::vector<FieldBinding<PowerOnPassword>> Rows();
 
   PowerOnPassword password_;
-  std::unique_ptr<OptionBits> bits_;
+  OptionBits bits_;
   int pageModified_ = 0;
-  std::unique_ptr<BindingTable<PowerOnPassword>> fields_;
+  BindingTable<PowerOnPassword> fields_;
 };

@@ -1,8 +1,6 @@
 #pragma once
 // The "Programming" page of the Password sheet: the six DTMF characters
 // the radio asks for before a transfer over the programming cable.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/HSettingsPage.h"
 #include "dialogs/515_password.h"
@@ -13,15 +11,14 @@ class CCmPassPage2 : public HSettingsPage {
   static constexpr int kTemplateId = IDD_PASS_PROGRAMMING;
 
   CCmPassPage2();
-  ~CCmPassPage2() override;
 
   bool OnInitDialog() override;
   void OnOK() override;
 
  private:
-  std::unique_ptr<BindingTable<ProgPassword>> MakeFields();
+  std::vector<FieldBinding<ProgPassword>> Rows();
 
   ProgPassword password_;
   int pageModified_ = 0;
-  std::unique_ptr<BindingTable<ProgPassword>> fields_;
+  BindingTable<ProgPassword> fields_;
 };

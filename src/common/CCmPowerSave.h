@@ -2,8 +2,6 @@
 // The "Power Saving" screen: the power-on tag, the timers, the receive
 // save ratio, gains and lamps. OK writes only this screen's part of the
 // option record.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/514_powersave.h"
@@ -14,7 +12,6 @@ class CCmPowerSave : public CCmScreen {
   static constexpr int kTemplateId = IDD_POWER_SAVE;
 
   explicit CCmPowerSave(Window* parent = nullptr);
-  ~CCmPowerSave() override;
 
  protected:
   void LoadModels() override;
@@ -23,5 +20,5 @@ class CCmPowerSave : public CCmScreen {
 
  private:
   OptionData option_;
-  std::unique_ptr<BindingTable<OptionData>> fields_;
+  BindingTable<OptionData> fields_;
 };

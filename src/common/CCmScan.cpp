@@ -15,55 +15,50 @@ using S = ScanData;
 // The home channel entry: a channel not in use changes nothing, yet counts
 // as an edit.
 FieldBinding<S> HomeChannelRow() {
-  FieldBinding<S> row;
-  row.info.ctrlId = IDC_SCAN_HOME_CHANNEL;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::SignedInt;
-  row.info.maxLength = 3;
-  row.format = [](const S& s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%-3d (Group %-2d)", s.homeChannel, int{s.homeGroup});
-    return std::string(text);
+  return bind::Entry<S>(
+      IDC_SCAN_HOME_CHANNEL, CharClass::SignedInt, 3,
+      [](const S& s) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%-3d (Group %-2d)", s.homeChannel, int{s.homeGroup});
+        return std::string(text);
+      },
+      [](S& s, const std::string& text) {
+        if (const std::optional<int> n = UsedChannelOrdinal(text)) {
+          s.homeChannel = *n;
+          s.homeGroup = static_cast<std::uint8_t>(GroupOfOrdinal(*n));
+        }
+        return ParseResult::Accepted;
+      });
+}
+
+std::vector<FieldBinding<S>> Rows() {
+  return {
+      bind::List(IDC_SCAN_DUAL_WATCH, &S::priCheckInterval,
+                 FormattedVocabList(VocabScanPriCheckInterval, "%s msecs")),
+      bind::List(IDC_SCAN_RESUME_RX, &S::resumeTimeRx,
+                 FormattedVocabList(VocabScanResumeTimeRx, "%s sec", 3, "%s secs")),
+      bind::List(IDC_SCAN_RESUME_TX, &S::resumeTimeTx,
+                 FormattedVocabList(VocabScanResumeTimeTx, "%s secs")),
+      bind::Choice(IDC_SCAN_HOME_SCAN, &S::homeChannelScan, VocabItems(VocabDisableEnable)),
+      bind::Choice(IDC_SCAN_TALK_BACK, &S::talkBack, VocabItems(VocabDisableEnable)),
+      bind::Choice(IDC_SCAN_REVERT, &S::revertChannel, VocabItems(VocabScanRevertChannel)),
+      bind::Choice(IDC_SCAN_EDIT, &S::manualScanSelect, VocabItems(VocabDisableEnable)),
+      bind::Choice(IDC_SCAN_BEEP, &S::scanBeep, VocabItems(VocabDisableEnable)),
+      bind::Choice(IDC_SCAN_PRI_BEEP, &S::priBeep, VocabItems(VocabDisableEnable)),
+      bind::Choice(IDC_SCAN_LIST, &S::scanList, VocabItems(VocabScanList)),
+      bind::Choice(IDC_SCAN_DISPLAY, &S::scanDisplay, VocabItems(VocabScanDisplay)),
+      HomeChannelRow(),
   };
-  row.parse = [](S& s, const std::string& text) {
-    if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-      s.homeChannel = *n;
-      s.homeGroup = static_cast<std::uint8_t>(GroupOfOrdinal(*n));
-    }
-    return ParseResult::Accepted;
-  };
-  return row;
 }
 }  // namespace
 
-CCmScan::CCmScan(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmScan::~CCmScan() = default;
+CCmScan::CCmScan(Window* parent) : CCmScreen(kTemplateId, parent), fields_{scan_, Rows()} {}
 
 void CCmScan::LoadModels() { scan_.LoadFromImage(RadioImage); }
 
 void CCmScan::InitControls() {
-  fields_ = std::make_unique<BindingTable<S>>(
-      scan_,
-      std::vector<FieldBinding<S>>{
-          bind::List(IDC_SCAN_DUAL_WATCH, &S::priCheckInterval,
-                     FormattedVocabList(VocabScanPriCheckInterval, "%s msecs")),
-          bind::List(IDC_SCAN_RESUME_RX, &S::resumeTimeRx,
-                     FormattedVocabList(VocabScanResumeTimeRx, "%s sec", 3, "%s secs")),
-          bind::List(IDC_SCAN_RESUME_TX, &S::resumeTimeTx,
-                     FormattedVocabList(VocabScanResumeTimeTx, "%s secs")),
-          bind::Choice(IDC_SCAN_HOME_SCAN, &S::homeChannelScan, VocabItems(VocabDisableEnable)),
-          bind::Choice(IDC_SCAN_TALK_BACK, &S::talkBack, VocabItems(VocabDisableEnable)),
-          bind::Choice(IDC_SCAN_REVERT, &S::revertChannel, VocabItems(VocabScanRevertChannel)),
-          bind::Choice(IDC_SCAN_EDIT, &S::manualScanSelect, VocabItems(VocabDisableEnable)),
-          bind::Choice(IDC_SCAN_BEEP, &S::scanBeep, VocabItems(VocabDisableEnable)),
-          bind::Choice(IDC_SCAN_PRI_BEEP, &S::priBeep, VocabItems(VocabDisableEnable)),
-          bind::Choice(IDC_SCAN_LIST, &S::scanList, VocabItems(VocabScanList)),
-          bind::Choice(IDC_SCAN_DISPLAY, &S::scanDisplay, VocabItems(VocabScanDisplay)),
-          HomeChannelRow(),
-      });
-  Bind(*fields_);
-  fields_->ShowAll();
+  Bind(fields_);
+  fields_.ShowAll();
 }
 
 void CCmScan::StoreModels() { scan_.StoreToImage(RadioImage); }

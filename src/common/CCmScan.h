@@ -1,7 +1,5 @@
 #pragma once
 // The "Scan Parameters" screen: how the radio scans, and its home channel.
-#include <memory>
-
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "dialogs/513_scan.h"
@@ -12,7 +10,6 @@ class CCmScan : public CCmScreen {
   static constexpr int kTemplateId = IDD_SCAN;
 
   explicit CCmScan(Window* parent = nullptr);
-  ~CCmScan() override;
 
  protected:
   void LoadModels() override;
@@ -22,5 +19,5 @@ class CCmScan : public CCmScreen {
 
  private:
   ScanData scan_;
-  std::unique_ptr<BindingTable<ScanData>> fields_;
+  BindingTable<ScanData> fields_;
 };

@@ -3,7 +3,6 @@
 #include "Inc/ComboLists.h"
 #include "common/ChannelEntry.h"
 #include "common/CommonLists.h"
-#include "common/NoPaste.h"
 #include "common/RadioKind.h"
 #include "model/ChannelGroups.h"
 
@@ -15,63 +14,59 @@ bool Enabled(const Q& q) { return q.sqcEnable != 0; }
 // A level: above 255 or negative reads 255; the other end of the window
 // follows so that upper never falls below lower.
 FieldBinding<Q> LevelRow(int id, int Q::*level, int Q::*other, bool upper) {
-  FieldBinding<Q> row;
-  row.info.ctrlId = id;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::SignedInt;
-  row.info.maxLength = 3;
-  row.format = [level](const Q& q) { return FormatOne("%3ld", long{q.*level}); };
-  row.parse = [level, other, upper](Q& q, const std::string& text) {
-    long n = bind::LeadingInteger(text);
-    if (n < 0 || n > 255) n = 255;
-    q.*level = static_cast<int>(n);
-    if (upper ? q.*level < q.*other : q.*level > q.*other) q.*other = q.*level;
-    return ParseResult::Accepted;
-  };
-  return std::move(row).EnabledWhen(Enabled);
+  return bind::Entry<Q>(
+             id, CharClass::SignedInt, 3,
+             [level](const Q& q) { return FormatOne("%3ld", long{q.*level}); },
+             [level, other, upper](Q& q, const std::string& text) {
+               long n = bind::LeadingInteger(text);
+               if (n < 0 || n > 255) n = 255;
+               q.*level = static_cast<int>(n);
+               if (upper ? q.*level < q.*other : q.*level > q.*other) q.*other = q.*level;
+               return ParseResult::Accepted;
+             })
+      .EnabledWhen(Enabled);
 }
 
 // A channel that is not there or not in use changes nothing, yet counts as
 // an edit.
 FieldBinding<Q> LedChannelRow() {
-  FieldBinding<Q> row;
-  row.info.ctrlId = IDC_SQC_LED_CHANNEL;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = CharClass::SignedInt;
-  row.info.maxLength = 3;
-  row.format = [](const Q& q) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%-3d (Group %-2d)", q.ledChannel + 1, q.ledGroup + 1);
-    return std::string(text);
+  return bind::Entry<Q>(
+             IDC_SQC_LED_CHANNEL, CharClass::SignedInt, 3,
+             [](const Q& q) {
+               char text[32];
+               std::snprintf(text, sizeof text, "%-3d (Group %-2d)", q.ledChannel + 1,
+                             q.ledGroup + 1);
+               return std::string(text);
+             },
+             [](Q& q, const std::string& text) {
+               if (const std::optional<int> n = UsedChannelOrdinal(text)) {
+                 q.ledChannel = *n - 1;
+                 q.ledGroup = GroupOfOrdinal(*n) - 1;
+               }
+               return ParseResult::Accepted;
+             })
+      .EnabledWhen(Enabled);
+}
+
+std::vector<FieldBinding<Q>> Rows() {
+  return {
+      bind::List(IDC_SQC_ENABLE, &Q::sqcEnable, DataList({{"Disable", 0}, {"Enable", 1}})),
+      LedChannelRow(),
+      LevelRow(IDC_SQC_AF_UPPER, &Q::afUpper, &Q::afLower, true),
+      LevelRow(IDC_SQC_AF_LOWER, &Q::afLower, &Q::afUpper, false),
   };
-  row.parse = [](Q& q, const std::string& text) {
-    if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-      q.ledChannel = *n - 1;
-      q.ledGroup = GroupOfOrdinal(*n) - 1;
-    }
-    return ParseResult::Accepted;
-  };
-  return std::move(row).EnabledWhen(Enabled);
 }
 }  // namespace
 
-CCmSqcLed::CCmSqcLed(Window* parent) : CCmScreen(kTemplateId, parent) {}
-
-CCmSqcLed::~CCmSqcLed() = default;
+CCmSqcLed::CCmSqcLed(Window* parent) : CCmScreen(kTemplateId, parent), fields_{sqc_, Rows()} {
+  RefusePaste({IDC_SQC_LED_CHANNEL, IDC_SQC_AF_UPPER, IDC_SQC_AF_LOWER});
+}
 
 void CCmSqcLed::LoadModels() { sqc_.LoadFromImage(RadioImage); }
 
 void CCmSqcLed::InitControls() {
-  fields_ = std::make_unique<BindingTable<Q>>(
-      sqc_,
-      std::vector<FieldBinding<Q>>{
-          bind::List(IDC_SQC_ENABLE, &Q::sqcEnable, DataList({{"Disable", 0}, {"Enable", 1}})),
-          LedChannelRow(),
-          LevelRow(IDC_SQC_AF_UPPER, &Q::afUpper, &Q::afLower, true),
-          LevelRow(IDC_SQC_AF_LOWER, &Q::afLower, &Q::afUpper, false),
-      });
-  Bind(*fields_);
-  fields_->ShowAll();
+  Bind(fields_);
+  fields_.ShowAll();
 }
 
 void CCmSqcLed::StoreModels() { sqc_.StoreToImage(RadioImage); }
@@ -83,17 +78,4 @@ bool CCmSqcLed::OnCommand(int id, unsigned code) {
     return true;
   }
   return CCmScreen::OnCommand(id, code);
-}
-
-bool CCmSqcLed::PreTranslateMessage(Msg& msg) {
-  if (IsPasteInto(msg, {IDC_SQC_LED_CHANNEL, IDC_SQC_AF_UPPER, IDC_SQC_AF_LOWER})) return true;
-  return CCmScreen::PreTranslateMessage(msg);
-}
-
-bool CCmSqcLed::OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) {
-  if (IsContextMenuOver(msg, w, {IDC_SQC_LED_CHANNEL, IDC_SQC_AF_UPPER, IDC_SQC_AF_LOWER})) {
-    result = 0;
-    return true;
-  }
-  return CCmScreen::OnMessage(msg, w, l, result);
 }

@@ -48,16 +48,12 @@ void RegisterCommonScreens(ScreenRegistrar& frame) {
   frame.RegisterKind(KindOf<CCmMisc>(ID_MISC, "Miscellaneous"));
   frame.RegisterKind(KindOf<CCmScan>(ID_SCANNING, "Scan"));
   frame.RegisterKind(KindOf<CCmPowerSave>(ID_POWER_SAVE, "PowerSaving"));
-  ScreenKind password;
-  password.commandId = ID_PASSWORD;
-  password.name = "Password";
-  password.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+  frame.RegisterKind(SheetKind(ID_PASSWORD, "Password", [] {
     auto sheet = std::make_unique<CPtSheetS>("Password");
     sheet->AddOwnedPage(std::make_unique<CCmPassPage1>());
     sheet->AddOwnedPage(std::make_unique<CCmPassPage2>());
     return sheet;
-  };
-  frame.RegisterKind(std::move(password));
+  }));
   frame.RegisterKind(KindOf<CCmSqcLed>(ID_SQC, "SqcLed"));
   frame.RegisterKind(KindOf<CCmModem>(ID_MODEM, "Modem"));
   frame.RegisterKind(KindOf<CCmOtar>(ID_OTAR, "Otar"));

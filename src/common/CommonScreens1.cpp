@@ -48,17 +48,13 @@ void RegisterCommonScreens1(ScreenRegistrar& frame) {
   frame.RegisterKind(std::move(keys));
   frame.RegisterKind(KindOf<CCmEmergency>(ID_EMERGENCY, "Emergency"));
   frame.RegisterKind(KindOf<CCmMarketing>(ID_MARKETING, "Marketing"));
-  ScreenKind dsub;
-  dsub.commandId = ID_DSUB;
-  dsub.name = "Dsub";
-  dsub.make = [](ScreenRun&) -> std::unique_ptr<Window> {
+  frame.RegisterKind(SheetKind(ID_DSUB, "Dsub", [] {
     auto sheet = std::make_unique<CPtSheetS>("DSUB-15");
     auto models = std::make_shared<DsubModels>();
     sheet->AddOwnedPage(std::make_unique<CCmDsubPage1>(models));
     sheet->AddOwnedPage(std::make_unique<CCmDsubPage2>(models));
     return sheet;
-  };
-  frame.RegisterKind(std::move(dsub));
+  }));
   frame.RegisterKind(KindOf<CCmDirectCh>(ID_DIRECT_CH, "DirectCh"));
   ScreenKind fieldProgram;
   fieldProgram.commandId = ID_FIELD_PROGRAM;
