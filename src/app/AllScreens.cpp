@@ -1,9 +1,9 @@
 #include "app/AllScreens.h"
 
 #include "Signal/SignalScreens.h"
-#include "app/ChannelFrameView.h"
+#include "app/ChannelScreens.h"
 #include "app/ShellScreens.h"
-#include "channel/ChannelScreens.h"
+#include "channel/ChannelSheets.h"
 #include "common/CommonScreens.h"
 
 void RegisterAllScreens(ScreenRegistrar& frame) {

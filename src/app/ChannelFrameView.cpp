@@ -1,9 +1,6 @@
 #include "app/ChannelFrameView.h"
 
-#include "Inc/ScreenRun.h"
 #include "channel/CKM31View.h"
-#include "channel/CVisibleDlg.h"
-#include "channel/ChooseLineColor.h"
 
 // New, Open, an upload and every screen that rebuilds the grid hand the
 // keys back to it.
@@ -20,11 +17,3 @@ unsigned ChannelFrameView::GetHelpContext() {
 
 bool ChannelFrameView::OnViewCommand(int id) { return view_.OnViewCommand(id); }
 void ChannelFrameView::OnUpdateViewCommand(CmdUI& cmd) { view_.OnUpdateViewCommand(cmd); }
-
-void RegisterChannelScreens(ScreenRegistrar& frame) {
-  frame.RegisterScreen(CKM31View::kVisibleCommand,
-                       [](ScreenRun& run) { run.result = CVisibleDlg::Run(run.frame); });
-  frame.RegisterScreen(CKM31View::kLineColorCommand, [](ScreenRun& run) {
-    run.result = RunLineColorChooser(run.frame, run.customColors);
-  });
-}

@@ -1,10 +1,8 @@
 #pragma once
-// The channel view as the main frame sees it, and the frame's own commands
-// that belong to the view's screens (Visible, Color of line).
+// The channel view as the main frame sees it.
 #include "app/FrameView.h"
 
 class CKM31View;
-class ScreenRegistrar;
 
 class ChannelFrameView : public FrameView {
  public:
@@ -20,6 +18,3 @@ class ChannelFrameView : public FrameView {
  private:
   CKM31View& view_;
 };
-
-// Visible and Color of line as screens of the frame.
-void RegisterChannelScreens(ScreenRegistrar& frame);

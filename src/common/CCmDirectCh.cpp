@@ -1,7 +1,5 @@
 #include "common/CCmDirectCh.h"
 
-#include <cstdio>
-
 #include "common/ChannelEntry.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
@@ -17,28 +15,15 @@ CCmDirectCh::CCmDirectCh(Window* parent)
 
 std::vector<FieldBinding<D>> CCmDirectCh::Rows() {
   std::vector<FieldBinding<D>> rows;
+  // Channel 0 stands for the first channel.
   for (int i = 0; i < D::kEntries; ++i) {
-    FieldBinding<D> row =
-        bind::Value(IDC_DCH_FIRST + i,
-                    FieldRef<D, long>{[i](const D& d) { return long{d.channel[i]}; }, {}}, 1,
-                    kChannelRecords, bind::ParseDecimal, bind::FormatDecimal)
-            .CharClass(CharClass::SignedInt)
-            .MaxLength(3);
-    row.format = [i](const D& d) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%-3d (Group %-2d)", d.channel[i] + 1, d.group[i] + 1);
-      return std::string(text);
-    };
-    // A number of a channel in use; 0 stands for the first channel. Another
-    // number leaves the stored channel; either way the entry counts as a change.
-    row.parse = [i](D& d, const std::string& text) {
-      if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-        d.channel[i] = *n - 1;
-        d.group[i] = GroupOfOrdinal(*n) - 1;
-      }
-      return ParseResult::Accepted;
-    };
-    rows.push_back(std::move(row));
+    rows.push_back(ChannelEntryRow<D>(
+        IDC_DCH_FIRST + i,
+        [i](const D& d) { return ChannelWithGroup(d.channel[i] + 1, d.group[i] + 1); },
+        [i](D& d, int n) {
+          d.channel[i] = n - 1;
+          d.group[i] = GroupOfOrdinal(n) - 1;
+        }));
   }
   return rows;
 }

@@ -1,7 +1,5 @@
 #include "common/CCmEmergency.h"
 
-#include <cstdio>
-
 #include "Inc/ComboLists.h"
 #include "common/ChannelEntry.h"
 #include "model/ChannelTable.h"
@@ -20,12 +18,6 @@ bool Display() { return TheRadioSetup && TheRadioSetup->lcdType != 0; }
 constexpr int kDirect = 1;  // handheld "DIRECT"
 constexpr int kHome = 1;    // mobile "Home"
 constexpr int kCurrent = 2;
-
-std::string ChannelText(int channel, int group) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%-3d (Group %-2d)", channel, group);
-  return text;
-}
 
 // The colour bits as the list shows them: Blue, Green, Red, Aqua, Pink,
 // Yellow, White; -1 (no item) without a bit.
@@ -81,26 +73,22 @@ std::vector<FieldBinding<E>> CCmEmergency::Rows() {
 
   // The direct channel by its ordinal over all groups; the group follows.
   FieldBinding<E> channelNo =
-      bind::Value(IDC_EMG_CHANNEL_NO, Ref<long>{[](const E& e) { return long{e.emgChannel}; }, {}},
-                  1, kChannelRecords, bind::ParseDecimal, bind::FormatDecimal)
-          .MaxLength(3)
+      ChannelEntryRow<E>(
+          IDC_EMG_CHANNEL_NO,
+          [](const E& e) -> std::string {
+            if (Handheld() && !e.emgCurrent && e.emgChannelSel == kDirect)
+              return ChannelWithGroup(e.emgChannel, e.emgGroup);
+            if (!Handheld() && e.emgChannelSel == kHome)
+              return ChannelWithGroup(e.homeChannel, e.homeGroup);
+            return {};
+          },
+          [](E& e, int n) {
+            e.emgChannel = n;
+            e.emgGroup = static_cast<std::uint8_t>(GroupOfOrdinal(n));
+          })
+          .CharClass(CharClass::UnsignedInt)
           .EnabledWhen(
               [](const E& e) { return Handheld() && !e.emgCurrent && e.emgChannelSel == kDirect; });
-  channelNo.format = [](const E& e) -> std::string {
-    if (Handheld() && !e.emgCurrent && e.emgChannelSel == kDirect)
-      return ChannelText(e.emgChannel, e.emgGroup);
-    if (!Handheld() && e.emgChannelSel == kHome) return ChannelText(e.homeChannel, e.homeGroup);
-    return {};
-  };
-  // A channel not in use leaves the stored one; either way the entry counts
-  // as a change.
-  channelNo.parse = [](E& e, const std::string& text) {
-    if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-      e.emgChannel = *n;
-      e.emgGroup = static_cast<std::uint8_t>(GroupOfOrdinal(*n));
-    }
-    return ParseResult::Accepted;
-  };
 
   return {
       bind::List(IDC_EMG_CHANNEL, channelSel, channels),

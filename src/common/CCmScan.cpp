@@ -1,7 +1,5 @@
 #include "common/CCmScan.h"
 
-#include <cstdio>
-
 #include "common/ChannelEntry.h"
 #include "common/CommonLists.h"
 #include "model/ChannelGroups.h"
@@ -11,25 +9,6 @@
 
 namespace {
 using S = ScanData;
-
-// The home channel entry: a channel not in use changes nothing, yet counts
-// as an edit.
-FieldBinding<S> HomeChannelRow() {
-  return bind::Entry<S>(
-      IDC_SCAN_HOME_CHANNEL, CharClass::SignedInt, 3,
-      [](const S& s) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%-3d (Group %-2d)", s.homeChannel, int{s.homeGroup});
-        return std::string(text);
-      },
-      [](S& s, const std::string& text) {
-        if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-          s.homeChannel = *n;
-          s.homeGroup = static_cast<std::uint8_t>(GroupOfOrdinal(*n));
-        }
-        return ParseResult::Accepted;
-      });
-}
 
 std::vector<FieldBinding<S>> Rows() {
   return {
@@ -47,7 +26,13 @@ std::vector<FieldBinding<S>> Rows() {
       bind::Choice(IDC_SCAN_PRI_BEEP, &S::priBeep, VocabItems(VocabDisableEnable)),
       bind::Choice(IDC_SCAN_LIST, &S::scanList, VocabItems(VocabScanList)),
       bind::Choice(IDC_SCAN_DISPLAY, &S::scanDisplay, VocabItems(VocabScanDisplay)),
-      HomeChannelRow(),
+      ChannelEntryRow<S>(
+          IDC_SCAN_HOME_CHANNEL,
+          [](const S& s) { return ChannelWithGroup(s.homeChannel, s.homeGroup); },
+          [](S& s, int n) {
+            s.homeChannel = n;
+            s.homeGroup = static_cast<std::uint8_t>(GroupOfOrdinal(n));
+          }),
   };
 }
 }  // namespace

@@ -27,31 +27,17 @@ FieldBinding<Q> LevelRow(int id, int Q::*level, int Q::*other, bool upper) {
       .EnabledWhen(Enabled);
 }
 
-// A channel that is not there or not in use changes nothing, yet counts as
-// an edit.
-FieldBinding<Q> LedChannelRow() {
-  return bind::Entry<Q>(
-             IDC_SQC_LED_CHANNEL, CharClass::SignedInt, 3,
-             [](const Q& q) {
-               char text[32];
-               std::snprintf(text, sizeof text, "%-3d (Group %-2d)", q.ledChannel + 1,
-                             q.ledGroup + 1);
-               return std::string(text);
-             },
-             [](Q& q, const std::string& text) {
-               if (const std::optional<int> n = UsedChannelOrdinal(text)) {
-                 q.ledChannel = *n - 1;
-                 q.ledGroup = GroupOfOrdinal(*n) - 1;
-               }
-               return ParseResult::Accepted;
-             })
-      .EnabledWhen(Enabled);
-}
-
 std::vector<FieldBinding<Q>> Rows() {
   return {
       bind::List(IDC_SQC_ENABLE, &Q::sqcEnable, DataList({{"Disable", 0}, {"Enable", 1}})),
-      LedChannelRow(),
+      ChannelEntryRow<Q>(
+          IDC_SQC_LED_CHANNEL,
+          [](const Q& q) { return ChannelWithGroup(q.ledChannel + 1, q.ledGroup + 1); },
+          [](Q& q, int n) {
+            q.ledChannel = n - 1;
+            q.ledGroup = GroupOfOrdinal(n) - 1;
+          })
+          .EnabledWhen(Enabled),
       LevelRow(IDC_SQC_AF_UPPER, &Q::afUpper, &Q::afLower, true),
       LevelRow(IDC_SQC_AF_LOWER, &Q::afLower, &Q::afUpper, false),
   };

@@ -1,6 +1,7 @@
 #include "common/ChannelEntry.h"
 
-#include "Inc/FieldBinding.h"
+#include <cstdio>
+
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 
@@ -12,4 +13,10 @@ std::optional<int> UsedChannelOrdinal(const std::string& text) {
   if (!table || n > table->totalChannels || !table->IsUsed(static_cast<int>(n) - 1))
     return std::nullopt;
   return static_cast<int>(n);
+}
+
+std::string ChannelWithGroup(int channel, int group) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%-3d (Group %-2d)", channel, group);
+  return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The screens of the "Common" menu and File New's Model screen, registered
-// with the main frame by command id.
+// The screens and sheets of the "Common" menu and File New's Model screen,
+// registered with the main frame by command id.
 class ScreenRegistrar;
 
 void RegisterCommonScreens(ScreenRegistrar& frame);

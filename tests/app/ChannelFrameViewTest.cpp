@@ -2,6 +2,7 @@
 
 #include "FrameFixture.h"
 #include "app/ChannelFrameView.h"
+#include "app/ChannelScreens.h"
 #include "channel/CKM31View.h"
 #include "platform/Host.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "P25TestEnv.h"
-#include "channel/ChannelScreens.h"
+#include "channel/ChannelSheets.h"
 #include "dialogs/405_p25.h"
 #include "model/KeyAccessors.h"
 #include "platform/CMSFlexGrid.h"

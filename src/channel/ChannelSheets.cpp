@@ -1,4 +1,4 @@
-#include "channel/ChannelScreens.h"
+#include "channel/ChannelSheets.h"
 
 #include "channel/CCellPickDlg.h"
 #include "channel/CGroupSet.h"
