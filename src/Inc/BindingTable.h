@@ -10,6 +10,14 @@
 // written out with real templates and models and built as a test:
 // tests/Inc/BindingTableHowToTest.cpp (HowToScan, HowToPassPage).
 //
+// The table is a member built in the constructor, after its model:
+//   BindingTable<ScanData> fields_{scan_, Rows()};
+// and bound on opening, after the model is loaded: Bind(fields_);
+// fields_.ShowAll(). A list whose items depend on what was loaded reads it
+// when the table fills it (ListSource). An entry with a text form and rule
+// of its own is one bind::Entry row; a screen whose fields take only typed
+// characters calls RefusePaste (all of them, or the ids named).
+//
 // Registration, in the family's Register function (which app/AllScreens.cpp
 // calls for the program and the tests); every kind registered so joins the
 // conformance suite (tests/app/ScreenConformanceTest.cpp):

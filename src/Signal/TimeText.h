@@ -31,15 +31,10 @@ FieldBinding<Model> TimeRow(int ctrlId, FieldRef<Model, int> field,
                             std::function<std::string(int)> show,
                             std::function<int(double)> toUnits,
                             CharClass charClass = CharClass::Decimal, int length = 5) {
-  FieldBinding<Model> row;
-  row.info.ctrlId = ctrlId;
-  row.info.kind = BindKind::Entry;
-  row.info.charClass = charClass;
-  row.info.maxLength = length;
-  row.format = [get = field.get, show](const Model& m) { return show(get(m)); };
-  row.parse = [set = field.set, toUnits](Model& m, const std::string& text) {
-    set(m, toUnits(ReadDecimalText(text)));
-    return ParseResult::Accepted;
-  };
-  return row;
+  return bind::Entry<Model>(
+      ctrlId, charClass, length, [get = field.get, show](const Model& m) { return show(get(m)); },
+      [set = field.set, toUnits](Model& m, const std::string& text) {
+        set(m, toUnits(ReadDecimalText(text)));
+        return ParseResult::Accepted;
+      });
 }

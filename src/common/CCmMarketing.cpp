@@ -49,19 +49,18 @@ bool CCmMarketing::SerialWriteArmed() const {
 }
 
 std::vector<FieldBinding<R>> CCmMarketing::Rows() {
-  FieldBinding<R> serial = bind::Text(IDC_MKT_SERIAL, &R::typeCode, 8)
-                               .CharClass(CharClass::TypeCode)
-                               .EnabledWhen([this](const R&) { return SerialWriteArmed(); });
-  serial.format = [this](const R& r) { return r.FormatCode(serialFocused_ ? 1 : 0); };
-  serial.parse = [](R& r, const std::string& text) {
-    r.typeCode = ParseSerialNumber(text);
-    return ParseResult::Accepted;
-  };
   return {
       bind::Value(IDC_MKT_MARKET_APP, &R::marketApplication, 0, 0xFFFF, LeadingHex, Hex)
           .CharClass(CharClass::Hex)
           .MaxLength(4),
-      std::move(serial),
+      bind::Entry<R>(
+          IDC_MKT_SERIAL, CharClass::TypeCode, 8,
+          [this](const R& r) { return r.FormatCode(serialFocused_ ? 1 : 0); },
+          [](R& r, const std::string& text) {
+            r.typeCode = ParseSerialNumber(text);
+            return ParseResult::Accepted;
+          })
+          .EnabledWhen([this](const R&) { return SerialWriteArmed(); }),
   };
 }
 
