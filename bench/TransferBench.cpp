@@ -113,7 +113,7 @@ struct Bench {
     while (radio->Restarts() < 1 && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (radio->Restarts() != 1) return -1;
-    return (radio->LastFrameNs() - radio->CloneModeSinceNs()) / 1e9;
+    return static_cast<double>(radio->LastFrameNs() - radio->CloneModeSinceNs()) / 1e9;
   }
 };
 
@@ -165,8 +165,9 @@ void Report(benchmark::State& state, const char* name, double seconds, const Vir
       "ratio %.3f; the wire stood idle %.0f times between a byte and its answer, "
       "%.0f us each (%.2f s)\n",
       name, seconds, static_cast<unsigned long long>(radio.BytesOut()), wire, kHandshakeWait,
-      waitNote, seconds / minimum, gaps, gaps > 0 ? radio.ShortIdleNs() / gaps / 1e3 : 0.0,
-      radio.ShortIdleNs() / 1e9);
+      waitNote, seconds / minimum, gaps,
+      gaps > 0 ? static_cast<double>(radio.ShortIdleNs()) / gaps / 1e3 : 0.0,
+      static_cast<double>(radio.ShortIdleNs()) / 1e9);
 }
 
 // The transfers measured, by operation and radio kind.

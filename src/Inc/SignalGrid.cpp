@@ -320,8 +320,7 @@ void SignalGrid::OpenCellEditor(std::string text) {
   CMSFlexGrid& g = *grid_;
   const long column = g.GetCol();
   if (!client_.CanType(entry_, static_cast<int>(column))) return;
-  edit_.MoveWindowPixels(layout_.gridId, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
-                         g.GetCellWidth() / 15 + 2, g.GetCellHeight() / 15 + 2);
+  PlaceOverCurrentCell(edit_, layout_.gridId, g);
   int limit = layout_.editLimit;
   FilterMode mode = layout_.editMode;
   client_.EditorSetup(column, limit, mode);

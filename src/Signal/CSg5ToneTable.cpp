@@ -166,9 +166,7 @@ void CSg5ToneTable::OpenEditor(const std::string& text) {
   CMSFlexGrid& g = *grid_;
   const long row = g.GetRow();
   if (!MayEdit(row)) return;
-  edit_.MoveWindowPixels(IDC_FIVE_TONE_TABLE_GRID, g.GetCellLeft() / 15 - 1,
-                         g.GetCellTop() / 15 - 1, g.GetCellWidth() / 15 + 2,
-                         g.GetCellHeight() / 15 + 2);
+  PlaceOverCurrentCell(edit_, IDC_FIVE_TONE_TABLE_GRID, g);
   const bool tone = row < kPeriodRow;
   edit_.SetLimitText(tone ? 5 : row == kPeriodRow ? 3 : 5);
   edit_.SetMode(tone ? FilterMode::Decimal : FilterMode::ToneDigits);

@@ -11,9 +11,9 @@ struct SwitchRow {
 
 // Each switch is accepted with "/" or "-" and in all lower or all upper case.
 constexpr SwitchRow kSwitches[] = {
-    {"/manu", CommandLine::Switch::Developer},  {"/siriaru", CommandLine::Switch::SerialNumber},
-    {"/ks", CommandLine::Switch::EditionK},     {"/f", CommandLine::Switch::EditionF},
-    {"/f /ks", CommandLine::Switch::EditionFK}, {"/ks /f", CommandLine::Switch::EditionFK},
+    {"/manu", CommandLine::Switch::Developer},    {"/siriaru", CommandLine::Switch::SerialNumber},
+    {"/ks", CommandLine::Switch::EditionKOn},     {"/f", CommandLine::Switch::EditionFOn},
+    {"/f /ks", CommandLine::Switch::EditionFKOn}, {"/ks /f", CommandLine::Switch::EditionFKOn},
 };
 
 std::string Transform(std::string s, char prefix, bool upper) {

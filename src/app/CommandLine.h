@@ -5,7 +5,7 @@
 // one switch; anything else selects nothing.
 class CommandLine {
  public:
-  enum class Switch { None, Developer, SerialNumber, EditionK, EditionF, EditionFK };
+  enum class Switch { None, Developer, SerialNumber, EditionKOn, EditionFOn, EditionFKOn };
 
   // Classifies the command line text (argv after the program, joined with
   // single blanks).

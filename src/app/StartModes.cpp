@@ -38,13 +38,13 @@ void StartModes::ApplyCommandLine(const CommandLine& line) {
     case S::SerialNumber:
       SerialNumberMode = 3;
       break;
-    case S::EditionK:
+    case S::EditionKOn:
       EditionK = 3;
       break;
-    case S::EditionF:
+    case S::EditionFOn:
       EditionF = 3;
       break;
-    case S::EditionFK:
+    case S::EditionFKOn:
       EditionF = 3, EditionK = 3;
       break;
     case S::None:

@@ -105,8 +105,7 @@ void CFileDataDlg::StartEdit(const std::string& text, bool typed) {
   CMSFlexGrid& g = *grid_;
   editRow_ = g.GetRow();
   editCol_ = g.GetCol();
-  edit_.MoveWindowPixels(IDC_FILE_DATA_GRID, g.GetCellLeft() / 15 - 1, g.GetCellTop() / 15 - 1,
-                         g.GetCellWidth() / 15 + 2, g.GetCellHeight() / 15 + 2);
+  PlaceOverCurrentCell(edit_, IDC_FILE_DATA_GRID, g);
   edit_.SetLimitText(2);
   edit_.SetMode(FilterMode::Hex);
   edit_.SetWindowText(text);

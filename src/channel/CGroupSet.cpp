@@ -122,7 +122,7 @@ void CGroupSet::FillScan(int row) {
   const unsigned unit = UnitCode();
   const bool hasChannels = t.groupCounts[g] != 0;
   if (!hasChannels) t.groupScanMode[g] = 0;
-  if ((t.groupScanMode[g] & 1) && unit != 4 && unit != 6) t.groupScanMode[g] &= ~1u;
+  if ((t.groupScanMode[g] & 1) && unit != 4 && unit != 6) t.groupScanMode[g] &= 0xFEu;
   CEnterCombo& list = scans_[row];
   list.ResetContent();
   list.AddString(kScanTexts[0]);

@@ -675,11 +675,11 @@ void CKM31View::OnProductTypeSelChange() {
   if (t == current) return;
   rs.lcdType = current == 0 ? rs.mobileLcdType : rs.handheldLcdType;
   if (current != 0 && t != 0) {
-    rs.productType = t;
+    rs.productType = static_cast<std::uint8_t>(t);
     if (current == 2 && t == 3) AdaptSettingsToProductType3();
     rs.StoreToImage(RadioImage);
   } else {
-    rs.productType = t;
+    rs.productType = static_cast<std::uint8_t>(t);
     if (t != 0)
       AdaptSettingsToHandheld();
     else

@@ -13,9 +13,7 @@
 
 using namespace ckm31view_shared;
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}  // namespace
+namespace {}  // namespace
 
 // --- Keys, mouse and the in-place edit --------------------------------------------
 
@@ -164,11 +162,7 @@ void CKM31View::BeginCellEdit(std::string text, FilterMode mode, int limit) {
   const int c = static_cast<int>(grid_.GetCol());
   std::string modelText;
   if (!t->GetCellText(ch, c, modelText)) return;
-  const long left = grid_.GetCellLeft() / kTwipsPerPixel, top = grid_.GetCellTop() / kTwipsPerPixel;
-  const long width = grid_.GetCellWidth() / kTwipsPerPixel;
-  const long height = grid_.GetCellHeight() / kTwipsPerPixel;
-  edit_.MoveWindowPixels(kGridId, static_cast<int>(left - 1), static_cast<int>(top - 1),
-                         static_cast<int>(width + 2), static_cast<int>(height + 2));
+  PlaceOverCurrentCell(edit_, kGridId, grid_);
   edit_.SetMode(mode);
   edit_.SetLimitText(limit);
   if (c == kColTxFreq && t->records[ch].txOff) text = modelText;

@@ -46,14 +46,14 @@ std::function<std::string(long)> ShownAs(const char* format) {
   return [format](long v) { return Printf(format, v); };
 }
 std::function<std::string(long)> ShownAsMHz(const char* format) {
-  return [format](long units) { return Printf(format, units / kUnitsPerMHz); };
+  return [format](long units) { return Printf(format, static_cast<double>(units) / kUnitsPerMHz); };
 }
 
 // A field in MHz seen by the table in 10 Hz units.
 Ref<long> InUnits(double S::*mhz, std::function<void()> changed) {
   return {[mhz](const S& s) { return static_cast<long>(FreqToUnits(s.*mhz)); },
           [mhz, changed](S& s, long units) {
-            s.*mhz = units / kUnitsPerMHz;
+            s.*mhz = static_cast<double>(units) / kUnitsPerMHz;
             changed();
           }};
 }

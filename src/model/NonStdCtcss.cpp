@@ -91,7 +91,7 @@ std::string NonStdCtcss::ToneTextOf(const std::string& typed) {
     f = 0.0;
   // Tenths counted to the nearest, so 100.3 does not fall to 100.2.
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%5.1f", std::lround(f * 10) / 10.0);
+  std::snprintf(buf, sizeof buf, "%5.1f", static_cast<double>(std::lround(f * 10)) / 10.0);
   return buf;
 }
 

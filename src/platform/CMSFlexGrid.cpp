@@ -536,3 +536,12 @@ void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
     FireSimple(GridEventKind::Scroll);
   }
 }
+
+void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid) {
+  constexpr long kTwipsPerPixel = 15;
+  const auto px = [](long twips, long more) {
+    return static_cast<int>(twips / kTwipsPerPixel + more);
+  };
+  editor.MoveWindowPixels(gridId, px(grid.GetCellLeft(), -1), px(grid.GetCellTop(), -1),
+                          px(grid.GetCellWidth(), 2), px(grid.GetCellHeight(), 2));
+}

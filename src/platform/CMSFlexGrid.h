@@ -145,3 +145,7 @@ class CMSFlexGrid : public Control {
   std::vector<bool> mergeRow_;
   std::vector<bool> mergeCol_;
 };
+
+// An in-cell editor covers the current cell and one pixel round it, so the
+// cell's frame does not show through.
+void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid);

@@ -40,10 +40,10 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
   if (name.scheme() != kScheme) return QTextBrowser::loadResource(type, name);
   auto bytes = chm_.Read(name.path().toStdString());
   if (!bytes) return {};
-  QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  QByteArray content(bytes->data(), static_cast<qsizetype>(bytes->size()));
   if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-    return QString::fromLatin1(data);
-  return data;
+    return QString::fromLatin1(content);
+  return content;
 }
 
 bool HelpViewer::ShowContext(const QString& chmPath, std::uint32_t context, QWidget* owner) {

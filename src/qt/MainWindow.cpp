@@ -215,7 +215,7 @@ void MainWindow::AddPopup(QMenuBar* bar, QMenu* parent, int popup) {
 QAction* MainWindow::MakeItem(int i, QObject* parent) {
   const MenuEntry& e = menu_->entries[i];
   const QString text = QString::fromLatin1(e.text ? e.text : "");
-  const int tab = text.indexOf(QLatin1Char('\t'));
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
   QAction* action = MakeAction(unsigned(e.id), tab < 0 ? text : text.left(tab), parent);
   if (tab >= 0) action->setShortcut(QKeySequence::fromString(text.mid(tab + 1)));
   itemActions_[std::size_t(i)] = action;

@@ -84,7 +84,7 @@ QStringList NameFilters(const std::string& filter) {
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
     QString name = parts[i];
-    int paren = name.indexOf(QLatin1Char('('));
+    const qsizetype paren = name.indexOf(QLatin1Char('('));
     if (paren > 0) name = name.left(paren).trimmed();
     out << QStringLiteral("%1 (%2)").arg(name, patterns);
   }

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"BelowRangeClamped", kDelay, "5", "10", false},
                       EntryCase{"AboveRangeClamped", kDelay, "99", "90", false},
                       EntryCase{"TextCutToItsLength", kName, "ABCDEFGH", "ABCDEF", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(BindingTableTest, EnterAppliesTheFieldAndLeavesTheScreenOpen) {
   screen.InputFocus(kLevel);

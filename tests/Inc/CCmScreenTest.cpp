@@ -63,5 +63,5 @@ TEST_P(RefusedPaste, CtrlVReachesTheFieldOnlyWhereAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefusedPaste, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Refused" : "Allowed"; });
+                         [](const auto& tp) { return tp.param ? "Refused" : "Allowed"; });
 }  // namespace

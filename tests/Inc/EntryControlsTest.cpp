@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"c12_o_at_1", 12, 'o', 1, false}, ClassCase{"c12_letter_at_3", 12, 'A', 3, false},
         ClassCase{"c13_E_at_0", 13, 'E', 0, false}, ClassCase{"c13_E_at_2", 13, 'E', 2, true},
         ClassCase{"c99_any", 99, '!', 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 struct FilterCase {
   const char* name;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"m3_g", 3, 'g', 0}, FilterCase{"m4_blank", 4, ' ', ' '},
                       FilterCase{"m5_blank", 5, ' ', 0}, FilterCase{"m6_A", 6, 'A', 'A'},
                       FilterCase{"m7_any", 7, '!', '!'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 constexpr int kEdit = 3001, kCombo = 3002, kCell = 3003;
 const ControlTemplate kControls[] = {

@@ -61,5 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"StatusTable", ID_STATUS_5TONE, 0},
                       CommandCase{"Decode", ID_FIVE_TONE_DECODE, IDD_FIVE_TONE_DECODE},
                       CommandCase{"Encode", ID_FIVE_TONE_ENCODE, IDD_FIVE_TONE_ENCODE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                &ToneCommon2::ackDecodeTime, 0, "  1 secs"},
                       TimeEdit{"Seconds", IDC_AUTO_TX_TIME_EDIT, "300", &ToneCommon2::autoTxTime,
                                255, "255 secs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FiveToneCommon, ListsStoreTheirItemsAndTheLockoutMovesThePeriodicTimes) {
   Open([&](PropertySheet& sheet, C5ToneGenPage2& page) {
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Availability{"PttCall", IDC_PTT_CALL_CHECK, true, true},
                       Availability{"ResetBeep", IDC_RESET_BEEP_CHECK, true, true},
                       Availability{"AccPort", IDC_ACC_PORT_CHECK_FIRST + 3, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FiveToneCommon, PttCallNeedsAnEncodeEntryMarkedSel) {
   Prepare(0, true, false);

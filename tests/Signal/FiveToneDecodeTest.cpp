@@ -255,5 +255,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeTextCase{"AccOfAMobileSet", 0, 19, 1, 0, "On "},
                       DecodeTextCase{"AccOfAHandheld", 0, 19, 1, 2, "   "},
                       DecodeTextCase{"LastAcc", 0, 22, 1, 0, "Off"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

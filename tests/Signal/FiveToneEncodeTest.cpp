@@ -170,5 +170,5 @@ INSTANTIATE_TEST_SUITE_P(Cells, FiveToneEncodeText,
                                            EncodeTextCase{"OverwriteClear", 0, 6, 1, "-   "},
                                            EncodeTextCase{"TranspondBeepSet", 0, 8, 1, "X    "},
                                            EncodeTextCase{"LastInputDigitClear", 0, 17, 1, "- "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

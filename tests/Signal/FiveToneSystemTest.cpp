@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"StatusMode", 16, [](const ToneSystem& s) { return s.statusMode; }, 2},
         ActionCase{"StatusDigit", 17, [](const ToneSystem& s) { return s.statusDigit; }, 0},
         ActionCase{"Decode3", 20, [](const ToneSystem& s) { return s.decodeOff[2]; }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FiveToneSystem, PickersSetTablesAndTonesAndAnOffRepeaterRefusesThem) {
   listAnswers = {6, 3};

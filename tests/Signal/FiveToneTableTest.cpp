@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"PeriodRowChangesNothing", false, 18, 12, "99", true, nullptr},
                       PasteCase{"UnknownName", false, 1, 12, "CCIR9", false, nullptr},
                       PasteCase{"OwnName", false, 1, 12, "User", false, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FiveToneTable, PastingATableNameCopiesItsTonesAndDecoderWindows) {
   Open([&](CSg5ToneTable& s) {

@@ -106,7 +106,7 @@ const EditCase kEdits[] = {
      1},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, Mdc1200Edit, ::testing::ValuesIn(kEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Mdc1200Screen, OpensOnTheStoredValues) {
   Mdc1200Data m;

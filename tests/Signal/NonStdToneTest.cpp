@@ -200,7 +200,7 @@ TEST_P(NonStdDcsScreen, ModesAndSubCodesAreAHandheldsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NonStdDcsScreen,
                          ::testing::Values(DcsKind{"Mobile", 0}, DcsKind{"Handheld", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 class NonStdDcsHandheld : public NonStdTones {
  protected:

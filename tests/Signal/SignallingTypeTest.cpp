@@ -180,5 +180,5 @@ TEST_P(SignallingType, CancelAfterFiveToneKeepsTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SignallingType,
                          ::testing::Values(Kind{"Mobile", 0}, Kind{"Handheld", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

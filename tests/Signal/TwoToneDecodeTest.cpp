@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"IntervalTen", IDC_BEEP_INTERVAL_EDIT, "10", 4, "10.0 secs"},
                       TimeCase{"IntervalCut", IDC_BEEP_INTERVAL_EDIT, "37.4", 14, "35.0 secs"},
                       TimeCase{"IntervalAbove", IDC_BEEP_INTERVAL_EDIT, "99", 15, "37.5 secs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TwoToneDecode, TheOptionListsStoreTheirIndex) {
   Prepare(2, 1);

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"DelayBelow", IDC_LEAD_IN_DELAY_EDIT, "5", "  10 msecs"},
                       TimeCase{"DelayAbove", IDC_LEAD_OUT_DELAY_EDIT, "9999", "2550 msecs"},
                       TimeCase{"DelayEmpty", IDC_LEAD_OUT_DELAY_EDIT, " ", "  10 msecs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TwoToneEncode, TheTimesReachTheirModels) {
   Prepare();

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"Complement", 8, [](const ToneSystem& s) { return s.compare; }, 1},
         ActionCase{"DecodePair3", 11, [](const ToneSystem& s) { return s.decodeOff[2]; }, 1},
         ActionCase{"DecodePair8", 16, [](const ToneSystem& s) { return s.decodeOff[7]; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TwoToneSystem, ADecodePairWithoutATonecannotBeToggled) {
   Open([&](C2ToneSystem& s) {

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, TwoToneTableEntry,
                                            ToneCase{"DecimalComma", "1000,5", "1000.5", 10005},
                                            ToneCase{"LettersDropped", "9x1y2", "912.0", 9120},
                                            ToneCase{"Plain", "1100", "1100.0", 11000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TwoToneTable, OkDerivesTheDecoderWindowsOfTonesZeroToE) {
   FormatTimings before;

@@ -70,14 +70,14 @@ TEST_P(Classification, CodeOfTheThreeTests) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Classification,
                          ::testing::Combine(::testing::ValuesIn(kClasses), ::testing::Values(0, 2)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Handheld" : "Mobile");
+                         [](const auto& tp) {
+                           return std::string(std::get<0>(tp.param).name) +
+                                  (std::get<1>(tp.param) ? "Handheld" : "Mobile");
                          });
 
 class Recovery : public ::testing::Test {
  protected:
-  explicit Recovery(int pt = 0) : env(pt), pt(pt) {
+  explicit Recovery(int productType = 0) : env(productType), pt(productType) {
     radio = std::make_unique<ImageBytes>(*env.image);
     // Byte 39 keeps the set-up bits of the radio.
     for (int i = 0; i < 39; ++i) (*radio)[i] = static_cast<std::uint8_t>(0x20 + i);
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LotCase{"FiveBelowGoesOn", 5, "Lot Number NG!", IDOK, true},
                       LotCase{"FifteenBelowAsked", 15, "Do you continue", IDYES, true},
                       LotCase{"FifteenBelowDeclined", 15, "Do you continue", IDNO, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ReferenceFrequencies, ByKindAndBand) {
   AlignEnv env(3, 3);

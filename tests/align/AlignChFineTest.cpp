@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"CtcssMobile", 0, 1, 0, "CTCSS Dev", true, true, 51},
                       RowCase{"DcsMobile", 0, 2, 0, "DCS Dev", true, true, 255},
                       RowCase{"DcsHandheld", 2, 2, 0, "DCS Dev", true, true, 51}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // The modulation balance ends with command 0x39 before the transmitter goes
 // off; a DCS channel also stops its DCS modulation.

@@ -229,5 +229,5 @@ INSTANTIATE_TEST_SUITE_P(
                                      IDC_SUB_BAND_RX_START,
                                      {kSubRx, kSubRx, kSubRx}},
                       AlignScreenRow{"FineSlider", kChFine, IDC_FINE_START, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

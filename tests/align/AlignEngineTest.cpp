@@ -100,7 +100,7 @@ TEST_P(AlignStartTest, InstallsTheTestChannelsAndRestoreBringsTheUsersBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AlignStartTest, ::testing::Values(0, 2),
-                         [](const auto& info) { return info.param ? "Handheld" : "Mobile"; });
+                         [](const auto& tp) { return tp.param ? "Handheld" : "Mobile"; });
 
 class AlignLoadStoreTest : public ::testing::TestWithParam<int> {};
 
@@ -144,7 +144,7 @@ TEST_P(AlignLoadStoreTest, StoredValuesReachTheirBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AlignLoadStoreTest, ::testing::Values(0, 2),
-                         [](const auto& info) { return info.param ? "Handheld" : "Mobile"; });
+                         [](const auto& tp) { return tp.param ? "Handheld" : "Mobile"; });
 
 TEST(AlignLoad, TestPointsAndVcoLinesFromTheTestChannels) {
   AlignEnv env;
@@ -230,7 +230,7 @@ TEST_P(AlignTextTest, ErrorWhenNoChannelWasFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Getters, AlignTextTest, ::testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(AlignTexts, Formats) {
   AlignEnv env;
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FineCase{"CtcssWide", 1, 0, 1, 25, 5},
                       FineCase{"CtcssNarrow", 0, 0, 1, 15, 5}, FineCase{"DcsWide", 1, 0, 2, 20, 4},
                       FineCase{"DcsNarrow", 0, 0, 2, 10, -2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(AlignFine, ValuesAreClampedToAByte) {
   AlignEnv env;
@@ -379,7 +379,7 @@ TEST_P(AlignMerge, RecordsAfterTheAllottedChannelsComeFromTheDefaultFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AlignMerge, ::testing::Values(0, 2),
-                         [](const auto& info) { return info.param ? "Handheld" : "Mobile"; });
+                         [](const auto& tp) { return tp.param ? "Handheld" : "Mobile"; });
 
 TEST(AlignDeviationRatios, TableOverTheDeviationLine) {
   AlignEnv env;

@@ -203,7 +203,7 @@ TEST_P(AlignPagesByKind, DcsSliderRangeFollowsTheRadioKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AlignPagesByKind,
                          ::testing::Values(KindCase{"Mobile", 0, false},
                                            KindCase{"Handheld", 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // The "Sub Band" page follows the main band and the unit's kind; it is
 // there only for a radio with the unit.
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SubBandCase{"VhfWhateverTheUnit", 0, 1, 1, "VHF 134-174MHz", 0, 28, true},
                       SubBandCase{"Uhf450Mobile", 0, 0, 1, "UHF 450-512MHz", 0, 28, true},
                       SubBandCase{"Uhf380Handheld", 2, 0, 2, "UHF 380-450MHz", 1, 31, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(AlignPages, NoSubBandPageWithoutTheUnit) {
   fsetSubBandUnit(env.Img(), 0);

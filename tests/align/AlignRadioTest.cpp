@@ -376,7 +376,7 @@ TEST_P(DeviationStoreOnRadio, RebuiltTablesKeepTheSideOfEachEntry) {
 INSTANTIATE_TEST_SUITE_P(Sides, DeviationStoreOnRadio,
                          ::testing::Values(DeviationSide{"NegativeBelowTheCentre", -1},
                                            DeviationSide{"PositiveBelowTheCentre", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // The "Sub Band" page's Starts against the radio (a mobile set with the
 // sub-band unit on band 0: the 450-512 MHz unit, set 0, test channels 28-30).

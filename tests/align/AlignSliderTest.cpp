@@ -105,5 +105,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlignSliderTyping,
                          ::testing::Values(TypedCase{"AboveWideMaximum", "300", 255, "255", 255},
                                            TypedCase{"AboveNarrowMaximum", "300", 51, " 51", 51},
                                            TypedCase{"InRange", "77", 255, " 77", 77}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -53,7 +53,7 @@ TEST_P(VcoSearch, ConvergesOnTheScriptedCrossing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VcoSearch, ::testing::ValuesIn(kVcoCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Tuning, VcoSettlesUpToFourReadsAndOneMore) {
   port.lockLevel = [](int) { return 10; };
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiveCase{"MicGain", 200, 17, 9, "SendCmd3B 0 15 9", 0},
                       LiveCase{"SeqToneDev", 200, 18, 9, "SendCmd3B 0 9 0", 0},
                       LiveCase{"NoLiveCommand", 200, 19, 9, "", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Tuning, LiveValuesOfModulationAnswerZeroEvenWhenRefused) {
   port.failing.insert("SetDacQuad");
@@ -543,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"AlreadyInCloneMode", kTestMode, {0x40}, 0, -1, false},
         ModeCase{"NeverAnswers", kTestMode, {}, 0, -1, false},
         ModeCase{"AnswerCannotBeSent", kTestMode, {0x50}, 0, kTestMode, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Tuning, ModeChangeStopsWhenTheSpeedCannotBeSet) {
   port.failing.insert("SetPortBaud");

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSlopeTest,
                                            SlopeCase{"SmallNegativeStays", 0, 1, 1, 0, 100, -100},
                                            SlopeCase{"CappedAt255", 0, 1, 0, 9, 255, 255},
                                            SlopeCase{"HalfRoundsAway", 0, 200, 0, 3, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(LineValue, BothSidesScaleAndClamp) {
   EXPECT_EQ(LineValue(1540, 100, 10, 10, 1440, 1.0), 90);

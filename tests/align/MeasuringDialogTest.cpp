@@ -191,5 +191,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeasureAverage,
                                                        10},
                                            AverageCase{"NoAnswer", Samples(20, 0), 0},
                                            AverageCase{"Truncates", Samples(17, 5, {6, 6, 0}), 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -38,8 +38,8 @@ TEST_P(ReferenceFiles, StartInstallsTheTestChannelsOfTheRadiosBand) {
 
 INSTANTIATE_TEST_SUITE_P(KindsAndBands, ReferenceFiles,
                          ::testing::Combine(::testing::Values(0, 2), ::testing::Range(0, 4)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param) ? "Handheld" : "Mobile") +
-                                  "Band" + std::to_string(std::get<1>(info.param));
+                         [](const auto& tp) {
+                           return std::string(std::get<0>(tp.param) ? "Handheld" : "Mobile") +
+                                  "Band" + std::to_string(std::get<1>(tp.param));
                          });
 }  // namespace

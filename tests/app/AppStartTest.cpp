@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                           std::filesystem::resize_file(p, 1ull << 30);
                         },
                         37}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // Only the program's own leftovers go; a user's files with like names stay.
 TEST_F(AppStart, TheStartRemovesWhatInterruptedSavesLeft) {
@@ -294,4 +294,4 @@ INSTANTIATE_TEST_SUITE_P(
                            "Too many levels of symbolic links"},
         UnwritableSettings{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
                            "not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });

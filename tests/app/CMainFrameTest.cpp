@@ -79,7 +79,7 @@ TEST_P(CommandMasks, EnableExactlyTheTablesCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourVariants, CommandMasks, ::testing::ValuesIn(kMaskRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FrameTest, SpecialEnablingRules) {
   RegisterAll();
@@ -210,7 +210,7 @@ TEST_P(DisabledCommands, SayWhyInTheStatusBar) {
   EXPECT_EQ(mainFrame.StatusText(0), d.prompt);
 }
 INSTANTIATE_TEST_SUITE_P(Rules, DisabledCommands, ::testing::ValuesIn(kDisabled),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 namespace {
 struct AfterStep {
@@ -255,7 +255,7 @@ TEST_P(ScreenCommands, RefreshTheViewAsTheCommandSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterSteps, ScreenCommands, ::testing::ValuesIn(kAfterSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FrameTest, ScreensWorkOnTheStoredModelAndTheFrameDecodesTheirChanges) {
   MakeModel(2);

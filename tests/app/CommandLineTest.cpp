@@ -28,25 +28,25 @@ const Row kRows[] = {
     {"siriaru_dash", "-siriaru", S::SerialNumber, false},
     {"SIRIARU_dash", "-SIRIARU", S::SerialNumber, false},
     {"siriaru_mixed", "-SiriarU", S::None, false},
-    {"ks_slash", "/ks", S::EditionK, false},
-    {"KS_slash", "/KS", S::EditionK, false},
-    {"ks_dash", "-ks", S::EditionK, false},
-    {"KS_dash", "-KS", S::EditionK, false},
+    {"ks_slash", "/ks", S::EditionKOn, false},
+    {"KS_slash", "/KS", S::EditionKOn, false},
+    {"ks_dash", "-ks", S::EditionKOn, false},
+    {"KS_dash", "-KS", S::EditionKOn, false},
     {"ks_leading_blank", " /ks", S::None, false},
     {"ks_trailing_blank", "/ks ", S::None, false},
     {"Ks_mixed", "/Ks", S::None, false},
-    {"f_slash", "/f", S::EditionF, false},
-    {"F_slash", "/F", S::EditionF, false},
-    {"f_dash", "-f", S::EditionF, false},
-    {"F_dash", "-F", S::EditionF, false},
-    {"f_ks_slash", "/f /ks", S::EditionFK, false},
-    {"F_KS_slash", "/F /KS", S::EditionFK, false},
-    {"ks_f_slash", "/ks /f", S::EditionFK, false},
-    {"KS_F_slash", "/KS /F", S::EditionFK, false},
-    {"f_ks_dash", "-f -ks", S::EditionFK, false},
-    {"F_KS_dash", "-F -KS", S::EditionFK, false},
-    {"ks_f_dash", "-ks -f", S::EditionFK, false},
-    {"KS_F_dash", "-KS -F", S::EditionFK, false},
+    {"f_slash", "/f", S::EditionFOn, false},
+    {"F_slash", "/F", S::EditionFOn, false},
+    {"f_dash", "-f", S::EditionFOn, false},
+    {"F_dash", "-F", S::EditionFOn, false},
+    {"f_ks_slash", "/f /ks", S::EditionFKOn, false},
+    {"F_KS_slash", "/F /KS", S::EditionFKOn, false},
+    {"ks_f_slash", "/ks /f", S::EditionFKOn, false},
+    {"KS_F_slash", "/KS /F", S::EditionFKOn, false},
+    {"f_ks_dash", "-f -ks", S::EditionFKOn, false},
+    {"F_KS_dash", "-F -KS", S::EditionFKOn, false},
+    {"ks_f_dash", "-ks -f", S::EditionFKOn, false},
+    {"KS_F_dash", "-KS -F", S::EditionFKOn, false},
     {"f_ks_mixed_prefix", "/f -ks", S::None, false},
     {"f_ks_mixed_case", "/f /KS", S::None, false},
     {"f_ks_two_blanks", "/f  /ks", S::None, false},
@@ -69,7 +69,7 @@ TEST_P(CommandLineTable, Classifies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTable, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(CommandLine, JoinsArgumentsWithSingleBlanks) {
   const char* argv[] = {"KM31Win", "/f", "/ks"};
@@ -126,7 +126,7 @@ TEST_P(StartGate, ConfirmsRequestedModes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartGate, ::testing::ValuesIn(kGateRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(StartGate, EmptyConfiguredCodeNeverMatches) {
   StartModes::ApplyCommandLine(CommandLine::Classify("/manu"));

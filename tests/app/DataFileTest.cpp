@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"image_without_trailer", RandomBytes(34432), kShort},
                       BadFile{"part_of_the_trailer", RandomBytes(34455), kShort},
                       BadFile{"random_size", RandomBytes(20001), kShort}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // A whole image whose trailer cannot be right: the image is opened as it is,
 // each impossible trailer value replaced by the default of the image's band.
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrailerCase{"low_beyond_a_gigahertz_uhf_a",
                                   BandFile(1, 8, {0x01, 0xE1, 0xF5, 0x05}),
                                   {1.5, 40000000, 17800000, 45000000, 52000000}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(DataFile, ALongerFileIsReadAsFarAsItsTrailer) {
   TempDir dir;

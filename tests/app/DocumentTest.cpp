@@ -76,7 +76,7 @@ TEST_P(NewFromBuiltIn, DecodesToTheFactoryDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, NewFromBuiltIn, ::testing::ValuesIn(AllKindsAndBands()),
-                         [](const auto& info) { return KindBandName(info.param); });
+                         [](const auto& tp) { return KindBandName(tp.param); });
 
 TEST_F(DocumentTest, ADefaultFileBesideTheProgramIsUsed) {
   // Make a handheld UHF D default file with a mark of its own.

@@ -17,10 +17,10 @@ TEST_F(FrameTest, ExportToCsvIsEnabledAndWritesTheStoredModel) {
   RegisterShellScreens(mainFrame);
   EXPECT_TRUE(Update(ID_EXPORT_CSV).enabled);
   TheRadioSetup->squelchDelay = 7;  // held by the model, not yet stored
-  TempDir dir;
-  host.ExpectFileDialog(dir.File("export"));
+  TempDir folder;
+  host.ExpectFileDialog(folder.File("export"));
   mainFrame.OnCommand(ID_EXPORT_CSV, 0);
-  std::ifstream in(dir.File("export.csv"), std::ios::binary);
+  std::ifstream in(folder.File("export.csv"), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // The separator is the user's locale's: one character either way.
   const std::size_t row = text.find("\"SQ Delay\"");

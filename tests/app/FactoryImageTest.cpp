@@ -65,7 +65,7 @@ TEST_P(FactoryImageTest, DecodesToTheModelDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FactoryImageTest, ::testing::ValuesIn(AllKindsAndBands()),
-                         [](const auto& info) { return KindBandName(info.param); });
+                         [](const auto& tp) { return KindBandName(tp.param); });
 
 TEST(FactoryImage, NoBandGivesTheMobileVhfImage) {
   ImageBytes a, b;

@@ -238,7 +238,7 @@ TEST_P(RecoveryKeepsTheMarker, OfTheRadio) {
 INSTANTIATE_TEST_SUITE_P(Cases, RecoveryKeepsTheMarker,
                          ::testing::Values(MarkerRow{"WorkingDataDamaged", false},
                                            MarkerRow{"WorkingDataAndFlashHeaderDamaged", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // The radio's flash block 0 is replaced by the one of a saved data file.
 TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
@@ -315,4 +315,4 @@ TEST_P(RadioDecline, WritesNothingAndRestartsTheRadio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stopped, RadioDecline, ::testing::ValuesIn(kDeclines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });

@@ -153,7 +153,7 @@ TEST_P(RadioSequences, TakeTheirStepsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RadioMenu, RadioSequences, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FrameTest, AlignmentRestoresTheBandValues) {
   MakeModel(2);
@@ -207,7 +207,7 @@ TEST_P(DownloadEnd, RestoresTheImageFromTheBackup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Download, DownloadEnd, ::testing::ValuesIn(kDownloadRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FrameTest, ARefusedDownloadQuestionCreatesNothing) {
   MakeModel(2);
@@ -252,14 +252,14 @@ TEST_F(FrameTest, MergeLaysTheAllottedRecordsAndTheTailOverTheDefaultFile) {
   const std::string defaultPath = DataFolders::WritablePath(DefaultFileName(kKindHandheld, 0));
   ASSERT_TRUE(ReadDataFile(defaultPath, defaults.data(), trailer));
 
-  const std::vector<std::uint8_t> radio = RadioWithChannels(37);
-  std::memcpy(RadioImage, radio.data(), kImageSize);
+  const std::vector<std::uint8_t> uploadedImage = RadioWithChannels(37);
+  std::memcpy(RadioImage, uploadedImage.data(), kImageSize);
   mainFrame.MergeUploadedImage();
 
   const int radioEnd = kPageSize * (26 + 16);  // records 0 to 41
   for (int i = 0; i < kImageSize; ++i) {
     const bool fromRadio = i < radioEnd || (i >= 29184 && i < 34304);
-    const std::uint8_t expected = fromRadio ? radio[static_cast<size_t>(i)] : defaults[i];
+    const std::uint8_t expected = fromRadio ? uploadedImage[static_cast<size_t>(i)] : defaults[i];
     ASSERT_EQ(RadioImage[i], expected) << "byte " << i;
   }
 }

@@ -132,7 +132,7 @@ TEST_P(ResaveFileTest, RecordsNoGroupUsesKeepTheirBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ResaveFileTest, ::testing::ValuesIn(kResaveFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // Every built-in image, as New makes it for each band, product type and LCD
 // type: saving it, opening and saving again writes the same bytes.

@@ -204,5 +204,5 @@ TEST_P(ScreenConformance, CancelLeavesTheImageAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ScreenConformance, ::testing::ValuesIn(SettingsScreenKinds()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 }  // namespace

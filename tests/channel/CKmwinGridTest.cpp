@@ -68,5 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckCellTest,
                                            CheckCase{"UnprogrammedSet", 1, 0, 1, 193, " "},
                                            CheckCase{"Unset", 0, 1, 1, 0, "-"},
                                            CheckCase{"Hidden", 1, 1, 0, 0, " "}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 }  // namespace

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const ChannelData& c) { return c.rxFreq == 14601250; }, true},
         PasteCase{"BlockTextRefused", kColLockOut, "BC\tBT\rBT",
                   [](const ChannelData& c) { return c.lockOut == 1; }, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return tp.param.name; });
 }  // namespace
 
 namespace {
@@ -185,5 +185,5 @@ TEST_P(PriorityCopyTest, MovesOnlyWithThePriorityChannel) {
 INSTANTIATE_TEST_SUITE_P(Sources, PriorityCopyTest,
                          ::testing::Values(PriorityCase{"FromThePriorityChannel", 2, 9},
                                            PriorityCase{"FromAnotherKeepsIt", 4, 3}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 }  // namespace

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"TgidHex", kColTgid, "ab1", "0AB1"},
                       TypedCase{"NacClamped", kColTxNac, "F7E", "293"},
                       TypedCase{"Tag", kColTag, "ROOF", "\xA0ROOF\xA0"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return tp.param.name; });
 
 TEST_F(EditTest, GreyCellsAndUnprogrammedRowsDoNotEdit) {
   Open();

@@ -39,8 +39,8 @@ TEST_P(ModelTextTest, EveryShownCellShowsTheModelText) {
   ExpectModelTexts(*view, Table());
 }
 
-INSTANTIATE_TEST_SUITE_P(Radios, ModelTextTest, ::testing::Values(0, 2, 3), [](const auto& info) {
-  return info.param == 0 ? "Mobile" : "Handheld" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Radios, ModelTextTest, ::testing::Values(0, 2, 3), [](const auto& tp) {
+  return tp.param == 0 ? "Mobile" : "Handheld" + std::to_string(tp.param);
 });
 
 struct CellCase {
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ToneTableWithoutTones", 1, kColToneTable,
                  [](ChannelData& c) { c.rxToneKind = c.txToneKind = 0; }, "-"},
         CellCase{"ScanBoth", 1, kColScan, [](ChannelData& c) { c.flags = 0x31; }, "B"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return tp.param.name; });
 
 TEST_F(ViewTest, GroupWithOneChannelHasThreeRows) {
   Table().SetGroup(3);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kColP25RxMode, kColRxNac, kColP25Squelch, kColP25Monitor, kColP25TxMode,
                    kColTxNac, kColTgid, kColP25Paging, kColOtar, kColSln, kColEncType},
                   9}),  // showing P25 hides LCHK and Emp
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return tp.param.name; });
 
 TEST_F(ViewTest, HiddenTextColumnsKeepOnlyTheirFrequencyTexts) {
   ItemVisible[kItemFrequency] = 0;

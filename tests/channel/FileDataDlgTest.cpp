@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FileDataLabels,
                                            LabelCase{"HandheldLastWord", 2, 127, "003f0h"},
                                            LabelCase{"HandheldFlashStart", 2, 129, "38000h"},
                                            LabelCase{"HandheldLastRow", 2, 2152, "3fe70h"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(FileDataBytes, EditorTextsGiveTheirByte) {
   const std::pair<const char*, int> cases[] = {{"07", 0x07}, {"7", 0x07}, {"ab", 0xAB},

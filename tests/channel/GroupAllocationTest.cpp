@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Emptied", 1, "0", CountCommit::Taken, 0, 60},
                       CountCase{"NoNumberIsZero", 2, "x", CountCommit::Taken, 0, 70},
                       CountCase{"Negative", 2, "-5", CountCommit::Taken, 0, 70}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SmallTable, CountThatDoesNotFitKeepsTheOldOne) {
   t.groupCounts[3] = 35;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Shifts, PriorityShift,
                                            ShiftCase{"NoPriorityStaysNone", 8, 0, 0},
                                            ShiftCase{"Unchanged", 10, 20, 20},
                                            ShiftCase{"BeyondTheGroup", 10, 21, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SmallTable, LastGroupOfAPageMovesTheOtherPagesPriorities) {
   const std::uint8_t saved[16] = {10, 20, 30};

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Range, SlnEntry,
                                            SlnCase{"ZeroIsBlank", "0", true, 0},
                                            SlnCase{"AboveTop", "5000", false, 77},
                                            SlnCase{"FourDigitsAbove", "9999", false, 77}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SlnAliasPage, OkWritesNumbersAndPaddedAliasesInTheRadioCharacterSet) {
   FillPattern();

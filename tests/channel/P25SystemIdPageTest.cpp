@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Collision{"DecodingMayEqualSource", kKillId, "123456", 0x123456},
                       Collision{"DecodingMayEqualSid", kReviveId, "20", 0x20},
                       Collision{"ZeroDecodingTwice", kStunId, "0", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SystemIdPage, OutsideEditionKOnlySourceAndListsAreShown) {
   Open(0, 0);

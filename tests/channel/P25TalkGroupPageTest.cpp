@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, TalkGroupPicker,
                                            PickCase{"Disable", 0, 0, 0, "Disable"},
                                            PickCase{"Fifteen", 15, 15, 0, "15"},
                                            PickCase{"Cancelled", -1, 1, 1, "Global"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TalkGroupPage, ArrowKeysStopAtTheEdges) {
   Open();

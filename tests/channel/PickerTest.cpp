@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"ScanMode", kColScan, 0, 2, "Scan Mode", 2, 3, 3},
                       ListCase{"PagingGroup", CCellPickDlg::kP25PagingGroup, 0, 16,
                                "P25 Paging Group", 16, 16, 16}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return tp.param.name; });
 
 class HandheldPickerTest : public ViewTest {
  protected:
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Radios, VisibleBoxesTest,
                                            BoxCase{"HandheldZcu12", 2, 1, 1, 0, {19, 20}},
                                            BoxCase{"NotDeveloper", 0, 2, 0, 0, {5, 19}},
                                            BoxCase{"AniMdc1200", 0, 2, 1, 1, {5, 10}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 
 TEST_F(PickerTest, VisibleDialogOkStoresEnterTogglesCancelKeeps) {
   Open();

@@ -56,7 +56,7 @@ TEST_P(ViewLayout, StretchesBoxesAndGridAndSpreadsTheSummary) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ViewLayout,
                          ::testing::Values(ViewSize{"Size800x600", 800, 600},
                                            ViewSize{"Size1200x700", 1200, 700}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ViewTest, SizeOfAHiddenViewMovesNothing) {
   Open();

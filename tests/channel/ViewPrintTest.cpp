@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"TwoToThree", 2, 3, {"page 2", "page 3"}},
                     RangeCase{"ToPastTheEnd", 4, 9, {"page 4", "page 5"}},
                     RangeCase{"FromPastTheEnd", 6, 9, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ViewPrint, PreviewEndsWithTheViewLaidOutAgain) {
   OpenWithReport(2);

@@ -58,7 +58,7 @@ const DirectEntry kDirectEntries[] = {
     {"Negative", 2, "-3", -1},        {"FarBeyond", 0, "999", -1},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, DirectChEntries, ::testing::ValuesIn(kDirectEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(DirectChScreen, ShowsTheChannelAndItsGroup) {
   NewDocument(0, 0, 1);
@@ -101,5 +101,5 @@ const DirectPrompt kDirectPrompts[] = {
     {"WithoutDisplay", {0, 0, 0}, "Direct CH No#3(1 - 8)"},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, DirectChPrompts, ::testing::ValuesIn(kDirectPrompts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -87,7 +87,7 @@ const PortEdit kPortEdits[] = {
     {"Output5DirectCh1", Output(5), "Direct CH1", [](P& p) { p.outputs[4] = 14; }},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, DsubPortEdits, ::testing::ValuesIn(kPortEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(DsubSheet, AnInputTakesItsLineFromTheOutputAndItsFunctionFromTheOtherInputs) {
   RunDsub([](Window& sheet, Window& port, Window&) {
@@ -137,7 +137,7 @@ const PortOffer kPortOffers[] = {
     {"NoFiveToneAccIn2Tone", 1, 1, Output(1), "5-Tone ACC1", false},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, DsubPortOffers, ::testing::ValuesIn(kPortOffers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- The channel switch table ---------------------------------------------------
 

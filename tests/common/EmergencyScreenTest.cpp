@@ -126,7 +126,7 @@ const EmergencyEdit kEmergencyEdits[] = {
     {"SilentOn", kHandheld, {{IDC_EMG_SILENT, "On"}}, [](E& e) { e.emgSilent = 1; }},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, EmergencyEdits, ::testing::ValuesIn(kEmergencyEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Enabling by radio kind and display -------------------------------------
 
@@ -172,7 +172,7 @@ const EmergencyEnabling kEmergencyEnablings[] = {
       IDC_EMG_RX_FLASH, IDC_EMG_CHANNEL_NO}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, EmergencyEnablings, ::testing::ValuesIn(kEmergencyEnablings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(EmergencyScreen, DirectAndLedEnableTheirDependentFieldsOnAHandheld) {
   NewDocument(0, 2, 1);
@@ -240,7 +240,7 @@ const ChannelEntry kChannelEntries[] = {
     {"NotInUse", "17", false},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, EmergencyChannelEntries, ::testing::ValuesIn(kChannelEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(EmergencyScreen, LedColourBitsSelectTheirItem) {
   NewDocument(0, 2, 1);

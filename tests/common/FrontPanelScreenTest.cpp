@@ -68,7 +68,7 @@ const FrontPanelEdit kFrontPanelEdits[] = {
     {"KeyHold650", kHandheldLcd, IDC_FP_KEY_HOLD, "650 msecs", [](K& k) { k.keyHoldTime = 3; }},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FrontPanelEdits, ::testing::ValuesIn(kFrontPanelEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Which rows can be used, by radio kind and display ----------------------
 
@@ -106,7 +106,7 @@ const FrontPanelEnabling kFrontPanelEnablings[] = {
     {"HandheldWithoutDisplay", {0, 3, 0}, 0x3E, 0xFE},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, FrontPanelEnablings, ::testing::ValuesIn(kFrontPanelEnablings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- What the lists offer ---------------------------------------------------
 
@@ -156,7 +156,7 @@ const LedOffer kLedOffers[] = {
     {"NoNoiseBlankerOnVhf", 0, 0, "NB", false},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, FrontPanelLedOffers, ::testing::ValuesIn(kLedOffers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(FrontPanelScreen, AGroupKeyLeavesOnlyChannelForTheRotarySwitch) {
   NewDocument(0, 2, 1);

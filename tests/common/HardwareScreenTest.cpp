@@ -124,7 +124,7 @@ const EditCase kEdits[] = {
     {"SubSqlDelay", {IDC_HW_SUB_SQL_DELAY, -1, "999"}, [](RadioSetup& r) { r.subSqlDelay = 255; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEdit, ::testing::ValuesIn(kEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Entry fields: what is shown after applying, refusals -----------------
 
@@ -168,7 +168,7 @@ const EntryCase kEntries[] = {
     {"SubSqlDelay", IDC_HW_SUB_SQL_DELAY, "12", "12  msec", false},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(HardwareScreen, LimitsReachTheGlobalsOnlyByOk) {
   H screen(nullptr, &doc);
@@ -244,10 +244,10 @@ const ComboCase kNewModels[] = {
     {"DisplayNone", IDC_HW_DISPLAY_TYPE, 0, false, 0, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Combos, HardwareNewModel, ::testing::ValuesIn(kNewModels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 // The band and product type ask first (the display type is not asked).
 INSTANTIATE_TEST_SUITE_P(Combos, HardwareDeclined, ::testing::ValuesIn(kNewModels, kNewModels + 4),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(HardwareScreen, BandChangeSetsTheBandDefaultsAndTheUhfSpacingList) {
   host.ExpectMessageBox(IDYES, "Change frequency band?");
@@ -421,5 +421,5 @@ const CommandCase kCommands[] = {
     {"BandCancelled", {{IDC_HW_BAND, 1, ""}}, false, 1, kNone},
 };
 INSTANTIATE_TEST_SUITE_P(Frame, HardwareCommand, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -76,7 +76,7 @@ const VariantCase kVariants[] = {
     {"MobileWithoutKeypadMic", kMobileNoKeypad, IDD_KEY_FUNCTION4},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFunctionVariants, ::testing::ValuesIn(kVariants),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Opening changes nothing but the hidden rows ---------------------------
 
@@ -190,7 +190,7 @@ const KeyEdit kKeyEdits[] = {
      [](K& k) { k.mobileKeys[2] = 31; }},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFunctionEdits, ::testing::ValuesIn(kKeyEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- A function taken by one key leaves the others ---------------------------
 
@@ -290,7 +290,7 @@ const KeyRows kKeyRows[] = {
     {"MobileWithoutKeypadMic", kMobileNoKeypad, IDD_KEY_FUNCTION4, IDC_KF4_FIRST, 3, {}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFunctionRows, ::testing::ValuesIn(kKeyRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- The rules of the lists ----------------------------------------------------
 
@@ -347,5 +347,5 @@ const RuleCase kRules[] = {
     {"NeverKeyLock", C::Keypad2, 8, 34, kNone, false},
 };
 INSTANTIATE_TEST_SUITE_P(Codes, KeyFunctionRulesTest, ::testing::ValuesIn(kRules),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -102,7 +102,7 @@ const MarketingEdit kMarketingEdits[] = {
     {"SerialNumberWhole", true, IDC_MKT_SERIAL, "3Q123456", [](R& r) { r.typeCode = "3Q123456"; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, MarketingEdits, ::testing::ValuesIn(kMarketingEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MarketingScreen, AnEmptyMarketApplicationStoresZero) {
   const auto before = Image();

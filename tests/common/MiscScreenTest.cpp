@@ -76,7 +76,7 @@ const MiscCase kMiscEdits[] = {
     {"LedOff15Is2", {Enter(IDC_MISC_LED_OFF, "15")}, [](OptionData& o) { o.userLedOff = 2; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, MiscEdit, ::testing::ValuesIn(kMiscEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 struct SplitCase {
   const char* name;
@@ -107,7 +107,7 @@ const SplitCase kSplits[] = {
     {"Plus5", "+5", 5.0, "5.0   MHz"},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, DefaultSplit, ::testing::ValuesIn(kSplits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MiscScreen, LedTimesAreShownInMilliseconds) {
   CCmMisc screen;
@@ -166,7 +166,7 @@ const LchkCase kLchk[] = {
     {"BackToTrxStillCleans", {1, 0}, {1, 0, 0, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, LchkCleanUp, ::testing::ValuesIn(kLchk),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 struct MiscEnableCase {
   const char* name;
@@ -208,7 +208,7 @@ const MiscEnableCase kMiscEnabling[] = {
      {IDC_MISC_NOISE_CANCEL, IDC_MISC_NOISE_CANCEL_LABEL, IDC_MISC_EXTERNAL_PTT}},
 };
 INSTANTIATE_TEST_SUITE_P(Radios, MiscEnabling, ::testing::ValuesIn(kMiscEnabling),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MiscScreen, CommandRebuildsTheViewWithoutDecoding) {
   RunCommand(ID_MISC, IDD_MISC, [](Window& w) { PressCancel(w); });

@@ -51,7 +51,7 @@ const OptionCase kOptionEdits[] = {
     {"KeypadMicDisable", Pick(IDC_OPT_KEYPAD_MIC, 1), [](OptionUnitData& u) { u.keypadMic = 1; }},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, OptionEdit, ::testing::ValuesIn(kOptionEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 struct OptionEnableCase {
   const char* name;
@@ -110,7 +110,7 @@ const OptionEnableCase kOptionEnabling[] = {
      {"Disable", "Enable "}},
 };
 INSTANTIATE_TEST_SUITE_P(Radios, OptionEnabling, ::testing::ValuesIn(kOptionEnabling),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(OptionScreen, OtherListsLeaveTheChannelsAsTheyWere) {
   RunCommand(ID_OPTION, IDD_OPTION, [](Window& w) {
@@ -180,7 +180,7 @@ const SubBandCase kSubBand[] = {
     {"LowUhf", 2, "450.00000", " "},
 };
 INSTANTIATE_TEST_SUITE_P(Units, SubBandChange, ::testing::ValuesIn(kSubBand),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SubBandChange, CancelKeepsTheChannelsAndTheGroup) {
   TheChannelTable->currentGroup = 1;

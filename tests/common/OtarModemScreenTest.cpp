@@ -58,7 +58,7 @@ const OtarCase kOtarEdits[] = {
      [](OtarData& o) { o.SetRetryDuration(15); }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, OtarEdit, ::testing::ValuesIn(kOtarEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // Every way of showing the key that the screen offers comes back as chosen
 // when the screen opens again: none is lost on OK.
@@ -124,7 +124,7 @@ const ModemCase kModemEdits[] = {
     {"PttFailHalf", {Pick(IDC_MODEM_PTT_FAIL_TIMER, 0)}, [](ModemData& m) { m.pttFailTimer = 0; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, ModemEdit, ::testing::ValuesIn(kModemEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(OtarModemScreen, ModemShowsTheOldValueAfterARefusalAndHalfSeconds) {
   CCmModem screen;
@@ -176,5 +176,5 @@ const CommandCase kCommands[] = {
     {"DeveloperAndEncryption", 1, true, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Radios, OtarModemCommands, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

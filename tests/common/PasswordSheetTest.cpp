@@ -80,7 +80,7 @@ const KeysCase kKeys[] = {
     {"Handheld3Variant", 3, 0, 1, {"A", "B", "C", "D", "Top SEL", "LAMP", "MON", "PTT"}},
 };
 INSTANTIATE_TEST_SUITE_P(Radios, PowerOnKeys, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(PasswordSheet, PowerOnOkStoresTheChosenKeysAndMarksTheData) {
   Radio(0, 1);
@@ -178,7 +178,7 @@ const ProgCase kProg[] = {
     {"CutToSix", "13579#02", "13579#", "13579#"},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, ProgrammingPassword, ::testing::ValuesIn(kProg),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(PasswordSheet, ProgrammingFieldFollowsItsSwitch) {
   Radio(0, 1);

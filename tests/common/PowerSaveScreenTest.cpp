@@ -65,7 +65,7 @@ const PowerCase kPowerEdits[] = {
     {"AfMin12", Enter(IDC_PS_AF_MIN, "12"), [](OptionData& o) { o.afVrMin = 12; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, PowerSaveEdit, ::testing::ValuesIn(kPowerEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(PowerSaveScreen, NegativeBeepLevelIsZeroAndFieldsShowTheirFormat) {
   CCmPowerSave screen;
@@ -154,5 +154,5 @@ const EnableCase kEnabling[] = {
      {}},
 };
 INSTANTIATE_TEST_SUITE_P(Radios, PowerSaveEnabling, ::testing::ValuesIn(kEnabling),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

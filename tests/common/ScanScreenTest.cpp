@@ -69,7 +69,7 @@ const ScanCase kScanEdits[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, ScanEdit, ::testing::ValuesIn(kScanEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 
@@ -115,7 +115,7 @@ const HomeCase kHomeCases[] = {
     {"BlankIsChannelOne", {"18", " "}, 1, 1, "1   (Group 1 )"},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, HomeChannel, ::testing::ValuesIn(kHomeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ScanScreen, ResumeTimeOneSaysSecForTheFirstThree) {
   CCmScan screen;

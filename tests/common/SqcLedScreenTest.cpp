@@ -77,7 +77,7 @@ const SqcCase kSqcEdits[] = {
     {"Lower10", {Enter(IDC_SQC_AF_LOWER, "10")}, [](SqcData& q) { q.afLower = 10; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, SqcEdit, ::testing::ValuesIn(kSqcEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(SqcScreen, FieldsFollowTheCheckAndShowTheirFormats) {
   CCmSqcLed screen;

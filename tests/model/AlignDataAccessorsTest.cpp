@@ -104,7 +104,7 @@ TEST_P(AlignFieldTest, ReadsAndWritesOnlyItsBytesInEveryLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, AlignFieldTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(AlignLineLists, TuningTableAndDefaultLinesByEntry) {
   for (const Layout& l : kLayouts) {

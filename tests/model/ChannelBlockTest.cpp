@@ -112,7 +112,7 @@ TEST_P(ChannelRoundTrip, EveryFieldSurvivesStoreAndLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ChannelRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ChannelBlock, WorkedExampleTransmitCode) {
   ChannelBlock b{};

@@ -168,9 +168,7 @@ TEST_P(ChannelTableLayouts, StoreAndLoadKeepTheModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChannelTableLayouts, ::testing::Values(0, 2, 3),
-                         [](const auto& info) {
-                           return "ProductType" + std::to_string(info.param);
-                         });
+                         [](const auto& tp) { return "ProductType" + std::to_string(tp.param); });
 
 // VTS scanning of a group is read back only with a SUB-CPU or LTU-65 unit
 // in the option state; the unit code the image holds does not count.
@@ -208,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Units, ChannelTableVts,
                                            VtsCase{"Ltu65OnlyInTheState", 6, 1, 1},
                                            VtsCase{"SubCpuOnlyInTheImage", 0, 4, 0},
                                            VtsCase{"Ltu65OnlyInTheImage", 3, 6, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ChannelTableImage, RepairsOnLoad) {
   struct Case {

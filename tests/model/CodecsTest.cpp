@@ -14,6 +14,7 @@ namespace {
 struct CharTableGuard {
   ~CharTableGuard() { ResetCharConvTable(); }
 };
+std::uint8_t Byte(int c) { return static_cast<std::uint8_t>(c); }
 }  // namespace
 
 TEST(CharSet, DefaultTableMapsBothWays) {
@@ -34,11 +35,13 @@ TEST(CharSet, DefaultTableMapsBothWays) {
 
 TEST(CharSet, BlanksAndPlainAscii) {
   ResetCharConvTable();
-  for (int c : {0x00, 0x1F, 0xFF, 0xA0, 0x80 /* no code */}) EXPECT_EQ(PcCharToRadio(c), 0x20) << c;
-  for (int c : {0x00, 0x1F, 0xFF, 0x8C /* in no entry */}) EXPECT_EQ(RadioCharToPc(c), 0x20) << c;
+  for (int c : {0x00, 0x1F, 0xFF, 0xA0, 0x80 /* no code */})
+    EXPECT_EQ(PcCharToRadio(Byte(c)), 0x20) << c;
+  for (int c : {0x00, 0x1F, 0xFF, 0x8C /* in no entry */})
+    EXPECT_EQ(RadioCharToPc(Byte(c)), 0x20) << c;
   for (int c : {0x20, 0x41, 0x7A, 0x7F}) {
-    EXPECT_EQ(PcCharToRadio(c), c);
-    EXPECT_EQ(RadioCharToPc(c), c);
+    EXPECT_EQ(PcCharToRadio(Byte(c)), c);
+    EXPECT_EQ(RadioCharToPc(Byte(c)), c);
   }
 }
 
@@ -105,7 +108,8 @@ TEST(DigitCodes, Code49) {
   const std::string symbols = " ()+-=*/[\\]:_";
   for (unsigned v = 0; v <= 48; ++v) EXPECT_EQ(CharToCode49(Code49ToChar(v)), v);
   EXPECT_EQ(Code49ToChar(35), 'Z');
-  for (size_t i = 0; i < symbols.size(); ++i) EXPECT_EQ(Code49ToChar(36 + i), symbols[i]);
+  for (size_t i = 0; i < symbols.size(); ++i)
+    EXPECT_EQ(Code49ToChar(static_cast<unsigned>(36 + i)), symbols[i]);
   EXPECT_EQ(Code49ToChar(49), '\0');
   EXPECT_EQ(CharToCode49('a'), 36u);
   EXPECT_EQ(CharToCode49('!'), 36u);

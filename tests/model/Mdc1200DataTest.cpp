@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Mdc1200EmptyId,
                                            EmptyIdCase{"ErasedStaysInExtendedMode", "", 1, "FFFF"},
                                            EmptyIdCase{"ZeroIsFirstId", "0000", 0, "0001"},
                                            EmptyIdCase{"OtherKept", "DEEE", 0, "DEEE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Mdc1200Data, TypedTextsAreLeftFilled) {
   EXPECT_EQ(Mdc1200Data::PttIdOfText("1"), "0001");

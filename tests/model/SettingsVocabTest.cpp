@@ -70,5 +70,5 @@ INSTANTIATE_TEST_SUITE_P(
         VocabCase{"PasswordKeysHandheld", VocabPasswordKeysHandheld, 21, 16, "Top SEL           "},
         VocabCase{"OtarRetryDuration", VocabOtarRetryDuration, 16, 15, "16 sec"},
         VocabCase{"PagingCodeMode", VocabPagingCodeMode, 2, 1, "ENC & DEC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

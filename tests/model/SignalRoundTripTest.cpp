@@ -95,8 +95,8 @@ TEST_P(SignalRoundTrip, LeavesOtherBytesAndIsStable) {
 INSTANTIATE_TEST_SUITE_P(AllModels, SignalRoundTrip,
                          ::testing::Combine(::testing::Range(0, int(std::size(kCases))),
                                             ::testing::Values(0, 2)),
-                         [](const auto& info) {
-                           return std::string(kCases[std::get<0>(info.param)].name) +
-                                  (std::get<1>(info.param) ? "_Handheld" : "_Mobile");
+                         [](const auto& tp) {
+                           return std::string(kCases[std::get<0>(tp.param)].name) +
+                                  (std::get<1>(tp.param) ? "_Handheld" : "_Mobile");
                          });
 }  // namespace

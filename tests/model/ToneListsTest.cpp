@@ -320,7 +320,7 @@ TEST_P(DecodeAction, ChangesItsField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, DecodeAction, ::testing::ValuesIn(kDecodeActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ToneLists, DecodeAccessoryAndColourSteps) {
   ToneDecodes d;

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, MisuseIsReported,
                                                     g.SetTextMatrix(0, 9, "x");
                                                   },
                                                   "column 9"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(HeadlessHost, ExpectationsThatNeverHappenedAreErrorsAtTheEnd) {
   HeadlessHost host;

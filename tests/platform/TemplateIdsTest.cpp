@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, TemplateIds,
                                            NamedControl{"AboutLink", IDD_ABOUT, IDC_ABOUT_LINK},
                                            NamedControl{"BusyText", IDD_BUSY_NOTICE, IDC_BUSY_TEXT},
                                            NamedControl{"NoticeText", IDD_NOTICE, IDC_NOTICE_TEXT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(TemplateTable, DialogIdsAndControlIdsAreEachUsedOnce) {
   int count = 0;

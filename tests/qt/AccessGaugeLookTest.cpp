@@ -47,5 +47,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, AccessGaugeLook,
                                            StatusText{"SwitchOnToDownload", 57},
                                            StatusText{"Downloading", 98},
                                            StatusText{"Uploading", 99}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, AlignDialogRender,
                                            DialogKind{"BatteryMeasure", Make<CAlignBatt2>(0)},
                                            DialogKind{"Slider", Make<CAlignSlider>()},
                                            DialogKind{"FineSlider", Make<CAlignFineSlider>()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(AlignRender, ChFineShowsItsListsValuesAndStatusBar) {
   CAlignChFine screen;
@@ -145,14 +145,14 @@ TEST_F(AlignRender, ChFineOpensCentredOverTheMainWindowWithACaption) {
   popup->activateWindow();
   ASSERT_TRUE(ProcessUntil([&] { return QApplication::activeWindow() == popup; }));
   CAlignChFine fine;
-  QRect frame, main;
+  QRect fineFrame, main;
   QString title;
   bool seen = false;
   QTimer::singleShot(0, [&] {
     ASSERT_TRUE(ProcessUntil(
         [&] { return !fine.Busy() && host.TopWidget(fine) && host.TopWidget(fine)->isVisible(); }));
     QWidget* top = host.TopWidget(fine);
-    frame = top->frameGeometry();
+    fineFrame = top->frameGeometry();
     main = window.frameGeometry();
     title = top->windowTitle();
     seen = true;
@@ -162,9 +162,9 @@ TEST_F(AlignRender, ChFineOpensCentredOverTheMainWindowWithACaption) {
   notice.DestroyWindow();
   ASSERT_TRUE(seen);
   EXPECT_EQ(title, QStringLiteral("CH Fine Alignment"));
-  EXPECT_TRUE(screen.contains(frame.topLeft())) << frame.x() << "," << frame.y();
-  EXPECT_LE((frame.center() - main.center()).manhattanLength(), 4)
-      << frame.center().x() << "," << frame.center().y() << " over " << main.center().x() << ","
-      << main.center().y();
+  EXPECT_TRUE(screen.contains(fineFrame.topLeft())) << fineFrame.x() << "," << fineFrame.y();
+  EXPECT_LE((fineFrame.center() - main.center()).manhattanLength(), 4)
+      << fineFrame.center().x() << "," << fineFrame.center().y() << " over " << main.center().x()
+      << "," << main.center().y();
 }
 }  // namespace

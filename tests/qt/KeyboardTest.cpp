@@ -212,7 +212,7 @@ TEST_P(ArrowKeys, ReachEveryShownColumnWithTheCellInSight) {
 INSTANTIATE_TEST_SUITE_P(FrozenColumns, ArrowKeys,
                          ::testing::Values(Frozen{"None", 0}, Frozen{"ChnOnly", 1},
                                            Frozen{"UpToTag", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Keyboard, MnemonicsAreUnderlinedAndMoveTheFocus) {
   QString productLabel;

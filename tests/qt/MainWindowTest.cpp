@@ -228,7 +228,7 @@ TEST(MainWindow, AMenuOpenedForTheFirstTimeShowsTheResourcesEntries) {
   EXPECT_TRUE(item->actions().isEmpty());
   emit item->aboutToShow();
   EXPECT_FALSE(item->actions().isEmpty());
-  const int all = window.CommandActions().size();
+  const qsizetype all = window.CommandActions().size();
   EXPECT_EQ(window.CommandActions().size(), all);
   EXPECT_GT(all, 60);
 }

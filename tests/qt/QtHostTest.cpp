@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxText{"OverlongIsLatin1", "A\xC0\xAF", QString::fromUtf8("A\xC3\x80\xC2\xAF")},
         BoxText{"CutSequenceIsLatin1", "x\xE5\x90", QString::fromUtf8("x\xC3\xA5\xC2\x90")},
         BoxText{"MarkupIsShownAsTyped", "<b>/tmp/a.k31</b>", QStringLiteral("<b>/tmp/a.k31</b>")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(QtHostTest, ABoxCarriesTheCaptionItIsGivenElseTheProgramsName) {
   QStringList titles;

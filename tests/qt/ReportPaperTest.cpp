@@ -150,6 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{"HandheldF_Letter", 0, 2, 1, false, true, QPageSize::Letter},
                     PaperCase{"Mobile5Tone_A4", 1, 0, 1, true, false, QPageSize::A4},
                     PaperCase{"Mobile5Tone_Letter", 1, 0, 1, true, false, QPageSize::Letter}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

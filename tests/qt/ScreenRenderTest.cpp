@@ -139,5 +139,5 @@ TEST_P(RegisteredScreenRender, RendersEveryControlAndThePromptOfTheFocusedField)
 
 INSTANTIATE_TEST_SUITE_P(Registered, RegisteredScreenRender,
                          ::testing::ValuesIn(SettingsScreenKinds()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 }  // namespace

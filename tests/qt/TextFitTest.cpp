@@ -221,5 +221,5 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return tp.param.name; });
 }  // namespace

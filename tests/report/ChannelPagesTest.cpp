@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "4   "},
                     GroupPageCase{"GroupTenIsPrinted", {{{9, 1}}}, 6, "GROUP 10:  ", 1, "1   "},
                     GroupPageCase{"GroupElevenIsNever", {{{0, 1}}, {{10, 5}}}, 7, "", 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ChannelPages, EachPageHasItsHeaderAndOnlyTheFirstTheBanner) {
   FillGroups({{{0, 65}}});
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Report, LineVariants,
                                          VariantCase{"DeveloperMobile", 0, true, 142, 143},
                                          VariantCase{"Handheld", 2, false, 145, 146},
                                          VariantCase{"Mobile", 0, false, 139, 140}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ChannelPages, AnAnalogChannelLine) {
   FillGroups({{{0, 1}}});
@@ -235,6 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Report, PageHeaders,
                                          PageHeaderCase{"TwoToneEncode", 5, "   Page 5"},
                                          PageHeaderCase{"FirstChannelPage", 6, "   page6"},
                                          PageHeaderCase{"SecondChannelPage", 7, "   page7"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Report, WideValue,
                                                          TheRadioSetup->StoreToImage(RadioImage);
                                                        },
                                                        "109.65MHz"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // Key lines of a mobile by its display and keypad microphone.
 struct KeyLinesCase {
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Report, MobileKeyLines,
                          testing::Values(KeyLinesCase{"NoDisplayKeypadOff", 0, 1, 3, nullptr},
                                          KeyLinesCase{"NoDisplayKeypadOn", 0, 0, 13, "None"},
                                          KeyLinesCase{"DisplayKeypadOff", 1, 1, 13, "----------"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // The Key Function screen labels slot 12 "Keypad Mic [*]" and slot 13
 // "Keypad Mic [#]"; the report keeps its row order, "[#]" first.

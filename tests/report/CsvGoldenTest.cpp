@@ -81,6 +81,6 @@ TEST_P(CsvGolden, ExportHoldsOnlyTextAScreenShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, CsvGolden, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

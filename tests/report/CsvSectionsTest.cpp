@@ -145,7 +145,7 @@ TEST_F(CsvSections, KeyFunctionFormFollowsDisplayAndKeypadMicrophone) {
 
 TEST_F(CsvSections, OtarOnlyWithTheEncryptionOption) {
   ExportModelEnv env(ExportImage::Handheld);
-  env.image[3] &= ~2u;
+  env.image[3] &= 0xFDu;
   EXPECT_FALSE(Has(ExportLabels(), "***OTAR***"));
   env.image[3] |= 2u;
   EXPECT_TRUE(Has(ExportLabels(), "***OTAR***"));
@@ -233,7 +233,7 @@ TEST_P(CsvSectionRows, WritesTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CsvSectionRows, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // Product type 1 ("Not Used") counts as mobile, as the models read the
 // image: its export is the mobile's but for the product type.

@@ -233,7 +233,7 @@ TEST_P(CsvSignalSectionCases, KeepTheSectionsAndRowsOfTheRadioKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CsvSignalSectionCases, testing::ValuesIn(kSectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(CsvSignalSections, DeveloperModeAddsExtMicBeforeTheToneTableColumn) {
   NewDocument(0, 2, 1);

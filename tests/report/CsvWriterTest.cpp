@@ -54,7 +54,7 @@ TEST_P(CsvWriterLines, WritesTheFileByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CsvWriterLines, ::testing::ValuesIn(kLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(CsvWriterOptions, DefaultsOfTheChain) {
   CCsvWriter writer;
@@ -153,7 +153,7 @@ TEST_P(ListSeparator, FollowsTheDecimalSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimals, ListSeparator, ::testing::ValuesIn(kSeparatorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // A locale of our own whose decimal separator is a comma, compiled into the
 // test's folder (the machine may have no such locale installed). The ASCII

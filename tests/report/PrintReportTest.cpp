@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCountCase{"SeveralGroups",
                                   {{0, 1, true, true}, {3, 128, true, true}, {4, 129, true, true}},
                                   5 + 1 + 2 + 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(PrintReport, PrintDateHasNoLeadingZeros) {
   EXPECT_EQ(CPrintReport::FormatPrintDate(ReportDay()), "7/4/2025");
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Report, LineStep,
                          testing::Values(StepCase{"CommonPage", 1, 83},
                                          StepCase{"SignallingPage", 5, 78},
                                          StepCase{"ChannelPage", 6, 83}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // Product type 1 ("Not Used") counts as mobile, as the models read the
 // image: its report is the mobile's but for the product type.

@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportGolden,
                          testing::Values(GoldenCase{"mobile_2tone", 0, 0, 1, false, false, false},
                                          GoldenCase{"mobile_5tone", 1, 0, 1, true, false, false},
                                          GoldenCase{"handheld", 0, 2, 1, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

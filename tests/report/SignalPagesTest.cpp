@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Report, Page3Sections,
                                          Page3Case{"HandheldNoDisplay", 2, 0, false, false, true},
                                          Page3Case{"HandheldQ430NoDisplay", 3, 0, false, false,
                                                    true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(PrintedPages, HandheldNonStandardDcsPrintsItsCodesModesAndSubCodes) {
   NewDocument(0, 2, 1);

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, HeadEnds,
                                            HeadCase{"MobileFull", false, 501, 216, 215},
                                            HeadCase{"HandheldNone", true, 0, 25, 25},
                                            HeadCase{"HandheldSeven", true, 7, 29, 28}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 class ServiceTransfer : public TransferTest {
  protected:

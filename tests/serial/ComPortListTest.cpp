@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CableCase{"SpecialInSerialNumberMode", "DRC-40/Special", "", 3, 3},
                       CableCase{"SpecialOtherwise", "DRC-40/Special", "", 2, 2},
                       CableCase{"SpecialProductInSerialNumberMode", "USB", "DRC-40 Special", 3, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ComPortList, PortsAreSortedByNumberAndNamesDoNotMatchByPrefix) {
   ComPortList list =

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     fsetChRxStep(c + ChannelRecordOffset(0), 1);
                   },
                   "Channel Step mismatched!", IDOK, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TransferTest, ARepairedHeaderIsWrittenFromWordTwo) {
   Start(0);

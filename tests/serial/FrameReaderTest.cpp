@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BadChecksum", {0xF0, 0x02, 0x2C, 0x1F}, FrameRead::Invalid, 4},
         ReaderCase{"ZeroLength", {0xF0, 0x00, 0x00}, FrameRead::Invalid, 1},
         ReaderCase{"LengthBeyondAnyFrame", {0xF3, 0x83}, FrameRead::Invalid, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(FrameReader, AFrameSplitOverManyReadsCompletesOnItsLastByte) {
   Bytes block(129);

@@ -61,5 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
             "DownloadEepromWord", kTransferDownload, {FaultKind::LoseSentByte, 0xF1, 10, 1, 3}},
         LostByteCase{
             "DownloadFlashPage", kTransferDownload, {FaultKind::LoseSentByte, 0xF3, 5, 1, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 }  // namespace

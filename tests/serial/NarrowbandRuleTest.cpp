@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"SuperNarrow", 0, 3, 155.0, 155.0, 0, 2013, false},
                       RuleCase{"BeforeTheRule", 0, 1, 155.0, 155.0, 0, 2010, false},
                       RuleCase{"BeyondTheUsedChannels", 20, 1, 155.0, 155.0, 0, 2013, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(NarrowbandMessage, FollowsTheYearAndSpeaksOfSavingForASave) {
   EXPECT_EQ(GetNarrowbandMessage(2010, false), "");
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveRule,
                          ::testing::Values(SaveCase{"YesNarrows", 2013, IDYES, true, 0},
                                            SaveCase{"NoBefore2013SavesWide", 2012, IDNO, true, 1},
                                            SaveCase{"NoFrom2013Refuses", 2013, IDNO, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(NarrowbandRule, ADownloadAsksAndNarrowsTheDataAndTheBackup) {
   SetChannel(RadioImage, 0, 1, 155.0, 155.0);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StatusCase{"SixBytes", {1, 2, 3, 4, 5, 6}, true, kAck},
                       StatusCase{"FiveBytes", {1, 2, 3, 4, 5}, true, kAck},
                       StatusCase{"SevenBytesAckedButRefused", {1, 2, 3, 4, 5, 6, 7}, false, kAck}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ServiceFrames, AStatusReplyWithAWrongChecksumIsRefusedWithNak) {
   radio->InjectFault({FaultKind::BadChecksum, 0x31});
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0x32,
                   3,
                   kSilenceReadMs}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ServiceFrames, OpenAppliesTheLineSettingsAndSpeedChangesKeepThePortOpen) {
   EXPECT_EQ(radio->Baud(), 38400u);

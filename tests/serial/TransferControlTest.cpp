@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"WrongThenRight", {"000000", "12AB*#"}, 1, IDOK},
                       PasswordCase{"ThreeWrong", {"1", "2", "3"}, 3, kGaugeFailed},
                       PasswordCase{"Cancelled", {""}, 0, kGaugeFailed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(TransferTest, NoPasswordPromptInDeveloperModeOrForTheSameCodes) {
   Start(0);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"InTheEepromPhase", kTransferUpload, 0xF0, 30},
                       CancelCase{"InTheFlashPhase", kTransferUpload, 0xF2, 10},
                       CancelCase{"InTheDownloadFlashPhase", kTransferDownload, 0xF3, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 struct PhaseFault {
   const char* name;
@@ -184,4 +184,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  {VirtualRadio::FaultKind::HangUp, 0xF3, 5, 1, 0},
                                  "Communication Error!",
                                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });

@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullTransfer,
                                            KindSpeed{"HandheldAt19200", 1, 1},
                                            KindSpeed{"MobileAt38400", 0, 2},
                                            KindSpeed{"HandheldAt38400", 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
