@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
+#include <QWindow>
 
 #include "QtTestApp.h"
 #include "SharedModelEnv.h"
@@ -15,8 +17,9 @@
 namespace {
 constexpr int kMarkedTot = 0;  // the built-in records have 1
 
-// Switches the silent radio on the first time the busy notice is painted,
-// noting whether the program had set up the radio's port by then.
+// Switches the silent radio on the first time the busy notice's text is
+// painted into its exposed window, noting whether the program had set up the
+// radio's port by then. A frame painted without its text does not count.
 class PowerOnAtFirstPaint : public QObject {
  public:
   explicit PowerOnAtFirstPaint(VirtualRadio& radio) : radio_(radio) {
@@ -29,11 +32,13 @@ class PowerOnAtFirstPaint : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!painted && e->type() == QEvent::Paint && w &&
-        w->window()->windowTitle() == "Update Channels") {
+    auto* label = qobject_cast<QLabel*>(o);
+    if (!painted && e->type() == QEvent::Paint && label &&
+        label->window()->windowTitle() == "Update Channels" &&
+        label->text() == "Now Channel Data Uploading...") {
       painted = true;
-      visible = w->window()->isVisible();
+      const QWindow* window = label->window()->windowHandle();
+      visible = label->isVisible() && window && window->isExposed();
       portSetUpBefore = radio_.StopBits() == 2;
       radio_.PowerOn(0x50);
     }
