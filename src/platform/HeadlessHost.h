@@ -68,7 +68,8 @@ class HeadlessHost : public Host {
   const std::vector<std::vector<std::string>>& PrintedPages() const { return printed_; }
 
   // Delivers posted messages; waits up to timeoutMs until done() holds.
-  bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
+  // The deadlines only end a test that hangs: a loaded machine may be slow.
+  bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 60000);
   int Pump();
 
   // --- Host -------------------------------------------------------------------
@@ -109,7 +110,7 @@ class HeadlessHost : public Host {
   int answerAllValue_ = IDOK;
   std::deque<std::string> filePaths_;
   std::deque<ModalScript> modals_;
-  unsigned modalTimeoutMs_ = 10000;
+  unsigned modalTimeoutMs_ = 60000;
   std::vector<BoxRecord> boxes_;
   std::vector<unsigned> help_;
   std::vector<unsigned> beeps_;

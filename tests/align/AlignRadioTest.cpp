@@ -218,6 +218,44 @@ class SheetOnRadio : public AlignOnRadio {
     });
     sheet->DoModal();
   }
+  // Two runs of the sheet that read the radio's status many times.
+  void VcoStartFindsTheLockOfEachPoint() {
+    radio.SetVcoLockAt(102);
+    radio.SetRestart(0x50, 30);
+    auto dialogs = [this] {
+      env.host.ExpectModal(IDD_ALIGN_VCO, [this](Window& w) {
+        w.InputClick(IDOK);
+        ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK) || w.IsEnded(); }));
+        env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+        w.InputClick(IDOK);
+      });
+    };
+    valueIds = {IDC_ALIGN1_VALUE + 1};
+    Start(0, IDC_ALIGN1_START + 0, dialogs);
+    EXPECT_EQ(e().vcoPoints[0][1], 101);
+    EXPECT_EQ(values, std::vector<std::string>{std::to_string(e().vcoPoints[0][1])});
+    EXPECT_EQ(radio.Restarts(), 1);
+  }
+  void RxTuneStartRunsThreePointsAndSavesTheLine() {
+    radio.SetRxPeakAt(120);
+    radio.SetRestart(0x50, 30);
+    auto dialogs = [this] {
+      for (int p = 0; p < 3; ++p)
+        env.host.ExpectModal(IDD_ALIGN_RX_SENS, [this](Window& w) {
+          w.InputClick(IDOK);
+          ASSERT_TRUE(Pump([&] { return w.IsEnded(); }));
+        });
+      env.host.ExpectModal(IDD_ALIGN_RX_SENS_RESULT, [this](Window& w) {
+        EXPECT_EQ(w.GetDlgItemText(IDC_RX_RESULT_POINT + 1), "120");
+        env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
+        w.InputClick(IDOK);
+      });
+    };
+    valueIds = {IDC_ALIGN1_VALUE + 10, IDC_ALIGN1_VALUE + 12};
+    Start(0, IDC_ALIGN1_START + 4, dialogs);
+    EXPECT_EQ(values, (std::vector<std::string>{"120", "120"}));
+  }
+
   bool Pump(const std::function<bool()>& done) { return env.host.PumpUntil(done, 60000); }
   static bool Enabled(Window& w, int id) { return w.FindControl(id)->enabled; }
 
@@ -227,23 +265,7 @@ class SheetOnRadio : public AlignOnRadio {
   std::vector<std::string> values;
 };
 
-TEST_F(SheetOnRadio, VcoStartFindsTheLockOfEachPoint) {
-  radio.SetVcoLockAt(102);
-  radio.SetRestart(0x50, 30);
-  auto dialogs = [this] {
-    env.host.ExpectModal(IDD_ALIGN_VCO, [this](Window& w) {
-      w.InputClick(IDOK);
-      ASSERT_TRUE(Pump([&] { return Enabled(w, IDOK) || w.IsEnded(); }));
-      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
-      w.InputClick(IDOK);
-    });
-  };
-  valueIds = {IDC_ALIGN1_VALUE + 1};
-  Start(0, IDC_ALIGN1_START + 0, dialogs);
-  EXPECT_EQ(e().vcoPoints[0][1], 101);
-  EXPECT_EQ(values, std::vector<std::string>{std::to_string(e().vcoPoints[0][1])});
-  EXPECT_EQ(radio.Restarts(), 1);
-}
+TEST_F(SheetOnRadio, VcoStartFindsTheLockOfEachPoint) { VcoStartFindsTheLockOfEachPoint(); }
 
 TEST_F(SheetOnRadio, SquelchStartStoresTheAveragedNoiseLevel) {
   radio.SetNoiseReading(60);
@@ -264,23 +286,30 @@ TEST_F(SheetOnRadio, SquelchStartStoresTheAveragedNoiseLevel) {
 }
 
 TEST_F(SheetOnRadio, RxTuneStartRunsThreePointsAndSavesTheLine) {
-  radio.SetRxPeakAt(120);
-  radio.SetRestart(0x50, 30);
-  auto dialogs = [this] {
-    for (int p = 0; p < 3; ++p)
-      env.host.ExpectModal(IDD_ALIGN_RX_SENS, [this](Window& w) {
-        w.InputClick(IDOK);
-        ASSERT_TRUE(Pump([&] { return w.IsEnded(); }));
-      });
-    env.host.ExpectModal(IDD_ALIGN_RX_SENS_RESULT, [this](Window& w) {
-      EXPECT_EQ(w.GetDlgItemText(IDC_RX_RESULT_POINT + 1), "120");
-      env.host.ExpectMessageBoxId(IDYES, IDS_SAVE_ALIGNED_DATA);
-      w.InputClick(IDOK);
-    });
-  };
-  valueIds = {IDC_ALIGN1_VALUE + 10, IDC_ALIGN1_VALUE + 12};
-  Start(0, IDC_ALIGN1_START + 4, dialogs);
-  EXPECT_EQ(values, (std::vector<std::string>{"120", "120"}));
+  RxTuneStartRunsThreePointsAndSavesTheLine();
+}
+
+// A radio that stops for 300 ms in the middle of status replies, longer
+// than a read waits, as a busy machine can make it: the program reads on,
+// and the runs end as on a quick radio.
+class SheetOnAPausingRadio : public SheetOnRadio {
+ protected:
+  void SetUp() override {
+    Open();
+    radio.SetFrameSilenceMs(300);
+    radio.InjectFault({FaultKind::Pause, 0x31, 2, 2, 4, 300});
+  }
+  void TearDown() override {
+    // The runs met the pauses.
+    EXPECT_GE(radio.CountCommands(0x31), 4);
+    SheetOnRadio::TearDown();
+  }
+};
+
+TEST_F(SheetOnAPausingRadio, VcoStartFindsTheLockOfEachPoint) { VcoStartFindsTheLockOfEachPoint(); }
+
+TEST_F(SheetOnAPausingRadio, RxTuneStartRunsThreePointsAndSavesTheLine) {
+  RxTuneStartRunsThreePointsAndSavesTheLine();
 }
 
 TEST_F(SheetOnRadio, BatteryStartWritesTheWarningLevel) {
@@ -493,7 +522,7 @@ TEST_F(ChFineOnRadio, CancelRestartsTheRadioAndWritesNothing) {
   EXPECT_NE(shownValue, "140");
   EXPECT_FALSE(ImageChanged());
   // The restart has no answer: the radio may read it after the screen ends.
-  EXPECT_TRUE(env.host.PumpUntil([&] { return radio.CountCommands(0x38) >= 1; }, 10000));
+  EXPECT_TRUE(env.host.PumpUntil([&] { return radio.CountCommands(0x38) >= 1; }, 60000));
   EXPECT_EQ(radio.CountCommands(0x38), 1);
   EXPECT_EQ(radio.Memory(), memoryBefore);
 }

@@ -448,40 +448,47 @@ TEST(DataFile, AFileSizeLimitFailsTheSaveAndTheProgramRunsOn) {
 }
 
 // A save in place killed while it writes: the next start puts back the
-// file as it was before that save, whole, and says so.
+// file as it was before that save, whole, and says so. A save that ends
+// before the kill lands leaves the new file and proves nothing: tried again.
 TEST(DataFile, ASaveInPlaceCutOffByAKillIsPutBackWhole) {
-  TempDir dir;
-  StateHome state(dir.File("state"));
-  // Large enough that the write is still going when the kill comes.
-  const std::size_t size = std::size_t{32} << 20;
+  // Large enough that the write usually is still going when the kill comes;
+  // each byte costs in a debug build, so no larger.
+  const std::size_t size = std::size_t{8} << 20;
   const std::vector<std::uint8_t> before(size, 'A'), next(size, 'B');
-  const std::string path = ReadOnlyFolderWith(dir, before);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
-  ASSERT_NE(map, MAP_FAILED);
-  const volatile std::uint8_t* first = static_cast<const std::uint8_t*>(map);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SCOPED_TRACE(attempt);
+    TempDir dir;
+    StateHome state(dir.File("state"));
+    const std::string path = ReadOnlyFolderWith(dir, before);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    ASSERT_NE(map, MAP_FAILED);
+    const volatile std::uint8_t* first = static_cast<const std::uint8_t*>(map);
 
-  const pid_t child = StartChild(true, [&] { return !SafeFile::Replace(path, next.data(), size); });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (*first != 'B' && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-  const bool began = *first == 'B';
-  ::kill(child, SIGKILL);
-  HowItEnded(child);
-  ::munmap(map, size);
-  ::close(fd);
-  ASSERT_TRUE(began) << "the save never began to write";
+    const pid_t child =
+        StartChild(true, [&] { return !SafeFile::Replace(path, next.data(), size); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (*first != 'B' && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const bool began = *first == 'B';
+    ::kill(child, SIGKILL);
+    HowItEnded(child);
+    ::munmap(map, size);
+    ::close(fd);
+    ASSERT_TRUE(began) << "the save never began to write";
 
-  MessageRecorder boxes;
-  SafeFile::RecoverInterruptedSaves();
-  const auto after = ReadBytes(path);
-  EXPECT_TRUE(after == before || after == next) << "the file is torn";
-  if (after == before) {
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    const auto after = ReadBytes(path);
+    EXPECT_TRUE(after == before || after == next) << "the file is torn";
+    if (after == before) {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+    }
+    std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    if (after != next) break;
   }
-  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add);
 }
 
 // A group-shared file saved by another member of the group stays the

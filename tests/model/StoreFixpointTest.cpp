@@ -177,10 +177,10 @@ void Damage(std::mt19937& gen, ImageBytes& img) {
   }
 }
 
-// The images of a test come from one sequence; each quarter of the test
-// runs its share of them (whole rounds of both kinds and six bands), so the quarters
+// The images of a test come from one sequence; each part of the test runs
+// its share of them (whole rounds of both kinds and six bands), so the parts
 // run side by side.
-constexpr int kQuarters = 4;
+constexpr int kParts = 8;
 class DamagedImages : public ::testing::TestWithParam<int> {};
 
 TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
@@ -195,7 +195,7 @@ TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
     m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
                           SubBandHighLimit);
     Damage(gen, m.image);
-    if ((n / 12) % kQuarters != GetParam()) continue;
+    if ((n / 12) % kParts != GetParam()) continue;
     ++tried;
 
     changedAtOpen += !LoadModelFromFileImage().empty();
@@ -217,7 +217,7 @@ TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
   EXPECT_GT(changedAtOpen, tried / 4) << "the damage reaches what Open corrects";
 }
 
-INSTANTIATE_TEST_SUITE_P(StoreFixpoint, DamagedImages, ::testing::Range(0, kQuarters));
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, DamagedImages, ::testing::Range(0, kParts));
 
 // Band limits a damaged trailer may hold: zeroed, crossed, or any value.
 void DamageLimits(std::mt19937& gen) {
@@ -255,7 +255,7 @@ TEST_P(FrequencyWords, NoFrequencyMovesWithoutAWord) {
                           SubBandHighLimit);
     Damage(gen, m.image);
     DamageLimits(gen);
-    if ((n / 12) % kQuarters != GetParam()) continue;
+    if ((n / 12) % kParts != GetParam()) continue;
 
     const std::vector<StorableChange> told = LoadModelFromFileImage();
     const std::vector<int> shown = ShownFrequencies(m.table);
@@ -279,5 +279,5 @@ TEST_P(FrequencyWords, NoFrequencyMovesWithoutAWord) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoreFixpoint, FrequencyWords, ::testing::Range(0, kQuarters));
+INSTANTIATE_TEST_SUITE_P(StoreFixpoint, FrequencyWords, ::testing::Range(0, kParts));
 }  // namespace

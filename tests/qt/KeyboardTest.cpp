@@ -554,8 +554,9 @@ TEST_F(Keyboard, TheKeysComeBackEvenWhenTheFocusWentToNoWindowAfterAClose) {
   }});
   run.Main()->ActionFor(ID_VISIBLE)->trigger();
   ASSERT_TRUE(script.Done());
-  for (int i = 0; i < 500 && !(wm.dropped && QApplication::focusWidget() == grid); ++i)
-    QTest::qWait(10);
+  // The checks below say what is missing when the wait ends at its deadline.
+  static_cast<void>(
+      QTest::qWaitFor([&] { return wm.dropped && QApplication::focusWidget() == grid; }, 30000));
   EXPECT_TRUE(wm.dropped);
   EXPECT_EQ(QApplication::activeWindow(), run.Main());
   EXPECT_TRUE(GridHasFocus());

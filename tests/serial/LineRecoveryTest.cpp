@@ -23,6 +23,9 @@ class LostByte : public TransferTest, public ::testing::WithParamInterface<LostB
 TEST_P(LostByte, IsSentAgainOnAQuietLineAndTheTransferCompletes) {
   const LostByteCase& c = GetParam();
   Start(0);
+  // The quick line's quiet time must outlast the radio's silence, as the
+  // real one does: else a resend can meet the radio's half frame.
+  MakeLineQuick(*driver, kRadioFrameSilenceMs);
   radio->SetFrameSilenceMs(kRadioFrameSilenceMs);
   radio->InjectFault(c.fault);
   if (c.operation == kTransferUpload) {

@@ -18,6 +18,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 // After the port's settings: the driver's second pass and its purge.
 constexpr std::int64_t kListenDelayNs = 300'000'000;
+// A computer that has sent nothing this long after the radio said 0x40 has
+// not heard it (a busy machine purged it late): said again.
+constexpr std::int64_t kCloneRepeatNs = 1'000'000'000;
 }  // namespace
 
 VirtualRadio::VirtualRadio(int firstFlashPage)
@@ -69,6 +72,7 @@ void VirtualRadio::Run() {
   // Byte pacing sleeps a few hundred microseconds at a time: no timer slack.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   std::int64_t nextAnnounce = 0;
+  std::int64_t saidCloneNs = 0;  // 0: not waiting for the computer's first byte
   while (!stop_) {
     if (state_ == State::Gone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -81,12 +85,19 @@ void VirtualRadio::Run() {
         SendPaced(announce_);
         Flush();
         nextAnnounce = NowNs() + kAnnounceIntervalNs;
-        // 0x40 says the radio is in clone mode already: said once.
+        // 0x40 says the radio is in clone mode already.
         if (announce_ == 0x40) {
           cloneSinceNs_ = NowNs();
           state_ = State::Clone;
+          saidCloneNs = NowNs();
         }
       }
+    }
+    if (saidCloneNs != 0 && state_ == State::Clone && NowNs() - saidCloneNs >= kCloneRepeatNs) {
+      readyNs_ = NowNs();
+      SendPaced(0x40);
+      Flush();
+      saidCloneNs = NowNs();
     }
     std::vector<std::uint8_t> due = line_.TakeDue(NowNs());
     if (!due.empty()) {
@@ -99,6 +110,7 @@ void VirtualRadio::Run() {
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     LineOrder::Received();
+    if (n > 0) saidCloneNs = 0;
     readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;

@@ -36,7 +36,8 @@ class VirtualRadio {
 
   // Switched on: once the computer has set up the port, the radio announces
   // itself with 0x50 every 200 ms until the computer answers 0x40 (clone
-  // mode), or says 0x40 once (clone mode at once).
+  // mode), or says 0x40 (clone mode at once), again each second until the
+  // computer sends a byte.
   void PowerOn(std::uint8_t announce = 0x50);
   // The radio is already in clone mode (chained commands, frame tests).
   void EnterCloneMode();
