@@ -73,7 +73,7 @@ std::unique_ptr<BindingTable<PowerOnPassword>> CCmPassPage1::MakeFields() {
                                                p.disabled = v;
                                                pageModified_ = 1;
                                              }},
-                            DataList({{"Enable", 0}, {"Disable", 1}})));
+                            VocabList(VocabEnableDisablePlain)));
   const std::vector<ChoiceItem> keys = KeysOf(*bits_);
   for (int k = 0; k < P::kKeys; ++k) {
     rows.push_back(bind::List(kKeyIds[k],

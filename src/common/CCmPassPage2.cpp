@@ -52,7 +52,7 @@ std::unique_ptr<BindingTable<ProgPassword>> CCmPassPage2::MakeFields() {
                                                    p.enabled = v;
                                                    pageModified_ = 1;
                                                  }},
-                                DataList({{"Disable", 0}, {"Enable", 1}}))
+                                VocabList(VocabDisableEnablePlain))
                          .WithLabel(IDC_PASS_PROG_ENABLE_LABEL),
                      PasswordRow(pageModified_),
                  });
