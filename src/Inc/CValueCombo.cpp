@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "model/DisplayTexts.h"
+
 namespace {
-// Texts of the two-item kinds 0-5, item data 0 and 1 (trailing blanks kept).
-constexpr const char* kTableTexts[6][2] = {
-    {"Disable", "Enable "}, {"Enable", "Disable "}, {"Off", "On "},
-    {"On ", "Off"},         {"No", "Yes "},         {"Yes", "No "},
-};
+// The two-item kinds 0-5, item data 0 and 1.
+constexpr VocabId kTableTexts[6] = {VocabDisableEnable, VocabEnableDisable, VocabOffOn,
+                                    VocabOnOff,         VocabNoYes,         VocabYesNoPadded};
 }  // namespace
 
 void CValueCombo::Fill(const ValueListDescriptor* descriptor, const ValueListEntry* entries) {
@@ -29,7 +29,7 @@ void CValueCombo::Fill(const ValueListDescriptor* descriptor, const ValueListEnt
 
 void CValueCombo::FillFromTable() {
   const int kind = descriptor_->kind;
-  for (int i = 0; i < 2; ++i) SetItemData(AddString(kTableTexts[kind][i]), i);
+  for (int i = 0; i < 2; ++i) SetItemData(AddString(VocabText(kTableTexts[kind], i)), i);
 }
 
 void CValueCombo::FillNamedEntries() {

@@ -4,6 +4,7 @@
 
 #include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -13,14 +14,13 @@
 #include "platform/Host.h"
 
 namespace {
-const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
-const char* const kCallDisplay[] = {"-----", " On  ", "Blink", " Off ", nullptr};
-const char* const kLedBlink[] = {"OFF", "Mode1", "Mode2", "Mode3", "User", nullptr};
-const char* const kLedColor[] = {"Blue", "Green",  "Red",   "Aqua",
-                                 "Pink", "Yellow", "White", nullptr};
-const char* const kLedBright[] = {"Normal", "Bright", nullptr};
-const char* const kBeepTone[] = {"A", "B", "C", "D", "E", "F", "G", "-", nullptr};
-const char* const kBeepMode[] = {"Repeat", "Single", "Step", nullptr};
+constexpr const char* const* kMute = VocabRun(VocabSigMuteModeCells);
+constexpr const char* const* kCallDisplay = VocabRun(VocabSigCallDisplayCells);
+constexpr const char* const* kLedBlink = VocabRun(VocabSigLedBlink);
+constexpr const char* const* kLedColor = VocabRun(VocabSigLedColor);
+constexpr const char* const* kLedBright = VocabRun(VocabSigLedBright);
+constexpr const char* const* kBeepTone = VocabRun(VocabSigBeepTone);
+constexpr const char* const* kBeepMode = VocabRun(VocabSigBeepMode);
 
 enum Col : long {
   kTag = 1,

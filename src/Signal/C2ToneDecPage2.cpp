@@ -9,18 +9,16 @@
 #include "Inc/PasteGuard.h"
 #include "Signal/TimeText.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "platform/Host.h"
 
 namespace {
 constexpr unsigned kDecodeOptionHelp = HelpContextOf(IDD_DECODE_OPTION);
-const char* const kEnableDisable[] = {"Enable", "Disable", nullptr};
-const char* const kRepeats[] = {"No Limited", "5 times",  "10 times", "15 times", "20 times",
-                                "25 times",   "30 times", "35 times", "40 times", "45 times",
-                                "50 times",   "55 times", "60 times", "65 times", "70 times",
-                                "75 times",   nullptr};
-const char* const kDecodeOptions[] = {"Sub Audio + 2-Tone", "2-Tone", nullptr};
+constexpr const char* const* kEnableDisable = VocabRun(VocabEnableDisablePlain);
+constexpr const char* const* kRepeats = VocabRun(VocabSigBeepRepeats);
+constexpr const char* const* kDecodeOptions = VocabRun(VocabSigDecodeOption2Tone);
 
 // Auto reset time: 0.5 s units, 0.5-127.5 s.
 int AutoResetUnits(double seconds) {

@@ -4,15 +4,16 @@
 
 #include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/OkButton.h"
 
 namespace {
-const char* const kMonitor[] = {"-----", "Close", "Open ", "Both ", nullptr};
-const char* const kChannel[] = {"-----", "Open ", "Close", nullptr};
-const char* const kPtt[] = {"Open", "  -  ", nullptr};
+constexpr const char* const* kMonitor = VocabRun(VocabSigMonitorSwitchCells);
+constexpr const char* const* kChannel = VocabRun(VocabSigMuteModeCells);
+constexpr const char* const* kPtt = VocabRun(VocabSigPttSwitch);
 constexpr int kDecodeFirstColumn = 9;
 constexpr int kCallToneColumn = 5;
 

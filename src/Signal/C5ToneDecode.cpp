@@ -8,26 +8,22 @@
 #include "Signal/FiveToneText.h"
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/OkButton.h"
 
 namespace {
-const char* const kTranspond[] = {
-    "---------", "System ID", "Caller ID", "ENC-1 ", "ENC-2 ", "ENC-3 ", "ENC-4 ", "ENC-5 ",
-    "ENC-6 ",    "ENC-7 ",    "ENC-8 ",    "ENC-9 ", "ENC-10", "ENC-11", "ENC-12", "ENC-13",
-    "ENC-14",    "ENC-15",    "ENC-16",    "ENC-17", "ENC-18", "ENC-19", "ENC-20", "ENC-21",
-    "ENC-22",    "ENC-23",    "ENC-24",    "ENC-25", "ENC-26", "ENC-27", "ENC-28", "ENC-29",
-    "ENC-30",    "ENC-31",    "ENC-32",    nullptr};
-const char* const kTagMode[] = {"-------", "ID Tag ", "Dec Tag", nullptr};
-const char* const kCallDisplay[] = {"-----", " On  ", "Blink", " Off ", nullptr};
-const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
-const char* const kScan[] = {"----", "SCAN", "Stop", nullptr};
-const char* const kBeepTone[] = {"A", "B", "C", "D", "E", "F", "G", "-", nullptr};
-const char* const kBeepMode[] = {"Repeat", "Single", "Step", nullptr};
-const char* const kStun[] = {"Revive", " Stun ", " Kill ", "------", nullptr};
-const char* const kAcc[] = {"---", "Off", "On", nullptr};
+constexpr const char* const* kTranspond = VocabRun(VocabSigTranspondCells);
+constexpr const char* const* kTagMode = VocabRun(VocabSigIdDisplayCells);
+constexpr const char* const* kCallDisplay = VocabRun(VocabSigCallDisplayCells);
+constexpr const char* const* kMute = VocabRun(VocabSigMuteModeCells);
+constexpr const char* const* kScan = VocabRun(VocabSigScan);
+constexpr const char* const* kBeepTone = VocabRun(VocabSigBeepTone);
+constexpr const char* const* kBeepMode = VocabRun(VocabSigBeepMode);
+constexpr const char* const* kStun = VocabRun(VocabSigStunCells);
+constexpr const char* const* kAcc = VocabRun(VocabSigAccControl);
 
 constexpr long kCodeColumn = 1;
 constexpr long kTagColumn = 2;
@@ -167,9 +163,9 @@ const char* Named(const char* const* names, int count, int value) {
 
 // The LED settings of a handheld's entry (columns 5-7).
 std::string LedText(const ToneDecode& d, int column) {
-  static const char* const kBlink[] = {"OFF ", "Mode1", "Mode2", "Mode3", "User"};
-  static const char* const kColor[] = {"Blue ", "Green", "Red", "Aqua", "Pink", "Yellow", "White"};
-  static const char* const kBright[] = {"Normal ", "Bright"};
+  constexpr const char* const* kBlink = VocabRun(VocabEmgLedBlink);
+  constexpr const char* const* kColor = VocabRun(VocabEmgLedColor);
+  constexpr const char* const* kBright = VocabRun(VocabEmgLedBright);
   switch (column) {
     case 5:
       return Printed("%-5s", Named(kBlink, 5, d.ledBlink));

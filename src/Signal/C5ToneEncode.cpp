@@ -9,13 +9,14 @@
 #include "Signal/FiveToneText.h"
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/RadioImage.h"
 #include "model/ToneGlobals.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/OkButton.h"
 
 namespace {
-const char* const kMute[] = {"-----", "Open ", "Close", nullptr};
+constexpr const char* const* kMute = VocabRun(VocabSigMuteModeCells);
 
 constexpr long kCodeColumn = 1;
 constexpr long kTagColumn = 2;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Inc/ComboLists.h"
 #include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "Signal/TimeText.h"
@@ -188,10 +189,10 @@ std::vector<Row> Rows(const ToneCommon2& common, const bool& anySelected,
                             Counted("Off", 1, " time", " times"))
                      .EnabledWhen(fiveTone));
   rows.push_back(bind::List(IDC_MIN_DECODE_DIGIT_LIST, &ToneCommon2::minDecodeDigit,
-                            Fixed({"1", "2", "3", "4", "5", "6", "7", "8"}))
+                            VocabList(VocabSigMinDecodeDigits))
                      .EnabledWhen(fiveTone));
   rows.push_back(bind::List(IDC_SIGNALLING_MONITOR_LIST, &ToneCommon2::decodeOption,
-                            Fixed({"Sub Audio + 5-Tone", "5-Tone"})));
+                            VocabList(VocabSigDecodeOption5Tone)));
   rows.push_back(bind::List(IDC_FIRST_DECODE_TONE_LIST, FirstDecodeTone(), Fixed(FirstToneTexts()))
                      .EnabledWhen(firstTone));
   // The blank static covers the first decode tone where the model has none.

@@ -5,6 +5,7 @@
 #include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "dialogs/600_signal.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/SignalPickers.h"
@@ -13,13 +14,13 @@
 #include "platform/OkButton.h"
 
 namespace {
-const char* const kMonitor[] = {"-----", "Close", "Open ", "Both ", nullptr};
-const char* const kChannel[] = {"-----", "Open ", "Close", nullptr};
-const char* const kRepeater[] = {"On", "--", nullptr};
-const char* const kFlow[] = {" Single ", "ID+Call", "Call+ID", nullptr};
-const char* const kAni[] = {" Both  ", " Press ", "Release", "-------", nullptr};
-const char* const kStatusMode[] = {"--------", " ID+St ", "Call+St", nullptr};
-const char* const kStatusDigit[] = {"1", "2", nullptr};
+constexpr const char* const* kMonitor = VocabRun(VocabSigMonitorSwitchCells);
+constexpr const char* const* kChannel = VocabRun(VocabSigMuteModeCells);
+constexpr const char* const* kRepeater = VocabRun(VocabSigRepeaterEncode);
+constexpr const char* const* kFlow = VocabRun(VocabSigFlow);
+constexpr const char* const* kAni = VocabRun(VocabSigAniTransmitCells);
+constexpr const char* const* kStatusMode = VocabRun(VocabSigStatusMode);
+constexpr const char* const* kStatusDigit = VocabRun(VocabSigStatusDigit);
 
 constexpr int kDecodeFirstColumn = 18;
 constexpr long kFirstPickColumn = 5;

@@ -10,6 +10,7 @@
 #include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/Codecs.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/SignalPickers.h"
@@ -26,9 +27,7 @@ constexpr long kCols = CSg5ToneTable::kTables + 1;
 constexpr long kLabelWidth = 1400;
 constexpr long kTableWidth = 700;
 
-const char* const kNames[CSg5ToneTable::kTables] = {"ZVEI1", "ZVEI2",  "ZVEI3", "PZVEI",
-                                                    "DZVEI", "PDZVEI", "CCIR1", "CCIR2",
-                                                    "PCCIR", "EEA",    "EIA",   "User"};
+constexpr auto kNames = VocabSpan(VocabSigToneTables).first<CSg5ToneTable::kTables>();
 
 std::string Printf(const char* format, int value) {
   char buf[32];
@@ -300,7 +299,7 @@ bool CSg5ToneTable::PasteInto(int table, long row, const std::string& text) {
   if (table < 0 || table >= kTables) return false;
   if (!DeveloperMode && table != kUserTable) return false;
   if (row == kNameRow) {
-    const auto* found = std::find(std::begin(kNames), std::end(kNames), text);
+    const auto found = std::find(std::begin(kNames), std::end(kNames), text);
     if (found == std::end(kNames)) return false;
     const int from = static_cast<int>(found - std::begin(kNames));
     if (from == table) return false;

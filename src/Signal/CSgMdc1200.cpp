@@ -41,14 +41,8 @@ std::vector<Row> CSgMdc1200::Rows() {
           Refusal::Clamp)
           .CharClass(CharClass::UnsignedInt)
           .MaxLength(4));
-  rows.push_back(bind::List(IDC_MDC_ANI_LOCKOUT, &Mdc1200Data::aniLockout,
-                            DataList({{"off", 0},
-                                      {" 10sec", 1},
-                                      {" 20sec", 2},
-                                      {" 40sec", 3},
-                                      {" 60sec", 4},
-                                      {" 90sec", 5},
-                                      {"120sec", 6}})));
+  rows.push_back(
+      bind::List(IDC_MDC_ANI_LOCKOUT, &Mdc1200Data::aniLockout, VocabList(VocabMdcAniLockouts)));
   rows.push_back(Switch(IDC_MDC_ANI_PRESS, &Mdc1200Data::aniPress));
   rows.push_back(Switch(IDC_MDC_ANI_RELEASE, &Mdc1200Data::aniRelease));
   rows.push_back(Switch(IDC_MDC_WAIT_TONE, &Mdc1200Data::waitTone));

@@ -28,7 +28,7 @@ std::vector<FieldBinding<State>> Rows(const State& state) {
                    FieldRef<State, int>{[i](const State& s) { return s.dcs.entries[i].mode; },
                                         [i](State& s, int mode) { s.SetMode(i, mode); }},
                    [&state] {
-                     return state.handheld ? std::vector<ChoiceItem>{{"Normal", 0}, {"Multi", 1}}
+                     return state.handheld ? VocabList(VocabSigDcsMode)()
                                            : std::vector<ChoiceItem>{};
                    })
             .EnabledWhen([](const State& s) { return s.handheld; }));

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "model/DisplayTexts.h"
+
 namespace five_tone {
 // Tone-table names by table index 0-13, six characters.
 inline const char* TableName(int table) {
-  static const char* const kNames[] = {"ZVEI1 ", "ZVEI2 ", "ZVEI3 ", "PZVEI ", "DZVEI ",
-                                       "PDZVEI", "CCIR1 ", "CCIR2 ", "PCCIR ", "EEA   ",
-                                       "EIA   ", "User  ", "Tone#1", "Tone#2"};
-  return table >= 0 && table < 14 ? kNames[table] : "";
+  const char* name = VocabText(VocabSigToneTableCells, table);
+  return name ? name : "";
 }
 
 // An encode index 0-31 as its number, "  1 " .. " 32 ".

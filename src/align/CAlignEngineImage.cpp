@@ -84,9 +84,7 @@ const char* ToneText(int kind, int ctcss, int dcs, char* buf, size_t size) {
 }  // namespace
 
 void CAlignEngine::GetBandText(std::string& text) const {
-  static const char* const kBands[6] = {"VHF",   "UHF A",      "UHF H",
-                                        "UHF D", "Low Band A", "Low Band B"};
-  text = failure ? "Error" : kBands[std::clamp<int>(TheRadioSetup->band, 0, 5)];
+  text = failure ? "Error" : VocabText(VocabBandNames, std::clamp<int>(TheRadioSetup->band, 0, 5));
 }
 
 void CAlignEngine::GetTestChannelFreqText(int t, std::string& text) const {
@@ -114,14 +112,12 @@ void CAlignEngine::GetChannelRxFreqText(std::string& text) const {
 }
 
 void CAlignEngine::GetLowPowerText(std::string& text) const {
-  static const char* const kLevels[3] = {"Low3 ", "Low2 ", "Low1 "};
-  text = kLevels[std::clamp(currentChannel->lowPowerLevel, 0, 2)];
+  text = VocabText(VocabAlignLowPowerLevels, std::clamp(currentChannel->lowPowerLevel, 0, 2));
 }
 
 void CAlignEngine::GetBandwidthText(std::string& text) const {
-  static const char* const kWidths[3] = {"Narrow", "Wide", "Mid"};
-  const int bw = currentChannel->bandwidth;
-  text = failure ? "Error" : (bw >= 0 && bw <= 2 ? kWidths[bw] : "---");
+  const char* width = VocabText(VocabAlignBandwidths, currentChannel->bandwidth);
+  text = failure ? "Error" : (width ? width : "---");
 }
 
 void CAlignEngine::GetRxToneText(std::string& text) const {
@@ -137,6 +133,5 @@ void CAlignEngine::GetTxToneText(std::string& text) const {
 }
 
 void CAlignEngine::GetSubAudioKindText(std::string& text) const {
-  static const char* const kKinds[3] = {"        ", "CTCSS Dev", "DCS Dev"};
-  text = kKinds[std::clamp(currentChannel->txToneKind, 0, 2)];
+  text = VocabText(VocabAlignSubAudioKinds, std::clamp(currentChannel->txToneKind, 0, 2));
 }

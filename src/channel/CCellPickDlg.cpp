@@ -6,6 +6,7 @@
 #include "model/ChannelColumns.h"
 #include "model/ChannelData.h"
 #include "model/ChannelTable.h"
+#include "model/DisplayTexts.h"
 #include "model/DtmfData.h"
 #include "model/OptionState.h"
 #include "model/OtarAccessors.h"
@@ -15,35 +16,21 @@ namespace {
 struct KindList {
   int kind;
   const char* caption;
-  std::vector<const char*> items;
+  VocabId items;
 };
 
-const std::vector<KindList>& Lists() {
-  static const std::vector<KindList> lists = {
-      {CCellPickDlg::kP25PagingGroup,
-       "P25 Paging Group",
-       {"Disable", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-        "Global"}},
-      {kColP25RxMode, "RX mode", {"A(Analog)", "D(Digital)", "M(Mixed)"}},
-      {kColP25Monitor, "Monitor", {"- (Disable)", "A (Monitor A)", "B (Monitor B)"}},
-      {kColP25TxMode, "TX mode", {"A(Analog)", "D(Digital)", "M(Mixed)"}},
-      {kColStatusSymbol, "Status Symbol", {"Talkaround", "Repeater"}},
-      {kColP25Paging,
-       "P25 Paging",
-       {"Disable", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-        "15"}},
-      {kColTestMode,
-       "Test mode",
-       {"0000 : Off", "0001", "0010", "0011", "0100", "0101", "0110", "0111 : Analog test mode",
-        "1111 : Test off"}},
-      {kColEncType, "Encrypt", {"-:OFF", "1:Key on/off", "2:Power on enable", "3:ON"}},
-      {kColScan, "Scan Mode", {"OFF", "Dealer", "User", "Both"}},
-      {kColSquelch,
-       "Squelch Level",
-       {"0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "-1", "-2", "-3", "-4", "-5", "-6", "-7"}},
-  };
-  return lists;
-}
+constexpr KindList kLists[] = {
+    {CCellPickDlg::kP25PagingGroup, "P25 Paging Group", VocabPickP25PagingGroup},
+    {kColP25RxMode, "RX mode", VocabPickP25Mode},
+    {kColP25Monitor, "Monitor", VocabPickP25Monitor},
+    {kColP25TxMode, "TX mode", VocabPickP25Mode},
+    {kColStatusSymbol, "Status Symbol", VocabChStatusSymbol},
+    {kColP25Paging, "P25 Paging", VocabChP25Paging},
+    {kColTestMode, "Test mode", VocabPickTestMode},
+    {kColEncType, "Encrypt", VocabPickEncryption},
+    {kColScan, "Scan Mode", VocabPickScanMode},
+    {kColSquelch, "Squelch Level", VocabPickSquelchLevel},
+};
 
 std::string Num(const char* format, int v) {
   char buf[32];
@@ -57,10 +44,11 @@ CCellPickDlg::CCellPickDlg(Window* parent) : Window(kTemplateId, parent) {}
 void CCellPickDlg::Fill(std::string& caption) {
   items_.clear();
   codes_.clear();
-  for (const KindList& l : Lists())
+  for (const KindList& l : kLists)
     if (l.kind == kind) {
       caption = l.caption;
-      items_.assign(l.items.begin(), l.items.end());
+      const auto texts = VocabSpan(l.items);
+      items_.assign(texts.begin(), texts.end());
       return;
     }
   if (kind == kColSln) {
@@ -84,7 +72,7 @@ void CCellPickDlg::Fill(std::string& caption) {
       break;
     case 1:
       caption = "Option Type";
-      items_ = {"OFF", "1: GE Star", "2: MDC-1200", "3: DTMF"};
+      for (const char* text : VocabSpan(VocabPickOptionType)) items_.push_back(text);
       break;
     case 2:
       caption =

@@ -13,9 +13,6 @@
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 
-const char* const CGroupSet::kScanTexts[kScanModes] = {"None    ", "VTS     ", "SCAN    ",
-                                                       "SCAN VTS"};
-
 namespace {
 constexpr int kTagLength = 12;  // group tag characters
 

@@ -9,6 +9,7 @@
 #include "Inc/CTypedEdit.h"
 #include "Inc/HSettingsPage.h"
 #include "dialogs/405_p25.h"
+#include "model/DisplayTexts.h"
 
 class ChannelTable;
 
@@ -16,7 +17,7 @@ class CGroupSet : public HSettingsPage {
  public:
   static constexpr int kRows = 16;  // groups on a page
   static constexpr int kScanModes = 4;
-  static const char* const kScanTexts[kScanModes];
+  static constexpr const char* const* kScanTexts = VocabRun(VocabGroupScanModes);
 
   CGroupSet();  // edits TheChannelTable, which must exist
   void SetPageIndex(int index);

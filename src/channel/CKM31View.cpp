@@ -239,9 +239,8 @@ void CKM31View::UpdateStatusLines() {
   std::snprintf(buf, sizeof buf, "%-10s", code.c_str());
   SetDlgItemText(kTypeCodeId, buf);
 
-  static const char* const kBands[] = {"VHF",   "UHF A",      "UHF H",
-                                       "UHF D", "Low Band A", "Low Band B"};
-  std::string band = rs.band < 6 ? kBands[rs.band] : "";
+  const char* bandName = VocabText(VocabBandNames, rs.band);
+  std::string band = bandName ? bandName : "";
   if (rs.spacing == 2) {
     if (rs.band == 0) band += " 1.25kHz";
     if (rs.band == 4 || rs.band == 5) band = "VHF Lo 1.25kHz";

@@ -5,6 +5,7 @@
 
 #include "channel/CFileDataDlg.h"
 #include "channel/CGridPicker.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"
@@ -12,9 +13,7 @@
 #include "platform/Host.h"
 
 namespace {
-const char* const kToneTables[] = {"ZVEI1 ", "ZVEI2 ", "ZVEI3 ", "PZVEI ", "DZVEI ",
-                                   "PDZVEI", "CCIR1 ", "CCIR2 ", "PCCIR ", "EEA   ",
-                                   "EIA   ", "User  ", "Tone#1", "Tone#2"};
+constexpr const char* const* kToneTables = VocabRun(VocabSigToneTableCells);
 const char* const kDigits = "0123456789ABCDE";
 
 std::string Transpond(int entry) {
@@ -45,7 +44,7 @@ bool CListSelect::OnInitDialog() {
   list.ResetContent();
   std::string caption;
   if (Mode == 0 && Column == 1) {
-    for (const char* s : {"null", "Close", "Open ", "Both "}) list.AddString(s);
+    for (const char* s : VocabSpan(VocabSigMonitorSwitchPick)) list.AddString(s);
     caption = "Monitor SW";
   } else if (Mode == 0 && (Column == 5 || Column == 7)) {
     if (TheOptionState && TheOptionState->signallingFamily == 0) {
@@ -64,7 +63,7 @@ bool CListSelect::OnInitDialog() {
     caption = "Encode Tone No.";
   } else if (IsTranspondList()) {
     encodes_.LoadFromImage(RadioImage);
-    for (const char* s : {"Disable", "System ID", "Caller ID"}) list.AddString(s);
+    for (const char* s : VocabSpan(VocabSigTranspondPick)) list.AddString(s);
     for (int k = 0; k < ToneEncodes::kCount; ++k)
       if (EntryDefined(k)) list.AddString(Transpond(k + 3));
     caption = "Transpond ENC Code No";

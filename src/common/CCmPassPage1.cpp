@@ -73,7 +73,7 @@ std::vector<FieldBinding<PowerOnPassword>> CCmPassPage1::Rows() {
                                                p.disabled = v;
                                                pageModified_ = 1;
                                              }},
-                            DataList({{"Enable", 0}, {"Disable", 1}})));
+                            VocabList(VocabEnableDisablePlain)));
   for (int k = 0; k < P::kKeys; ++k) {
     rows.push_back(bind::List(kKeyIds[k],
                               FieldRef<P, int>{[k](const P& p) { return int{p.keys[k]}; },

@@ -49,7 +49,7 @@ std::vector<FieldBinding<ProgPassword>> CCmPassPage2::Rows() {
                                     p.enabled = v;
                                     pageModified_ = 1;
                                   }},
-                 DataList({{"Disable", 0}, {"Enable", 1}}))
+                 VocabList(VocabDisableEnablePlain))
           .WithLabel(IDC_PASS_PROG_ENABLE_LABEL),
       PasswordRow(pageModified_),
   };

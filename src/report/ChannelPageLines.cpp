@@ -16,19 +16,19 @@ namespace {
 
 using Texts = std::span<const char* const>;
 
-constexpr const char* kFlag[] = {"-", "X"};
-constexpr const char* kBandwidth[] = {"N", "W5", "W4", "SN"};
-constexpr const char* kMode[] = {"A", "D", "M"};
-constexpr const char* kSquelchType[] = {"N", "S"};
-constexpr const char* kRxMonitor[] = {"-", "A", "B"};
-constexpr const char* kEncryption[] = {"-", "1", "2", "3"};
-constexpr const char* kPowerHigh[] = {"H", "L"};
-constexpr const char* kMobilePowerLow[] = {"LH", "LM"};
-constexpr const char* kHandheldPowerLow[] = {"3", "2", "1"};
-constexpr const char* kScan[] = {"-", "D", "U", "B"};
-constexpr const char* kLockOut[] = {"--", "BC", "BT"};
-constexpr const char* kFlatAf[] = {"N", "F"};
-constexpr const char* kStTable[] = {"1", "2"};
+constexpr auto kFlag = VocabSpan(VocabClearSet);
+constexpr auto kBandwidth = VocabSpan(VocabChBandwidth);
+constexpr auto kMode = VocabSpan(VocabChP25Mode);
+constexpr auto kSquelchType = VocabSpan(VocabChSquelchType);
+constexpr auto kRxMonitor = VocabSpan(VocabChRxMonitor);
+constexpr auto kEncryption = VocabSpan(VocabChEncryption);
+constexpr auto kPowerHigh = VocabSpan(VocabChPowerHigh);
+constexpr auto kMobilePowerLow = VocabSpan(VocabChPowerLowMobile);
+constexpr auto kHandheldPowerLow = VocabSpan(VocabChPowerLowHandheld);
+constexpr auto kScan = VocabSpan(VocabChScan);
+constexpr auto kLockOut = VocabSpan(VocabChLockOut);
+constexpr auto kFlatAf = VocabSpan(VocabChFlatAf);
+constexpr auto kStTable = VocabSpan(VocabChToneTable);
 
 // A value outside its list (a damaged image) prints blanks in its field.
 const char* Pick(Texts texts, int value) {

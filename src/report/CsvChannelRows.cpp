@@ -165,7 +165,7 @@ std::vector<std::string> CsvChannelRow(const CsvChannelCell& cell) {
 }
 
 std::string CsvGroupLine(const ChannelTable& table, int group) {
-  static constexpr const char* kScanModes[] = {"None    ", "VTS     ", "SCAN    ", "SCAN VTS"};
+  static constexpr auto kScanModes = VocabSpan(VocabGroupScanModes);
   const int mode = table.groupScanMode[group];
   return Printf("GROUP %d:  %s  %s ", group + 1, table.groupTags[group].c_str(),
                 mode < 4 ? kScanModes[mode] : "");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/ChannelTable.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/NonStdCtcss.h"
 #include "model/NonStdDcs.h"
@@ -21,9 +22,9 @@ bool CCsvExport::WriteChannelData(CExportWriter& writer) {
 
   const report::CsvChannelKind kind{summary_.Handheld(), summary_.lcdType == 1, DeveloperMode == 1,
                                     summary_.versionNumber, summary_.subBandUnit};
-  const char* formats[] = {"HEX", "DEC"};
   if (!WriteRow(writer, {"***CHANNEL DATA***", ""}) ||
-      !WriteRow(writer, {"ID Display format", formats[table->idDisplayFormat == 1 ? 1 : 0]}))
+      !WriteRow(writer, {"ID Display format",
+                         VocabText(VocabIdFormats, table->idDisplayFormat == 1 ? 1 : 0)}))
     return false;
 
   const ExportRow header = report::CsvChannelHeader(kind);

@@ -45,25 +45,21 @@ struct EmergencySource {
   EmergencyData emg;
 };
 
-constexpr const char* kEmgChannelMobile[] = {"Pri ", "Home", "DIRECT"};
-constexpr const char* kEmgChannelHandheld[] = {"Pri ", "DIRECT", "Current"};
-constexpr const char* kEnabled[] = {"Disable", "Enable"};
-constexpr const char* kLedBlinks[] = {"OFF ", "Mode1", "Mode2", "Mode3", "User"};
+constexpr auto kEmgChannelMobile = VocabSpan(VocabEmgChannelMobile);
+constexpr auto kEmgChannelHandheld = VocabSpan(VocabEmgChannelHandheld);
+constexpr auto kEnabled = VocabSpan(VocabDisableEnablePlain);
+constexpr auto kLedBlinks = VocabSpan(VocabEmgLedBlink);
 // By the colour bits: blue 1, green 2, red 4.
-constexpr const char* kLedColors[] = {"Blue ", "Blue ", "Green",  "Aqua",
-                                      "Red",   "Pink",  "Yellow", "White"};
-constexpr const char* kLedBrightness[] = {"Normal ", "Bright"};
-constexpr const char* kEmgKeyHoldTimes[] = {"0 sec", "1 sec  ", "2 secs ", "3 secs "};
-constexpr const char* kLoneWorkerTimers[] = {
-    "5  Min", "10 Min", "15 Min", "20 Min", "25 Min", "30 Min", "35 Min", "40 Min",
-    "45 Min", "50 Min", "55 Min", "60 Min", "65 Min", "70 Min", "75 Min", "80 Min"};
-constexpr const char* kSilentModes[] = {"Off ", "On"};
+constexpr auto kLedColors = VocabSpan(VocabLedColorsByBits);
+constexpr auto kLedBrightness = VocabSpan(VocabEmgLedBright);
+constexpr auto kEmgKeyHoldTimes = VocabSpan(VocabEmgKeyHoldTime);
+constexpr auto kLoneWorkerTimers = VocabSpan(VocabEmgLoneWorkerTimer);
+constexpr auto kSilentModes = VocabSpan(VocabEmgSilentMode);
 
 bool HandheldEmg(const EmergencySource& e) { return e.s.Handheld(); }
 
 // A handheld's LED detail while the emergency LED is on; dashes while off.
-template <std::size_t N>
-std::string LedPick(const EmergencySource& e, const char* const (&list)[N], int value) {
+std::string LedPick(const EmergencySource& e, std::span<const char* const> list, int value) {
   return e.emg.emgLed ? Pick(list, value) : std::string(kDashes10);
 }
 
@@ -139,13 +135,11 @@ struct MiscSource {
   OptionData option;
 };
 
-constexpr const char* kPowerOnConditions[] = {"Back up", "Group 1", "DW     ", "Scan   ",
-                                              "Home   "};
-constexpr const char* kPttDelays[] = {"Off      ", "300 msecs"};
-constexpr const char* kLchkModes[] = {"TRX", "RX ", "TX "};
-constexpr const char* kLchkTxTimes[] = {"25 secs", "55 secs"};
-constexpr const char* kHornAlertTimes[] = {"No Limited", "10 secs", "20 secs", "30 secs",
-                                           "40 secs",    "50 secs", "60 secs", "3  mins"};
+constexpr auto kPowerOnConditions = VocabSpan(VocabPowerOnConditions);
+constexpr auto kPttDelays = VocabSpan(VocabPttDelays);
+constexpr auto kLchkModes = VocabSpan(VocabLchkModes);
+constexpr auto kLchkTxTimes = VocabSpan(VocabLchkTxTimes);
+constexpr auto kHornAlertTimes = VocabSpan(VocabHornAlertTimes);
 
 std::string HandheldOnly(const MiscSource& m, int value) {
   return m.s.Handheld() ? Pick(kDisableEnable, value) : std::string(kDashes10);
@@ -339,7 +333,7 @@ constexpr LabelRow<DirectChData> kDirectRows[] = {
 
 // --- OTAR ------------------------------------------------------------------------------
 
-constexpr const char* kTekDisplays[] = {"Disable", "TEK Alias"};
+constexpr auto kTekDisplays = VocabSpan(VocabOtarTekDisplayExport);
 using report::kOtarLabels;
 
 constexpr LabelRow<OtarData> kOtarRows[] = {

@@ -153,8 +153,8 @@ std::string Csv5ToneCallText(const Csv5ToneCommon& source, int call) {
 
 std::vector<std::string> Csv5ToneTableHeader() {
   std::vector<std::string> cells = {""};
-  for (const char* name : {"ZVEI1 ", "ZVEI2 ", "ZVEI3 ", "PZVEI ", "DZVEI ", "PDZVEI", "CCIR1 ",
-                           "CCIR2 ", "PCCIR ", "EEA   ", "EIA   ", "User  "})
+  // The twelve 5-tone tables; the last two names are the 2-tone tables.
+  for (const char* name : VocabSpan(VocabSigToneTableCells).first(12))
     cells.push_back(Printf("%6s", name));
   return cells;
 }

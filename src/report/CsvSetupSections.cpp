@@ -37,14 +37,13 @@ struct HardwareSource {
   RadioSetup setup;
 };
 
-constexpr const char* kTxPowers[] = {"High", "Middle"};
-constexpr const char* kBands[] = {"VHF", "UHF A", "UHF H", "UHF D", "Low Band A", "Low Band B"};
-constexpr const char* kProductTypes[] = {"Mobile", "Not Used", "handheld(KT-Q540)",
-                                         "handheld(KT-Q430)"};
-constexpr const char* kDisplayTypes[] = {"Non-LCD Type", "Dot-LCD Type"};
-constexpr const char* kOffsetSides[] = {"Lower", "Upper"};
-constexpr const char* kChannelSteps[] = {"5,6.25 kHz     ", "5,6.25,2.5 kHz ", "5,6.25,1.25 kHz"};
-constexpr const char* kPolarities[] = {"Normal", "Inverted"};
+constexpr auto kTxPowers = VocabSpan(VocabTxPowerClasses);
+constexpr auto kBands = VocabSpan(VocabBandNames);
+constexpr auto kProductTypes = VocabSpan(VocabProductTypes);
+constexpr auto kDisplayTypes = VocabSpan(VocabDisplayTypes);
+constexpr auto kOffsetSides = VocabSpan(VocabLocalOffsetSides);
+constexpr auto kChannelSteps = VocabSpan(VocabChannelStepFamiliesPadded);
+constexpr auto kPolarities = VocabSpan(VocabNormalInverted);
 
 std::string Limit(int tenHertz) { return Printf("%-9.5f MHz", tenHertz / 100000.0); }
 
@@ -96,10 +95,10 @@ struct OptionSource {
   OptionUnitData unit;
 };
 
-constexpr const char* kDimmerLevels[] = {"DM0", "DM1", "DM2", "DM3"};
-constexpr const char* kAudioPitches[] = {"Mode 1", "Mode 2", "Mode 3", "Mode 4"};
-constexpr const char* kSubBandUhf[] = {"Disable", "UHF 450-512MHz", "UHF 380-450MHz"};
-constexpr const char* kSubBandVhf[] = {"Disable", "VHF 134-174MHz"};
+constexpr auto kDimmerLevels = VocabSpan(VocabDimmerLevels);
+constexpr auto kAudioPitches = VocabSpan(VocabAudioPitchModes);
+constexpr auto kSubBandUhf = VocabSpan(VocabSubBandUnitsUhf);
+constexpr auto kSubBandVhf = VocabSpan(VocabSubBandUnitsVhf);
 
 bool HandheldOf(const OptionSource& o) { return o.s.Handheld(); }
 bool MobileOf(const OptionSource& o) { return !o.s.Handheld(); }
@@ -133,9 +132,8 @@ struct ScanSource {
   ScanData scan;
 };
 
-constexpr const char* kRevertChannels[] = {"Start Channel    ", "Home Channel     ",
-                                           "Pri Channel      ", "Last Busy Channel"};
-constexpr const char* kScanLists[] = {"Dealer", "User  "};
+constexpr auto kRevertChannels = VocabSpan(VocabScanRevertChannel);
+constexpr auto kScanLists = VocabSpan(VocabScanList);
 
 constexpr LabelRow<ScanSource> kScanRows[] = {
     {"***Scan Parameters***"},
@@ -177,17 +175,15 @@ struct PowerSource {
   OptionData option;
 };
 
-constexpr const char* kPenaltyTimers[] = {"0  sec", "6  secs", "20 secs", "60 secs"};
-constexpr const char* kReleaseTimers[] = {"0 sec", "2 secs", "3 secs", "5 secs"};
-constexpr const char* kAutoPowerOff[] = {"Disable", "8 h     "};
-constexpr const char* kRxSaveRatios[] = {"ABS", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7"};
-constexpr const char* kMicGains[] = {"+10dB   ", "+6dB    ", "+3dB    ", "Standard",
-                                     "-3dB    ", "-6dB    ", "-10dB   "};
-constexpr const char* kLampModes[] = {"Key On", "3 secs"};
+constexpr auto kPenaltyTimers = VocabSpan(VocabPenaltyTimers);
+constexpr auto kReleaseTimers = VocabSpan(VocabReleaseTimers);
+constexpr auto kAutoPowerOff = VocabSpan(VocabAutoPowerOffModes);
+constexpr auto kRxSaveRatios = VocabSpan(VocabRxSaveRatios);
+constexpr auto kMicGains = VocabSpan(VocabMicGains);
+constexpr auto kLampModes = VocabSpan(VocabLampModes);
 
 // A handheld's entry of the list; a mobile's seven dashes.
-template <std::size_t N>
-std::string HandheldPick(const PowerSource& p, const char* const (&list)[N], int value) {
+std::string HandheldPick(const PowerSource& p, std::span<const char* const> list, int value) {
   return p.s.Handheld() ? Pick(list, value) : std::string(kDashes7);
 }
 
@@ -228,11 +224,10 @@ struct KeySource {
   KeyFunctions keys;
 };
 
-constexpr const char* kKeyHoldTimes[] = {"50 msecs ", "150 msecs", "300 msecs", "650 msecs"};
-constexpr const char* kRotaryModes[] = {"Channel", "Group  "};
+constexpr auto kKeyHoldTimes = VocabSpan(VocabKeyHoldTimes);
+constexpr auto kRotaryModes = VocabSpan(VocabRotarySwitchModes);
 
-template <std::size_t N>
-std::string HandheldPick(const KeySource& k, const char* const (&list)[N], int value) {
+std::string HandheldPick(const KeySource& k, std::span<const char* const> list, int value) {
   return k.s.Handheld() ? Pick(list, value) : std::string(kDashes8);
 }
 

@@ -51,9 +51,7 @@ constexpr LabelRow<CsvP25Global> kP25GlobalRows[] = {
 constexpr LabelRow<CsvSignalKind> kSignallingTypeRows[] = {
     {"***Signaling Type***"},
     {"Signaling Type",
-     [](const CsvSignalKind& k) {
-       return Pick({"5-Tone", "2-Tone"}, k.signallingFamily);
-     }},
+     [](const CsvSignalKind& k) { return Vocab(VocabSignallingFamilies, k.signallingFamily); }},
 };
 
 // A user DCS code past the standard names shows as the Selectable Tone
@@ -75,14 +73,10 @@ std::string SelToneText(int kind, int code, const NonStdDcs& dcs, bool handheld)
 
 // With the option ANI the DTMF ANI rows do not apply.
 std::string AniTransmit(const AniSetting& a) {
-  return Pick({"PTT Pressed ", "PTT Released"}, a.aniTransmitMethod);
+  return Vocab(VocabAniTransmitMethods, a.aniTransmitMethod);
 }
-std::string AniDelay(const AniSetting& a) {
-  return Pick({"50 msec ", "100 msec", "300 msec", "500 msec"}, a.aniDelay);
-}
-std::string AniSpeed(const AniSetting& a) {
-  return Pick({"25 msec", "33 msec", "50 msec", "66 msec"}, a.aniDigitTime);
-}
+std::string AniDelay(const AniSetting& a) { return Vocab(VocabAniDelays, a.aniDelay); }
+std::string AniSpeed(const AniSetting& a) { return Vocab(VocabAniDigitTimes, a.aniDigitTime); }
 std::string AniCode(const AniSetting& a) { return a.aniCode; }
 template <std::string (*Text)(const AniSetting&)>
 std::string UnlessOptionAni(const AniSetting& a) {
@@ -109,15 +103,10 @@ constexpr LabelRow<CsvDtmf> kDtmfSettingRows[] = {
        return Printf("%-2d sec", v);
      }},
     {"DTMF Speed",
-     [](const CsvDtmf& d) {
-       return Pick({"50 msec", "100 msec"}, d.setting.transmitSpeed);
-     }},
+     [](const CsvDtmf& d) { return Vocab(VocabDtmfSpeeds, d.setting.transmitSpeed); }},
     {"DTMF Monitor", [](const CsvDtmf& d) { return DisableEnable(d.setting.monitorMode); }},
     {"Answer Back", [](const CsvDtmf& d) { return Vocab(VocabOffOn, d.setting.answerBack); }},
-    {"Call times",
-     [](const CsvDtmf& d) {
-       return Pick({"Off    ", "1 time ", "3 times", "5 times"}, d.setting.callTimes);
-     }},
+    {"Call times", [](const CsvDtmf& d) { return Vocab(VocabDtmfCallTimes, d.setting.callTimes); }},
     {"Call Manual Dialling",
      [](const CsvDtmf& d) {
        return d.kind.Handheld() && d.kind.modelVariant == 0 ? DisableEnable(d.setting.dtmfKeypad)
@@ -242,15 +231,11 @@ std::string ToneCell(char c, const CsvToneFreqs& freqs, const char* format) {
 std::string LedColour(const ToneDecode& d) {
   const int bits = (d.ledBlue ? 1 : 0) | (d.ledGreen ? 2 : 0) | (d.ledRed ? 4 : 0);
   // By the bits red-green-blue: none and blue alone are both "Blue ".
-  static constexpr const char* kByBits[] = {"Blue ", "Blue ", "Green",  "Aqua",
-                                            "Red",   "Pink",  "Yellow", "White"};
+  static constexpr auto kByBits = VocabSpan(VocabLedColorsByBits);
   return kByBits[bits];
 }
 
-constexpr const char* kRepeatCounts[] = {"No Limited", "5  times", "10 times", "15 times",
-                                         "20 times",   "25 times", "30 times", "35 times",
-                                         "40 times",   "45 times", "50 times", "55 times",
-                                         "60 times",   "65 times", "70 times", "75 times"};
+constexpr auto kRepeatCounts = VocabSpan(VocabSigBeepRepeatsAligned);
 
 constexpr LabelRow<ToneCommon2> k2ToneDecodeCommonRows[] = {
     {"Auto Reset Beep", [](const ToneCommon2& c) { return EnableDisable(c.autoResetBeep); }},
@@ -334,9 +319,9 @@ CsvCells Csv2ToneSystemHeader() {
 
 CsvCells Csv2ToneSystemCells(int k, const ToneSystem& s) {
   CsvCells cells = {Printf("%d", k + 1),
-                    Pick({"-----", "Close", "Open ", "Both "}, s.monitorSwitch),
-                    Pick({"-----", "Open ", "Close"}, s.channelSwitch),
-                    Pick({"Open", "  -  "}, s.pttSwitch),
+                    Vocab(VocabSigMonitorSwitchCells, s.monitorSwitch),
+                    Vocab(VocabSigMuteModeCells, s.channelSwitch),
+                    Vocab(VocabSigPttSwitch, s.pttSwitch),
                     SetWhenZero(s.autoReset),
                     Printf("%d", s.callTone + 1),
                     SetWhenZero(s.callBack),
@@ -364,13 +349,13 @@ CsvCells Csv2ToneDecodeCells(int k, const ToneDecode& d, const CsvToneFreqs& fre
                     tag,
                     tone(d.code[0]),
                     tone(d.code[1]),
-                    Pick({"-----", "Open ", "Close"}, d.muteMode),
-                    Pick({"-----", " On  ", "Blink", " Off "}, d.callDisplay)};
+                    Vocab(VocabSigMuteModeCells, d.muteMode),
+                    Vocab(VocabSigCallDisplayCells, d.callDisplay)};
   if (kind.Handheld())
     cells.insert(cells.end(), {Vocab(VocabEmgLedBlink, d.ledBlink), LedColour(d),
                                Vocab(VocabEmgLedBright, d.ledBright)});
-  cells.push_back(Pick({"A", "B", "C", "D", "E", "F", "G", "-"}, d.beepTone));
-  cells.push_back(Pick({"Repeat", "Single", "Step"}, d.beepMode));
+  cells.push_back(Vocab(VocabSigBeepTone, d.beepTone));
+  cells.push_back(Vocab(VocabSigBeepMode, d.beepMode));
   return cells;
 }
 
@@ -387,7 +372,8 @@ CsvCells Csv2ToneEncodeCells(int k, const ToneEncode& e, const CsvToneFreqs& fre
   };
   std::string tag = "------------";
   if (kind.lcdType == 1) e.GetTagText(tag);
-  return {Printf("%d", k + 1), tag, tone(e.code[0]), tone(e.code[1]), Pick({"-", "v"}, e.selected)};
+  return {Printf("%d", k + 1), tag, tone(e.code[0]), tone(e.code[1]),
+          Vocab(VocabClearSelected, e.selected)};
 }
 
 LabelRows<Csv2ToneEncodeTiming> Csv2ToneEncodeTimingRows() { return k2ToneEncodeTimingRows; }

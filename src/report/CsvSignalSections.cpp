@@ -34,6 +34,7 @@
 #include "report/CsvSection.h"
 #include "report/CsvSignalRows.h"
 #include "report/CsvValues.h"
+#include "report/HiddenWindow.h"
 #include "report/OptionStateKept.h"
 
 namespace {
@@ -43,42 +44,7 @@ report::CsvSignalKind KindOf(const CCsvExport::Summary& s) {
   return {s.productType, s.lcdType, s.modelVariant, s.signallingFamily};
 }
 
-// A screen built without being shown, for its texts; its window goes when
-// the section ends, whichever way it ends.
-template <class Screen>
-struct HiddenScreen {
-  template <class... Args>
-  explicit HiddenScreen(Args&&... args) : screen(std::forward<Args>(args)...) {
-    created = screen.Create();
-  }
-  ~HiddenScreen() {
-    if (created) screen.DestroyWindow();
-  }
-  HiddenScreen(const HiddenScreen&) = delete;
-  HiddenScreen& operator=(const HiddenScreen&) = delete;
-  Screen screen;
-  bool created = false;
-};
-
-// A property sheet built without being shown, for its pages' texts.
-struct HiddenSheet {
-  explicit HiddenSheet(std::unique_ptr<CPtSheetS> made) : sheet(std::move(made)) {
-    created = sheet->Create();
-  }
-  ~HiddenSheet() {
-    if (created) sheet->DestroyWindow();
-  }
-  HiddenSheet(const HiddenSheet&) = delete;
-  HiddenSheet& operator=(const HiddenSheet&) = delete;
-  // Page p, made the active page first so that its window exists.
-  template <class P>
-  P* PageAt(int p) {
-    sheet->SetActivePage(p);
-    return dynamic_cast<P*>(sheet->GetPage(p));
-  }
-  std::unique_ptr<CPtSheetS> sheet;
-  bool created = false;
-};
+using report::HiddenWindow;
 
 // The 2-tone frequencies by tone code, as the 2-tone screens read them.
 report::CsvToneFreqs ToneFreqsFromImage() {
@@ -92,11 +58,10 @@ report::CsvToneFreqs ToneFreqsFromImage() {
 }  // namespace
 
 bool CCsvExport::WriteFieldProgram(CExportWriter& writer) {
-  HiddenScreen<CCmFieldProgram> hidden(RadioImage);
+  HiddenWindow<CCmFieldProgram> hidden(std::make_unique<CCmFieldProgram>(RadioImage));
   if (!WriteRow(writer, {"***Field Program***", ""})) return false;
   for (int i = 0; i < CCmFieldProgram::kItems; ++i)
-    if (!WriteRow(writer, {hidden.screen.GetItemLabel(i), hidden.screen.GetItemValue(i)}))
-      return false;
+    if (!WriteRow(writer, {hidden->GetItemLabel(i), hidden->GetItemValue(i)})) return false;
   return WriteSectionEnd(writer);
 }
 
@@ -109,11 +74,10 @@ bool CCsvExport::WriteP25(CExportWriter& writer) {
     return false;
 
   {
-    HiddenScreen<CP25EmergencyPage> hidden;
+    HiddenWindow<CP25EmergencyPage> hidden(std::make_unique<CP25EmergencyPage>());
     if (!WriteRow(writer, {"***RX Emergency***", ""})) return false;
     for (int i = 0; i < CP25EmergencyItems::kItems; ++i)
-      if (!WriteRow(writer, {hidden.screen.GetItemLabel(i), hidden.screen.GetItemValue(i)}))
-        return false;
+      if (!WriteRow(writer, {hidden->GetItemLabel(i), hidden->GetItemValue(i)})) return false;
     if (!WriteSectionEnd(writer)) return false;
   }
 
@@ -273,7 +237,7 @@ bool CCsvExport::Write5ToneCommon(CExportWriter& writer) {
                                                        {common1, encodes, summary_.lcdType}))
     return false;
 
-  HiddenSheet hidden(MakeFiveToneCommon());
+  HiddenWindow<CPtSheetS> hidden(MakeFiveToneCommon());
   const bool firstDecodeTone =
       fgetModelCode(RadioImage) == 0 && (fgetModelOptions(RadioImage) & 1) != 0;
   const report::Csv5ToneCommon2 source{common2, hidden.PageAt<C5ToneGenPage2>(0),
@@ -285,14 +249,13 @@ bool CCsvExport::Write5ToneCommon(CExportWriter& writer) {
 
 bool CCsvExport::Write5ToneTable(CExportWriter& writer) {
   const OptionStateKept family(summary_.signallingFamily);
-  HiddenScreen<CSg5ToneTable> hidden;
+  HiddenWindow<CSg5ToneTable> hidden(std::make_unique<CSg5ToneTable>());
   if (!WriteRow(writer, {"***5-Tone Table***", ""}) ||
       !WriteRow(writer, report::Csv5ToneTableHeader()))
     return false;
   for (int r = 0; r < 18; ++r) {
     ExportRow row = {report::Csv5ToneTableLabel(r)};
-    for (int c = 1; c <= CSg5ToneTable::kTables; ++c)
-      row.push_back(hidden.screen.GetCellText(r, c));
+    for (int c = 1; c <= CSg5ToneTable::kTables; ++c) row.push_back(hidden->GetCellText(r, c));
     if (!WriteRow(writer, row)) return false;
   }
   return WriteSectionEnd(writer);
@@ -300,13 +263,13 @@ bool CCsvExport::Write5ToneTable(CExportWriter& writer) {
 
 bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
   const OptionStateKept family(summary_.signallingFamily);
-  HiddenScreen<C5ToneSystem> hidden;
+  HiddenWindow<C5ToneSystem> hidden(std::make_unique<C5ToneSystem>());
   const ExportRow header = report::Csv5ToneSystemHeader();
   if (!WriteRow(writer, {"***5-Tone System***", ""}) || !WriteRow(writer, header)) return false;
   for (int k = 0; k < ToneSystems::kCount; ++k) {
     ExportRow row = {report::Printf("%d", k + 1)};
     for (int c = 1; c < static_cast<int>(header.size()); ++c)
-      row.push_back(five_tone::Trimmed(hidden.screen.GetCellText(k, c)));
+      row.push_back(five_tone::Trimmed(hidden->GetCellText(k, c)));
     if (!WriteRow(writer, row)) return false;
   }
   return WriteSectionEnd(writer);
@@ -314,7 +277,7 @@ bool CCsvExport::Write5ToneSystem(CExportWriter& writer) {
 
 bool CCsvExport::Write5ToneStatus(CExportWriter& writer) {
   const OptionStateKept family(summary_.signallingFamily);
-  HiddenSheet hidden(MakeStatusTable());
+  HiddenWindow<CPtSheetS> hidden(MakeStatusTable());
   if (!WriteRow(writer, {"***5-Tone Status***", ""})) return false;
   for (int p = 0; p < CSgStatus::kPages; ++p) {
     CSgStatus* page = hidden.PageAt<CSgStatus>(p);

@@ -13,6 +13,7 @@
 #include "model/ToneCommon1.h"
 #include "model/ToneDecodes.h"
 #include "model/ToneEncodes.h"
+#include "report/HiddenWindow.h"
 #include "report/ReportColumns.h"
 #include "report/SignalPageLines.h"
 
@@ -20,8 +21,8 @@ namespace report {
 
 namespace {
 
-constexpr const char* kEnableDisable[] = {"Enable", "Disable "};
-constexpr const char* kDisableEnable[] = {"Disable", "Enable "};
+constexpr auto kEnableDisable = VocabSpan(VocabEnableDisable);
+constexpr auto kDisableEnable = VocabSpan(VocabDisableEnable);
 
 // A left line of the common blocks is 50 characters wide.
 std::string Left(const std::string& label, const std::string& value) {
@@ -55,8 +56,8 @@ Lines FiveToneCommonLines(const SignalPageRadio& radio) {
   common1.LoadFromImage(radio.img);
   encodes.LoadFromImage(radio.img);
   Lines lines = {"", "---5-Tone Common Paramerters---"};
-  const std::unique_ptr<CPtSheetS> sheet = MakeFiveToneCommon();
-  if (!sheet->Create()) return lines;
+  const HiddenWindow<CPtSheetS> sheet(MakeFiveToneCommon());
+  if (!sheet.Created()) return lines;
   auto& page = dynamic_cast<C5ToneGenPage2&>(*sheet->GetPage(0));
   const ToneCommon2& common2 = page.Common2();
 
@@ -115,7 +116,6 @@ Lines FiveToneCommonLines(const SignalPageRadio& radio) {
   block2.AddRight(SignalItemLine("Min Decode Digit", combo(5) + " "));
   block2.AddRight(SignalItemLine("Signalling Monitor", combo(6) + " "));
   AddBlock(lines, block2);
-  sheet->DestroyWindow();
   return lines;
 }
 
@@ -168,10 +168,9 @@ Lines FiveToneEncodeLines(const SignalPageRadio& radio) {
 
 Lines FiveToneTableLines(const SignalPageRadio&) {
   Lines lines = {"---5-Tone Table---"};
-  auto screen = std::make_unique<CSg5ToneTable>();
-  if (!screen->Create()) return lines;
+  const HiddenWindow<CSg5ToneTable> screen(std::make_unique<CSg5ToneTable>());
+  if (!screen.Created()) return lines;
   for (int row = 0; row < 18; ++row) lines.push_back(screen->GetPrintLine(row, 12));
-  screen->DestroyWindow();
   return lines;
 }
 
@@ -194,31 +193,30 @@ Lines FiveToneSystemLines(const SignalPageRadio&) {
       "9 "
       "0 1 2 3 4 5 6",
   };
-  auto screen = std::make_unique<C5ToneSystem>();
-  if (!screen->Create()) return lines;
+  const HiddenWindow<C5ToneSystem> screen(std::make_unique<C5ToneSystem>());
+  if (!screen.Created()) return lines;
   for (int row = 0; row < 16; ++row) {
     std::string line;
     for (int column = 0; column < 34; ++column) line += screen->GetCellText(row, column);
     lines.push_back(std::move(line));
   }
-  screen->DestroyWindow();
   return lines;
 }
 
 Lines FiveToneStatusLines(const SignalPageRadio& radio) {
   constexpr int kPerPage = 20;
   Lines lines = {"---5-Tone Status---"};
-  auto sheet = MakeStatusTable();
-  if (!sheet->Create()) return lines;
-  // Each page shows its names once the sheet has activated it.
   std::string names[CSgStatus::kPages * kPerPage];
-  for (int p = 0; p < CSgStatus::kPages; ++p) {
-    sheet->SetActivePage(p);
-    auto* page = static_cast<CSgStatus*>(sheet->GetPage(p));
-    for (int i = 0; i < kPerPage; ++i)
-      names[p * kPerPage + i] = radio.lcdType == 1 ? page->GetStatusText(i) : kNotApplicable;
+  {
+    const HiddenWindow<CPtSheetS> sheet(MakeStatusTable());
+    if (!sheet.Created()) return lines;
+    // Each page shows its names once the sheet has activated it.
+    for (int p = 0; p < CSgStatus::kPages; ++p) {
+      auto* page = sheet.PageAt<CSgStatus>(p);
+      for (int i = 0; i < kPerPage; ++i)
+        names[p * kPerPage + i] = radio.lcdType == 1 ? page->GetStatusText(i) : kNotApplicable;
+    }
   }
-  sheet->DestroyWindow();
   for (int k = 0; k < kPerPage; ++k) {
     std::string line;
     for (int p = 0; p < CSgStatus::kPages; ++p) {

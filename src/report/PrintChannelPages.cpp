@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kFirstChannelPage = CPrintReport::kFixedPages + 1;
-constexpr const char* kIdFormats[] = {"HEX", "DEC"};
-constexpr const char* kGroupScanModes[] = {"None    ", "VTS     ", "SCAN    ", "SCAN VTS"};
+constexpr auto kIdFormats = VocabSpan(VocabIdFormats);
+constexpr auto kGroupScanModes = VocabSpan(VocabGroupScanModes);
 
 const char* TextOf(std::span<const char* const> texts, int value) {
   return value >= 0 && value < int(texts.size()) ? texts[std::size_t(value)] : "";

@@ -25,6 +25,8 @@
 #include "model/RadioSetup.h"
 #include "model/ScanData.h"
 #include "model/SqcData.h"
+#include "report/HiddenWindow.h"
+#include "report/OtarLabels.h"
 
 namespace report {
 
@@ -47,13 +49,12 @@ std::string Vocab(VocabId v, int value) {
   return text ? text : kNotApplicable;
 }
 // A value from a list of the report's own texts.
-template <std::size_t N>
-std::string Pick(const char* const (&texts)[N], int value) {
-  return value >= 0 && value < int(N) ? texts[value] : kNotApplicable;
+std::string Pick(std::span<const char* const> texts, int value) {
+  return value >= 0 && value < int(texts.size()) ? texts[std::size_t(value)] : kNotApplicable;
 }
 
-constexpr const char* kDisableEnable[] = {"Disable", "Enable "};
-constexpr const char* kDisableEnableBare[] = {"Disable", "Enable"};
+constexpr auto kDisableEnable = VocabSpan(VocabDisableEnable);
+constexpr auto kDisableEnableBare = VocabSpan(VocabDisableEnablePlain);
 
 bool IsMobile(const Data& d) { return d.Mobile(); }
 bool IsHandheld(const Data& d) { return !d.Mobile(); }
@@ -78,7 +79,7 @@ constexpr Row kHardwareRows[] = {
      [](const Data& d) { return Vocab(VocabLocalOffsetSides, d.setup.subLocalOffsetSide); }},
     {"Chan Step",
      [](const Data& d) {
-       constexpr const char* steps[] = {"5,6.25 kHz     ", "5,6.25,2.5 kHz ", "5,6.25,1.25 kHz"};
+       constexpr auto steps = VocabSpan(VocabChannelStepFamiliesPadded);
        return Pick(steps, d.setup.spacing);
      }},
     {"SQ Delay", [](const Data& d) { return Printf("%-2d msecs%12s", d.setup.squelchDelay, ""); }},
@@ -305,7 +306,7 @@ constexpr Row kEmergencyRows[] = {
        const EmergencyData& e = d.emergency;
        if (d.Mobile()) return Vocab(VocabEmgChannelMobile, e.emgChannelSel);
        if (e.emgCurrent) return std::string("Current");
-       constexpr const char* channels[] = {"Pri ", "DIRECT"};
+       constexpr auto channels = VocabSpan(VocabEmgChannelHandheld).first(2);
        return Pick(channels, e.emgChannelSel);
      }},
     {"Emergency Group",
@@ -328,11 +329,9 @@ constexpr Row kEmergencyRows[] = {
     {"LED Color",
      [](const Data& d) {
        const EmergencyData& e = d.emergency;
-       // Index by the bits green and red; blue alone reads as no colour.
-       constexpr const char* byGreenRed[2][2] = {{"Blue ", "Red"}, {"Green", "Yellow"}};
-       constexpr const char* withBlue[2][2] = {{"Blue ", "Pink"}, {"Aqua", "White"}};
-       const int g = e.ledColorGreen ? 1 : 0, r = e.ledColorRed ? 1 : 0;
-       return WhenLedOn(d, e.ledColorBlue ? withBlue[g][r] : byGreenRed[g][r]);
+       const int bits =
+           (e.ledColorBlue ? 1 : 0) | (e.ledColorGreen ? 2 : 0) | (e.ledColorRed ? 4 : 0);
+       return WhenLedOn(d, Vocab(VocabLedColorsByBits, bits));
      },
      EmergencyLedShown},
     {"LED Brightness",
@@ -518,19 +517,17 @@ void AddDirectChannels(ReportColumns& columns, const Data& d) {
 }
 
 void AddFieldProgram(ReportColumns& columns, const Data& d) {
-  auto screen = std::make_unique<CCmFieldProgram>(d.image);
-  if (!screen->Create()) return;
+  const HiddenWindow<CCmFieldProgram> screen(std::make_unique<CCmFieldProgram>(d.image));
+  if (!screen.Created()) return;
   columns.AddLeft(TitleLine("---Field Program---"));
   for (int i = 0; i < CCmFieldProgram::kItems; ++i)
     columns.AddLeft(PaddedTo(screen->GetPrintLine(i), kLeftColumnWidth));
-  screen->DestroyWindow();
 }
 
 void AddOtar(ReportColumns& columns, const Data& d) {
   OtarData otar;
   otar.LoadFromImage(d.image);
-  constexpr const char* labels[] = {
-      "***OTAR***", "OTAR", "OTAR RSI", "TEK Display", "Number of Retry", "Duration of Retry"};
+  constexpr const auto& labels = kOtarLabels;
   const auto line = [](const char* label, const std::string& value) {
     return Printf("     %-23s: %-20s", label, value.c_str());
   };
@@ -563,12 +560,11 @@ constexpr Row kP25SystemRows[] = {
 };
 
 void AddRxEmergency(ReportColumns& columns) {
-  auto page = std::make_unique<CP25EmergencyPage>();
-  if (!page->Create()) return;
+  const HiddenWindow<CP25EmergencyPage> page(std::make_unique<CP25EmergencyPage>());
+  if (!page.Created()) return;
   columns.AddLeft(TitleLine("---RX Emergency---"));
   for (int i = 0; i < CP25EmergencyItems::kItems; ++i)
     columns.AddLeft(page->GetPrintLine(i).substr(0, kLeftColumnWidth));
-  page->DestroyWindow();
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ ToneFreqTables LoadToneTables(const SignalPageRadio& radio) {
 
 // --- ANI ---------------------------------------------------------------------------
 
-constexpr const char* kAniTransmit[] = {"PTT Pressed ", "PTT Released"};
-constexpr const char* kAniDelay[] = {"50 msec ", "100 msec", "300 msec", "500 msec"};
-constexpr const char* kAniSpeed[] = {"25 msec", "33 msec", "50 msec", "66 msec"};
+constexpr auto kAniTransmit = VocabSpan(VocabAniTransmitMethods);
+constexpr auto kAniDelay = VocabSpan(VocabAniDelays);
+constexpr auto kAniSpeed = VocabSpan(VocabAniDigitTimes);
 
 // An MDC1200 ANI has none of the DTMF ANI's settings.
 std::string AniValue(const AniSetting& ani, std::string text) {
@@ -71,11 +71,11 @@ constexpr LabelRow<AniSetting> kAniRows[] = {
 
 // --- DTMF --------------------------------------------------------------------------
 
-constexpr const char* kPauseTimes[] = {"0.5 sec", "1.0 sec"};
-constexpr const char* kDtmfSpeed[] = {"50 msec", "100 msec"};
-constexpr const char* kDisableEnable[] = {"Disable", "Enable "};
-constexpr const char* kOffOn[] = {"Off", "On "};
-constexpr const char* kCallTimes[] = {"Off    ", "1 time ", "3 times", "5 times"};
+constexpr auto kPauseTimes = VocabSpan(VocabDtmfPauseTimes);
+constexpr auto kDtmfSpeed = VocabSpan(VocabDtmfSpeeds);
+constexpr auto kDisableEnable = VocabSpan(VocabDisableEnable);
+constexpr auto kOffOn = VocabSpan(VocabOffOn);
+constexpr auto kCallTimes = VocabSpan(VocabDtmfCallTimes);
 
 std::string PauseTime(const DtmfSetting& s) {
   if (s.pauseCharacter.empty()) return Field20(kNotApplicable);
@@ -98,7 +98,7 @@ constexpr LabelRow<DtmfSetting> kDtmfRows[] = {
 
 // --- Non-standard DCS ----------------------------------------------------------------
 
-constexpr const char* kDcsModes[] = {"Normal", "Multi"};
+constexpr auto kDcsModes = VocabSpan(VocabSigDcsMode);
 
 // A handheld's entry: its code, its mode and the sub code a "Multi" entry
 // sends ("---" for a "Normal" one, which sends its code).
@@ -110,22 +110,19 @@ std::string HandheldDcsValue(const NonStdDcs::Entry& e) {
 
 // --- 2-tone ------------------------------------------------------------------------
 
-constexpr const char* kMonitorSwitch[] = {"-----", "Close", "Open ", "Both "};
-constexpr const char* kChannelSwitch[] = {"-----", "Open ", "Close"};
-constexpr const char* kPttSwitch[] = {"Open", "  -  "};
-constexpr const char* kMuteMode[] = {"-----", "Open ", "Close"};
-constexpr const char* kCallDisplay[] = {"-----", " On  ", "Blink", " Off "};
-constexpr const char* kLedBlink[] = {"OFF ", "Mode1", "Mode2", "Mode3", "User"};
-constexpr const char* kLedColour[] = {"Blue ", "Green", "Red", "Aqua", "Pink", "Yellow", "White"};
-constexpr const char* kBrightness[] = {"Normal ", "Bright"};
-constexpr const char* kBeepTone[] = {"A", "B", "C", "D", "E", "F", "G", "-"};
-constexpr const char* kBeepMode[] = {"Repeat", "Single", "Step"};
-constexpr const char* kEnableDisable[] = {"Enable", "Disable "};
-constexpr const char* kRepeats[] = {"No Limited", "5  times", "10 times", "15 times",
-                                    "20 times",   "25 times", "30 times", "35 times",
-                                    "40 times",   "45 times", "50 times", "55 times",
-                                    "60 times",   "65 times", "70 times", "75 times"};
-constexpr const char* kSelected[] = {"-", "X"};
+constexpr auto kMonitorSwitch = VocabSpan(VocabSigMonitorSwitchCells);
+constexpr auto kChannelSwitch = VocabSpan(VocabSigMuteModeCells);
+constexpr auto kPttSwitch = VocabSpan(VocabSigPttSwitch);
+constexpr auto kMuteMode = VocabSpan(VocabSigMuteModeCells);
+constexpr auto kCallDisplay = VocabSpan(VocabSigCallDisplayCells);
+constexpr auto kLedBlink = VocabSpan(VocabEmgLedBlink);
+constexpr auto kLedColour = VocabSpan(VocabEmgLedColor);
+constexpr auto kBrightness = VocabSpan(VocabEmgLedBright);
+constexpr auto kBeepTone = VocabSpan(VocabSigBeepTone);
+constexpr auto kBeepMode = VocabSpan(VocabSigBeepMode);
+constexpr auto kEnableDisable = VocabSpan(VocabEnableDisable);
+constexpr auto kRepeats = VocabSpan(VocabSigBeepRepeatsAligned);
+constexpr auto kSelected = VocabSpan(VocabClearSet);
 
 // The system table's flags hold 0 for set, as its check cells show them.
 const char* SystemFlag(int field) { return field == 0 ? "X" : "-"; }
