@@ -1,7 +1,11 @@
 #pragma once
 // The typed cells the 5-tone decode and encode grids share: a tone code
 // (digits and A-E, two long in the 2-tone family) or a tag.
+#include <cctype>
+#include <string>
+
 #include "Inc/CharFilter.h"
+#include "Inc/SignalGrid.h"
 #include "model/ToneGlobals.h"
 
 inline int FilterToneCodeCell(bool codeCell, int ch) {
@@ -11,4 +15,20 @@ inline int FilterToneCodeCell(bool codeCell, int ch) {
 inline void ToneCodeCellEditor(bool codeCell, int& limit, FilterMode& mode) {
   limit = codeCell ? (IsTwoToneFamily() ? 2 : 8) : 12;
   mode = codeCell ? FilterMode::ToneDigits : FilterMode::Printable;
+}
+
+// The code cell of an entry: its code in capitals.
+template <class Entry>
+CellValue ToneCodeCell(Entry& e) {
+  std::string code;
+  e.GetIdText(code);
+  for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return {0, code};
+}
+
+// A tag cell: twelve characters between two no-break spaces.
+inline CellValue ToneTagCell(const std::string& text) {
+  std::string s = text.substr(0, 12);
+  s.resize(12, ' ');
+  return {0, SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace};
 }

@@ -17,6 +17,7 @@ class ToneDecodes {
   void SetDefaults5Tone();
   void LoadFromImage(const std::uint8_t* img);
   void format(std::uint8_t* img) const;
+  void StoreToImage(std::uint8_t* img) const { format(img); }
   // Reads the records of an image in the layout sourceIsHandheld names.
   void LoadFromOtherLayout(const std::uint8_t* sourceImage, bool sourceIsHandheld);
 

@@ -1,0 +1,134 @@
+#pragma once
+// A grid screen or page over one model list: the list is loaded from the
+// image as the screen opens (and published through its Active* pointer
+// while the screen is open), the grid's current entry is the list's, OK
+// stores it (a dialog's only from the OK button; a page's when its sheet
+// says so), and help goes by the template id. A screen adds its template,
+// its column table (GridLayout) and its own rules; it holds further lists
+// its cells touch with Hold.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Inc/HeldList.h"
+#include "Inc/HelpContextSource.h"
+#include "Inc/HelpRoute.h"
+#include "Inc/SignalGrid.h"
+#include "Inc/SignalGridHost.h"
+#include "model/RadioImage.h"
+#include "platform/Host.h"
+#include "platform/OkButton.h"
+
+// Where a further held list goes among the screen's own: some lists
+// must be loaded and stored before the grid's.
+enum class HeldOrder { BeforeGridList, AfterGridList };
+
+template <class List, class Base>
+class ListGridScreen : public SignalGridHost<Base>,
+                       public HelpContextSource,
+                       protected SignalGridClient {
+ public:
+  // active: the Active* pointer the list is published through, or null.
+  template <class... BaseArgs>
+  ListGridScreen(List** active, const GridLayout& layout, BaseArgs... base)
+      : SignalGridHost<Base>(base...), cells_(*this, *this, layout), active_(active) {}
+  ~ListGridScreen() override { Unpublish(); }
+  ListGridScreen(const ListGridScreen&) = delete;
+  ListGridScreen& operator=(const ListGridScreen&) = delete;
+
+  bool OnInitDialog() override {
+    Base::OnInitDialog();
+    for (HeldList* l : before_) l->LoadHeld();
+    list_ = List();
+    LoadList(list_);
+    if (active_) *active_ = &list_;
+    for (HeldList* l : after_) l->LoadHeld();
+    BeforeAttach();
+    for (const GridColumn& c : cells_.Layout().columns) {
+      if (c.kind != SignalCellKind::Tone) continue;
+      cells_.SetToneTableFromImage(RadioImage);
+      break;
+    }
+    cells_.Attach();
+    return true;
+  }
+
+  void OnDestroy() override {
+    Unpublish();
+    for (HeldList* l : before_) l->FreeHeld();
+    for (HeldList* l : after_) l->FreeHeld();
+    Base::OnDestroy();
+  }
+
+  void OnOK() override {
+    if (this->Kind() != WindowKind::Page && !OkFromOkButton(*this)) return;
+    for (HeldList* l : before_) l->StoreHeld(RadioImage);
+    StoreList(list_);
+    for (HeldList* l : after_) l->StoreHeld(RadioImage);
+    Base::OnOK();
+  }
+
+  // A dialog's F1 goes to the frame's help, which asks GetHelpContext; a
+  // page leaves it to its sheet unless it answers it itself.
+  bool OnHelpInfo(const HelpInfo& info) override {
+    const unsigned own = HelpContextOf(this->TemplateId());
+    if (this->Kind() != WindowKind::Page) {
+      RouteHelp(own, this);
+      return true;
+    }
+    if (!answersHelp_) return Base::OnHelpInfo(info);
+    HtmlHelp(info.contextId ? info.contextId : own);
+    return true;
+  }
+
+  unsigned GetHelpContext() override { return cells_.GetHelpContext(); }
+  SignalGrid& Cells() override { return cells_; }
+
+ protected:
+  void Hold(HeldList& list, HeldOrder order = HeldOrder::AfterGridList) {
+    (order == HeldOrder::BeforeGridList ? before_ : after_).push_back(&list);
+  }
+  // A page that opens the help file at F1 itself.
+  void AnswerHelpItself() { answersHelp_ = true; }
+
+  virtual void LoadList(List& list) {
+    if constexpr (requires { list.LoadFromImage(RadioImage); }) list.LoadFromImage(RadioImage);
+  }
+  virtual void StoreList(List& list) {
+    if constexpr (requires { list.StoreToImage(RadioImage); }) list.StoreToImage(RadioImage);
+  }
+  // After the lists are loaded, before the grid is filled.
+  virtual void BeforeAttach() {}
+
+  // The list's side of the cells, by the column's model code.
+  void SetCurrentEntry(int entry) override {
+    if constexpr (requires { list_.currentEntry; }) list_.currentEntry = entry;
+  }
+  bool CanType(int entry, int column) override {
+    std::string text;
+    if constexpr (requires { list_.GetCellText(entry, column, text); })
+      return list_.GetCellText(entry, Code(column), text);
+    return false;
+  }
+  void SetCellText(int entry, int column, const std::string& text) override {
+    if constexpr (requires { list_.SetCellText(entry, column, text); })
+      list_.SetCellText(entry, Code(column), text);
+  }
+  void CellAction(int entry, int column) override {
+    if constexpr (requires { list_.CellAction(entry, column); })
+      list_.CellAction(entry, Code(column));
+  }
+  int Code(int column) const { return cells_.Column(column).code; }
+
+  SignalGrid cells_;
+  List list_;
+
+ private:
+  void Unpublish() {
+    if (active_ && *active_ == &list_) *active_ = nullptr;
+  }
+
+  List** active_;
+  std::vector<HeldList*> before_, after_;
+  bool answersHelp_ = false;
+};
