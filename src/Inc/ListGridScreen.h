@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Inc/HeldList.h"
+#include "Inc/HeldValue.h"
 #include "Inc/HelpContextSource.h"
 #include "Inc/HelpRoute.h"
 #include "Inc/SignalGrid.h"
 #include "Inc/SignalGridHost.h"
 #include "model/RadioImage.h"
-#include "platform/Host.h"
 #include "platform/OkButton.h"
 
 // Where a further held list goes among the screen's own: some lists
@@ -31,8 +31,7 @@ class ListGridScreen : public SignalGridHost<Base>,
   // active: the Active* pointer the list is published through, or null.
   template <class... BaseArgs>
   ListGridScreen(List** active, const GridLayout& layout, BaseArgs... base)
-      : SignalGridHost<Base>(base...), cells_(*this, *this, layout), active_(active) {}
-  ~ListGridScreen() override { Unpublish(); }
+      : SignalGridHost<Base>(base...), cells_(*this, *this, layout), held_(list_, active) {}
   ListGridScreen(const ListGridScreen&) = delete;
   ListGridScreen& operator=(const ListGridScreen&) = delete;
 
@@ -41,7 +40,7 @@ class ListGridScreen : public SignalGridHost<Base>,
     for (HeldList* l : before_) l->LoadHeld();
     list_ = List();
     LoadList(list_);
-    if (active_) *active_ = &list_;
+    held_.Publish();
     for (HeldList* l : after_) l->LoadHeld();
     BeforeAttach();
     for (const GridColumn& c : cells_.Layout().columns) {
@@ -54,7 +53,7 @@ class ListGridScreen : public SignalGridHost<Base>,
   }
 
   void OnDestroy() override {
-    Unpublish();
+    held_.FreeHeld();
     for (HeldList* l : before_) l->FreeHeld();
     for (HeldList* l : after_) l->FreeHeld();
     Base::OnDestroy();
@@ -71,13 +70,12 @@ class ListGridScreen : public SignalGridHost<Base>,
   // A dialog's F1 goes to the frame's help, which asks GetHelpContext; a
   // page leaves it to its sheet unless it answers it itself.
   bool OnHelpInfo(const HelpInfo& info) override {
-    const unsigned own = HelpContextOf(this->TemplateId());
     if (this->Kind() != WindowKind::Page) {
-      RouteHelp(own, this);
+      RouteHelp(HelpContextOf(this->TemplateId()), this);
       return true;
     }
     if (!answersHelp_) return Base::OnHelpInfo(info);
-    HtmlHelp(info.contextId ? info.contextId : own);
+    OpenHelpTopic(info, this->TemplateId());
     return true;
   }
 
@@ -88,7 +86,7 @@ class ListGridScreen : public SignalGridHost<Base>,
   void Hold(HeldList& list, HeldOrder order = HeldOrder::AfterGridList) {
     (order == HeldOrder::BeforeGridList ? before_ : after_).push_back(&list);
   }
-  // A page that opens the help file at F1 itself.
+  // A page that answers F1 itself.
   void AnswerHelpItself() { answersHelp_ = true; }
 
   virtual void LoadList(List& list) {
@@ -124,11 +122,7 @@ class ListGridScreen : public SignalGridHost<Base>,
   List list_;
 
  private:
-  void Unpublish() {
-    if (active_ && *active_ == &list_) *active_ = nullptr;
-  }
-
-  List** active_;
+  HeldValue<List> held_;
   std::vector<HeldList*> before_, after_;
   bool answersHelp_ = false;
 };
