@@ -28,10 +28,14 @@ class ListGridScreen : public SignalGridHost<Base>,
                        public HelpContextSource,
                        protected SignalGridClient {
  public:
-  // active: the Active* pointer the list is published through, or null.
-  template <class... BaseArgs>
-  ListGridScreen(List** active, const GridLayout& layout, BaseArgs... base)
-      : SignalGridHost<Base>(base...), cells_(*this, *this, layout), held_(list_, active) {}
+  // active: the Active* pointer the list is published through, or null;
+  // more: the rest of the base's arguments (a dialog's parent). The grid's
+  // help away from the grid is the template's topic.
+  template <class... More>
+  ListGridScreen(int templateId, List** active, GridLayout layout, More... more)
+      : SignalGridHost<Base>(templateId, more...),
+        cells_(*this, *this, WithScreenHelp(layout, templateId)),
+        held_(list_, active) {}
   ListGridScreen(const ListGridScreen&) = delete;
   ListGridScreen& operator=(const ListGridScreen&) = delete;
 
@@ -122,6 +126,11 @@ class ListGridScreen : public SignalGridHost<Base>,
   List list_;
 
  private:
+  static GridLayout WithScreenHelp(GridLayout layout, int templateId) {
+    layout.screenHelp = HelpContextOf(templateId);
+    return layout;
+  }
+
   HeldValue<List> held_;
   std::vector<HeldList*> before_, after_;
   bool answersHelp_ = false;

@@ -126,17 +126,16 @@ struct GridSteps {
   long pageRows = 0;
 };
 
-// The 2-tone pages: rows by the core, the top row following one at a
-// time, pageRows rows a page.
-constexpr GridSteps PagedRowSteps(long pageRows) {
-  GridSteps s;
-  s.rows = true;
-  s.follow = 1;
-  s.lookAhead = 3;
-  s.lastBefore = 1;
-  s.page = PageKeys::Page;
-  s.pageRows = pageRows;
-  return s;
+// The 2-tone pages: rows (and columns) by the core, the top row following
+// one at a time, pageRows rows a page.
+constexpr GridSteps PagedRowSteps(long pageRows, bool columns = false) {
+  return {.rows = true,
+          .columns = columns,
+          .follow = 1,
+          .lookAhead = 3,
+          .lastBefore = 1,
+          .page = PageKeys::Page,
+          .pageRows = pageRows};
 }
 
 struct GridLayout {
@@ -155,7 +154,7 @@ struct GridLayout {
   bool widthHides = false;    // a hidden column only gets width 0
   bool helpAnyFocus = false;  // column help whatever has the focus
   long helpFromCol = 1;       // columns before it have no help (0)
-  GridSteps steps;
+  GridSteps steps = {};
 };
 
 // The 5-tone screens' look: no row highlight, column 0 current first and

@@ -48,24 +48,18 @@ constexpr GridColumn kColumns[] = {
 };
 constexpr long kLastCol = kBeepModeCol;
 
-GridLayout DecodeLayout() {
-  GridLayout l;
-  l.gridId = IDC_DECODE_GRID;
-  l.editId = IDC_DECODE_EDIT;
-  l.dataRows = 16;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_DECODE_GRID);
-  l.helpBase = 359;
-  l.helpCap = kLastCol;
-  l.steps = PagedRowSteps(9);
-  return l;
-}
+constexpr GridLayout kLayout = {.gridId = IDC_DECODE_GRID,
+                                .editId = IDC_DECODE_EDIT,
+                                .dataRows = 16,
+                                .columns = kColumns,
+                                .helpBase = 359,
+                                .helpCap = kLastCol,
+                                .steps = PagedRowSteps(9)};
 
 bool IsMobile() { return !TheRadioSetup || TheRadioSetup->productType == 0; }
 }  // namespace
 
-C2ToneDecPage1::C2ToneDecPage1()
-    : ListGridScreen(&ActiveToneDecodes, DecodeLayout(), IDD_DECODE_GRID) {
+C2ToneDecPage1::C2ToneDecPage1() : ListGridScreen(IDD_DECODE_GRID, &ActiveToneDecodes, kLayout) {
   Hold(systems_);
   AnswerHelpItself();
 }

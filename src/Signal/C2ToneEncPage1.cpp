@@ -15,23 +15,16 @@ constexpr GridColumn kColumns[] = {
     CheckColumn(Code::kSelected, 480, "", "SEL"),
 };
 
-GridLayout EncodeLayout() {
-  GridLayout l;
-  l.gridId = IDC_ENCODE_GRID;
-  l.editId = IDC_ENCODE_EDIT;
-  l.dataRows = ToneEncodes::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_ENCODE_GRID);
-  l.helpBase = 380;
-  l.helpCap = kSel;
-  l.steps = PagedRowSteps(13);
-  l.steps.columns = true;
-  return l;
-}
+constexpr GridLayout kLayout = {.gridId = IDC_ENCODE_GRID,
+                                .editId = IDC_ENCODE_EDIT,
+                                .dataRows = ToneEncodes::kCount,
+                                .columns = kColumns,
+                                .helpBase = 380,
+                                .helpCap = kSel,
+                                .steps = PagedRowSteps(13, true)};
 }  // namespace
 
-C2ToneEncPage1::C2ToneEncPage1()
-    : ListGridScreen(&ActiveToneEncodes, EncodeLayout(), IDD_ENCODE_GRID) {
+C2ToneEncPage1::C2ToneEncPage1() : ListGridScreen(IDD_ENCODE_GRID, &ActiveToneEncodes, kLayout) {
   Hold(timing_, HeldOrder::BeforeGridList);
 }
 

@@ -39,25 +39,20 @@ constexpr auto kColumns = JoinedColumns(
     }),
     NumberedColumns<16>(CheckColumn(Code::kFirstDecode, 360, "Decode 2-Tone Pair", "")));
 
-GridLayout SystemLayout() {
-  GridLayout l;
-  l.gridId = IDC_TWO_TONE_SYSTEM_GRID;
-  l.editId = IDC_TWO_TONE_SYSTEM_EDIT;
-  l.dataRows = ToneSystems::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_TWO_TONE_SYSTEM);
-  l.helpBase = 349;
-  l.helpCap = kFirstDecode;
-  l.steps.rows = true;
-  return l;
-}
+constexpr GridLayout kLayout = {.gridId = IDC_TWO_TONE_SYSTEM_GRID,
+                                .editId = IDC_TWO_TONE_SYSTEM_EDIT,
+                                .dataRows = ToneSystems::kCount,
+                                .columns = kColumns,
+                                .helpBase = 349,
+                                .helpCap = kFirstDecode,
+                                .steps = {.rows = true}};
 
 // The flag fields hold 0 for set: the check shows while the field is 0.
 int On(int field) { return field == 0 ? 1 : 0; }
 }  // namespace
 
 C2ToneSystem::C2ToneSystem(Window* parent)
-    : ListGridScreen(&ActiveToneSystems, SystemLayout(), IDD_TWO_TONE_SYSTEM, parent) {}
+    : ListGridScreen(IDD_TWO_TONE_SYSTEM, &ActiveToneSystems, kLayout, parent) {}
 
 CellValue C2ToneSystem::CellOf(int entry, int column) {
   const ToneSystem& s = list_.entries[entry];

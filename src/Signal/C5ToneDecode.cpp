@@ -65,17 +65,12 @@ constexpr auto kColumns =
                   NumberedColumns<4>(Choice(Col::kFirstAcc, 480, "ACC Control", "", kAcc)));
 static_assert(std::size(kColumns) == Col::kLastAcc + 1);
 
-GridLayout DecodeLayout() {
-  GridLayout l;
-  l.gridId = IDC_FIVE_TONE_DECODE_GRID;
-  l.editId = IDC_FIVE_TONE_DECODE_EDIT;
-  l.dataRows = ToneDecodes::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_DECODE);
-  l.helpBase = 409;
-  l.helpCap = Col::kFirstAcc;
-  return FiveToneLook(l);
-}
+constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_DECODE_GRID,
+                                             .editId = IDC_FIVE_TONE_DECODE_EDIT,
+                                             .dataRows = ToneDecodes::kCount,
+                                             .columns = kColumns,
+                                             .helpBase = 409,
+                                             .helpCap = Col::kFirstAcc});
 
 int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
 int SetWhenOne(int field) { return field == 1 ? 1 : 0; }
@@ -171,7 +166,7 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 }  // namespace
 
 C5ToneDecode::C5ToneDecode(Window* parent)
-    : ListGridScreen(&ActiveToneDecodes, DecodeLayout(), IDD_FIVE_TONE_DECODE, parent) {
+    : ListGridScreen(IDD_FIVE_TONE_DECODE, &ActiveToneDecodes, kLayout, parent) {
   Hold(systems_);
 }
 

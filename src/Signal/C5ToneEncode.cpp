@@ -35,19 +35,14 @@ constexpr auto kColumns =
                   NumberedColumns<8>(Check(Col::kFirstInputDigit, "Input Digit", "")));
 static_assert(std::size(kColumns) == Col::kLastInputDigit + 1);
 
-GridLayout EncodeLayout() {
-  GridLayout l;
-  l.gridId = IDC_FIVE_TONE_ENCODE_GRID;
-  l.editId = IDC_FIVE_TONE_ENCODE_EDIT;
-  l.dataRows = ToneEncodes::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_ENCODE);
-  // Column 0 has help too: the base context.
-  l.helpBase = 430;
-  l.helpCap = Col::kFirstInputDigit;
-  l.helpFromCol = 0;
-  return FiveToneLook(l);
-}
+// Column 0 has help too: the base context.
+constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_ENCODE_GRID,
+                                             .editId = IDC_FIVE_TONE_ENCODE_EDIT,
+                                             .dataRows = ToneEncodes::kCount,
+                                             .columns = kColumns,
+                                             .helpBase = 430,
+                                             .helpCap = Col::kFirstInputDigit,
+                                             .helpFromCol = 0});
 
 int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
 
@@ -85,7 +80,7 @@ constexpr std::size_t kInputDigitWidth = 2;
 }  // namespace
 
 C5ToneEncode::C5ToneEncode(Window* parent)
-    : ListGridScreen(&ActiveToneEncodes, EncodeLayout(), IDD_FIVE_TONE_ENCODE, parent) {}
+    : ListGridScreen(IDD_FIVE_TONE_ENCODE, &ActiveToneEncodes, kLayout, parent) {}
 
 CellValue C5ToneEncode::CellOf(int entry, int column) {
   return EncodeCell(list_.entries[entry], column, HasDisplay());

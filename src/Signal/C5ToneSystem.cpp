@@ -47,17 +47,12 @@ constexpr auto kColumns =
 constexpr size_t kTextWidth[] = {3, 6, 6, 2, 3, 7, 3, 7, 2, 2, 2, 8, 8, 2, 2, 2, 8, 2};
 static_assert(std::size(kTextWidth) == Col::kFirstDecode);
 
-GridLayout SystemLayout() {
-  GridLayout l;
-  l.gridId = IDC_FIVE_TONE_SYSTEM_GRID;
-  l.editId = IDC_FIVE_TONE_SYSTEM_EDIT;
-  l.dataRows = ToneSystems::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_SYSTEM);
-  l.helpBase = 389;
-  l.helpCap = Col::kFirstDecode;
-  return FiveToneLook(l);
-}
+constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_SYSTEM_GRID,
+                                             .editId = IDC_FIVE_TONE_SYSTEM_EDIT,
+                                             .dataRows = ToneSystems::kCount,
+                                             .columns = kColumns,
+                                             .helpBase = 389,
+                                             .helpCap = Col::kFirstDecode});
 
 // The flag fields hold 0 for set: the check shows while the field is 0.
 int On(int field) { return field == 0 ? 1 : 0; }
@@ -65,7 +60,7 @@ int On(int field) { return field == 0 ? 1 : 0; }
 }  // namespace
 
 C5ToneSystem::C5ToneSystem(Window* parent)
-    : ListGridScreen(&ActiveToneSystems, SystemLayout(), IDD_FIVE_TONE_SYSTEM, parent) {}
+    : ListGridScreen(IDD_FIVE_TONE_SYSTEM, &ActiveToneSystems, kLayout, parent) {}
 
 CellValue C5ToneSystem::CellOf(int entry, int column) {
   const ToneSystem& s = list_.entries[entry];

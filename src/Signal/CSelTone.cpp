@@ -21,23 +21,17 @@ constexpr GridColumn kColumns[] = {
     PickerColumn(kEncode, 960, " ", "Encode"),
 };
 
-GridLayout SelToneLayout() {
-  GridLayout l;
-  l.gridId = IDC_SEL_TONE_GRID;
-  l.editId = IDC_SEL_TONE_EDIT;
-  l.dataRows = SelTones::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_SEL_TONE);
-  l.helpBase = 444;
-  l.helpCap = kEncode;
-  l.editLimit = kTagLength;
-  l.steps.rows = true;
-  l.steps.columns = true;
-  return l;
-}
+constexpr GridLayout kLayout = {.gridId = IDC_SEL_TONE_GRID,
+                                .editId = IDC_SEL_TONE_EDIT,
+                                .dataRows = SelTones::kCount,
+                                .columns = kColumns,
+                                .helpBase = 444,
+                                .helpCap = kEncode,
+                                .editLimit = kTagLength,
+                                .steps = {.rows = true, .columns = true}};
 }  // namespace
 
-CSelTone::CSelTone(unsigned captionId) : ListGridScreen(nullptr, SelToneLayout(), IDD_SEL_TONE) {
+CSelTone::CSelTone(unsigned captionId) : ListGridScreen(IDD_SEL_TONE, nullptr, kLayout) {
   if (captionId) SetTitle(LoadStr(captionId));
   AnswerHelpItself();
 }

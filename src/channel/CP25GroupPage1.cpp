@@ -25,29 +25,24 @@ constexpr GridColumn kColumns[] = {
      kPrompt + 3},
 };
 
-GridLayout PageLayout() {
-  GridLayout l;
-  l.gridId = IDC_TALK_GROUP_GRID;
-  l.editId = IDC_TALK_GROUP_EDIT;
-  l.dataRows = P25TalkGroupTable::kEntries;
-  l.columns = kColumns;
-  l.screenHelp = CP25GroupPage1::kHelpContext;
-  l.helpBase = 510;
-  l.helpCap = 3;
-  l.steps.rows = true;
-  l.steps.columns = true;
-  // The top row follows two rows at a time; PgDn shows the next-to-last
-  // talk group on top.
-  l.steps.follow = 2;
-  l.steps.lookAhead = 4;
-  l.steps.lastBefore = 3;
-  l.steps.page = PageKeys::Ends;
-  return l;
-}
+// The top row follows two rows at a time; PgDn shows the next-to-last
+// talk group on top.
+constexpr GridLayout kLayout = {.gridId = IDC_TALK_GROUP_GRID,
+                                .editId = IDC_TALK_GROUP_EDIT,
+                                .dataRows = P25TalkGroupTable::kEntries,
+                                .columns = kColumns,
+                                .helpBase = 510,
+                                .helpCap = 3,
+                                .steps = {.rows = true,
+                                          .columns = true,
+                                          .follow = 2,
+                                          .lookAhead = 4,
+                                          .lastBefore = 3,
+                                          .page = PageKeys::Ends}};
 }  // namespace
 
 CP25GroupPage1::CP25GroupPage1(unsigned captionId)
-    : ListGridScreen(nullptr, PageLayout(), IDD_TALK_GROUP) {
+    : ListGridScreen(IDD_TALK_GROUP, nullptr, kLayout) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "model/ToneDecode.h"
+#include "model/ToneList.h"
 
 // The decode table: entries 0-15 and the group entry 16 ("Grp").
-class ToneDecodes {
+class ToneDecodes : public ToneList<ToneDecode, 17> {
  public:
-  static constexpr int kCount = 17;
   static constexpr int kGroupEntry = 16;
 
   ToneDecodes();
@@ -21,15 +21,9 @@ class ToneDecodes {
   // Reads the records of an image in the layout sourceIsHandheld names.
   void LoadFromOtherLayout(const std::uint8_t* sourceImage, bool sourceIsHandheld);
 
-  int GetCurrentEntry() const { return currentEntry; }
   void CellAction(int entry, int column);
   bool GetCellText(int entry, int column, std::string& text);
   void SetCellText(int entry, int column, const std::string& text);
-  void SelectCell(int, int) {}
-
-  ToneDecode entries[kCount];
-  int currentRow = 1;
-  int currentEntry = 0;
 
  private:
   void SetDefaults(bool twoTone);
