@@ -13,6 +13,7 @@
 //
 // The grid holds no data of its own: every cell is written from the model,
 // every change goes to the model at once.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -93,12 +94,13 @@ constexpr std::array<GridColumn, Count> NumberedColumns(GridColumn first) {
 }
 
 // One column table from runs of columns, in order.
-template <std::size_t A, std::size_t B>
-constexpr std::array<GridColumn, A + B> JoinedColumns(const std::array<GridColumn, A>& a,
-                                                      const std::array<GridColumn, B>& b) {
-  std::array<GridColumn, A + B> all{};
-  for (std::size_t i = 0; i < A; ++i) all[i] = a[i];
-  for (std::size_t i = 0; i < B; ++i) all[A + i] = b[i];
+template <std::size_t... N>
+constexpr std::array<GridColumn, (N + ...)> JoinedColumns(
+    const std::array<GridColumn, N>&... runs) {
+  std::array<GridColumn, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(runs.begin(), runs.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N),
+   ...);
   return all;
 }
 

@@ -41,10 +41,8 @@ constexpr GridColumn Check(int column, const char* top, const char* header) {
 }
 
 constexpr auto kColumns =
-    JoinedColumns(std::to_array<GridColumn>({
-                      {Col::kNumber, 480, "", "No", SignalCellKind::Number},
-                      {Col::kCode, 960, "", "Code", SignalCellKind::Text, SignalCellEdit::Typed},
-                      {Col::kTag, 1520, "", "TAG", SignalCellKind::Text, SignalCellEdit::Typed},
+    JoinedColumns(ToneCodeColumns(1520),
+                  std::to_array<GridColumn>({
                       PickerColumn(Col::kTranspond, 1080, "", "Transpond"),
                       ChoiceColumn(Col::kIdDisplay, 960, "", "ID", kTagMode),
                       Led(Col::kLedBlink),

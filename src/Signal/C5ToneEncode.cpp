@@ -20,10 +20,8 @@ constexpr GridColumn Check(int column, const char* top, const char* header) {
 }
 
 constexpr auto kColumns =
-    JoinedColumns(std::to_array<GridColumn>({
-                      {Col::kNumber, 480, "", "No", SignalCellKind::Number},
-                      {Col::kCode, 960, "", "Code", SignalCellKind::Text, SignalCellEdit::Typed},
-                      {Col::kTag, 1400, "", "TAG", SignalCellKind::Text, SignalCellEdit::Typed},
+    JoinedColumns(ToneCodeColumns(1400),
+                  std::to_array<GridColumn>({
                       ChoiceColumn(Col::kMuteMode, 720, "Mute", "Mode", kMute),
                       CheckColumn(Col::kSelected, 480, "", "SEL", 0),
                       Check(Col::kFirstExtended, "1st", "Ext"),
