@@ -6,7 +6,6 @@
 // says so), and help goes by the template id. A screen adds its template,
 // its column table (GridLayout) and its own rules; it holds further lists
 // its cells touch with Hold.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,7 @@ class ListGridScreen : public SignalGridHost<Base>,
     held_.Publish();
     for (HeldList* l : after_) l->LoadHeld();
     BeforeAttach();
+    // Tone cells show the 2-tone frequencies of the image.
     for (const GridColumn& c : cells_.Layout().columns) {
       if (c.kind != SignalCellKind::Tone) continue;
       cells_.SetToneTableFromImage(RadioImage);

@@ -4,7 +4,8 @@
 //
 // Where things live: this core sits in Inc because screens of two folders
 // use it (the signalling screens in Signal, the P25 paging-list pages in
-// channel). A screen owns a SignalGrid, gives it its column table
+// channel). A screen derives from ListGridScreen (Inc/ListGridScreen.h),
+// which owns its SignalGrid and model list, gives it its column table
 // (GridColumn) and layout (GridLayout), and answers SignalGridClient for
 // what its model says; it overrides a client hook only where it departs
 // from the common behaviour. The models stay in model, next to the channel
