@@ -1,6 +1,7 @@
 #include "Inc/HelpRoute.h"
 
 #include "platform/Host.h"
+#include "platform/Messages.h"
 
 namespace {
 HelpRoute& Route() {
@@ -16,4 +17,8 @@ void RouteHelp(unsigned context, Window* asking) {
     Route()(context, asking);
   else if (context != 0)
     HtmlHelp(context);
+}
+
+void OpenHelpTopic(const HelpInfo& info, int templateId) {
+  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(templateId));
 }

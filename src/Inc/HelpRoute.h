@@ -4,6 +4,7 @@
 #include <functional>
 
 class Window;
+struct HelpInfo;
 
 // The help topic of a dialog template: the one place that says how.
 template <class TemplateId>
@@ -16,3 +17,6 @@ using HelpRoute = std::function<void(unsigned context, Window* asking)>;
 void SetHelpRoute(HelpRoute route);
 // Passes the request on; with no route installed, opens the context.
 void RouteHelp(unsigned context, Window* asking);
+// F1 a screen answers itself: the help file at the request's context,
+// else at its template's topic.
+void OpenHelpTopic(const HelpInfo& info, int templateId);

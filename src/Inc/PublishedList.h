@@ -4,13 +4,14 @@
 // with the list: no model code may reach a list that no longer exists.
 #include <memory>
 
+#include "Inc/HeldList.h"
 #include "model/RadioImage.h"
 
 template <class List>
-class PublishedList {
+class PublishedList : public HeldList {
  public:
   explicit PublishedList(List*& active) : active_(active) {}
-  ~PublishedList() { Free(); }
+  ~PublishedList() override { Free(); }
   PublishedList(const PublishedList&) = delete;
   PublishedList& operator=(const PublishedList&) = delete;
 
@@ -25,6 +26,12 @@ class PublishedList {
     if (list_ && active_ == list_.get()) active_ = nullptr;
     list_.reset();
   }
+
+  void LoadHeld() override { Load(); }
+  void StoreHeld(std::uint8_t* image) override {
+    if (list_) list_->StoreToImage(image);
+  }
+  void FreeHeld() override { Free(); }
 
   List* get() const { return list_.get(); }
   List* operator->() const { return list_.get(); }

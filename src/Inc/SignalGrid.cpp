@@ -417,7 +417,7 @@ bool SignalGrid::OnGridKey(Msg& msg) {
     case VK_SPACE:
       return client_.OnGridSpace(column);
     default:
-      return client_.OnGridArrowKey(static_cast<unsigned>(msg.wParam));
+      return false;
   }
 }
 
@@ -480,7 +480,7 @@ bool SignalGrid::OnGridEvent(int gridId, GridEvent& e) {
       OnGridKeyPress(e);
       break;
     case GridEventKind::KeyDown:
-      client_.OnGridKeyDown(e);
+      OnGridKeyDown(e);
       break;
     case GridEventKind::RowColChange:
       OnRowColChange();
@@ -497,9 +497,72 @@ bool SignalGrid::OnGridEvent(int gridId, GridEvent& e) {
   return true;
 }
 
+void SignalGrid::OnGridKeyDown(GridEvent& e) {
+  client_.OnGridKeyDown(e);
+  if (e.keyCode != 0) {
+    const unsigned vk = static_cast<unsigned short>(e.keyCode);
+    if (!StepRow(vk) && !StepColumn(vk) && !StepPage(vk)) return;
+    e.keyCode = 0;  // moved here, not by the grid control
+  }
+  if (screen_.GetFocus() == layout_.editId) screen_.GotoDlgCtrl(layout_.gridId);
+}
+
+bool SignalGrid::StepRow(unsigned vk) {
+  const GridSteps& s = layout_.steps;
+  if (!s.rows || (vk != VK_UP && vk != VK_DOWN)) return false;
+  CMSFlexGrid& g = *grid_;
+  const long row = g.GetRow(), last = LastRow();
+  if (vk == VK_UP && row > kFixedRows) {
+    g.SetRow(row - 1);
+    if (s.follow > 0 && !g.GetRowIsVisible(row - s.follow))
+      g.SetTopRow(std::max(g.GetTopRow() - s.follow, kFixedRows));
+  } else if (vk == VK_DOWN && row < last) {
+    g.SetRow(row + 1);
+    // Rows beyond the grid are not asked about.
+    const bool ahead = row + s.lookAhead <= last && !g.GetRowIsVisible(row + s.lookAhead);
+    if (s.follow > 0 && (ahead || row == last - s.lastBefore))
+      g.SetTopRow(std::min(g.GetTopRow() + s.follow, last));
+  }
+  OnGridSelChange();
+  return true;
+}
+
+bool SignalGrid::StepColumn(unsigned vk) {
+  if (!layout_.steps.columns || (vk != VK_LEFT && vk != VK_RIGHT)) return false;
+  CMSFlexGrid& g = *grid_;
+  const long col = g.GetCol();
+  if (vk == VK_LEFT && col > 1) g.SetCol(col - 1);
+  if (vk == VK_RIGHT && col < ColumnCount() - 1) g.SetCol(col + 1);
+  return true;
+}
+
+bool SignalGrid::StepPage(unsigned vk) {
+  const GridSteps& s = layout_.steps;
+  if (s.page == PageKeys::Grid || (vk != VK_PRIOR && vk != VK_NEXT)) return false;
+  CMSFlexGrid& g = *grid_;
+  const long row = g.GetRow(), last = LastRow();
+  if (s.page == PageKeys::Ends) {
+    const long to = vk == VK_PRIOR ? kFixedRows : last - 1;
+    g.SetTopRow(to);
+    g.SetRow(to);
+    return true;
+  }
+  if (vk == VK_NEXT) {
+    const long to = std::min(row + s.pageRows, last);
+    g.SetRow(to);
+    g.SetTopRow(std::max(to - (s.pageRows - 1), kFixedRows));
+  } else {
+    const long to = std::max(row - s.pageRows, kFixedRows);
+    g.SetRow(to);
+    g.SetTopRow(to);
+  }
+  OnGridSelChange();
+  return true;
+}
+
 unsigned SignalGrid::GetHelpContext() const {
   if (!grid_ || (!layout_.helpAnyFocus && !GridHasFocus())) return layout_.screenHelp;
   const long column = grid_->GetCol();
-  if (column == 0) return 0;
+  if (column < layout_.helpFromCol) return 0;
   return layout_.helpBase + static_cast<unsigned>(std::min(column, layout_.helpCap));
 }

@@ -4,7 +4,8 @@
 //
 // Where things live: this core sits in Inc because screens of two folders
 // use it (the signalling screens in Signal, the P25 paging-list pages in
-// channel). A screen owns a SignalGrid, gives it its column table
+// channel). A screen derives from ListGridScreen (Inc/ListGridScreen.h),
+// which owns its SignalGrid and model list, gives it its column table
 // (GridColumn) and layout (GridLayout), and answers SignalGridClient for
 // what its model says; it overrides a client hook only where it departs
 // from the common behaviour. The models stay in model, next to the channel
@@ -13,6 +14,9 @@
 //
 // The grid holds no data of its own: every cell is written from the model,
 // every change goes to the model at once.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -55,6 +59,88 @@ struct GridColumn {
   int prompt = kGridPrompt;              // string id; 0 blanks the status bar
 };
 
+// Shorthands of the usual columns: a vocabulary cycled by the cell's
+// action, a check toggled by it, a text chosen in a picker.
+constexpr GridColumn ChoiceColumn(int code, long width, const char* top, const char* header,
+                                  const char* const* names, int prompt = GridColumn::kGridPrompt) {
+  return {code, width, top, header, SignalCellKind::Choice, SignalCellEdit::Action, names, prompt};
+}
+constexpr GridColumn CheckColumn(int code, long width, const char* top, const char* header,
+                                 int prompt = GridColumn::kGridPrompt) {
+  return {code, width, top, header, SignalCellKind::Check, SignalCellEdit::Action, nullptr, prompt};
+}
+constexpr GridColumn PickerColumn(int code, long width, const char* top, const char* header,
+                                  int prompt = GridColumn::kGridPrompt) {
+  return {code, width, top, header, SignalCellKind::Text, SignalCellEdit::Picker, nullptr, prompt};
+}
+
+// Headers "1" to "16" of a run of numbered columns.
+inline constexpr const char* kColumnNumbers[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                                 "9", "10", "11", "12", "13", "14", "15", "16"};
+
+// Count columns under one top header, headed "1" to Count: model codes
+// and prompts count up from the first (kGridPrompt: by the grid id).
+template <std::size_t Count>
+constexpr std::array<GridColumn, Count> NumberedColumns(GridColumn first) {
+  static_assert(Count <= std::size(kColumnNumbers));
+  std::array<GridColumn, Count> run{};
+  for (std::size_t i = 0; i < Count; ++i) {
+    const int k = static_cast<int>(i);
+    run[i] = first;
+    run[i].code = first.code + k;
+    run[i].header = kColumnNumbers[i];
+    if (first.prompt > 0) run[i].prompt = first.prompt + k;
+  }
+  return run;
+}
+
+// One column table from runs of columns, in order.
+template <std::size_t... N>
+constexpr std::array<GridColumn, (N + ...)> JoinedColumns(
+    const std::array<GridColumn, N>&... runs) {
+  std::array<GridColumn, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(runs.begin(), runs.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N),
+   ...);
+  return all;
+}
+
+// How PgUp and PgDn move when the grid core moves them.
+enum class PageKeys {
+  Grid,  // the grid control's own
+  Page,  // pageRows rows; PgDn puts the new row at the page's bottom
+  Ends   // PgUp: the first row at the top; PgDn: the next-to-last row at the top
+};
+
+// The keys the grid core moves the current cell by, where the grid
+// control's own moves (scroll to the cell, step over hidden columns) are
+// not the screen's. Moves stop at the ends.
+struct GridSteps {
+  bool rows = false;     // Up and Down: one row
+  bool columns = false;  // Left and Right: one column, column 0 left alone
+  // The top row follows an Up or Down by this many rows (0: it stays):
+  // Up when the row that far above the old one is out of sight, Down when
+  // the row lookAhead below it is, or when the old row is lastBefore above
+  // the last.
+  long follow = 0;
+  long lookAhead = 0;
+  long lastBefore = 0;
+  PageKeys page = PageKeys::Grid;
+  long pageRows = 0;
+};
+
+// The 2-tone pages: rows (and columns) by the core, the top row following
+// one at a time, pageRows rows a page.
+constexpr GridSteps PagedRowSteps(long pageRows, bool columns = false) {
+  return {.rows = true,
+          .columns = columns,
+          .follow = 1,
+          .lookAhead = 3,
+          .lastBefore = 1,
+          .page = PageKeys::Page,
+          .pageRows = pageRows};
+}
+
 struct GridLayout {
   int gridId = 0;
   int editId = 0;
@@ -70,7 +156,21 @@ struct GridLayout {
   long fixedCols = 1;         // 0: column 0 scrolls with the others
   bool widthHides = false;    // a hidden column only gets width 0
   bool helpAnyFocus = false;  // column help whatever has the focus
+  long helpFromCol = 1;       // columns before it have no help (0)
+  GridSteps steps = {};
 };
+
+// The 5-tone screens' look: no row highlight, column 0 current first and
+// scrolling with the others, a hidden column only width 0, column help
+// whatever has the focus.
+constexpr GridLayout FiveToneLook(GridLayout l) {
+  l.highlight = false;
+  l.firstCol = 0;
+  l.fixedCols = 0;
+  l.widthHides = true;
+  l.helpAnyFocus = true;
+  return l;
+}
 
 // What the model says of one cell.
 struct CellValue {
@@ -101,10 +201,8 @@ class SignalGridClient {
   virtual bool OnGridDoubleClick(long column);
   // The status-bar prompt of a column of the current entry.
   virtual unsigned PromptOf(long column);
-  // Keys the screen moves itself (Up, Down, ...): true consumes.
-  virtual bool OnGridArrowKey(unsigned /*vk*/) { return false; }
-  // KeyDown event of the grid control: set e.keyCode to 0 to keep the
-  // grid's own move.
+  // KeyDown event of the grid control, before the core's steps: set
+  // e.keyCode to 0 when the screen has moved the cell itself.
   virtual void OnGridKeyDown(GridEvent& /*e*/) {}
   // Typing on a typed column: the character that opens the editor, or 0.
   virtual int FilterTyped(long column, int ch);
@@ -198,6 +296,10 @@ class SignalGrid {
   void OnGridKeyPress(GridEvent& e);
   void OnRowColChange();
   void OnGridScroll();
+  void OnGridKeyDown(GridEvent& e);
+  bool StepRow(unsigned vk);
+  bool StepColumn(unsigned vk);
+  bool StepPage(unsigned vk);
   void CommitCellEditor();
   bool OnEditorKey(Msg& msg);
   bool OnGridKey(Msg& msg);

@@ -1,21 +1,14 @@
 #include "Signal/C5ToneDecode.h"
 
-#include <cctype>
 #include <cstdio>
 
-#include "Inc/CharFilter.h"
-#include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
-#include "model/RadioImage.h"
-#include "model/ToneGlobals.h"
-#include "platform/CMSFlexGrid.h"
-#include "platform/OkButton.h"
 
 namespace {
-constexpr const char* const* kTranspond = VocabRun(VocabSigTranspondCells);
+constexpr const char* const* kTranspondNames = VocabRun(VocabSigTranspondCells);
 constexpr const char* const* kTagMode = VocabRun(VocabSigIdDisplayCells);
 constexpr const char* const* kCallDisplay = VocabRun(VocabSigCallDisplayCells);
 constexpr const char* const* kMute = VocabRun(VocabSigMuteModeCells);
@@ -25,53 +18,53 @@ constexpr const char* const* kBeepMode = VocabRun(VocabSigBeepMode);
 constexpr const char* const* kStun = VocabRun(VocabSigStunCells);
 constexpr const char* const* kAcc = VocabRun(VocabSigAccControl);
 
-constexpr long kCodeColumn = 1;
-constexpr long kTagColumn = 2;
-constexpr long kTranspondColumn = 3;
+// The grid's columns are the decode column codes.
+using Col = DecodeColumn;
 constexpr long kDefaultWidth = 960;  // the grid's own
 
-constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", SignalCellKind::Number, SignalCellEdit::None, nullptr, 4342},
-    {1, 960, "", "Code", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, 4343},
-    {2, 1520, "", "TAG", SignalCellKind::Text, SignalCellEdit::Typed, nullptr, 4344},
-    {3, 1080, "", "Transpond", SignalCellKind::Text, SignalCellEdit::Picker, nullptr, 4345},
-    {4, 960, "", "ID", SignalCellKind::Choice, SignalCellEdit::Action, kTagMode, 4346},
-    {5, kDefaultWidth, "", "", SignalCellKind::Text, SignalCellEdit::Action, nullptr, 0},
-    {6, kDefaultWidth, "", "", SignalCellKind::Text, SignalCellEdit::Action, nullptr, 0},
-    {7, kDefaultWidth, "", "", SignalCellKind::Text, SignalCellEdit::Action, nullptr, 0},
-    {8, 480, "CALL", "Disp", SignalCellKind::Choice, SignalCellEdit::Action, kCallDisplay, 4347},
-    {9, 720, "Mute", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kMute, 4348},
-    {10, 720, "", "Scan", SignalCellKind::Choice, SignalCellEdit::Action, kScan, 4349},
-    {11, 480, "Beep", "Tone", SignalCellKind::Choice, SignalCellEdit::Action, kBeepTone, 4350},
-    {12, 480, "Beep", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kBeepMode, 4351},
-    {13, 480, "", "Stun", SignalCellKind::Choice, SignalCellEdit::Action, kStun, 4352},
-    {14, 480, "Auto", "TX", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4353},
-    {15, 480, "", "Emg", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4354},
-    {16, 480, "Emg", "Off", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4355},
-    {17, 480, "PTT", "INH", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4356},
-    {18, 480, "ST", "Req", SignalCellKind::Check, SignalCellEdit::Action, nullptr, 4357},
-    {19, 480, "ACC Control", "1", SignalCellKind::Choice, SignalCellEdit::Action, kAcc, 4358},
-    {20, 480, "ACC Control", "2", SignalCellKind::Choice, SignalCellEdit::Action, kAcc, 4359},
-    {21, 480, "ACC Control", "3", SignalCellKind::Choice, SignalCellEdit::Action, kAcc, 4360},
-    {22, 480, "ACC Control", "4", SignalCellKind::Choice, SignalCellEdit::Action, kAcc, 4361},
-};
-
-GridLayout DecodeLayout() {
-  GridLayout l;
-  l.gridId = IDC_FIVE_TONE_DECODE_GRID;
-  l.editId = IDC_FIVE_TONE_DECODE_EDIT;
-  l.dataRows = ToneDecodes::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_DECODE);
-  l.helpBase = 409;
-  l.helpCap = 19;
-  l.highlight = false;
-  l.firstCol = 0;
-  l.fixedCols = 0;
-  l.widthHides = true;
-  l.helpAnyFocus = true;
-  return l;
+// The LED columns have no prompt; the prompts of the later ones go on from
+// the ID column's.
+constexpr int Prompt(int column) { return IDC_FIVE_TONE_DECODE_GRID + column - 3; }
+constexpr GridColumn Led(int column) {
+  return {column, kDefaultWidth, "", "", SignalCellKind::Text, SignalCellEdit::Action, nullptr, 0};
 }
+constexpr GridColumn Choice(int column, long width, const char* top, const char* header,
+                            const char* const* names) {
+  return ChoiceColumn(column, width, top, header, names, Prompt(column));
+}
+constexpr GridColumn Check(int column, const char* top, const char* header) {
+  return CheckColumn(column, 480, top, header, Prompt(column));
+}
+
+constexpr auto kColumns =
+    JoinedColumns(ToneCodeColumns(1520),
+                  std::to_array<GridColumn>({
+                      PickerColumn(Col::kTranspond, 1080, "", "Transpond"),
+                      ChoiceColumn(Col::kIdDisplay, 960, "", "ID", kTagMode),
+                      Led(Col::kLedBlink),
+                      Led(Col::kLedColor),
+                      Led(Col::kLedBright),
+                      Choice(Col::kCallDisplay, 480, "CALL", "Disp", kCallDisplay),
+                      Choice(Col::kMuteMode, 720, "Mute", "Mode", kMute),
+                      Choice(Col::kScan, 720, "", "Scan", kScan),
+                      Choice(Col::kBeepTone, 480, "Beep", "Tone", kBeepTone),
+                      Choice(Col::kBeepMode, 480, "Beep", "Mode", kBeepMode),
+                      Choice(Col::kStun, 480, "", "Stun", kStun),
+                      Check(Col::kAutoTx, "Auto", "TX"),
+                      Check(Col::kEmergency, "", "Emg"),
+                      Check(Col::kEmergencyOff, "Emg", "Off"),
+                      Check(Col::kPttInhibit, "PTT", "INH"),
+                      Check(Col::kStatusRequest, "ST", "Req"),
+                  }),
+                  NumberedColumns<4>(Choice(Col::kFirstAcc, 480, "ACC Control", "", kAcc)));
+static_assert(std::size(kColumns) == Col::kLastAcc + 1);
+
+constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_DECODE_GRID,
+                                             .editId = IDC_FIVE_TONE_DECODE_EDIT,
+                                             .dataRows = ToneDecodes::kCount,
+                                             .columns = kColumns,
+                                             .helpBase = 409,
+                                             .helpCap = Col::kFirstAcc});
 
 int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
 int SetWhenOne(int field) { return field == 1 ? 1 : 0; }
@@ -81,14 +74,8 @@ bool IsGroupEntry(int entry) { return entry == ToneDecodes::kGroupEntry; }
 // The group entry has no code, transpond code, auto TX, emergency or status
 // request of its own.
 bool IsGroupBlank(long column) {
-  return column == kCodeColumn || column == kTranspondColumn || column == 14 || column == 15 ||
-         column == 18;
-}
-
-std::string Wrapped(const std::string& text) {
-  std::string s = text.substr(0, 12);
-  s.resize(12, ' ');
-  return SignalGrid::kNoBreakSpace + s + SignalGrid::kNoBreakSpace;
+  return column == Col::kCode || column == Col::kTranspond || column == Col::kAutoTx ||
+         column == Col::kEmergency || column == Col::kStatusRequest;
 }
 
 // The cell of entry d (number entry) in column, on a radio with or
@@ -96,52 +83,45 @@ std::string Wrapped(const std::string& text) {
 CellValue DecodeCell(ToneDecode& d, int entry, int column, bool display) {
   const bool group = IsGroupEntry(entry);
   switch (column) {
-    case 1: {
-      std::string code;
-      d.GetIdText(code);
-      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      return {0, code};
-    }
-    case 2:
-      return {0, Wrapped(d.idDisplay != 0 && display ? d.tag : std::string())};
-    case 3:
+    case Col::kCode:
+      return ToneCodeCell(d);
+    case Col::kTag:
+      return ToneTagCell(d.idDisplay != 0 && display ? d.tag : std::string());
+    case Col::kTranspond:
       if (group || d.transpond < 0 || d.transpond > 34) return {0, {}};
-      return {0, kTranspond[d.transpond]};
-    case 4:
+      return {0, kTranspondNames[d.transpond]};
+    case Col::kIdDisplay:
       return {d.idDisplay, {}};
-    case 8:
+    case Col::kCallDisplay:
       return {d.callDisplay, {}};
-    case 9:
+    case Col::kMuteMode:
       return {d.muteMode, {}};
-    case 10:
+    case Col::kScan:
       return {d.scan, {}};
-    case 11:
+    case Col::kBeepTone:
       return {d.beepTone, {}};
-    case 12:
+    case Col::kBeepMode:
       return {d.beepMode, {}};
-    case 13:
+    case Col::kStun:
       return {d.stun, {}};
-    case 14:
+    case Col::kAutoTx:
       return {group ? -1 : SetWhenZero(d.autoTx), {}};
-    case 15:
+    case Col::kEmergency:
       return {group ? -1 : SetWhenZero(d.emergency), {}};
-    case 16:
+    case Col::kEmergencyOff:
       return {SetWhenOne(d.emergencyOff), {}};
-    case 17:
+    case Col::kPttInhibit:
       return {SetWhenOne(d.pttInhibit), {}};
-    case 18:
+    case Col::kStatusRequest:
       return {group ? -1 : SetWhenZero(d.statusRequest), {}};
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      return {d.accControl[column - 19], {}};
     default:
+      if (column >= Col::kFirstAcc && column <= Col::kLastAcc)
+        return {d.accControl[column - Col::kFirstAcc], {}};
       return {0, {}};  // the LED settings have no text in the grid
   }
 }
 
-// Report and CSV widths of columns 0-22 (20-22 as 19).
+// Report and CSV widths of the columns.
 constexpr std::size_t kTextWidth[] = {3, 9, 13, 10, 8, 6, 6, 6, 2, 7, 7, 3,
                                       2, 3, 3,  2,  4, 4, 4, 3, 3, 3, 3};
 static_assert(std::size(kTextWidth) == std::size(kColumns));
@@ -161,15 +141,15 @@ const char* Named(const char* const* names, int count, int value) {
   return value >= 0 && value < count ? names[value] : "";
 }
 
-// The LED settings of a handheld's entry (columns 5-7).
+// The LED settings of a handheld's entry.
 std::string LedText(const ToneDecode& d, int column) {
   constexpr const char* const* kBlink = VocabRun(VocabEmgLedBlink);
   constexpr const char* const* kColor = VocabRun(VocabEmgLedColor);
   constexpr const char* const* kBright = VocabRun(VocabEmgLedBright);
   switch (column) {
-    case 5:
+    case Col::kLedBlink:
       return Printed("%-5s", Named(kBlink, 5, d.ledBlink));
-    case 6:
+    case Col::kLedColor:
       return Printed("%-6s", Named(kColor, 7, d.GetLedColor()));
     default:
       return Printed(" %-6s", Named(kBright, 2, d.ledBright));
@@ -180,45 +160,17 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 }  // namespace
 
 C5ToneDecode::C5ToneDecode(Window* parent)
-    : SignalGridHost(IDD_FIVE_TONE_DECODE, parent), cells_(*this, *this, DecodeLayout()) {}
-
-C5ToneDecode::~C5ToneDecode() = default;
-
-bool C5ToneDecode::OnInitDialog() {
-  HStatusDialog::OnInitDialog();
-  decodes_.Load();
-  systems_.Load();
-  cells_.Attach();
-  return true;
-}
-
-void C5ToneDecode::OnDestroy() {
-  decodes_.Free();
-  systems_.Free();
-  HStatusDialog::OnDestroy();
+    : ListGridScreen(IDD_FIVE_TONE_DECODE, &ActiveToneDecodes, kLayout, parent) {
+  Hold(systems_);
 }
 
 CellValue C5ToneDecode::CellOf(int entry, int column) {
-  return DecodeCell(decodes_->entries[entry], entry, column, HasDisplay());
-}
-
-bool C5ToneDecode::CanType(int entry, int column) {
-  std::string text;
-  return decodes_->GetCellText(entry, column, text);
-}
-
-void C5ToneDecode::SetCellText(int entry, int column, const std::string& text) {
-  decodes_->SetCellText(entry, column, text);
-}
-
-void C5ToneDecode::CellAction(int entry, int column) { decodes_->CellAction(entry, column); }
-
-void C5ToneDecode::SetCurrentEntry(int entry) {
-  if (decodes_) decodes_->currentEntry = entry;
+  return DecodeCell(list_.entries[entry], entry, column, HasDisplay());
 }
 
 bool C5ToneDecode::ColumnShown(int column) {
-  const bool familyOnly = column == 3 || column == 9 || column == 10 || column >= 13;
+  const bool familyOnly = column == Col::kTranspond || column == Col::kMuteMode ||
+                          column == Col::kScan || column >= Col::kStun;
   return !familyOnly || !IsTwoToneFamily();
 }
 
@@ -230,45 +182,28 @@ unsigned C5ToneDecode::PromptOf(long column) {
 // The transpond code's keys stay with the grid; the others go on.
 bool C5ToneDecode::OnGridEnter(long column) {
   cells_.DefaultEnter(column);
-  return column == kTranspondColumn;
+  return column == Col::kTranspond;
 }
 
 bool C5ToneDecode::OnGridSpace(long column) {
   cells_.DefaultSpace(column);
-  return column == kTranspondColumn;
+  return column == Col::kTranspond;
 }
 
 bool C5ToneDecode::OnGridDoubleClick(long column) {
-  if (column == kCodeColumn || column == kTagColumn) {
+  if (column == Col::kCode || column == Col::kTag) {
     cells_.DefaultEnter(column);
     return false;
   }
-  cells_.DefaultSpace(column);
-  return column == kTranspondColumn;
+  return OnGridSpace(column);
 }
 
 int C5ToneDecode::FilterTyped(long column, int ch) {
-  return FilterToneCodeCell(column == kCodeColumn, ch);
+  return FilterToneCodeCell(column == Col::kCode, ch);
 }
 
 void C5ToneDecode::EditorSetup(long column, int& limit, FilterMode& mode) {
-  ToneCodeCellEditor(column == kCodeColumn, limit, mode);
-}
-
-// Only the OK button stores: Enter in the grid opens the cell editor and
-// must not close the screen behind it.
-void C5ToneDecode::OnOK() {
-  if (!OkFromOkButton(*this)) return;
-  decodes_->format(RadioImage);
-  systems_->StoreToImage(RadioImage);
-  HStatusDialog::OnOK();
-}
-
-unsigned C5ToneDecode::GetHelpContext() { return cells_.GetHelpContext(); }
-
-bool C5ToneDecode::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(HelpContextOf(IDD_FIVE_TONE_DECODE), this);
-  return true;
+  ToneCodeCellEditor(column == Col::kCode, limit, mode);
 }
 
 std::string C5ToneDecode::GetCellText(const ToneDecodes& decodes, int row, int column, int lcdType,
@@ -281,13 +216,13 @@ std::string C5ToneDecode::GetCellText(const ToneDecodes& decodes, int row, int c
   if ((d.code[0] == ' ' || d.code[0] == '\0') && !group) return {};
   const bool handheld = productType != 0;
   // Column 0 is the entry's number, no cell of the model.
-  const std::string cell =
-      column == 0
-          ? std::string()
-          : SignalGrid::ValueText(kColumns[column], DecodeCell(d, row, column, lcdType != 0));
+  const std::string cell = column == Col::kNumber
+                               ? std::string()
+                               : SignalGrid::ValueText(kColumns[static_cast<std::size_t>(column)],
+                                                       DecodeCell(d, row, column, lcdType != 0));
   std::string raw;
   switch (column) {
-    case 0: {
+    case Col::kNumber: {
       char buf[16];
       if (group)
         std::snprintf(buf, sizeof buf, "%-3s", "Grp");
@@ -296,47 +231,41 @@ std::string C5ToneDecode::GetCellText(const ToneDecodes& decodes, int row, int c
       raw = buf;
       break;
     }
-    case 2:
+    case Col::kTag:
       raw = five_tone::Trimmed(lcdType == 1 ? cell.substr(1, cell.size() - 2) : "-----------");
       break;
-    case 5:
-    case 6:
-    case 7:
+    case Col::kLedBlink:
+    case Col::kLedColor:
+    case Col::kLedBright:
       if (!handheld) return {};  // a mobile set's: empty, not even padded
       raw = WithoutLeadingBlanks(LedText(d, column));
       break;
-    case 8:
+    case Col::kCallDisplay:
       raw = WithoutLeadingBlanks(Printed("%-6s", cell));
       break;
-    case 9:
+    case Col::kMuteMode:
       raw = WithoutLeadingBlanks(Printed("%-5s", cell));
       break;
-    case 10:
+    case Col::kScan:
       raw = WithoutLeadingBlanks(Printed("%-4s", cell));
       break;
-    case 14:
+    case Col::kAutoTx:
       raw = Mark(d.autoTx == 0);
       break;
-    case 15:
+    case Col::kEmergency:
       raw = Mark(d.emergency == 0);
       break;
-    case 16:
+    case Col::kEmergencyOff:
       raw = Mark(d.emergencyOff == 1);
       break;
-    case 17:
+    case Col::kPttInhibit:
       raw = Mark(d.pttInhibit == 1);
       break;
-    case 18:
+    case Col::kStatusRequest:
       raw = Mark(d.statusRequest == 0);
       break;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      raw = handheld ? std::string() : five_tone::Trimmed(cell);
-      break;
     default:
-      raw = five_tone::Trimmed(cell);
+      raw = column >= Col::kFirstAcc && handheld ? std::string() : five_tone::Trimmed(cell);
       break;
   }
   return five_tone::PaddedTo(raw, kTextWidth[column]);

@@ -2,16 +2,12 @@
 
 #include <cstdio>
 
-#include "Inc/HelpRoute.h"
 #include "Signal/FiveToneText.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
-#include "model/RadioImage.h"
 #include "model/SignalPickers.h"
 #include "model/ToneGlobals.h"
-#include "platform/CMSFlexGrid.h"
-#include "platform/OkButton.h"
 
 namespace {
 constexpr const char* const* kMonitor = VocabRun(VocabSigMonitorSwitchCells);
@@ -22,147 +18,98 @@ constexpr const char* const* kAni = VocabRun(VocabSigAniTransmitCells);
 constexpr const char* const* kStatusMode = VocabRun(VocabSigStatusMode);
 constexpr const char* const* kStatusDigit = VocabRun(VocabSigStatusDigit);
 
-constexpr int kDecodeFirstColumn = 18;
-constexpr long kFirstPickColumn = 5;
-constexpr long kLastPickColumn = 10;
+// The grid's columns are the system column codes.
+using Col = SystemColumn;
+constexpr auto kColumns =
+    JoinedColumns(std::to_array<GridColumn>({
+                      {Col::kNumber, 480, "", "No", SignalCellKind::Number},
+                      ChoiceColumn(Col::kMonitorSwitch, 860, "Moni", "SW", kMonitor),
+                      ChoiceColumn(Col::kChannelSwitch, 860, "CH", "SW", kChannel),
+                      CheckColumn(Col::kPttSwitch, 480, "PTT", "SW"),
+                      ChoiceColumn(Col::kRepeater, 480, "Rep", "Enc", kRepeater),
+                      PickerColumn(Col::kRepeaterTable, 720, "Rep", "Tbl"),
+                      PickerColumn(Col::kRepeaterTone, 480, "Rep", "Tone"),
+                      PickerColumn(Col::kCallTable, 720, "Call", "Tbl"),
+                      PickerColumn(Col::kCallTone, 480, "Call", "Tone"),
+                      CheckColumn(Col::kCallBack, 480, "Call", "Back"),
+                      PickerColumn(Col::kIdTone, 480, "ID", "Tone"),
+                      ChoiceColumn(Col::kFlow, 860, "", "Flow", kFlow),
+                      ChoiceColumn(Col::kAniTransmit, 960, "ANI", "Trans", kAni),
+                      CheckColumn(Col::kAutoReset, 480, "Auto", "Rst"),
+                      CheckColumn(Col::kCompare, 480, "", "Comp"),
+                      CheckColumn(Col::kDuty, 480, "", "Duty"),
+                      ChoiceColumn(Col::kStatusMode, 860, "Status", "Mode", kStatusMode),
+                      ChoiceColumn(Col::kStatusDigit, 480, "Status", "Dgt", kStatusDigit),
+                  }),
+                  NumberedColumns<16>(CheckColumn(Col::kFirstDecode, 480, "Decode", "")));
 
-#define DECODE_COLUMN(n) \
-  { 17 + (n), 480, "Decode", #n, SignalCellKind::Check, SignalCellEdit::Action }
-constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", SignalCellKind::Number},
-    {1, 860, "Moni", "SW", SignalCellKind::Choice, SignalCellEdit::Action, kMonitor},
-    {2, 860, "CH", "SW", SignalCellKind::Choice, SignalCellEdit::Action, kChannel},
-    {3, 480, "PTT", "SW", SignalCellKind::Check, SignalCellEdit::Action},
-    {4, 480, "Rep", "Enc", SignalCellKind::Choice, SignalCellEdit::Action, kRepeater},
-    {5, 720, "Rep", "Tbl", SignalCellKind::Text, SignalCellEdit::Picker},
-    {6, 480, "Rep", "Tone", SignalCellKind::Text, SignalCellEdit::Picker},
-    {7, 720, "Call", "Tbl", SignalCellKind::Text, SignalCellEdit::Picker},
-    {8, 480, "Call", "Tone", SignalCellKind::Text, SignalCellEdit::Picker},
-    {9, 480, "Call", "Back", SignalCellKind::Check, SignalCellEdit::Action},
-    {10, 480, "ID", "Tone", SignalCellKind::Text, SignalCellEdit::Picker},
-    {11, 860, "", "Flow", SignalCellKind::Choice, SignalCellEdit::Action, kFlow},
-    {12, 960, "ANI", "Trans", SignalCellKind::Choice, SignalCellEdit::Action, kAni},
-    {13, 480, "Auto", "Rst", SignalCellKind::Check, SignalCellEdit::Action},
-    {14, 480, "", "Comp", SignalCellKind::Check, SignalCellEdit::Action},
-    {15, 480, "", "Duty", SignalCellKind::Check, SignalCellEdit::Action},
-    {16, 860, "Status", "Mode", SignalCellKind::Choice, SignalCellEdit::Action, kStatusMode},
-    {17, 480, "Status", "Dgt", SignalCellKind::Choice, SignalCellEdit::Action, kStatusDigit},
-    DECODE_COLUMN(1),
-    DECODE_COLUMN(2),
-    DECODE_COLUMN(3),
-    DECODE_COLUMN(4),
-    DECODE_COLUMN(5),
-    DECODE_COLUMN(6),
-    DECODE_COLUMN(7),
-    DECODE_COLUMN(8),
-    DECODE_COLUMN(9),
-    DECODE_COLUMN(10),
-    DECODE_COLUMN(11),
-    DECODE_COLUMN(12),
-    DECODE_COLUMN(13),
-    DECODE_COLUMN(14),
-    DECODE_COLUMN(15),
-    DECODE_COLUMN(16),
-};
-#undef DECODE_COLUMN
-
-// Report and CSV widths of columns 0-17; the decode columns take 2.
+// Report and CSV widths of the columns before the decode columns, which
+// take 2.
 constexpr size_t kTextWidth[] = {3, 6, 6, 2, 3, 7, 3, 7, 2, 2, 2, 8, 8, 2, 2, 2, 8, 2};
+static_assert(std::size(kTextWidth) == Col::kFirstDecode);
 
-GridLayout SystemLayout() {
-  GridLayout l;
-  l.gridId = IDC_FIVE_TONE_SYSTEM_GRID;
-  l.editId = IDC_FIVE_TONE_SYSTEM_EDIT;
-  l.dataRows = ToneSystems::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_FIVE_TONE_SYSTEM);
-  l.helpBase = 389;
-  l.helpCap = 18;
-  l.highlight = false;
-  l.firstCol = 0;
-  l.fixedCols = 0;
-  l.widthHides = true;
-  l.helpAnyFocus = true;
-  return l;
-}
+constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_SYSTEM_GRID,
+                                             .editId = IDC_FIVE_TONE_SYSTEM_EDIT,
+                                             .dataRows = ToneSystems::kCount,
+                                             .columns = kColumns,
+                                             .helpBase = 389,
+                                             .helpCap = Col::kFirstDecode});
 
 // The flag fields hold 0 for set: the check shows while the field is 0.
 int On(int field) { return field == 0 ? 1 : 0; }
 
-bool IsCheckColumn(int column) {
-  return column == 3 || column == 9 || (column >= 13 && column <= 15);
-}
 }  // namespace
 
 C5ToneSystem::C5ToneSystem(Window* parent)
-    : SignalGridHost(IDD_FIVE_TONE_SYSTEM, parent), cells_(*this, *this, SystemLayout()) {}
-
-C5ToneSystem::~C5ToneSystem() = default;
-
-bool C5ToneSystem::OnInitDialog() {
-  HStatusDialog::OnInitDialog();
-  systems_.Load();
-  cells_.Attach();
-  return true;
-}
-
-void C5ToneSystem::OnDestroy() {
-  systems_.Free();
-  HStatusDialog::OnDestroy();
-}
+    : ListGridScreen(IDD_FIVE_TONE_SYSTEM, &ActiveToneSystems, kLayout, parent) {}
 
 CellValue C5ToneSystem::CellOf(int entry, int column) {
-  const ToneSystem& s = systems_->entries[entry];
+  const ToneSystem& s = list_.entries[entry];
   const bool repeater = s.repeaterOff == 0;
   switch (column) {
-    case 1:
+    case Col::kMonitorSwitch:
       return {s.monitorSwitch, {}};
-    case 2:
+    case Col::kChannelSwitch:
       return {s.channelSwitch, {}};
-    case 3:
+    case Col::kPttSwitch:
       return {On(s.pttSwitch), {}};
-    case 4:
+    case Col::kRepeater:
       return {s.repeaterOff, {}};
-    case 5:
+    case Col::kRepeaterTable:
       return {0, repeater ? five_tone::TableName(s.repeaterTable) : "------"};
-    case 6:
+    case Col::kRepeaterTone:
       return {0, repeater ? five_tone::EncodeNumber(s.repeaterTone) : "--"};
-    case 7:
+    case Col::kCallTable:
       return {0, five_tone::TableName(s.callTable)};
-    case 8:
+    case Col::kCallTone:
       return {0, five_tone::EncodeNumber(s.callTone)};
-    case 9:
+    case Col::kCallBack:
       return {On(s.callBack), {}};
-    case 10:
+    case Col::kIdTone:
       return {0, five_tone::EncodeNumber(s.idTone)};
-    case 11:
+    case Col::kFlow:
       return {s.flow, {}};
-    case 12:
+    case Col::kAniTransmit:
       return {s.aniTransmit, {}};
-    case 13:
+    case Col::kAutoReset:
       return {On(s.autoReset), {}};
-    case 14:
+    case Col::kCompare:
       return {On(s.compare), {}};
-    case 15:
+    case Col::kDuty:
       return {On(s.duty), {}};
-    case 16:
+    case Col::kStatusMode:
       return {s.statusMode, {}};
-    case 17:
+    case Col::kStatusDigit:
       return {s.statusDigit, {}};
     default:
-      return {On(s.decodeOff[column - kDecodeFirstColumn]), {}};
+      return {On(s.decodeOff[column - Col::kFirstDecode]), {}};
   }
-}
-
-void C5ToneSystem::CellAction(int entry, int column) { systems_->CellAction(entry, column); }
-
-void C5ToneSystem::SetCurrentEntry(int entry) {
-  if (systems_) systems_->currentEntry = entry;
 }
 
 // The repeater, ID, flow and ANI columns belong to the 5-tone family only.
 bool C5ToneSystem::ColumnShown(int column) {
-  const bool familyOnly = (column >= 4 && column <= 6) || (column >= 10 && column <= 12);
+  const bool familyOnly = (column >= Col::kRepeater && column <= Col::kRepeaterTone) ||
+                          (column >= Col::kIdTone && column <= Col::kAniTransmit);
   return !familyOnly || !IsTwoToneFamily();
 }
 
@@ -170,7 +117,7 @@ bool C5ToneSystem::ColumnShown(int column) {
 // action may open a picker.
 bool C5ToneSystem::OnGridSpace(long column) {
   cells_.DefaultSpace(column);
-  return column >= kFirstPickColumn && column <= kLastPickColumn;
+  return column >= Col::kRepeaterTable && column <= Col::kIdTone;
 }
 
 bool C5ToneSystem::OnGridDoubleClick(long column) { return OnGridSpace(column); }
@@ -184,40 +131,23 @@ bool C5ToneSystem::OnScreenKey(Msg& msg) {
   return false;
 }
 
-// OK stores only from the OK button: Enter passed on from the grid does
-// nothing.
-void C5ToneSystem::OnOK() {
-  if (!OkFromOkButton(*this)) return;
-  systems_->StoreToImage(RadioImage);
-  HStatusDialog::OnOK();
-}
-
-// Column 0 has no topic of its own: F1 there opens the screen's topic
-// rather than nothing.
-unsigned C5ToneSystem::GetHelpContext() { return cells_.GetHelpContext(); }
-
-bool C5ToneSystem::OnHelpInfo(const HelpInfo&) {
-  RouteHelp(HelpContextOf(IDD_FIVE_TONE_SYSTEM), this);
-  return true;
-}
-
 std::string C5ToneSystem::GetCellText(int row, int column) const {
-  if (!systems_ || row < 0 || row >= ToneSystems::kCount || column < 0 ||
+  if (!cells_.IsAttached() || row < 0 || row >= ToneSystems::kCount || column < 0 ||
       column >= static_cast<int>(std::size(kColumns)))
     return {};
   auto& self = const_cast<C5ToneSystem&>(*this);
   std::string raw;
-  if (column == 0) {
+  if (column == Col::kNumber) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%-2d", row + 1);
     raw = buf;
-  } else if (IsCheckColumn(column)) {
-    raw = self.CellOf(row, column).value ? "X " : "- ";
-  } else if (column >= kDecodeFirstColumn) {
+  } else if (column >= Col::kFirstDecode) {
     raw = self.CellOf(row, column).value ? "X" : "-";
+  } else if (kColumns[static_cast<size_t>(column)].kind == SignalCellKind::Check) {
+    raw = self.CellOf(row, column).value ? "X " : "- ";
   } else {
     raw = five_tone::Trimmed(self.cells_.CellText(row, column));
   }
-  const size_t width = column < kDecodeFirstColumn ? kTextWidth[column] : 2;
+  const size_t width = column < Col::kFirstDecode ? kTextWidth[column] : 2;
   return five_tone::PaddedTo(raw, width);
 }

@@ -3,60 +3,52 @@
 #include <cstdio>
 
 #include "Inc/FixedPitchFont.h"
-#include "Inc/HelpRoute.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
-#include "model/RadioImage.h"
 #include "platform/CMSFlexGrid.h"
-#include "platform/Host.h"
 #include "platform/StringTable.h"
 
 namespace {
-constexpr long kTag = 1;
-constexpr long kDecode = 2;
-constexpr long kEncode = 3;
+// The grid's columns are the table's column codes.
+enum Col : int { kNumber, kTag, kDecode, kEncode };
 constexpr int kTagLength = 5;
 constexpr int kFirstUserDcs = 106;
 
 constexpr GridColumn kColumns[] = {
-    {0, 480, "", "No", SignalCellKind::Number},
-    {1, 960, " ", "TAG", SignalCellKind::Text, SignalCellEdit::Typed},
-    {2, 960, " ", "Decode", SignalCellKind::Text, SignalCellEdit::Picker},
-    {3, 960, " ", "Encode", SignalCellKind::Text, SignalCellEdit::Picker},
+    {kNumber, 480, "", "No", SignalCellKind::Number},
+    {kTag, 960, " ", "TAG", SignalCellKind::Text, SignalCellEdit::Typed},
+    PickerColumn(kDecode, 960, " ", "Decode"),
+    PickerColumn(kEncode, 960, " ", "Encode"),
 };
 
-GridLayout SelToneLayout() {
-  GridLayout l;
-  l.gridId = IDC_SEL_TONE_GRID;
-  l.editId = IDC_SEL_TONE_EDIT;
-  l.dataRows = SelTones::kCount;
-  l.columns = kColumns;
-  l.screenHelp = HelpContextOf(IDD_SEL_TONE);
-  l.helpBase = 444;
-  l.helpCap = kEncode;
-  l.editLimit = kTagLength;
-  return l;
-}
+constexpr GridLayout kLayout = {.gridId = IDC_SEL_TONE_GRID,
+                                .editId = IDC_SEL_TONE_EDIT,
+                                .dataRows = SelTones::kCount,
+                                .columns = kColumns,
+                                .helpBase = 444,
+                                .helpCap = kEncode,
+                                .editLimit = kTagLength,
+                                .steps = {.rows = true, .columns = true}};
 }  // namespace
 
-CSelTone::CSelTone(unsigned captionId)
-    : SignalGridHost(IDD_SEL_TONE), cells_(*this, *this, SelToneLayout()) {
+CSelTone::CSelTone(unsigned captionId) : ListGridScreen(IDD_SEL_TONE, nullptr, kLayout) {
   if (captionId) SetTitle(LoadStr(captionId));
+  AnswerHelpItself();
 }
 
-void CSelTone::SetTableIndex(int index) {
-  tableIndex_ = index;
-  tones_.tableIndex = index;
+void CSelTone::LoadList(SelTones& tones) {
+  tones.tableIndex = tableIndex_;
+  tones.LoadFromImage(RadioImage);
 }
 
-bool CSelTone::OnInitDialog() {
-  PropertyPage::OnInitDialog();
-  tones_.tableIndex = tableIndex_;
-  tones_.LoadFromImage(RadioImage);
+void CSelTone::BeforeAttach() {
   userDcs_.LoadFromImage(RadioImage);
   if (FixedPitchFont.face.empty()) CreateFixedPitchFont();
   SetWindowFont(FixedPitchFont);
-  cells_.Attach();
+}
+
+bool CSelTone::OnInitDialog() {
+  ListGridScreen::OnInitDialog();
   Item(IDC_SEL_TONE_GRID).SetFont(FixedPitchFont);
   cells_.Editor().SetFont(FixedPitchFont);
   return true;
@@ -87,7 +79,7 @@ std::string CSelTone::CodeText(int kind, int code, const NonStdDcs& user, bool h
 }
 
 CellValue CSelTone::CellOf(int entry, int column) {
-  const SelTone& t = tones_.entries[entry];
+  const SelTone& t = list_.entries[entry];
   if (column == kTag) {
     std::string name;
     t.GetNameText(name);
@@ -99,19 +91,8 @@ CellValue CSelTone::CellOf(int entry, int column) {
   return {t.encodeKind, CodeText(t.encodeKind, t.encodeCode, userDcs_, handheld)};
 }
 
-bool CSelTone::CanType(int entry, int column) {
-  std::string text;
-  return tones_.GetCellText(entry, column, text);
-}
-
-void CSelTone::SetCellText(int entry, int column, const std::string& text) {
-  tones_.SetCellText(entry, column, text);
-}
-
-void CSelTone::CellAction(int entry, int column) { tones_.CellAction(entry, column); }
-
 void CSelTone::PickCode(long column) {
-  tones_.PickCode(cells_.CurrentEntry(), static_cast<int>(column));
+  list_.PickCode(cells_.CurrentEntry(), static_cast<int>(column));
   cells_.WriteCurrentCell();
 }
 
@@ -147,38 +128,3 @@ bool CSelTone::OnGridDoubleClick(long column) {
   }
   return false;
 }
-
-bool CSelTone::OnGridArrowKey(unsigned vk) {
-  CMSFlexGrid& g = cells_.Grid();
-  const long row = g.GetRow(), col = g.GetCol();
-  switch (vk) {
-    case VK_RIGHT:
-      if (col < kEncode) g.SetCol(col + 1);
-      return true;
-    case VK_LEFT:
-      if (col > kTag) g.SetCol(col - 1);
-      return true;
-    case VK_UP:
-      if (row > SignalGrid::kFixedRows) g.SetRow(row - 1);
-      cells_.OnGridSelChange();
-      return true;
-    case VK_DOWN:
-      if (row < cells_.LastRow()) g.SetRow(row + 1);
-      cells_.OnGridSelChange();
-      return true;
-    default:
-      return false;
-  }
-}
-
-void CSelTone::OnOK() {
-  tones_.StoreToImage(RadioImage);
-  PropertyPage::OnOK();
-}
-
-bool CSelTone::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(IDD_SEL_TONE));
-  return true;
-}
-
-unsigned CSelTone::GetHelpContext() { return cells_.GetHelpContext(); }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Inc/HelpRoute.h"
+#include "Inc/PasteGuard.h"
 #include "dialogs/600_signal.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
-#include "platform/Host.h"
 
 namespace {
 constexpr int kToneEdits = 15;   // tones 0-E
@@ -145,9 +145,7 @@ std::string CSg2ToneTable::GroupToneText(int group, int slot) {
 
 bool CSg2ToneTable::OnInitDialog() {
   HStatusDialog::OnInitDialog();
-  data_.freq.LoadFromImage(RadioImage);
-  data_.timings.LoadFromImage(RadioImage);
-  data_.timing.LoadFromImage(RadioImage);
+  for (HeldList* list : Lists()) list->LoadHeld();
   Bind(fields_);
   groups_.Subclass(*this, IDC_TONE_GROUP_LIST);
   widths_.Subclass(*this, IDC_BAND_WIDTH_LIST);
@@ -213,13 +211,11 @@ bool CSg2ToneTable::OnCommand(int id, unsigned code) {
 // menu in the frequency fields.
 bool CSg2ToneTable::PreTranslateMessage(Msg& msg) {
   if (IsToneEdit(msg.ctrlId)) {
-    if (msg.message == WM_RBUTTONDOWN) return true;
+    if (IsRightClickOrPaste(msg)) return true;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
       fields_.Apply(msg.ctrlId);
       return true;
     }
-    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && (msg.lParam & MOD_CONTROL)) return true;
-    if (msg.message == WM_CHAR && msg.wParam == 0x16) return true;  // Ctrl+V
   }
   return HStatusDialog::PreTranslateMessage(msg);
 }
@@ -227,13 +223,11 @@ bool CSg2ToneTable::PreTranslateMessage(Msg& msg) {
 // OK from any control: the decoder windows follow the tones.
 void CSg2ToneTable::OnOK() {
   data_.DeriveWindows();
-  data_.freq.StoreToImage(RadioImage);
-  data_.timings.StoreToImage(RadioImage);
-  data_.timing.StoreToImage(RadioImage);
+  for (HeldList* list : Lists()) list->StoreHeld(RadioImage);
   EndDialog(IDOK);
 }
 
 bool CSg2ToneTable::OnHelpInfo(const HelpInfo& info) {
-  HtmlHelp(info.contextId ? info.contextId : HelpContextOf(IDD_TWO_TONE_TABLE));
+  OpenHelpTopic(info, TemplateId());
   return true;
 }

@@ -2,11 +2,13 @@
 // The "2-Tone Table" screen: the fifteen tones 0-E of the 2-tone signalling
 // as frequencies (and generator counts), the decode band width, and the
 // built-in paging tone groups that can be copied into the table.
+#include <array>
 #include <string>
 
 #include "Inc/BindingTable.h"
 #include "Inc/CEnterCombo.h"
 #include "Inc/HStatusDialog.h"
+#include "Inc/HeldValue.h"
 #include "model/FormatTimings.h"
 #include "model/ToneFreqTables.h"
 #include "model/ToneTiming.h"
@@ -44,10 +46,15 @@ class CSg2ToneTable : public HStatusDialog {
   static const char* GroupName(int group);
 
  private:
+  // The three models, in the order they are loaded and stored.
+  std::array<HeldList*, 3> Lists() { return {&freq_, &timings_, &timing_}; }
   void ShowGroup(int group);
   void CopyGroup();
 
   Tables data_;
+  HeldValue<ToneFreqTables> freq_{data_.freq};
+  HeldValue<FormatTimings> timings_{data_.timings};
+  HeldValue<ToneTiming> timing_{data_.timing};
   BindingTable<Tables> fields_;
   CEnterCombo groups_, widths_;
 };

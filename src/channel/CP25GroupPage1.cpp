@@ -10,7 +10,6 @@
 #include "model/RadioImage.h"
 #include "model/ShellGlobals.h"
 #include "platform/CMSFlexGrid.h"
-#include "platform/GridEvent.h"
 #include "platform/Host.h"
 #include "platform/StringTable.h"
 
@@ -26,21 +25,24 @@ constexpr GridColumn kColumns[] = {
      kPrompt + 3},
 };
 
-GridLayout PageLayout() {
-  GridLayout l;
-  l.gridId = IDC_TALK_GROUP_GRID;
-  l.editId = IDC_TALK_GROUP_EDIT;
-  l.dataRows = P25TalkGroupTable::kEntries;
-  l.columns = kColumns;
-  l.screenHelp = CP25GroupPage1::kHelpContext;
-  l.helpBase = 510;
-  l.helpCap = 3;
-  return l;
-}
+// The top row follows two rows at a time; PgDn shows the next-to-last
+// talk group on top.
+constexpr GridLayout kLayout = {.gridId = IDC_TALK_GROUP_GRID,
+                                .editId = IDC_TALK_GROUP_EDIT,
+                                .dataRows = P25TalkGroupTable::kEntries,
+                                .columns = kColumns,
+                                .helpBase = 510,
+                                .helpCap = 3,
+                                .steps = {.rows = true,
+                                          .columns = true,
+                                          .follow = 2,
+                                          .lookAhead = 4,
+                                          .lastBefore = 3,
+                                          .page = PageKeys::Ends}};
 }  // namespace
 
 CP25GroupPage1::CP25GroupPage1(unsigned captionId)
-    : SignalGridHost(IDD_TALK_GROUP), cells_(*this, *this, PageLayout()) {
+    : ListGridScreen(IDD_TALK_GROUP, nullptr, kLayout) {
   if (captionId) SetTitle(LoadStr(captionId));
 }
 
@@ -50,14 +52,18 @@ std::string CP25GroupPage1::PagingText(const P25TalkGroup& group) {
   return std::to_string(group.pagingGroup);
 }
 
-bool CP25GroupPage1::OnInitDialog() {
-  HSettingsPage::OnInitDialog();
+void CP25GroupPage1::LoadList(P25TalkGroupTable& table) {
   tableCopy_ = tableIndex_;
-  table_.LoadFromImage(tableCopy_, RadioImage);
+  table.LoadFromImage(tableCopy_, RadioImage);
+}
+
+void CP25GroupPage1::StoreList(P25TalkGroupTable& table) {
+  table.StoreToImage(tableCopy_, RadioImage);
+}
+
+void CP25GroupPage1::BeforeAttach() {
   rowCount_ = (tableCopy_ == 3 && EditionK == 3) ? 11 : P25TalkGroupTable::kEntries;
   cells_.SetDataRows(rowCount_);
-  cells_.Attach();
-  return true;
 }
 
 // --- The cells ---------------------------------------------------------------------
@@ -73,7 +79,7 @@ int CP25GroupPage1::EntryOfRow(long row) {
 }
 
 CellValue CP25GroupPage1::CellOf(int entry, int column) {
-  const P25TalkGroup& group = table_.entries[entry];
+  const P25TalkGroup& group = list_.entries[entry];
   if (column == 1) return {0, FormatP25Id(group.id, P25IdFormat())};
   if (column == 2) return {0, group.GetTag()};
   return {0, PagingText(group)};
@@ -82,7 +88,7 @@ CellValue CP25GroupPage1::CellOf(int entry, int column) {
 bool CP25GroupPage1::CanType(int, int column) { return column == 1 || column == 2; }
 
 void CP25GroupPage1::SetCellText(int entry, int column, const std::string& text) {
-  P25TalkGroup& group = table_.entries[entry];
+  P25TalkGroup& group = list_.entries[entry];
   if (column == 1) {
     long value = ParseP25Id(text, P25IdFormat());
     if (value != group.id) {
@@ -97,7 +103,7 @@ void CP25GroupPage1::SetCellText(int entry, int column, const std::string& text)
 
 void CP25GroupPage1::CellAction(int entry, int column) {
   if (column != 3 || !picker_) return;
-  P25TalkGroup& group = table_.entries[entry];
+  P25TalkGroup& group = list_.entries[entry];
   int choice = (group.pagingGroup == 1 && group.global == 1) ? kGlobalChoice : group.pagingGroup;
   if (!picker_(*this, choice) || choice < 0 || choice >= kPagingChoices) return;
   group.pagingGroup = choice == kGlobalChoice ? 1 : choice;
@@ -143,61 +149,11 @@ void CP25GroupPage1::EditorSetup(long column, int& limit, FilterMode& mode) {
 
 void CP25GroupPage1::OnHorizontalScroll() { cells_.PaintFixedColumns(1); }
 
-void CP25GroupPage1::OnGridKeyDown(GridEvent& e) {
-  CMSFlexGrid& g = Grid();
-  const long row = g.GetRow(), col = g.GetCol();
-  const long last = rowCount_ + SignalGrid::kFixedRows - 1;
-  switch (e.keyCode) {
-    case VK_PRIOR:
-      g.SetTopRow(SignalGrid::kFixedRows);
-      g.SetRow(SignalGrid::kFixedRows);
-      break;
-    case VK_NEXT:
-      g.SetTopRow(rowCount_);
-      g.SetRow(rowCount_);
-      break;
-    case VK_LEFT:
-      if (col > 1) g.SetCol(col - 1);
-      break;
-    case VK_RIGHT:
-      if (col < cells_.ColumnCount() - 1) g.SetCol(col + 1);
-      break;
-    case VK_UP:
-      if (row > SignalGrid::kFixedRows) {
-        g.SetRow(row - 1);
-        if (!g.GetRowIsVisible(row - 2))
-          g.SetTopRow(std::max(SignalGrid::kFixedRows, g.GetTopRow() - 2));
-      }
-      cells_.OnGridSelChange();
-      break;
-    case VK_DOWN:
-      if (row <= rowCount_) {
-        g.SetRow(row + 1);
-        if ((row < rowCount_ - 2 && !g.GetRowIsVisible(row + 4)) || row == rowCount_ - 2)
-          g.SetTopRow(std::min(last, g.GetTopRow() + 2));
-      }
-      cells_.OnGridSelChange();
-      break;
-    default:
-      return;
-  }
-  e.keyCode = 0;  // the page has moved the cell itself
-}
-
 bool CP25GroupPage1::PreTranslateMessage(Msg& msg) {
   if (msg.ctrlId == IDC_TALK_GROUP_GRID && msg.message == WM_LBUTTONDOWN && cells_.IsAttached() &&
       (Grid().GetMouseRow() < SignalGrid::kFixedRows || Grid().GetMouseCol() < 1)) {
     cells_.ShowColumnPrompt();  // any message for the grid shows it first
     return true;
   }
-  return SignalGridHost::PreTranslateMessage(msg);
+  return ListGridScreen::PreTranslateMessage(msg);
 }
-
-void CP25GroupPage1::OnOK() {
-  table_.StoreToImage(tableCopy_, RadioImage);
-  HSettingsPage::OnOK();
-}
-
-unsigned CP25GroupPage1::GetHelpContext() { return cells_.GetHelpContext(); }
-
-bool CP25GroupPage1::OnHelpInfo(const HelpInfo& info) { return HSettingsPage::OnHelpInfo(info); }

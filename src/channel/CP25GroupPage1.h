@@ -6,18 +6,13 @@
 #include <functional>
 
 #include "Inc/HSettingsPage.h"
-#include "Inc/HelpContextSource.h"
-#include "Inc/HelpRoute.h"
-#include "Inc/SignalGrid.h"
-#include "Inc/SignalGridHost.h"
+#include "Inc/ListGridScreen.h"
 #include "dialogs/405_p25.h"
 #include "model/P25TalkGroupTable.h"
 
 class CMSFlexGrid;
 
-class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
-                       public HelpContextSource,
-                       private SignalGridClient {
+class CP25GroupPage1 : public ListGridScreen<P25TalkGroupTable, HSettingsPage> {
  public:
   static constexpr int kPagingChoices = 17;  // "Disable", "1"-"15", "Global"
   static constexpr int kGlobalChoice = 16;
@@ -31,16 +26,11 @@ class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
   void SetTableIndex(int index) { tableIndex_ = index; }
   void SetPagingPicker(PagingPicker picker) { picker_ = std::move(picker); }
 
-  bool OnInitDialog() override;
-  void OnOK() override;
   bool PreTranslateMessage(Msg& msg) override;
-  bool OnHelpInfo(const HelpInfo& info) override;
 
-  unsigned GetHelpContext() override;
   int RowCount() const { return rowCount_; }
-  const P25TalkGroupTable& Table() const { return table_; }
+  const P25TalkGroupTable& Table() const { return list_; }
   CMSFlexGrid& Grid() const { return cells_.Grid(); }
-  SignalGrid& Cells() override { return cells_; }
   // The name of a paging group as the grid shows it.
   static std::string PagingText(const P25TalkGroup& group);
 
@@ -49,23 +39,23 @@ class CP25GroupPage1 : public SignalGridHost<HSettingsPage>,
   bool PromptsOnFocus(ControlKind) const override { return false; }
 
  private:
+  // The table of the page's index.
+  void LoadList(P25TalkGroupTable& table) override;
+  void StoreList(P25TalkGroupTable& table) override;
+  void BeforeAttach() override;
   // The grid's questions to the talk-group table.
   CellValue CellOf(int entry, int column) override;
   bool CanType(int entry, int column) override;
   void SetCellText(int entry, int column, const std::string& text) override;
   void CellAction(int entry, int column) override;
-  void SetCurrentEntry(int) override {}
   std::string EntryLabel(int entry) override;
   int EntryOfRow(long row) override;
   bool OnGridEnter(long column) override;
   bool OnGridDoubleClick(long column) override;
-  void OnGridKeyDown(GridEvent& e) override;
   int FilterTyped(long column, int ch) override;
   void EditorSetup(long column, int& limit, FilterMode& mode) override;
   void OnHorizontalScroll() override;
 
-  SignalGrid cells_;
-  P25TalkGroupTable table_;
   PagingPicker picker_;
   int tableIndex_ = 0;
   int tableCopy_ = 0;

@@ -171,7 +171,7 @@ bool ToneDecode::IsGroupRow() const {
 }
 
 void ToneDecode::PickToneDigit(int column) {
-  int i = column - 102;
+  int i = column - DecodeColumn::kFirstTone;
   ListSelectRequest req{1, column, IsBlankDigit(code[i]) ? 0 : int(HexCharToCode(code[i])) + 1,
                         decodeNo};
   if (!RunListSelect(req)) return;
@@ -189,85 +189,83 @@ void ToneDecode::PickToneDigit(int column) {
 void ToneDecode::CellAction(int column) {
   const bool group = IsGroupRow();
   switch (column) {
-    case 3:
+    case DecodeColumn::kTranspond:
       if (group) break;
       {
-        ListSelectRequest req{1, 3, transpond,
+        ListSelectRequest req{1, column, transpond,
                               ActiveToneDecodes ? ActiveToneDecodes->currentEntry : decodeNo};
         if (RunListSelect(req)) transpond = req.selection;
       }
       if (transpond == 0) autoTx = statusRequest = 1;
       break;
-    case 4:
+    case DecodeColumn::kIdDisplay:
       if (HasDisplay()) idDisplay = CycleValue(idDisplay, 2);
       break;
-    case 5:
+    case DecodeColumn::kLedBlink:
       ledBlink = CycleValue(ledBlink, 4);
       break;
-    case 6:
+    case DecodeColumn::kLedColor:
       SetLedColor((GetLedColor() + 1) % 7);
       break;
-    case 7:
+    case DecodeColumn::kLedBright:
       ledBright = ToggleFlag(ledBright);
       break;
-    case 8:
+    case DecodeColumn::kCallDisplay:
       if (!HasDisplay() && IsTwoToneFamily()) return;
       callDisplay = CycleValue(callDisplay, 3);
       break;
-    case 9:
+    case DecodeColumn::kMuteMode:
       muteMode = CycleValue(muteMode, 2);
       break;
-    case 10:
+    case DecodeColumn::kScan:
       scan = CycleValue(scan, 2);
       break;
-    case 11:
+    case DecodeColumn::kBeepTone:
       beepTone = CycleValue(beepTone, 7);
       break;
-    case 12:
+    case DecodeColumn::kBeepMode:
       beepMode = CycleValue(beepMode, 2);
       break;
-    case 13:
+    case DecodeColumn::kStun:
       stun = CycleValue(stun, 3);
       break;
-    case 14:
+    case DecodeColumn::kAutoTx:
       if (!group && transpond != 0) autoTx = ToggleFlag(autoTx);
       break;
-    case 15:
+    case DecodeColumn::kEmergency:
       if (!group) emergency = ToggleFlag(emergency);
       break;
-    case 16:
+    case DecodeColumn::kEmergencyOff:
       emergencyOff = ToggleFlag(emergencyOff);
       break;
-    case 17:
+    case DecodeColumn::kPttInhibit:
       pttInhibit = ToggleFlag(pttInhibit);
       break;
-    case 18:
+    case DecodeColumn::kStatusRequest:
       if (transpond != 0 && HasDisplay()) statusRequest = ToggleFlag(statusRequest);
       break;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      accControl[column - 19] = CycleValue(accControl[column - 19], 2);
-      break;
-    case 102:
-    case 103:
+    case DecodeColumn::kFirstTone:
+    case DecodeColumn::kSecondTone:
       if (group) break;
-      if (column == 103 && IsBlankDigit(code[0])) return;
+      if (column == DecodeColumn::kSecondTone && IsBlankDigit(code[0])) return;
       PickToneDigit(column);
       break;
     default:
+      if (column >= DecodeColumn::kFirstAcc && column <= DecodeColumn::kLastAcc) {
+        const int k = column - DecodeColumn::kFirstAcc;
+        accControl[k] = CycleValue(accControl[k], 2);
+      }
       break;
   }
   DataModified = 1;
 }
 
 bool ToneDecode::GetCellText(int column, std::string& text) {
-  if (column == 1 && !IsGroupRow()) {
+  if (column == DecodeColumn::kCode && !IsGroupRow()) {
     GetIdText(text);
     return true;
   }
-  if (column == 2 && idDisplay != 0 && HasDisplay()) {
+  if (column == DecodeColumn::kTag && idDisplay != 0 && HasDisplay()) {
     text = tag;
     return true;
   }
@@ -275,7 +273,7 @@ bool ToneDecode::GetCellText(int column, std::string& text) {
 }
 
 void ToneDecode::SetCellText(int column, const std::string& text) {
-  if (column == 1 && !IsGroupRow()) SetPaddedCode(code, text);
-  if (column == 2 && idDisplay != 0 && HasDisplay()) tag = CutText(text, 12);
+  if (column == DecodeColumn::kCode && !IsGroupRow()) SetPaddedCode(code, text);
+  if (column == DecodeColumn::kTag && idDisplay != 0 && HasDisplay()) tag = CutText(text, 12);
   DataModified = 1;
 }

@@ -4,6 +4,36 @@
 
 #include "model/ToneCode.h"
 
+// The columns of the 5-tone decode grid, which are also the column codes
+// the entries' cell functions take (the 2-tone pages' tone digits too).
+struct DecodeColumn {
+  enum : int {
+    kNumber,
+    kCode,
+    kTag,
+    kTranspond,
+    kIdDisplay,
+    kLedBlink,
+    kLedColor,
+    kLedBright,
+    kCallDisplay,
+    kMuteMode,
+    kScan,
+    kBeepTone,
+    kBeepMode,
+    kStun,
+    kAutoTx,
+    kEmergency,
+    kEmergencyOff,
+    kPttInhibit,
+    kStatusRequest,
+    kFirstAcc,
+    kLastAcc = kFirstAcc + 3,
+    kFirstTone = 102,
+    kSecondTone
+  };
+};
+
 // One entry of the decode table: what the radio does on receiving a code.
 class ToneDecode {
  public:

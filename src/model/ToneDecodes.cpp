@@ -62,7 +62,8 @@ bool ToneDecodes::GetCellText(int entry, int column, std::string& text) {
 
 void ToneDecodes::SetCellText(int entry, int column, const std::string& text) {
   if (!ValidEntry(entry)) return;
-  if (entry < kGroupEntry && column == 1 && (text.empty() || text[0] == ' ') && ActiveToneSystems)
+  if (entry < kGroupEntry && column == DecodeColumn::kCode && (text.empty() || text[0] == ' ') &&
+      ActiveToneSystems)
     ActiveToneSystems->MarkDecodeUnused(entry);
   entries[entry].SetCellText(column, text);
 }

@@ -83,40 +83,30 @@ void ToneEncode::GetIdText(std::string& text) {
 
 void ToneEncode::CellAction(int column) {
   switch (column) {
-    case 3:
+    case EncodeColumn::kMuteMode:
       muteMode = CycleValue(muteMode, 2);
       break;
-    case 4:
+    case EncodeColumn::kSelected:
       selected = ToggleFlag(selected);
       break;
-    case 5:
+    case EncodeColumn::kFirstExtended:
       firstExtended = ToggleFlag(firstExtended);
       break;
-    case 7:
+    case EncodeColumn::kTranspondDecode:
       transpondDecode = ToggleFlag(transpondDecode);
       break;
-    case 8:
+    case EncodeColumn::kTranspondBeep:
       transpondBeep = ToggleFlag(transpondBeep);
       break;
-    case 6:
+    case EncodeColumn::kOverwrite:
       if (HasDisplay()) overwrite = ToggleFlag(overwrite);
       break;
-    case 9:
+    case EncodeColumn::kGroupDigit:
       if (HasDisplay()) groupDigit = ToggleFlag(groupDigit);
       break;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-      if (HasDisplay()) inputDigit[column - 10] = ToggleFlag(inputDigit[column - 10]);
-      break;
-    case 102:
-    case 103: {
-      const int i = column - 102;
+    case EncodeColumn::kFirstTone:
+    case EncodeColumn::kSecondTone: {
+      const int i = column - EncodeColumn::kFirstTone;
       if (i == 1 && IsBlankDigit(code[0])) break;
       ListSelectRequest req{2, column, IsBlankDigit(code[i]) ? 0 : int(HexCharToCode(code[i])) + 1,
                             encodeNo};
@@ -127,6 +117,11 @@ void ToneEncode::CellAction(int column) {
       break;
     }
     default:
+      if (column >= EncodeColumn::kFirstInputDigit && column <= EncodeColumn::kLastInputDigit &&
+          HasDisplay()) {
+        const int k = column - EncodeColumn::kFirstInputDigit;
+        inputDigit[k] = ToggleFlag(inputDigit[k]);
+      }
       break;
   }
   DataModified = 1;

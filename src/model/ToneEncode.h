@@ -4,6 +4,27 @@
 
 #include "model/ToneCode.h"
 
+// The columns of the 5-tone encode grid, which are also the column codes
+// the entries' cell functions take (the 2-tone page's tone digits too).
+struct EncodeColumn {
+  enum : int {
+    kNumber,
+    kCode,
+    kTag,
+    kMuteMode,
+    kSelected,
+    kFirstExtended,
+    kOverwrite,
+    kTranspondDecode,
+    kTranspondBeep,
+    kGroupDigit,
+    kFirstInputDigit,
+    kLastInputDigit = kFirstInputDigit + 7,
+    kFirstTone = 102,
+    kSecondTone
+  };
+};
+
 // One entry of the encode table: a code the radio can send.
 class ToneEncode {
  public:

@@ -53,11 +53,11 @@ void ToneEncodes::CellAction(int entry, int column) {
 
 bool ToneEncodes::GetCellText(int entry, int column, std::string& text) {
   if (entry < 0 || entry >= kCount) return false;
-  if (column == 1) {
+  if (column == EncodeColumn::kCode) {
     entries[entry].GetIdText(text);
     return true;
   }
-  if (column == 2 && HasDisplay()) {
+  if (column == EncodeColumn::kTag && HasDisplay()) {
     text = entries[entry].tag;
     return true;
   }
@@ -66,7 +66,7 @@ bool ToneEncodes::GetCellText(int entry, int column, std::string& text) {
 
 void ToneEncodes::SetCellText(int entry, int column, const std::string& text) {
   if (entry < 0 || entry >= kCount) return;
-  if (column == 1) SetPaddedCode(entries[entry].code, text);
-  if (column == 2 && HasDisplay()) entries[entry].tag = CutText(text, 12);
+  if (column == EncodeColumn::kCode) SetPaddedCode(entries[entry].code, text);
+  if (column == EncodeColumn::kTag && HasDisplay()) entries[entry].tag = CutText(text, 12);
   DataModified = 1;
 }

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "model/ToneEncode.h"
+#include "model/ToneList.h"
 
 // The encode table: the 32 codes the radio can send.
-class ToneEncodes {
+class ToneEncodes : public ToneList<ToneEncode, 32> {
  public:
-  static constexpr int kCount = 32;
-
   ToneEncodes();
   virtual ~ToneEncodes() = default;
 
@@ -19,15 +18,9 @@ class ToneEncodes {
   // turns the PTT call off when no entry is selected.
   void StoreToImage(std::uint8_t* img);
 
-  int GetCurrentEntry() const { return currentEntry; }
   void CellAction(int entry, int column);
   bool GetCellText(int entry, int column, std::string& text);
   void SetCellText(int entry, int column, const std::string& text);
-  void SelectCell(int, int) {}
-
-  ToneEncode entries[kCount];
-  int currentRow = 1;
-  int currentEntry = 0;
 
  private:
   void SetDefaults(bool twoTone);

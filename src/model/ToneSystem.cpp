@@ -106,65 +106,65 @@ bool ToneSystem::PickValue(int column, int& value) {
 
 void ToneSystem::CellAction(int column) {
   switch (column) {
-    case 1:
+    case SystemColumn::kMonitorSwitch:
       monitorSwitch = CycleValue(monitorSwitch, 3);
       break;
-    case 2:
+    case SystemColumn::kChannelSwitch:
       channelSwitch = CycleValue(channelSwitch, 2);
       break;
-    case 3:
+    case SystemColumn::kPttSwitch:
       pttSwitch = Toggle(pttSwitch);
       break;
-    case 4:
+    case SystemColumn::kRepeater:
       repeaterOff = Toggle(repeaterOff);
       break;
-    case 9:
+    case SystemColumn::kCallBack:
       callBack = Toggle(callBack);
       break;
-    case 13:
+    case SystemColumn::kAutoReset:
       autoReset = Toggle(autoReset);
       break;
-    case 14:
+    case SystemColumn::kCompare:
       compare = Toggle(compare);
       break;
-    case 15:
+    case SystemColumn::kDuty:
       duty = Toggle(duty);
       break;
-    case 17:
+    case SystemColumn::kStatusDigit:
       statusDigit = Toggle(statusDigit);
       break;
-    case 5:
-    case 6:
+    case SystemColumn::kRepeaterTable:
+    case SystemColumn::kRepeaterTone:
       if (repeaterOff == 1) {
         SignalBeep();
         return;
       }
-      PickValue(column, column == 5 ? repeaterTable : repeaterTone);
+      PickValue(column, column == SystemColumn::kRepeaterTable ? repeaterTable : repeaterTone);
       break;
-    case 7:
-      if (PickValue(7, callTable)) idTable = callTable;
+    case SystemColumn::kCallTable:
+      if (PickValue(column, callTable)) idTable = callTable;
       break;
-    case 8:
-      PickValue(8, callTone);
+    case SystemColumn::kCallTone:
+      PickValue(column, callTone);
       break;
-    case 10:
-      PickValue(10, idTone);
+    case SystemColumn::kIdTone:
+      PickValue(column, idTone);
       break;
-    case 11:
+    case SystemColumn::kFlow:
       flow = (IsTwoToneFamily() || flow >= 2) ? 0 : flow + 1;
       break;
-    case 12:
+    case SystemColumn::kAniTransmit:
       if (ScratchToneEncodes && idTone >= 0 && idTone < ToneEncodes::kCount &&
           ScratchToneEncodes->entries[idTone].selected == 0)
         return;
       aniTransmit = CycleValue(aniTransmit, 3);
       break;
-    case 16:
+    case SystemColumn::kStatusMode:
       if (HasDisplay()) statusMode = CycleValue(statusMode, 2);
       break;
     default:
-      if (column >= 18 && column <= 33) {
-        const int k = column - 18;
+      if (column >= SystemColumn::kFirstDecode && column <= SystemColumn::kLastDecode) {
+        const int k = column - SystemColumn::kFirstDecode;
         if (ScratchToneDecodes && IsEmptyCode(ScratchToneDecodes->entries[k].code)) return;
         decodeOff[k] = Toggle(decodeOff[k]);
       }

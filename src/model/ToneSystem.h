@@ -1,6 +1,33 @@
 #pragma once
 #include <cstdint>
 
+// The columns of the 5-tone system grid, which are also the column codes
+// the entries' CellAction takes.
+struct SystemColumn {
+  enum : int {
+    kNumber,
+    kMonitorSwitch,
+    kChannelSwitch,
+    kPttSwitch,
+    kRepeater,
+    kRepeaterTable,
+    kRepeaterTone,
+    kCallTable,
+    kCallTone,
+    kCallBack,
+    kIdTone,
+    kFlow,
+    kAniTransmit,
+    kAutoReset,
+    kCompare,
+    kDuty,
+    kStatusMode,
+    kStatusDigit,
+    kFirstDecode,
+    kLastDecode = kFirstDecode + 15
+  };
+};
+
 // One entry of the system table: how a call is built.
 class ToneSystem {
  public:

@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ToneList.h"
 #include "model/ToneSystem.h"
 
 // The system table: 16 call systems.
-class ToneSystems {
+class ToneSystems : public ToneList<ToneSystem, 16> {
  public:
-  static constexpr int kCount = 16;
-
   ToneSystems();
   virtual ~ToneSystems() = default;
 
@@ -18,19 +17,13 @@ class ToneSystems {
   void LoadFromImage(const std::uint8_t* img);
   void StoreToImage(std::uint8_t* img);
 
-  int GetCurrentEntry() const { return currentEntry; }
   // Checks against decode and encode lists read from RadioImage.
   void CellAction(int entry, int column);
   bool GetCellText(int, int, std::string&) { return false; }
   void SetCellText(int, int, const std::string&) {}
-  void SelectCell(int, int) {}
 
   // Takes decode entry k out of every system.
   void MarkDecodeUnused(int k);
-
-  ToneSystem entries[kCount];
-  int currentRow = 1;
-  int currentEntry = 0;
 
  private:
   void SetDefaults(bool twoTone);

@@ -47,12 +47,14 @@ struct Entry {
 
 class GridScreen : public HStatusDialog, public SignalGridClient {
  public:
-  GridScreen() : HStatusDialog(kTemplate.id), cells(*this, *this, Layout()) {
+  explicit GridScreen(GridSteps steps = {})
+      : HStatusDialog(kTemplate.id), cells(*this, *this, Layout(steps)) {
     UseTemplate(&kTemplate);
     entries.resize(17);
   }
-  static GridLayout Layout() {
+  static GridLayout Layout(GridSteps steps) {
     GridLayout l;
+    l.steps = steps;
     l.gridId = kGrid;
     l.editId = kEdit;
     l.dataRows = 17;
@@ -281,3 +283,67 @@ TEST_F(SignalGridTest, PromptAndHelpFollowTheColumn) {
   EXPECT_EQ(screen.cells.GetHelpContext(), 0x20000u + 7100);
 }
 }  // namespace
+
+// The keys the core moves by, where a layout asks for it: each case presses
+// keys from a cell and ends on a row, column and top row.
+struct StepCase {
+  const char* name;
+  GridSteps steps;
+  long fromRow, fromCol;
+  std::vector<unsigned> keys;
+  long row, col, topRow;
+};
+
+class GridStepKeys : public HeadlessTest, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  ChannelEnv env{0, 0, 1};
+};
+
+TEST_P(GridStepKeys, MoveTheCellAndStopAtTheEnds) {
+  const StepCase& c = GetParam();
+  GridScreen screen(c.steps);
+  screen.Create();
+  screen.InputFocus(kGrid);
+  CMSFlexGrid& g = screen.cells.Grid();
+  g.SetRow(c.fromRow);
+  g.SetCol(c.fromCol);
+  for (unsigned vk : c.keys) screen.InputKey(vk);
+  EXPECT_EQ(g.GetRow(), c.row);
+  EXPECT_EQ(g.GetCol(), c.col);
+  EXPECT_EQ(g.GetTopRow(), c.topRow);
+  EXPECT_EQ(screen.current, static_cast<int>(c.row) - 2);  // the entry follows the row
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GridStepKeys,
+    ::testing::Values(
+        StepCase{"UpStopsOnTheFirstRow", {.rows = true}, 3, 1, {VK_UP, VK_UP}, 2, 1, 2},
+        StepCase{"DownStopsOnTheLastRow", {.rows = true}, 17, 1, {VK_DOWN, VK_DOWN}, 18, 1, 2},
+        StepCase{"ColumnsStayRightOfColumnZero",
+                 {.columns = true},
+                 2,
+                 1,
+                 {VK_LEFT, VK_RIGHT, VK_RIGHT},
+                 2,
+                 3,
+                 2},
+        StepCase{"PageDownPutsTheRowAtThePageBottom", PagedRowSteps(9), 2, 1, {VK_NEXT}, 11, 1, 3},
+        StepCase{"PageUpPutsTheRowOnTop", PagedRowSteps(9), 18, 1, {VK_PRIOR}, 9, 1, 9},
+        StepCase{"DownToTheLastRowScrollsByOne", PagedRowSteps(9), 17, 1, {VK_DOWN}, 18, 1, 3},
+        StepCase{"PageDownToTheEndsStopsOnTheNextToLastRow",
+                 {.page = PageKeys::Ends},
+                 2,
+                 1,
+                 {VK_NEXT},
+                 17,
+                 1,
+                 17},
+        StepCase{"PageUpToTheEndsGoesToTheFirstRow",
+                 {.page = PageKeys::Ends},
+                 18,
+                 1,
+                 {VK_PRIOR},
+                 2,
+                 1,
+                 2}),
+    [](const auto& info) { return std::string(info.param.name); });
