@@ -346,4 +346,4 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  1,
                  2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
