@@ -52,9 +52,6 @@ function(km_test_folder name)
   # Most of a test file's compile time is the test framework's headers and
   # templates: compiling a few files as one cuts the clean build by half.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
-  # A file compiled inside another counts as a header, where fixtures in an
-  # anonymous namespace would be a fault; here they are not.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
   # The resource checks read the fragments themselves.
   target_compile_definitions(${target} PRIVATE KM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -9,6 +9,7 @@
 #include "platform/Host.h"
 
 namespace {
+namespace ccm_screen_test {
 constexpr int kDlg = 153;
 constexpr int kCode = 2111;
 
@@ -64,4 +65,5 @@ TEST_P(RefusedPaste, CtrlVReachesTheFieldOnlyWhereAllowed) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefusedPaste, ::testing::Bool(),
                          [](const auto& tp) { return tp.param ? "Refused" : "Allowed"; });
+}  // namespace ccm_screen_test
 }  // namespace

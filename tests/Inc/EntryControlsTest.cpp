@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 
 namespace {
+namespace entry_controls_test {
 struct ClassCase {
   const char* name;
   int charClass;
@@ -235,4 +236,5 @@ TEST_F(ControlsTest, FilterEditModeTwoUpperCases) {
   w.InputText("b1f");
   EXPECT_EQ(cell.GetWindowText(), "B1");
 }
+}  // namespace entry_controls_test
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 
 namespace {
+namespace hdialog_test {
 constexpr int kDlg = 150;
 constexpr int kCode = 2001, kList = 2002, kCheck = 2003;
 
@@ -235,4 +236,5 @@ TEST(FormatPrintLine, PadsLabelAndValue) {
   HDialog d(0, nullptr);
   EXPECT_EQ(d.FormatPrintLine("Label", "On"), "     Label                  :On                  ");
 }
+}  // namespace hdialog_test
 }  // namespace

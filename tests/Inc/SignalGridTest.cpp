@@ -15,6 +15,7 @@
 // A grid screen of every cell kind over a list of 17 entries (the last one
 // is the group entry "Grp"), as the signalling screens use the core.
 namespace {
+namespace signal_grid_test {
 constexpr int kGrid = 7101;
 constexpr int kEdit = 7100;
 constexpr int kPromptNo = 6151;    // "2-Tone System Parameters No."
@@ -282,7 +283,6 @@ TEST_F(SignalGridTest, PromptAndHelpFollowTheColumn) {
   screen.GotoDlgCtrl(IDOK);
   EXPECT_EQ(screen.cells.GetHelpContext(), 0x20000u + 7100);
 }
-}  // namespace
 
 // The keys the core moves by, where a layout asks for it: each case presses
 // keys from a cell and ends on a row, column and top row.
@@ -347,3 +347,5 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  2}),
     [](const auto& tp) { return std::string(tp.param.name); });
+}  // namespace signal_grid_test
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/CMSFlexGrid.h"
 
 namespace {
+namespace five_tone_encode_test {
 const std::string kNbsp(1, '\xA0');
 
 class FiveToneEncode : public SignalScreenTest {
@@ -171,4 +172,5 @@ INSTANTIATE_TEST_SUITE_P(Cells, FiveToneEncodeText,
                                            EncodeTextCase{"TranspondBeepSet", 0, 8, 1, "X    "},
                                            EncodeTextCase{"LastInputDigitClear", 0, 17, 1, "- "}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+}  // namespace five_tone_encode_test
 }  // namespace

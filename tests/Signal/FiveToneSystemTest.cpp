@@ -5,6 +5,7 @@
 
 #include "Signal/C5ToneSystem.h"
 #include "SignalScreenTest.h"
+#include "SpaceActionCase.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 #include "model/ModelGlobals.h"
@@ -156,12 +157,7 @@ TEST_F(FiveToneSystem, TheTwoToneFamilyHidesTheFamilyColumnsButKeepsTheirTexts) 
   });
 }
 
-struct ActionCase {
-  const char* name;
-  int column;
-  std::function<int(const ToneSystem&)> field;
-  int after;  // entry 1's field after one Space
-};
+using ActionCase = SpaceActionCase<ToneSystem>;
 
 class FiveToneSystemAction : public FiveToneSystem,
                              public ::testing::WithParamInterface<ActionCase> {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenSteps.h"
 #include "Signal/CSgMdc1200.h"
 #include "SignalScreenTest.h"
 #include "menus/128_mainframe.h"
@@ -12,12 +13,6 @@
 #include "platform/Messages.h"
 
 namespace {
-struct Step {
-  int id;
-  int item;  // -1: type text
-  const char* text;
-};
-
 struct EditCase {
   const char* name;
   Step step;
@@ -25,7 +20,7 @@ struct EditCase {
   int developer = 0;
 };
 
-class Mdc1200Screen : public SignalScreenTest {
+class Mdc1200Screen : public WithSteps<SignalScreenTest> {
  protected:
   // The settings a change of ANI type to MDC1200 leaves, pair 10 with an ID.
   void SetUp() override {
@@ -40,24 +35,11 @@ class Mdc1200Screen : public SignalScreenTest {
     SignalScreenTest::TearDown();
   }
   void Open(std::vector<Step> steps, bool ok) {
-    RunCommand(ID_MDC1200, IDD_MDC1200, [steps, ok](Window& w) {
-      for (const Step& s : steps) {
-        if (s.item >= 0)
-          Select(w, s.id, s.item);
-        else
-          Type(w, s.id, s.text);
-      }
-      ok ? PressOk(w) : PressCancel(w);
-    });
+    RunCommand(ID_MDC1200, IDD_MDC1200, Steps(std::move(steps), ok));
   }
-  // The image with the MDC1200 settings as load, change and store leave them.
   static std::vector<std::uint8_t> With(std::vector<std::uint8_t> image,
                                         const std::function<void(Mdc1200Data&)>& change) {
-    Mdc1200Data m;
-    m.LoadFromImage(image.data());
-    change(m);
-    m.StoreToImage(image.data());
-    return image;
+    return WithModel<Mdc1200Data>(std::move(image), change);
   }
 };
 
@@ -84,26 +66,22 @@ TEST_P(Mdc1200Edit, CancelLeavesTheImage) {
 }
 
 const EditCase kEdits[] = {
-    {"Delay1500IsMax", {IDC_MDC_ANI_DELAY, -1, "1500"}, [](Mdc1200Data& m) { m.aniDelay = 50; }},
-    {"Delay30", {IDC_MDC_ANI_DELAY, -1, "30"}, [](Mdc1200Data& m) { m.aniDelay = 1; }},
-    {"Delay19", {IDC_MDC_ANI_DELAY, -1, "19"}, [](Mdc1200Data& m) { m.aniDelay = 0; }},
-    {"Lockout120", {IDC_MDC_ANI_LOCKOUT, 6, ""}, [](Mdc1200Data& m) { m.aniLockout = 6; }},
-    {"PressOff", {IDC_MDC_ANI_PRESS, 0, ""}, [](Mdc1200Data& m) { m.aniPress = 0; }},
-    {"ReleaseOn", {IDC_MDC_ANI_RELEASE, 1, ""}, [](Mdc1200Data& m) { m.aniRelease = 1; }},
-    {"WaitToneOn", {IDC_MDC_WAIT_TONE, 1, ""}, [](Mdc1200Data& m) { m.waitTone = 1; }},
-    {"CourtesyOff", {IDC_MDC_COURTESY_TONE, 0, ""}, [](Mdc1200Data& m) { m.courtesyTone = 0; }},
-    {"SubAudioOn", {IDC_MDC_ANI_SUB_AUDIO, 1, ""}, [](Mdc1200Data& m) { m.aniWithSubAudio = 1; }},
-    {"PttId2A", {IDC_MDC_PTT_ID_FIRST + 1, -1, "2A"}, [](Mdc1200Data& m) { m.pttId[1] = "002A"; }},
-    {"PttIdZeroIsFirst",
-     {IDC_MDC_PTT_ID_FIRST + 10, -1, "0"},
+    {"Delay1500IsMax", Enter(IDC_MDC_ANI_DELAY, "1500"), [](Mdc1200Data& m) { m.aniDelay = 50; }},
+    {"Delay30", Enter(IDC_MDC_ANI_DELAY, "30"), [](Mdc1200Data& m) { m.aniDelay = 1; }},
+    {"Delay19", Enter(IDC_MDC_ANI_DELAY, "19"), [](Mdc1200Data& m) { m.aniDelay = 0; }},
+    {"Lockout120", Pick(IDC_MDC_ANI_LOCKOUT, 6), [](Mdc1200Data& m) { m.aniLockout = 6; }},
+    {"PressOff", Pick(IDC_MDC_ANI_PRESS, 0), [](Mdc1200Data& m) { m.aniPress = 0; }},
+    {"ReleaseOn", Pick(IDC_MDC_ANI_RELEASE, 1), [](Mdc1200Data& m) { m.aniRelease = 1; }},
+    {"WaitToneOn", Pick(IDC_MDC_WAIT_TONE, 1), [](Mdc1200Data& m) { m.waitTone = 1; }},
+    {"CourtesyOff", Pick(IDC_MDC_COURTESY_TONE, 0), [](Mdc1200Data& m) { m.courtesyTone = 0; }},
+    {"SubAudioOn", Pick(IDC_MDC_ANI_SUB_AUDIO, 1), [](Mdc1200Data& m) { m.aniWithSubAudio = 1; }},
+    {"PttId2A", Enter(IDC_MDC_PTT_ID_FIRST + 1, "2A"), [](Mdc1200Data& m) { m.pttId[1] = "002A"; }},
+    {"PttIdZeroIsFirst", Enter(IDC_MDC_PTT_ID_FIRST + 10, "0"),
      [](Mdc1200Data& m) { m.pttId[10] = "0001"; }},
-    {"EmergencyPttId",
-     {IDC_MDC_PTT_ID_FIRST, -1, "DEEE"},
+    {"EmergencyPttId", Enter(IDC_MDC_PTT_ID_FIRST, "DEEE"),
      [](Mdc1200Data& m) { m.pttId[0] = "DEEE"; }},
-    {"MessageValueZero",
-     {IDC_MDC_MESSAGE_VALUE_FIRST + 2, -1, "0"},
-     [](Mdc1200Data& m) { m.messageValue[2] = "0000"; },
-     1},
+    {"MessageValueZero", Enter(IDC_MDC_MESSAGE_VALUE_FIRST + 2, "0"),
+     [](Mdc1200Data& m) { m.messageValue[2] = "0000"; }, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, Mdc1200Edit, ::testing::ValuesIn(kEdits),
                          [](const auto& tp) { return std::string(tp.param.name); });

@@ -14,6 +14,7 @@
 #include "model/NonStdDcs.h"
 
 namespace {
+namespace non_std_tone_test {
 // Empties an entry field as a user does: start the entry, delete, Enter.
 void Empty(Window& w, int id) {
   w.InputFocus(id);
@@ -258,4 +259,5 @@ TEST_F(NonStdDcsHandheld, F3GivesTheInversePolarityCode) {
   EXPECT_EQ(screen.Data().dcs.entries[3].subCode, "023") << "F3 copies nothing into the sub code";
   screen.DestroyWindow();
 }
+}  // namespace non_std_tone_test
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/PropertySheet.h"
 
 namespace {
+namespace two_tone_encode_test {
 class TwoToneEncode : public SignalScreenTest {
  protected:
   void Prepare(int lcd = 1) {
@@ -263,4 +264,5 @@ TEST_F(TwoToneEncode, WithoutTonesEveryCallListIsEmptyAndDisabled) {
   EXPECT_EQ(ActiveToneEncodes, nullptr);
   EXPECT_EQ(ActiveToneTiming, nullptr);
 }
+}  // namespace two_tone_encode_test
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Signal/C2ToneSystem.h"
 #include "SignalScreenTest.h"
+#include "SpaceActionCase.h"
 #include "dialogs/600_signal.h"
 #include "menus/128_mainframe.h"
 #include "model/ShellGlobals.h"
@@ -12,6 +13,7 @@
 #include "platform/CMSFlexGrid.h"
 
 namespace {
+namespace two_tone_system_test {
 class TwoToneSystem : public SignalScreenTest {
  protected:
   void SetUp() override {
@@ -101,12 +103,7 @@ TEST_F(TwoToneSystem, EveryCellIsTheModelsText) {
   });
 }
 
-struct ActionCase {
-  const char* name;
-  int column;
-  std::function<int(const ToneSystem&)> field;
-  int after;  // entry 1's field after one Space
-};
+using ActionCase = SpaceActionCase<ToneSystem>;
 
 class TwoToneSystemAction : public TwoToneSystem,
                             public ::testing::WithParamInterface<ActionCase> {};
@@ -238,4 +235,5 @@ TEST_F(TwoToneSystem, TheCommandIsEnabledAndHelpFollowsTheColumn) {
   });
   EXPECT_EQ(view.calls, std::vector<std::string>{"RefreshAll"});
 }
+}  // namespace two_tone_system_test
 }  // namespace

@@ -61,7 +61,6 @@ class AppStart : public ::testing::Test {
   HeadlessHost host;
   AppStartHooks hooks;
 };
-}  // namespace
 
 TEST_F(AppStart, FirstStartOpensTheBuiltInImageAndLeavesItsFiles) {
   int portLists = 0;
@@ -295,3 +294,5 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableSettings{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
                            "not a regular file"}),
     [](const auto& tp) { return std::string(tp.param.name); });
+
+}  // namespace

@@ -37,7 +37,6 @@ const int kLastIds[7] = {ID_CONFIGURE,        ID_OTAR, ID_NONSTD_CTCSS, ID_HW_IN
                          ID_ITEM_TALK_AROUND, ID_ABOUT};
 
 class CommandMasks : public FrameTest, public ::testing::WithParamInterface<MaskRow> {};
-}  // namespace
 
 // Every command of every mask word, with the conditions of the special
 // rules set so that the table alone decides where it can: developer mode,
@@ -146,7 +145,6 @@ TEST_F(FrameTest, CommandsWithoutTheirScreenAreDisabledAndSaySo) {
   EXPECT_EQ(mainFrame.StatusText(0), "Scan Parameters");
 }
 
-namespace {
 // A command disabled by a rule; the rule's condition is set up, the prompt
 // names it.
 struct Disabled {
@@ -195,7 +193,6 @@ const Disabled kDisabled[] = {
      },
      ID_ITEM_ANI, "ANI (the ANI type is MDC1200)"},
 };
-}  // namespace
 
 TEST_P(DisabledCommands, SayWhyInTheStatusBar) {
   const Disabled& d = GetParam();
@@ -212,7 +209,6 @@ TEST_P(DisabledCommands, SayWhyInTheStatusBar) {
 INSTANTIATE_TEST_SUITE_P(Rules, DisabledCommands, ::testing::ValuesIn(kDisabled),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
-namespace {
 struct AfterStep {
   const char* name;
   int id;
@@ -241,7 +237,6 @@ const AfterStep kAfterSteps[] = {
     {"ColorOfLineCancel", ID_LINE_COLOR, IDCANCEL, ""},
 };
 class ScreenCommands : public FrameTest, public ::testing::WithParamInterface<AfterStep> {};
-}  // namespace
 
 TEST_P(ScreenCommands, RefreshTheViewAsTheCommandSays) {
   const AfterStep& step = GetParam();
@@ -364,7 +359,6 @@ TEST_F(FrameTest, DestroyWritesTheExitSettings) {
   EXPECT_EQ(profile.GetInt("End Status", "Freq.Band", -1), 1);
 }
 
-namespace {
 // A grid page that knows its topic by its current column.
 class GridPage : public PropertyPage, public HelpContextSource {
  public:
@@ -374,7 +368,6 @@ class GridPage : public PropertyPage, public HelpContextSource {
 };
 const DialogTemplate kPageTemplate = {203, "ST Table 1", "", 9, 0, 100, 60, nullptr, 0};
 const HelpInfo kNoControl{};
-}  // namespace
 
 TEST_F(FrameTest, F1InASheetReachesTheFramesHelpThroughTheActivePage) {
   MakeModel(2);
@@ -405,3 +398,5 @@ TEST_F(FrameTest, ConfigureOpensTheConfigurationDialogAndRedrawsTheHeader) {
   ComPort = port;
   BaudIndex = baud;
 }
+
+}  // namespace

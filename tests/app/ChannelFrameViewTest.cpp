@@ -24,7 +24,6 @@ class FrameWithView : public FrameTest {
   CKM31View channelView{&mainFrame};
   ChannelFrameView frameView{channelView};
 };
-}  // namespace
 
 TEST_F(FrameWithView, ItemCommandsToggleColumnsThroughTheView) {
   Open(2);
@@ -61,3 +60,5 @@ TEST_F(FrameWithView, VisibleAndColorOfLineAreTheFramesCommands) {
   mainFrame.OnCommand(ID_VISIBLE, 0);
   EXPECT_EQ(host.ErrorText(), "");
 }
+
+}  // namespace

@@ -14,13 +14,13 @@
 
 namespace {
 // Byte rows carried over unchanged: mobile place, handheld place, length.
-struct Row {
+struct CarriedRow {
   const char* name;
   int mobile;
   int handheld;
   int length;
 };
-const Row kCarried[] = {
+const CarriedRow kCarried[] = {
     {"option bytes", 640, 2176, 4},
     {"settings", 662, 2198, 1002},
     {"signalling", 27504, 29408, 1021},
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> MakeFile(CKM31Doc& doc, HeadlessHost& host, int produc
   }
   StoreModelToImage();
   // Patterns in the carried rows (kept clear of the set-up record's bytes).
-  for (const Row& r : kCarried) {
+  for (const CarriedRow& r : kCarried) {
     std::uint8_t* p = RadioImage + (handheld ? r.handheld : r.mobile);
     for (int i = 0; i < r.length; i += 7) p[i] = static_cast<std::uint8_t>(0x30 + (i % 40));
   }
@@ -88,7 +88,7 @@ ChannelSnapshot ChannelsOf(CKM31Doc& doc, const std::string& path) {
 
 void ExpectCarried(const std::vector<std::uint8_t>& file, bool fileHandheld,
                    const ChannelSnapshot& channels) {
-  for (const Row& r : kCarried) {
+  for (const CarriedRow& r : kCarried) {
     const std::uint8_t* from = file.data() + (fileHandheld ? r.handheld : r.mobile);
     const std::uint8_t* to = RadioImage + (fileHandheld ? r.mobile : r.handheld);
     EXPECT_EQ(std::memcmp(from, to, static_cast<size_t>(r.length)), 0) << r.name;

@@ -44,7 +44,6 @@ class RunningFrame : public ::testing::Test {
   CKM31App app;
   bool started = false;
 };
-}  // namespace
 
 TEST_F(RunningFrame, TitleAndRecentFilesFollowTheDocument) {
   ASSERT_TRUE(started);
@@ -82,3 +81,5 @@ TEST_F(RunningFrame, ExitAsksAboutUnsavedChangesAndWritesTheSettings) {
   EXPECT_EQ(ini.GetInt("Initialize", "CY", 0), 640);
   EXPECT_EQ(host.ErrorText(), "");
 }
+
+}  // namespace

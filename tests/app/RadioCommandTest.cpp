@@ -63,7 +63,6 @@ class RadioCommand : public DocumentTest {
   std::unique_ptr<VirtualRadio> radio;
   std::string savedPort;
 };
-}  // namespace
 
 TEST_F(RadioCommand, UploadWithUnsavedChangesAsksAndYesReplacesTheImage) {
   Start(0);
@@ -152,7 +151,6 @@ TEST_F(RadioCommand, ACancelledDownloadStillRestoresTheImage) {
   EXPECT_EQ(host.ErrorText(), "");
 }
 
-namespace {
 // A radio whose Shipping Default and hardware data are sound.
 void MakeSound(std::vector<std::uint8_t>& m, int productType) {
   const bool handheld = productType != 0;
@@ -165,7 +163,6 @@ void MakeSound(std::vector<std::uint8_t>& m, int productType) {
   m[static_cast<size_t>(31632 + sd)] = 0x10;  // sequential-tone deviation
   m[static_cast<size_t>(31633 + sd)] = m[39];
 }
-}  // namespace
 
 // The working adjustment data is damaged; the Shipping Default restores it
 // and the radio keeps what identifies it.
@@ -274,7 +271,6 @@ TEST_F(RadioCommand, HardwareDataInitializeWritesFlashBlock0FromASavedFile) {
   DeveloperMode = 0;
 }
 
-namespace {
 // A recovery or initialisation the user stops: the radio is only restarted.
 struct DeclineRow {
   const char* name;
@@ -289,7 +285,6 @@ const DeclineRow kDeclines[] = {
     {"HardwareFileCancelled", ID_HW_INIT, "Hardware Data is defected.", IDYES, true},
 };
 class RadioDecline : public RadioCommand, public ::testing::WithParamInterface<DeclineRow> {};
-}  // namespace
 
 TEST_P(RadioDecline, WritesNothingAndRestartsTheRadio) {
   const DeclineRow& row = GetParam();
@@ -316,3 +311,5 @@ TEST_P(RadioDecline, WritesNothingAndRestartsTheRadio) {
 
 INSTANTIATE_TEST_SUITE_P(Stopped, RadioDecline, ::testing::ValuesIn(kDeclines),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+}  // namespace

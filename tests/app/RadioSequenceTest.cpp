@@ -134,7 +134,6 @@ const SequenceRow kSequences[] = {
 };
 
 class RadioSequences : public FrameTest, public ::testing::WithParamInterface<SequenceRow> {};
-}  // namespace
 
 TEST_P(RadioSequences, TakeTheirStepsInOrder) {
   const SequenceRow& row = GetParam();
@@ -176,14 +175,12 @@ TEST_F(FrameTest, FineAlignmentPutsThePreviousImageBackAndDropsTheFileName) {
   EXPECT_EQ(CurrentFilePath, "<none>");
 }
 
-namespace {
 struct DownloadRow {
   const char* name;
   int result;
 };
 const DownloadRow kDownloadRows[] = {{"Done", IDOK}, {"Failed", 1179}, {"Cancelled", IDCANCEL}};
 class DownloadEnd : public FrameTest, public ::testing::WithParamInterface<DownloadRow> {};
-}  // namespace
 
 // The worker may mark the current image; only what it also wrote into the
 // backup survives.
@@ -230,7 +227,6 @@ TEST_F(FrameTest, AFailedUploadKeepsTheImageAndTheFileName) {
   EXPECT_EQ(view.calls, std::vector<std::string>{"RefreshAll"});
 }
 
-namespace {
 // A radio image of the current kind with count channels allotted and each
 // byte outside the set-up marked, so the merge's sources show.
 std::vector<std::uint8_t> RadioWithChannels(int count, bool mark = true) {
@@ -243,7 +239,6 @@ std::vector<std::uint8_t> RadioWithChannels(int count, bool mark = true) {
     radio[static_cast<size_t>(i)] ^= static_cast<std::uint8_t>(0x5A + i);
   return radio;
 }
-}  // namespace
 
 TEST_F(FrameTest, MergeLaysTheAllottedRecordsAndTheTailOverTheDefaultFile) {
   MakeModel(2);  // writes the handheld band-0 default file
@@ -306,3 +301,5 @@ TEST_F(FrameTest, UploadKeepsTheChannelSwitchGroupOnlyWithASwitchingInput) {
     EXPECT_EQ(table.accGroup, r.group) << "input function " << r.inputFunction;
   }
 }
+
+}  // namespace

@@ -24,7 +24,6 @@ constexpr SummaryLine kSummary[] = {
     {1, 1005, CKM31View::kProductNameId}, {1, 1006, CKM31View::kFirmwareId},
     {2, 1055, CKM31View::kPortId},        {2, 1060, CKM31View::kPrinterId},
 };
-}  // namespace
 
 TEST_P(ViewLayout, StretchesBoxesAndGridAndSpreadsTheSummary) {
   const auto [name, cx, cy] = GetParam();
@@ -88,3 +87,5 @@ TEST_F(ViewTest, RightClickOffTheGridPopsNothing) {
   view->InputContextMenu(0, 300, 20);
   EXPECT_TRUE(host.PopupMenus().empty());
 }
+
+}  // namespace

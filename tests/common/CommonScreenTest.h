@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenTest.h"
+#include "ScreenSteps.h"
 
 inline std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -35,17 +35,6 @@ inline void Choose(Window& w, int id, const std::string& text) {
   const auto it = std::find(texts.begin(), texts.end(), text);
   ASSERT_NE(it, texts.end()) << "control " << id << " does not list " << text;
   w.InputSelect(id, static_cast<int>(it - texts.begin()));
-}
-
-// The image with a model loaded from it, changed and stored back.
-template <class Model>
-std::vector<std::uint8_t> WithModel(std::vector<std::uint8_t> image,
-                                    const std::function<void(Model&)>& change) {
-  Model m;
-  m.LoadFromImage(image.data());
-  change(m);
-  m.StoreToImage(image.data());
-  return image;
 }
 
 // A document of one radio kind: band, product type and LCD type.

@@ -9,14 +9,14 @@ namespace {
 using E = EmergencyData;
 
 // A user step: choose a list item by its text, or type into an entry field.
-struct Step {
+struct ChoiceStep {
   int id;
   const char* choice;
   const char* typed = nullptr;
 };
 class EmergencyScreen : public ScreenTest {
  protected:
-  static void Do(Window& w, const Step& s) {
+  static void Do(Window& w, const ChoiceStep& s) {
     if (s.typed)
       Type(w, s.id, s.typed);
     else
@@ -41,7 +41,7 @@ class EmergencyScreen : public ScreenTest {
 struct EmergencyEdit {
   const char* name;
   Kind kind;
-  std::vector<Step> steps;
+  std::vector<ChoiceStep> steps;
   std::function<void(E&)> change;
 };
 
@@ -53,7 +53,7 @@ TEST_P(EmergencyEdits, OkStoresExactlyTheEditedFields) {
   NewDocumentOf(c.kind);
   const auto before = Image();
   EXPECT_EQ(RunEmergency([&c](Window& w) {
-              for (const Step& s : c.steps) Do(w, s);
+              for (const ChoiceStep& s : c.steps) Do(w, s);
               PressOk(w);
             }),
             IDOK);
@@ -68,7 +68,7 @@ TEST_P(EmergencyEdits, CancelStoresNothing) {
   NewDocumentOf(c.kind);
   const auto before = Image();
   RunEmergency([&c](Window& w) {
-    for (const Step& s : c.steps) Do(w, s);
+    for (const ChoiceStep& s : c.steps) Do(w, s);
     PressCancel(w);
   });
   EXPECT_EQ(Image(), before);

@@ -2,21 +2,15 @@
 
 #include <functional>
 
-#include "ScreenTest.h"
+#include "ScreenSteps.h"
 #include "common/CCmHardware.h"
 #include "menus/128_mainframe.h"
 #include "model/ChannelTable.h"
 #include "model/RadioSetup.h"
 
 namespace {
+namespace hardware_screen_test {
 using H = CCmHardware;
-
-// A user step: select item n of a combo, or type text into an entry field.
-struct Step {
-  int id;
-  int item;  // -1: type text
-  const char* text;
-};
 
 struct EditCase {
   const char* name;
@@ -27,33 +21,11 @@ struct EditCase {
   bool channelCodesFollow = false;
 };
 
-class HardwareScreen : public ScreenTest {
+class HardwareScreen : public StepScreenTest {
  protected:
   void SetUp() override {
     NewDocument(0, 0, 1);
     DeveloperMode = 1;
-  }
-  static void Do(Window& w, const Step& s) {
-    if (s.item >= 0)
-      Select(w, s.id, s.item);
-    else
-      Type(w, s.id, s.text);
-  }
-  // Runs the screen with the steps, then OK or Cancel.
-  int RunWith(H& screen, std::vector<Step> steps, bool ok) {
-    return Run(screen, [steps, ok](Window& w) {
-      for (const Step& s : steps) Do(w, s);
-      ok ? PressOk(w) : PressCancel(w);
-    });
-  }
-  // The image with the set-up record changed as change says.
-  static std::vector<std::uint8_t> WithSetup(std::vector<std::uint8_t> image,
-                                             const std::function<void(RadioSetup&)>& change) {
-    RadioSetup r;
-    r.LoadFromImage(image.data());
-    change(r);
-    r.StoreToImage(image.data());
-    return image;
   }
 };
 
@@ -63,8 +35,8 @@ TEST_P(HardwareEdit, OkStoresExactlyTheEditedField) {
   const EditCase& c = GetParam();
   const auto before = Image();
   H screen(nullptr, &doc);
-  EXPECT_EQ(RunWith(screen, {c.step}, true), IDOK);
-  auto expected = WithSetup(before, c.change);
+  EXPECT_EQ(RunSteps(screen, {c.step}, true), IDOK);
+  auto expected = With<RadioSetup>(before, c.change);
   if (c.channelCodesFollow) {
     ClearChannelAreas(expected.data());
     TheChannelTable->StoreToImage(expected.data());
@@ -79,7 +51,7 @@ TEST_P(HardwareEdit, CancelLeavesTheImageAndTheModelAsTheyWere) {
   const EditCase& c = GetParam();
   const auto before = Image();
   H screen(nullptr, &doc);
-  EXPECT_EQ(RunWith(screen, {c.step}, false), IDCANCEL);
+  EXPECT_EQ(RunSteps(screen, {c.step}, false), IDCANCEL);
   EXPECT_EQ(Image(), before);
   std::vector<std::uint8_t> again = before;
   TheRadioSetup->StoreToImage(again.data());
@@ -89,39 +61,32 @@ TEST_P(HardwareEdit, CancelLeavesTheImageAndTheModelAsTheyWere) {
 }
 
 const EditCase kEdits[] = {
-    {"TxPowerMiddle", {IDC_HW_TX_POWER, 1, ""}, [](RadioSetup& r) { r.txPowerMid = 1; }},
-    {"LocalOffsetLower",
-     {IDC_HW_LOCAL_OFFSET, 0, ""},
-     [](RadioSetup& r) { r.localOffsetSide = 0; },
+    {"TxPowerMiddle", Pick(IDC_HW_TX_POWER, 1), [](RadioSetup& r) { r.txPowerMid = 1; }},
+    {"LocalOffsetLower", Pick(IDC_HW_LOCAL_OFFSET, 0), [](RadioSetup& r) { r.localOffsetSide = 0; },
      true},
-    {"SubLocalOffsetUpper",
-     {IDC_HW_SUB_LOCAL_OFFSET, 1, ""},
-     [](RadioSetup& r) { r.subLocalOffsetSide = 1; },
+    {"SubLocalOffsetUpper", Pick(IDC_HW_SUB_LOCAL_OFFSET, 1),
+     [](RadioSetup& r) { r.subLocalOffsetSide = 1; }, true},
+    {"ChanStepFirst", Pick(IDC_HW_CHAN_STEP, 0), [](RadioSetup& r) { r.spacing = 0; }},
+    {"SqDelay20", Pick(IDC_HW_SQ_DELAY, 15), [](RadioSetup& r) { r.squelchDelay = 20; }},
+    {"NoiseAttack", Pick(IDC_HW_NOISE_ATTACK, 7), [](RadioSetup& r) { r.noiseAttack = 7; }},
+    {"Hysteresis", Pick(IDC_HW_NOISE_HYSTERESIS, 9), [](RadioSetup& r) { r.noiseHysteresis = 9; }},
+    {"DcsRxInverted", Pick(IDC_HW_DCS_RX, 1), [](RadioSetup& r) { r.dcsPolarity |= 0x10; }},
+    {"DcsTxInverted", Pick(IDC_HW_DCS_TX, 1), [](RadioSetup& r) { r.dcsPolarity |= 0x01; }},
+    {"SubDcsRxInverted", Pick(IDC_HW_SUB_DCS_RX, 1), [](RadioSetup& r) { r.subDcsRxPolarity = 1; }},
+    {"RefXtal", Enter(IDC_HW_REF_XTAL, "12.8"), [](RadioSetup& r) { r.masterOscMHz = 12.8; }, true},
+    {"RefXtalZero", Enter(IDC_HW_REF_XTAL, "0"), [](RadioSetup& r) { r.masterOscMHz = 0; }, true},
+    {"FirstIfZero", Enter(IDC_HW_FIRST_IF, "0"), [](RadioSetup& r) { r.firstIfMHz = 0; }, true},
+    {"FirstIfComma", Enter(IDC_HW_FIRST_IF, "45,05"), [](RadioSetup& r) { r.firstIfMHz = 45.05; },
      true},
-    {"ChanStepFirst", {IDC_HW_CHAN_STEP, 0, ""}, [](RadioSetup& r) { r.spacing = 0; }},
-    {"SqDelay20", {IDC_HW_SQ_DELAY, 15, ""}, [](RadioSetup& r) { r.squelchDelay = 20; }},
-    {"NoiseAttack", {IDC_HW_NOISE_ATTACK, 7, ""}, [](RadioSetup& r) { r.noiseAttack = 7; }},
-    {"Hysteresis", {IDC_HW_NOISE_HYSTERESIS, 9, ""}, [](RadioSetup& r) { r.noiseHysteresis = 9; }},
-    {"DcsRxInverted", {IDC_HW_DCS_RX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x10; }},
-    {"DcsTxInverted", {IDC_HW_DCS_TX, 1, ""}, [](RadioSetup& r) { r.dcsPolarity |= 0x01; }},
-    {"SubDcsRxInverted", {IDC_HW_SUB_DCS_RX, 1, ""}, [](RadioSetup& r) { r.subDcsRxPolarity = 1; }},
-    {"RefXtal", {IDC_HW_REF_XTAL, -1, "12.8"}, [](RadioSetup& r) { r.masterOscMHz = 12.8; }, true},
-    {"RefXtalZero", {IDC_HW_REF_XTAL, -1, "0"}, [](RadioSetup& r) { r.masterOscMHz = 0; }, true},
-    {"FirstIfZero", {IDC_HW_FIRST_IF, -1, "0"}, [](RadioSetup& r) { r.firstIfMHz = 0; }, true},
-    {"FirstIfComma",
-     {IDC_HW_FIRST_IF, -1, "45,05"},
-     [](RadioSetup& r) { r.firstIfMHz = 45.05; },
-     true},
-    {"SqReleaseRoundsDown",
-     {IDC_HW_SQ_RELEASE, -1, "7"},
+    {"SqReleaseRoundsDown", Enter(IDC_HW_SQ_RELEASE, "7"),
      [](RadioSetup& r) { r.squelchRelease = 0; }},
-    {"SqReleaseClamped",
-     {IDC_HW_SQ_RELEASE, -1, "400"},
+    {"SqReleaseClamped", Enter(IDC_HW_SQ_RELEASE, "400"),
      [](RadioSetup& r) { r.squelchRelease = 63; }},
-    {"ScanPllB", {IDC_HW_SCAN_PLL_B, -1, "200"}, [](RadioSetup& r) { r.scanPllB = 200; }},
-    {"ScanPllBClamped", {IDC_HW_SCAN_PLL_B, -1, "300"}, [](RadioSetup& r) { r.scanPllB = 255; }},
-    {"SubSqlOffset", {IDC_HW_SUB_SQL_OFFSET, -1, "99"}, [](RadioSetup& r) { r.subSqlOffset = 99; }},
-    {"SubSqlDelay", {IDC_HW_SUB_SQL_DELAY, -1, "999"}, [](RadioSetup& r) { r.subSqlDelay = 255; }},
+    {"ScanPllB", Enter(IDC_HW_SCAN_PLL_B, "200"), [](RadioSetup& r) { r.scanPllB = 200; }},
+    {"ScanPllBClamped", Enter(IDC_HW_SCAN_PLL_B, "300"), [](RadioSetup& r) { r.scanPllB = 255; }},
+    {"SubSqlOffset", Enter(IDC_HW_SUB_SQL_OFFSET, "99"),
+     [](RadioSetup& r) { r.subSqlOffset = 99; }},
+    {"SubSqlDelay", Enter(IDC_HW_SUB_SQL_DELAY, "999"), [](RadioSetup& r) { r.subSqlDelay = 255; }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEdit, ::testing::ValuesIn(kEdits),
                          [](const auto& tp) { return std::string(tp.param.name); });
@@ -173,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
 TEST_F(HardwareScreen, LimitsReachTheGlobalsOnlyByOk) {
   H screen(nullptr, &doc);
   const auto before = Image();
-  RunWith(screen, {{IDC_HW_BAND_FROM, -1, "140"}, {IDC_HW_BAND_TO, -1, "170"}}, true);
+  RunSteps(screen, {Enter(IDC_HW_BAND_FROM, "140"), Enter(IDC_HW_BAND_TO, "170")}, true);
   EXPECT_EQ(BandLowLimit, 14000000);
   EXPECT_EQ(BandHighLimit, 17000000);
   EXPECT_EQ(Image(), before);  // the limits are not part of the image
@@ -198,7 +163,7 @@ TEST_P(HardwareNewModel, ConfirmedChangeBuildsTheDefaultsOfTheNewCombination) {
   TheChannelTable->SetGroup(0);
   if (c.asks) host.ExpectMessageBox(IDYES, "Change ");
   H screen(nullptr, &doc);
-  EXPECT_EQ(RunWith(screen, {{c.id, c.item, ""}}, true), IDOK);
+  EXPECT_EQ(RunSteps(screen, {Pick(c.id, c.item)}, true), IDOK);
   EXPECT_EQ(screen.NewModelNeeded, 1);
   EXPECT_EQ(screen.BandChanged, c.id == IDC_HW_BAND ? 1 : 0);
   EXPECT_EQ(screen.ProductTypeChanged, c.id == IDC_HW_PRODUCT_TYPE ? 1 : 0);
@@ -268,7 +233,7 @@ TEST_F(HardwareScreen, CancelAfterAConfirmedBandChangeClearsTheResultWords) {
   const auto before = Image();
   host.ExpectMessageBox(IDYES);
   H screen(nullptr, &doc);
-  RunWith(screen, {{IDC_HW_BAND, 1, ""}, {IDC_HW_LOCAL_OFFSET, 1, ""}}, false);
+  RunSteps(screen, {Pick(IDC_HW_BAND, 1), Pick(IDC_HW_LOCAL_OFFSET, 1)}, false);
   EXPECT_EQ(screen.BandChanged + screen.ProductTypeChanged + screen.HeaderChanged, 0);
   EXPECT_EQ(TheRadioSetup->band, 0);
   EXPECT_EQ(Image(), before);
@@ -320,7 +285,7 @@ TEST_F(HardwareScreen, LowBandShowsVhfAndStaysUnlessSelected) {
   StoreModelToImage();
   const auto before = Image();
   H screen(nullptr, &doc);
-  RunWith(screen, {}, true);
+  RunSteps(screen, {}, true);
   EXPECT_EQ(TheRadioSetup->band, 4);
   EXPECT_EQ(Image(), before);
 }
@@ -406,20 +371,21 @@ TEST_P(HardwareCommand, RefreshesTheViewByTheResultWords) {
 
 const std::vector<std::string> kNone, kHeader{"UpdateStatusLines"}, kRebuilt{"RefreshAll"};
 const CommandCase kCommands[] = {
-    {"SquelchDelay", {{IDC_HW_SQ_DELAY, 4, ""}}, true, 0, kNone},
-    {"LocalOffset", {{IDC_HW_LOCAL_OFFSET, 0, ""}}, true, 0, kHeader},
-    {"MasterOsc", {{IDC_HW_REF_XTAL, -1, "12.8"}}, true, 0, kHeader},
-    {"DisplayOnly", {{IDC_HW_DISPLAY_TYPE, 0, ""}}, true, 0, kRebuilt},
+    {"SquelchDelay", {Pick(IDC_HW_SQ_DELAY, 4)}, true, 0, kNone},
+    {"LocalOffset", {Pick(IDC_HW_LOCAL_OFFSET, 0)}, true, 0, kHeader},
+    {"MasterOsc", {Enter(IDC_HW_REF_XTAL, "12.8")}, true, 0, kHeader},
+    {"DisplayOnly", {Pick(IDC_HW_DISPLAY_TYPE, 0)}, true, 0, kRebuilt},
     {"DisplayAndHeader",
-     {{IDC_HW_DISPLAY_TYPE, 0, ""}, {IDC_HW_CHAN_STEP, 1, ""}},
+     {Pick(IDC_HW_DISPLAY_TYPE, 0), Pick(IDC_HW_CHAN_STEP, 1)},
      true,
      0,
      {"RefreshAll", "UpdateStatusLines"}},
-    {"BandAndHeader", {{IDC_HW_CHAN_STEP, 1, ""}, {IDC_HW_BAND, 1, ""}}, true, 1, kRebuilt},
-    {"ProductType", {{IDC_HW_PRODUCT_TYPE, 1, ""}}, true, 1, kRebuilt},
-    {"HeaderCancelled", {{IDC_HW_REF_XTAL, -1, "12.8"}}, false, 0, kNone},
-    {"BandCancelled", {{IDC_HW_BAND, 1, ""}}, false, 1, kNone},
+    {"BandAndHeader", {Pick(IDC_HW_CHAN_STEP, 1), Pick(IDC_HW_BAND, 1)}, true, 1, kRebuilt},
+    {"ProductType", {Pick(IDC_HW_PRODUCT_TYPE, 1)}, true, 1, kRebuilt},
+    {"HeaderCancelled", {Enter(IDC_HW_REF_XTAL, "12.8")}, false, 0, kNone},
+    {"BandCancelled", {Pick(IDC_HW_BAND, 1)}, false, 1, kNone},
 };
 INSTANTIATE_TEST_SUITE_P(Frame, HardwareCommand, ::testing::ValuesIn(kCommands),
                          [](const auto& tp) { return std::string(tp.param.name); });
+}  // namespace hardware_screen_test
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/OptionUnitAccessors.h"
 
 namespace {
+namespace key_function_screen_test {
 using K = KeyFunctions;
 
 // A radio kind and what makes the command choose its screen.
@@ -348,4 +349,5 @@ const RuleCase kRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Codes, KeyFunctionRulesTest, ::testing::ValuesIn(kRules),
                          [](const auto& tp) { return std::string(tp.param.name); });
+}  // namespace key_function_screen_test
 }  // namespace

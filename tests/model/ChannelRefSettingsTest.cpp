@@ -25,7 +25,6 @@ ChannelGroups Groups() {
 auto GroupsLoad = [](auto& m, const std::uint8_t* img) { m.LoadFromImage(img, Groups()); };
 auto GroupsStore = [](const auto& m, std::uint8_t* img) { m.StoreToImage(img, Groups()); };
 
-std::uint8_t& At(ImageBytes& img, Area a, int m) { return img[FieldOffset(a, m)]; }
 }  // namespace
 
 TEST(ChannelGroups, Conversions) {

@@ -63,6 +63,9 @@ inline ImageBytes PatternImage(unsigned seed = 7) {
   return img;
 }
 
+// The image byte of an area at a mobile offset, in the current layout.
+inline std::uint8_t& At(ImageBytes& img, Area a, int m) { return img[FieldOffset(a, m)]; }
+
 // The bits a model owns: count bytes from a mobile offset of an area.
 struct OwnedBits {
   Area area;

@@ -7,10 +7,6 @@
 #include "model/PowerOnPassword.h"
 #include "model/ProgPassword.h"
 
-namespace {
-std::uint8_t& At(ImageBytes& img, Area a, int m) { return img[FieldOffset(a, m)]; }
-}  // namespace
-
 TEST(PasswordModemOtar, Defaults) {
   PowerOnPassword pon;
   EXPECT_EQ(pon.disabled, 1);

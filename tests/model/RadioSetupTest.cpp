@@ -22,7 +22,7 @@ struct BitField {
   unsigned (*raw)(unsigned stored) = nullptr;  // the getter's reading of a stored value
 };
 
-const BitField kFields[] = {
+const BitField kSetupFields[] = {
     {"ProductType", fgetProductType, fsetProductType, 39, 3, 2, false},
     {"FreqBand", fgetFreqBand, fsetFreqBand, 39, 5, 3, false,
      [](unsigned v) { return v < 4 ? v : 0u; }},
@@ -37,7 +37,7 @@ const BitField kFields[] = {
 TEST(SetupAccessors, BitFieldsInBothLayouts) {
   for (int pt : {0, 2}) {
     LayoutGuard layout(pt);
-    for (const auto& f : kFields) {
+    for (const auto& f : kSetupFields) {
       const int off = f.displaced && pt ? f.offset + 1536 : f.offset;
       const unsigned mask = ((1u << f.width) - 1u) << f.bit;
       for (unsigned v = 0; v < (1u << f.width); ++v) {

@@ -19,6 +19,7 @@
 #include "model/ToneTiming.h"
 
 namespace {
+namespace signal_round_trip_test {
 template <class M>
 void Cycle(std::uint8_t* img) {
   M m;
@@ -99,4 +100,5 @@ INSTANTIATE_TEST_SUITE_P(AllModels, SignalRoundTrip,
                            return std::string(kCases[std::get<0>(tp.param)].name) +
                                   (std::get<1>(tp.param) ? "_Handheld" : "_Mobile");
                          });
+}  // namespace signal_round_trip_test
 }  // namespace

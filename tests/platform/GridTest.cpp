@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 namespace {
+namespace grid_test {
 constexpr int kGrid = 1069;
 const ControlTemplate kControls[] = {
     {kGrid, ControlKind::Grid, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 300, 170, 0},
@@ -112,4 +113,5 @@ TEST_F(GridTest, CellGeometryAndVisibility) {
   EXPECT_GT(g->GetTopRow(), 2);
   EXPECT_EQ(g->GetMouseRow(), 8);
 }
+}  // namespace grid_test
 }  // namespace

@@ -21,6 +21,7 @@
 #include "report/CCsvExport.h"
 
 namespace {
+namespace csv_sections_test {
 
 // Keeps the rows instead of writing them.
 using Section = bool (CCsvExport::*)(CExportWriter&);
@@ -260,4 +261,5 @@ TEST_F(CsvSections, ProductType1ExportsAsTheMobileItIs) {
   }
 }
 
+}  // namespace csv_sections_test
 }  // namespace

@@ -23,6 +23,7 @@
 #include "report/CCsvExport.h"
 
 namespace {
+namespace csv_signal_sections_test {
 
 using Rows = std::vector<ExportRow>;
 
@@ -446,4 +447,5 @@ TEST_F(CsvSignalSections, EachSectionStopsAtTheFirstRowItCannotWrite) {
   }
 }
 
+}  // namespace csv_signal_sections_test
 }  // namespace

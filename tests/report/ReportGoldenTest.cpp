@@ -11,6 +11,7 @@
 #include "ReportPages.h"
 
 namespace {
+namespace report_golden_test {
 
 struct GoldenCase {
   const char* name;
@@ -100,4 +101,5 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportGolden,
                                          GoldenCase{"handheld", 0, 2, 1, false, true, true}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+}  // namespace report_golden_test
 }  // namespace

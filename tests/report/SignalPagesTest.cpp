@@ -12,6 +12,7 @@
 #include "model/ToneSystems.h"
 
 namespace {
+namespace signal_pages_test {
 
 using TextLines = std::vector<std::string>;
 
@@ -171,9 +172,11 @@ TEST_F(PrintedPages, OnlyAHandheldsDecodeLinesHaveLedColumns) {
                   "Brightness  Tone   Mode "));
 }
 
+}  // namespace signal_pages_test
 }  // namespace
 
 namespace {
+namespace signal_pages_test {
 
 // With the family bit read, a 5-tone radio's signalling pages are its
 // 5-tone settings.
@@ -224,4 +227,5 @@ TEST_F(PrintedPages, FiveToneStatusNamesNeedADisplay) {
             "  81: ----------   ");
 }
 
+}  // namespace signal_pages_test
 }  // namespace

@@ -16,13 +16,10 @@ constexpr std::int64_t kAnnounceIntervalNs = 200'000'000;
 
 TestModeRadio::TestModeRadio(int firstFlashPage)
     : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
-  if (pty_.IsOpen()) thread_ = std::thread([this] { Run(); });
+  Start([this] { Run(); });
 }
 
-TestModeRadio::~TestModeRadio() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-}
+TestModeRadio::~TestModeRadio() { Stop(); }
 
 void TestModeRadio::SetVcoLockAt(int d) { vcoLockAt_ = d; }
 void TestModeRadio::SetRxPeakAt(int d) { rxPeakAt_ = d; }
@@ -38,7 +35,7 @@ std::vector<std::uint8_t> TestModeRadio::ModeBytes() const {
 }
 
 void TestModeRadio::Run() {
-  while (!stop_) {
+  while (!Stopping()) {
     const std::int64_t now = NowNs();
     if (state_ == State::Quiet && now >= wakeAtNs_) {
       state_ = State::Announcing;

@@ -14,20 +14,18 @@
 
 #include "CommandLog.h"
 #include "LineFaults.h"
+#include "PtyRadio.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
-class TestModeRadio {
+class TestModeRadio : public PtyRadio {
  public:
   static constexpr std::size_t kImageSize = 34432;
 
   // firstFlashPage: 4 for a mobile radio, 16 for a handheld.
   explicit TestModeRadio(int firstFlashPage = 4);
   ~TestModeRadio();
-  TestModeRadio(const TestModeRadio&) = delete;
-  TestModeRadio& operator=(const TestModeRadio&) = delete;
 
-  const std::string& Path() const { return pty_.Path(); }
   // Safe to touch while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
 
@@ -62,7 +60,6 @@ class TestModeRadio {
   int Restarts() const { return restarts_; }
   bool InTestMode() const { return state_ == State::Test; }
   bool InCloneMode() const { return state_ == State::Clone; }
-  unsigned Baud() const { return pty_.Baud(); }
   // The values of the last 0x32 command.
   int FirstDa() const { return firstDa_; }
   int VcoDa() const { return vcoDa_; }
@@ -77,7 +74,6 @@ class TestModeRadio {
   // An answer to a frame: now or, after a pause fault, partly later.
   void SendAnswer(std::vector<std::uint8_t> bytes);
 
-  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   int firstPage_;
   std::atomic<State> state_{State::Test};
@@ -91,7 +87,6 @@ class TestModeRadio {
   std::atomic<unsigned> restartDelayMs_{20};
   std::atomic<bool> silent_{false};
   std::atomic<int> deaf_{-1};
-  std::atomic<bool> stop_{false};
   std::atomic<int> restarts_{0};
   std::int64_t wakeAtNs_ = 0;
   std::int64_t nextAnnounceNs_ = 0;
@@ -103,5 +98,4 @@ class TestModeRadio {
   Fault pause_;
   bool paused_ = false;
   std::vector<std::uint8_t> modeBytes_;
-  std::thread thread_;
 };

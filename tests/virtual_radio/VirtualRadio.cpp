@@ -25,13 +25,10 @@ constexpr std::int64_t kCloneRepeatNs = 1'000'000'000;
 
 VirtualRadio::VirtualRadio(int firstFlashPage)
     : memory_(kImageSize, 0xFF), firstPage_(firstFlashPage) {
-  if (pty_.IsOpen()) thread_ = std::thread([this] { Run(); });
+  Start([this] { Run(); });
 }
 
-VirtualRadio::~VirtualRadio() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-}
+VirtualRadio::~VirtualRadio() { Stop(); }
 
 void VirtualRadio::PowerOn(std::uint8_t announce) {
   announce_ = announce;
@@ -49,10 +46,10 @@ void VirtualRadio::PowerOn(std::uint8_t announce) {
 void VirtualRadio::EnterCloneMode() { state_ = State::Clone; }
 
 bool VirtualRadio::KeepPaceUnderLoad() {
-  if (!thread_.joinable()) return false;
+  if (!Thread().joinable()) return false;
   sched_param p{};
   p.sched_priority = 1;
-  return pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &p) == 0;
+  return pthread_setschedparam(Thread().native_handle(), SCHED_FIFO, &p) == 0;
 }
 void VirtualRadio::SetLineRate(unsigned bitsPerSecond) { lineRate_ = bitsPerSecond; }
 
@@ -73,7 +70,7 @@ void VirtualRadio::Run() {
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   std::int64_t nextAnnounce = 0;
   std::int64_t saidCloneNs = 0;  // 0: not waiting for the computer's first byte
-  while (!stop_) {
+  while (!Stopping()) {
     if (state_ == State::Gone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       continue;

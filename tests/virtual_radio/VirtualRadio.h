@@ -12,10 +12,11 @@
 
 #include "CommandLog.h"
 #include "LineFaults.h"
+#include "PtyRadio.h"
 #include "RadioPty.h"
 #include "serial/FrameReader.h"
 
-class VirtualRadio {
+class VirtualRadio : public PtyRadio {
  public:
   static constexpr std::size_t kImageSize = 34432;
 
@@ -25,10 +26,7 @@ class VirtualRadio {
   // firstFlashPage: 4 for a mobile radio, 16 for a handheld.
   explicit VirtualRadio(int firstFlashPage = 4);
   ~VirtualRadio();
-  VirtualRadio(const VirtualRadio&) = delete;
-  VirtualRadio& operator=(const VirtualRadio&) = delete;
 
-  const std::string& Path() const { return pty_.Path(); }
   // Lock-free access to the memory is safe while no command runs.
   std::vector<std::uint8_t>& Memory() { return memory_; }
   int FirstFlashPage() const { return firstPage_; }
@@ -57,8 +55,6 @@ class VirtualRadio {
   void SetAckWithCommand(bool on) { ackWithCommand_ = on; }
   // Writes bytes to the computer as they are (tests of the byte layer).
   void SendRaw(const std::vector<std::uint8_t>& bytes);
-  // The line settings the computer gave the port.
-  unsigned Baud() const { return pty_.Baud(); }
   int StopBits() const;
   bool EightBitsNoParity() const;
 
@@ -95,7 +91,6 @@ class VirtualRadio {
   void SendAnswer(std::vector<std::uint8_t> bytes, const Fault* pause);
   void HangUpNow();
 
-  RadioPty pty_;
   std::vector<std::uint8_t> memory_;
   std::atomic<int> firstPage_;
   std::atomic<State> state_{State::Off};
@@ -103,7 +98,6 @@ class VirtualRadio {
   std::atomic<unsigned> lineRate_{0};
   std::atomic<bool> echo_{true};
   std::atomic<bool> ackWithCommand_{false};
-  std::atomic<bool> stop_{false};
   std::atomic<int> restarts_{0};
   std::atomic<int> handshakeAnswers_{0};
   std::atomic<std::uint64_t> bytesOut_{0};
@@ -124,5 +118,4 @@ class VirtualRadio {
   std::atomic<std::int64_t> idleNs_{0};
   std::mutex sendMutex_;
   std::vector<std::uint8_t> unsent_;
-  std::thread thread_;
 };
