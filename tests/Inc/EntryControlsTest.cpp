@@ -7,6 +7,7 @@
 #include "Inc/CTypedEdit.h"
 #include "Inc/CValueListCombo.h"
 #include "Inc/CharFilter.h"
+#include "TestDialog.h"
 #include "platform/Window.h"
 
 namespace {
@@ -78,7 +79,7 @@ const ControlTemplate kControls[] = {
     {kCombo, ControlKind::Combo, "", WS_VISIBLE | WS_TABSTOP, 0, 20, 60, 80, 0},
     {kCell, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 40, 40, 12, 0},
 };
-const DialogTemplate kTemplate{160, "Controls", "Courier New", 8, 0, 100, 80, kControls, 3};
+const DialogTemplate kTemplate = TestDialog(160, "Controls", 100, 80, kControls);
 
 class ControlsTest : public HeadlessTest {
  protected:

@@ -4,6 +4,7 @@
 #include "Inc/BindingTable.h"
 #include "Inc/CTypedEdit.h"
 #include "Inc/HDialog.h"
+#include "TestDialog.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -19,7 +20,7 @@ const ControlTemplate kControls[] = {
      0},
     {IDCANCEL, ControlKind::Button, "Cancel", WS_VISIBLE | WS_TABSTOP, 70, 70, 50, 14, 0},
 };
-const DialogTemplate kTemplate{kDlg, "Test Screen", "Courier New", 8, 0, 140, 90, kControls, 5};
+const DialogTemplate kTemplate = TestDialog(kDlg, "Test Screen", 140, 90, kControls);
 
 // The screen's model: a code word, a choice and a flag at the start of an image.
 struct Model {

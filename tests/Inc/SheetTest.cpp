@@ -3,6 +3,7 @@
 #include "HeadlessTest.h"
 #include "Inc/CPtSheetS.h"
 #include "Inc/CPtSheetSal.h"
+#include "TestDialog.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -13,10 +14,8 @@ const ControlTemplate kControlsA[] = {
 const ControlTemplate kControlsB[] = {
     {5652, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 60, 12, 0},
 };
-const DialogTemplate kTemplateA{kPageA, "Page A", "Courier New", 9, DS_CHILD,
-                                200,    100,      kControlsA,    1};
-const DialogTemplate kTemplateB{kPageB, "Page B", "Courier New", 9, DS_CHILD,
-                                200,    100,      kControlsB,    1};
+const DialogTemplate kTemplateA = TestDialog(kPageA, "Page A", 200, 100, kControlsA, DS_CHILD, 9);
+const DialogTemplate kTemplateB = TestDialog(kPageB, "Page B", 200, 100, kControlsB, DS_CHILD, 9);
 
 class Page : public PropertyPage {
  public:

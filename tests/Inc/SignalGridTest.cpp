@@ -6,6 +6,7 @@
 #include "HeadlessTest.h"
 #include "Inc/HStatusDialog.h"
 #include "Inc/SignalGrid.h"
+#include "TestDialog.h"
 #include "model/ChannelTestEnv.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
@@ -26,7 +27,7 @@ const ControlTemplate kControls[] = {
     {IDOK, ControlKind::Button, "OK", WS_VISIBLE | WS_TABSTOP, 10, 180, 50, 14, 0},
     {IDCANCEL, ControlKind::Button, "Cancel", WS_VISIBLE | WS_TABSTOP, 70, 180, 50, 14, 0},
 };
-const DialogTemplate kTemplate{7100, "Grid screen", "Courier New", 8, 0, 310, 200, kControls, 4};
+const DialogTemplate kTemplate = TestDialog(7100, "Grid screen", 310, 200, kControls);
 
 const char* const kModes[] = {"Off", "On ", "Auto", nullptr};
 constexpr GridColumn kColumns[] = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessTest.h"
+#include "TestDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -9,7 +10,7 @@ const ControlTemplate kControls[] = {
     {101, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 60, 12, 0},
     {102, ControlKind::Edit, "", WS_VISIBLE | WS_TABSTOP, 0, 20, 60, 12, 0},
 };
-const DialogTemplate kTemplate{9101, "Focus", "Courier New", 8, 0, 100, 60, kControls, 2};
+const DialogTemplate kTemplate = TestDialog(9101, "Focus", 100, 60, kControls);
 
 // Field 101 refuses to be left: it says so and takes the focus back.
 class RefusingWindow : public Window {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "TestDialog.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Window.h"
 
@@ -12,7 +13,7 @@ constexpr int kGrid = 1069;
 const ControlTemplate kControls[] = {
     {kGrid, ControlKind::Grid, "", WS_VISIBLE | WS_TABSTOP, 0, 0, 300, 170, 0},
 };
-const DialogTemplate kTemplate{180, "Grid", "Courier New", 8, 0, 310, 200, kControls, 1};
+const DialogTemplate kTemplate = TestDialog(180, "Grid", 310, 200, kControls);
 
 class GridOwner : public Window {
  public:

@@ -12,7 +12,7 @@
 #include "serial/ByteIo.h"
 #include "serial/SerialGlobals.h"
 
-class RadioLink : public ::testing::Test {
+class RadioLinkFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     radio = std::make_unique<VirtualRadio>();

@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Fault = VirtualRadio::Fault;
 using FaultKind = VirtualRadio::FaultKind;
 
-class ServiceFrames : public RadioLink {};
+class ServiceFrames : public RadioLinkFixture {};
 
 TEST_F(ServiceFrames, EepromWordsTravelHighByteFirstAndOnlyTheLowAddressByteIsSent) {
   const std::uint8_t word[2] = {0x12, 0x34};
@@ -58,7 +58,7 @@ struct StatusCase {
   std::uint8_t answer;  // what the computer sends back after the reply
 };
 
-class StatusReply : public RadioLink, public ::testing::WithParamInterface<StatusCase> {};
+class StatusReply : public RadioLinkFixture, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusReply, IsJudgedByLengthAndChecksum) {
   const StatusCase& c = GetParam();
@@ -138,11 +138,11 @@ struct FaultCase {
   unsigned frameSilenceMs = 0;  // the radio drops an incomplete frame after it
 };
 
-class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FaultCase> {
+class InjectedFault : public RadioLinkFixture, public ::testing::WithParamInterface<FaultCase> {
  protected:
   void SetUp() override {
     readTimeoutMs = GetParam().readTimeoutMs;
-    RadioLink::SetUp();
+    RadioLinkFixture::SetUp();
     MakeLineQuick(*driver, GetParam().frameSilenceMs);
   }
 };
