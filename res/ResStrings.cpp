@@ -7,6 +7,7 @@
 // Prompts of controls are the strings of the controls' ids: fragments name them.
 #include "dialog_ids_all.h"
 #include "menus/128_mainframe.h"
+#include "string_ids_all.h"
 
 namespace {
 struct StringEntry {

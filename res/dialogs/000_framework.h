@@ -20,3 +20,9 @@ enum : int {
   IDD_BUSY_NOTICE = 187,
   IDC_BUSY_TEXT = 1194,
 };
+
+enum : unsigned {  // The version text, the idle prompt and the key-operation pane's sizing text.
+  IDS_VERSION = 120,
+  IDS_IDLE_PROMPT = 57345,
+  IDS_KEY_OPERATION = 59143,
+};

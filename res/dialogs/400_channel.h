@@ -65,4 +65,7 @@ enum : int {
   IDC_VISIBLE_TALK_AROUND = 2724,
 
   IDD_LIST_SELECT = 194,
+
+  // "Do you copy Ch%1 data to Ch %2?"
+  IDS_ASK_CHANNEL_COPY = 55,
 };

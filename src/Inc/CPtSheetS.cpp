@@ -5,6 +5,7 @@
 #include "Inc/FixedPitchFont.h"
 #include "Inc/HStatusDialog.h"
 #include "Inc/HelpRoute.h"
+#include "dialogs/000_framework.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool CPtSheetS::CreateSheetStatusBar() {
   if (FixedPitchFont.face.empty()) CreateFixedPitchFont();
   SetWindowFont(FixedPitchFont);
   // The prompt pane starts empty; the key pane shows its sizing text.
-  return CreateStatusBar({"", LoadStr(HStatusDialog::kKeyPaneId)});
+  return CreateStatusBar({"", LoadStr(IDS_KEY_OPERATION)});
 }
 
 bool CPtSheetS::OnInitDialog() {

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "dialogs/000_framework.h"
 #include "platform/StringTable.h"
 
-namespace {
-constexpr unsigned kVersionTextId = 120;
-}  // namespace
+namespace {}  // namespace
 
 void HLogPrint::Start() {
-  std::string version = LoadStr(kVersionTextId);
+  std::string version = LoadStr(IDS_VERSION);
   Print(0, 0, __FILE__, __LINE__, "%s start (%s)", kLogName, version.c_str());
 }
 

@@ -1,14 +1,15 @@
 #include "Inc/HStatusDialog.h"
 
 #include "Inc/Bindings.h"
+#include "dialogs/000_framework.h"
 #include "platform/StringTable.h"
 
 HStatusDialog::HStatusDialog(int templateId, Window* parent) : Window(templateId, parent) {}
 
 bool HStatusDialog::OnInitDialog() {
   Window::OnInitDialog();
-  if (!CreateStatusBar({"", LoadStr(kKeyPaneId)})) return false;
-  ShowPrompt(kIdlePromptId);
+  if (!CreateStatusBar({"", LoadStr(IDS_KEY_OPERATION)})) return false;
+  ShowPrompt(IDS_IDLE_PROMPT);
   return true;
 }
 

@@ -18,9 +18,6 @@ class Bindings;
 
 class HStatusDialog : public Window {
  public:
-  static constexpr unsigned kIdlePromptId = 57345;
-  static constexpr unsigned kKeyPaneId = 59143;  // "[ Key Operation ]" sizes the key pane
-
   HStatusDialog(int templateId, Window* parent = nullptr);
 
   bool OnInitDialog() override;

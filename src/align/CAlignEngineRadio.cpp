@@ -6,6 +6,7 @@
 #include "align/CAlignEngine.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
+#include "serial/PagePlan.h"
 
 namespace {
 constexpr int kNoSubAudio3 = 0x58;
@@ -181,17 +182,13 @@ void WritePages(AlignServicePort& port, int firstPage, int lastPage, int blockOf
 
 void CAlignEngine::WriteTestChannelPages() {
   StoreToImage(RadioImage);
-  if (IsHandheld())
-    WritePages(*port_, 25, 38, 16);
-  else
-    WritePages(*port_, 14, 27, 4);
+  const PagePlan plan = PagePlan::Of(IsHandheld());
+  WritePages(*port_, plan.ChannelStart(), plan.TestChannelEnd(), plan.first);
 }
 
 void CAlignEngine::WriteAlignmentPages() {
-  if (IsHandheld())
-    WritePages(*port_, 265, 268, 16);
-  else
-    WritePages(*port_, 247, 250, 4);
+  const PagePlan plan = PagePlan::Of(IsHandheld());
+  WritePages(*port_, plan.BackupFirst(), plan.TailEnd(), plan.first);
 }
 
 // Reads single bytes until the radio announces itself; the last byte read,

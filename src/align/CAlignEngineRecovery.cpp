@@ -5,6 +5,8 @@
 
 #include "align/CAlignEngine.h"
 #include "align/LineArithmetic.h"
+#include "dialogs/210_serial.h"
+#include "dialogs/700_align.h"
 #include "model/AlignDataAccessors.h"
 #include "model/Codecs.h"
 #include "model/DataFile.h"
@@ -72,7 +74,7 @@ bool CAlignEngine::RecoverAdjustData(std::uint8_t* img, int code) {
     case 2:
       return RecoverShippingDefault(img);
     case 3:
-      MessageById(132, MB_OK, MB_ICONEXCLAMATION);
+      MessageById(IDS_ADJUSTMENT_DEFECTED, MB_OK, MB_ICONEXCLAMATION);
       return false;
     default:
       return false;
@@ -144,7 +146,7 @@ bool CAlignEngine::FinishRecovery(std::uint8_t* img, bool headerValid) {
 }
 
 bool CAlignEngine::RecoverWorkingValid(std::uint8_t* img, bool headerValid) {
-  if (MessageById(136, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
+  if (MessageById(IDS_ADJUSTMENT_NOT_DEFECTED, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
   Move(img, Sd(31616), 32, 5);
   Move(img, Sd(31631), 37, 3);
   for (const Copy& c : kSettingCopies) Move(img, c.working, Sd(c.shipping), c.count);
@@ -159,7 +161,7 @@ bool CAlignEngine::RecoverWorkingValid(std::uint8_t* img, bool headerValid) {
 }
 
 bool CAlignEngine::RecoverWorkingDamaged(std::uint8_t* img, bool headerValid) {
-  if (MessageById(137, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
+  if (MessageById(IDS_ADJUSTMENT_DATA_DEFECTED, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
   Move(img, 32, Sd(31616), 5);
   Move(img, 37, Sd(31631), 3);
   for (const Copy& c : kSettingCopies) Move(img, c.working, Sd(c.shipping), c.count);
@@ -198,7 +200,7 @@ bool CAlignEngine::PickAndReadSavedFile(std::uint8_t* file) {
   request.defaultExt = handheld ? "K31h" : "K31";
   request.fileMustExist = true;
   if (!ShowFileDialog(request) || request.fileName.empty()) {
-    MessageById(135, MB_OK, MB_ICONSTOP);
+    MessageById(IDS_STOP_ADJUSTMENT_RECOVERY, MB_OK, MB_ICONSTOP);
     return false;
   }
   return ReadImageFile(request.fileName, file);
@@ -211,8 +213,8 @@ bool CAlignEngine::CheckSavedFileModel(const std::uint8_t* file) const {
   if (saved.band == radio.band && saved.productType == radio.productType &&
       saved.txPowerMid == radio.txPowerMid)
     return true;
-  MessageById(86, MB_OK, MB_ICONSTOP);
-  MessageById(135, MB_OK, MB_ICONSTOP);
+  MessageById(IDS_PRODUCT_TYPE_MISMATCH, MB_OK, MB_ICONSTOP);
+  MessageById(IDS_STOP_ADJUSTMENT_RECOVERY, MB_OK, MB_ICONSTOP);
   return false;
 }
 
@@ -220,13 +222,14 @@ bool CAlignEngine::CheckLotNumber(const std::uint8_t* f) const {
   const int copy506 = f[Sd(32024)], copy507 = f[Sd(32025)];
   if ((f[506] >> 4) == (copy506 >> 4) && (f[506] & 0x0F) == (copy506 & 0x0F) && f[507] == copy507)
     return true;
-  if (f[507] - copy507 < -10) return MessageById(134, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
-  MessageById(133, MB_OK, MB_ICONSTOP);
+  if (f[507] - copy507 < -10)
+    return MessageById(IDS_LOT_NUMBER_NG_CONTINUE, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
+  MessageById(IDS_LOT_NUMBER_NG, MB_OK, MB_ICONSTOP);
   return true;
 }
 
 bool CAlignEngine::RecoverShippingDefault(std::uint8_t* img) {
-  if (MessageById(138, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
+  if (MessageById(IDS_SHIPPING_DEFAULT_DEFECTED, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
   auto file = std::make_unique<ImageBytes>();
   if (!PickAndReadSavedFile(file->data())) return false;
   if (!CheckSavedFileModel(file->data())) return false;
@@ -257,7 +260,7 @@ bool CAlignEngine::RecoverShippingDefault(std::uint8_t* img) {
 }
 
 bool CAlignEngine::RecoverFromDataFile(std::uint8_t* img) {
-  if (MessageById(123, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
+  if (MessageById(IDS_HARDWARE_DATA_DEFECTED, MB_YESNO, MB_ICONQUESTION) != IDYES) return false;
   auto file = std::make_unique<ImageBytes>();
   if (!PickAndReadSavedFile(file->data())) return false;
   if (!CheckSavedFileModel(file->data())) return false;

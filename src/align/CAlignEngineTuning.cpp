@@ -7,6 +7,7 @@
 #include "align/AlignServicePort.h"
 #include "align/CAlignEngine.h"
 #include "align/LineArithmetic.h"
+#include "dialogs/700_align.h"
 #include "model/AlignDataAccessors.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
@@ -194,7 +195,7 @@ int CAlignEngine::CheckChannelVco(int side) {
     if (lock <= kLockLevel) return 1;
   }
   vcoPoints[side][1] = vcv;
-  if (level > kVcoEnd[1] || level < kVcoStart[1]) MessageById(114, MB_OK, MB_ICONSTOP);
+  if (level > kVcoEnd[1] || level < kVcoStart[1]) MessageById(IDS_LIMIT, MB_OK, MB_ICONSTOP);
   return (level < 116 || level > 140) ? 1 : 0;
 }
 

@@ -29,7 +29,7 @@ std::string CAboutBox::VersionText(const char* buildVersion, const std::string& 
 
 bool CAboutBox::OnInitDialog() {
   Window::OnInitDialog();
-  const std::string version = VersionText(KM31WIN_VERSION, LoadStr(120));
+  const std::string version = VersionText(KM31WIN_VERSION, LoadStr(IDS_VERSION));
   SetDlgItemText(kTitleId, FormatInserts(LoadStr(kTitleId), version));
   auto courier = [](int points) {
     FontSpec f;

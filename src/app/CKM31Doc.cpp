@@ -20,13 +20,13 @@
 #include "model/ToneTableConversion.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
+#include "strings/120_channel_data.h"
+#include "strings/310_document.h"
 
 namespace {
 const char kNone[] = "<none>";
 constexpr int kReloadFlag = 0x10;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
-constexpr unsigned kChangedAtOpenMessage = 1301;
-constexpr unsigned kUnstorableSaveMessage = 1302;
 
 bool IsUnnamed(const std::string& path) { return path.empty() || path == kNone; }
 
@@ -75,7 +75,7 @@ void CKM31Doc::CreateModel(int bandArg, int productType, int lcdType) {
   host_.TitleChanged(GetTitle());
   host_.ModelCreated();
   if (flags == kReloadFlag && !openChanges_.empty())
-    MessageById1(kChangedAtOpenMessage, MB_OK, MB_ICONEXCLAMATION,
+    MessageById1(IDS_CHANGED_AT_OPEN, MB_OK, MB_ICONEXCLAMATION,
                  DescribeStorableChanges(openChanges_));
 }
 
@@ -114,7 +114,7 @@ void CKM31Doc::SelectDefaultFileForBand(int bandArg, int kind) {
 void CKM31Doc::WriteDefaultDataFile(const std::string& name) {
   StoreModelToImage();
   if (name.empty()) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, CurrentFilePath);
+    MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONEXCLAMATION, CurrentFilePath);
     CurrentFilePath = kNone;
     return;
   }
@@ -190,13 +190,13 @@ bool CKM31Doc::CheckOpenable(const std::string& path) {
     case 0:
       return true;
     case 1:
-      MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
+      MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONEXCLAMATION, path);
       return false;
     case 2:
-      MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
+      MessageById1(IDS_READ_FAILED, MB_OK, MB_ICONEXCLAMATION, path);
       return false;
     default:
-      MessageById1(37, MB_OK, MB_ICONEXCLAMATION, path);
+      MessageById1(IDS_FORMAT_INVALID, MB_OK, MB_ICONEXCLAMATION, path);
       return false;
   }
 }
@@ -226,16 +226,17 @@ bool CKM31Doc::AskSaveChanges() {
 
 bool CKM31Doc::OnFileSave() {
   if (!CheckWritable(CurrentFilePath)) return false;
-  if (IsDefaultFileName(CurrentFilePath) && MessageById(36, MB_YESNO, MB_ICONQUESTION) != IDYES)
+  if (IsDefaultFileName(CurrentFilePath) &&
+      MessageById(IDS_WRITE_DEFAULT_FILE, MB_YESNO, MB_ICONQUESTION) != IDYES)
     return false;
   StoreModelToImage();
   if (IsUnnamed(CurrentFilePath)) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, CurrentFilePath);
+    MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONEXCLAMATION, CurrentFilePath);
     return false;
   }
   StorableChange unstorable;
   if (!TheChannelTable->FindUnstorableChannel(RadioImage, unstorable)) {
-    MessageById2(kUnstorableSaveMessage, MB_OK, MB_ICONSTOP, unstorable.Where(),
+    MessageById2(IDS_UNSTORABLE_AT_SAVE, MB_OK, MB_ICONSTOP, unstorable.Where(),
                  unstorable.BeforeText());
     return false;
   }

@@ -16,6 +16,7 @@
 #include "app/FrameView.h"
 #include "app/RadioLink.h"
 #include "app/StartModes.h"
+#include "dialogs/000_framework.h"
 #include "menus/128_mainframe.h"
 #include "model/AniSetting.h"
 #include "model/ChannelTable.h"
@@ -57,7 +58,6 @@ enum : int {
   kVariant5ToneHandheld
 };
 
-constexpr unsigned kIdleMessage = 57345;
 constexpr unsigned kSaveQuestionHelp = 0xF103;
 constexpr int kExtMicBit = 19;  // the "Ext Mic" column command
 constexpr int kAniBit = 10;     // the "ANI" column command
@@ -134,7 +134,7 @@ void CMainFrame::SetOuterSize(int cx, int cy) {
 
 bool CMainFrame::OnInitDialog() {
   TitleChanged(document_ ? document_->GetTitle() : CurrentFilePath);
-  CreateStatusBar({LoadStr(kIdleMessage), "", "", "", "00:00"});
+  CreateStatusBar({LoadStr(IDS_IDLE_PROMPT), "", "", "", "00:00"});
   // The clock pane is kept current by the idle update; the timer only makes
   // that run at least once a second.
   SetTimer(kClockTimerId, 1000);

@@ -50,6 +50,17 @@ void CheckDsubChannelSwitch() {
   table.accGroup = 0;
   table.StoreToImage(RadioImage);
 }
+
+// The pages an upload lays over the default file: the head up to the
+// allotted records, then the tail, from a page earlier while the channel
+// area is not full.
+struct MergePages {
+  int beforeRecords;  // pages in front of the allotted records
+  int records;        // channel records of the layout
+  int tailFrom, tailFromFull, tailEnd;
+};
+constexpr MergePages kMobileMerge{14, 501, 214, 215, 251};
+constexpr MergePages kHandheldMerge{26, 512, 228, 229, 268};
 }  // namespace
 
 // The current file becomes "<none>" and the document is retitled.
@@ -133,13 +144,10 @@ void CMainFrame::MergeUploadedImage() {
   const auto lay = [&](int first, int end) {
     std::memcpy(RadioImage + first, uploaded.data() + first, static_cast<size_t>(end - first));
   };
-  if (!handheld) {
-    lay(0, kPageSize * (records + 14));
-    lay(usedTotal < 501 ? 27392 : 27520, 32128);
-  } else {
-    lay(0, kPageSize * (records + 26));
-    lay(usedTotal < 512 ? 29184 : 29312, 34304);
-  }
+  const MergePages& pages = handheld ? kHandheldMerge : kMobileMerge;
+  lay(0, kPageSize * (records + pages.beforeRecords));
+  lay(kPageSize * (usedTotal < pages.records ? pages.tailFrom : pages.tailFromFull),
+      kPageSize * pages.tailEnd);
   LoadModelFromImage();
 }
 

@@ -18,6 +18,7 @@
 #include "model/ToneTableConversion.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
+#include "strings/310_document.h"
 
 namespace {
 // One row of the copy map: mobile offset, handheld offset, length.
@@ -86,7 +87,7 @@ bool FileConvert::ConvertFrom(const std::string& path) {
   DataFileTrailer dropped;  // the document keeps its own band values
   if (!ReadDataFile(path, source.data(), dropped) ||
       static_cast<int>(fgetFreqBand(source.data())) != TheRadioSetup->band) {
-    MessageById1(50, MB_OK, MB_ICONSTOP, path);
+    MessageById1(IDS_FILE_BAND_MISMATCH, MB_OK, MB_ICONSTOP, path);
     return false;
   }
   std::uint8_t* doc = RadioImage;

@@ -2,6 +2,7 @@
 
 #include "model/ModelGlobals.h"
 #include "platform/StringTable.h"
+#include "strings/310_document.h"
 
 const char kResourceTitle[] = "KM31Win for KT-2400/Q540/Q430 Series (M)";
 
@@ -75,12 +76,12 @@ void StartModes::CheckAccessCodes(int& developerMode, int& serialNumberMode,
 
 unsigned StartModes::TitleStringId() {
   if (DeveloperMode) return 0;
-  if (SerialNumberMode == 3) return 1025;
-  if (EditionK == 3 && EditionF == 3) return 141;
-  if (EditionK == 3) return 139;
-  if (EditionF == 3) return 142;
-  if (ExtendedMdcMode) return 1026;
-  return 129;
+  if (SerialNumberMode == 3) return IDS_TITLE_SP;
+  if (EditionK == 3 && EditionF == 3) return IDS_TITLE_F_K;
+  if (EditionK == 3) return IDS_TITLE_K;
+  if (EditionF == 3) return IDS_TITLE_F;
+  if (ExtendedMdcMode) return IDS_TITLE_EX_MDC;
+  return IDS_TITLE;
 }
 
 std::string StartModes::MainWindowTitle() {

@@ -5,6 +5,7 @@
 
 #include "Inc/CBusyNoticeDlg.h"
 #include "channel/GroupAllocation.h"
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/RadioImage.h"
 #include "model/ShellGlobals.h"
@@ -61,22 +62,13 @@ constexpr std::uint8_t kProductTypeBits = 0x18, kBandBits = 0xE0;  // of image b
 
 // The program's message for what kept the channels from being read; the
 // allocation is stored all the same.
-enum : unsigned {
-  kPortProblem = 80,
-  kCommunicationError = 82,
-  kTimeOut = 84,
-  kBandMismatch = 85,
-  kProductTypeMismatch = 86,
-  kSwitchRadioOn = 94,
-};
-
 void Tell(unsigned id, const std::string& detail = {}) {
   const std::string text = LoadStr(id);
   ShowMessageBox(detail.empty() ? text : text + "\n" + detail, MB_OK | MB_ICONSTOP, 0, id);
 }
 
 unsigned StatusMessage(int status) {
-  return status == kTransferTimeout ? kTimeOut : kCommunicationError;
+  return status == kTransferTimeout ? IDS_COMMUNICATION_TIME_OUT : IDS_COMMUNICATION_ERROR;
 }
 }  // namespace
 
@@ -89,9 +81,9 @@ AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed,
   if (!ConnectRadio(kModeUpload)) {
     notice.Close();
     if (SerialDriver->IsOpen())
-      Tell(kSwitchRadioOn);
+      Tell(IDS_SWITCH_RADIO_ON);
     else
-      Tell(kPortProblem, PortErrorDetail(ComPort));
+      Tell(IDS_PORT_PROBLEM, PortErrorDetail(ComPort));
     return AllottedRead::NoRadio;
   }
   std::uint8_t word[2] = {};
@@ -103,7 +95,7 @@ AllottedRead ReadAllottedChannels(ChannelTable& table, int oldUsed, int newUsed,
     if (typeRead != kTransferOk)
       Tell(StatusMessage(typeRead));
     else
-      Tell(differs & kProductTypeBits ? kProductTypeMismatch : kBandMismatch);
+      Tell(differs & kProductTypeBits ? IDS_PRODUCT_TYPE_MISMATCH : IDS_BAND_MISMATCH);
     return AllottedRead::NoRadio;
   }
   const int firstBlock = IsHandheldLayout() ? 9 : 10;

@@ -36,7 +36,6 @@ using namespace ckm31view_shared;
 
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr unsigned kAskChannelCopy = 55;
 
 // Channels of the current group: the grid's data rows.
 int GroupRows(const ChannelTable& t) {

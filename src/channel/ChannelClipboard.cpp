@@ -7,6 +7,7 @@
 
 #include "Inc/CharFilter.h"
 #include "channel/CKM31View.h"
+#include "dialogs/400_channel.h"
 #include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
@@ -21,7 +22,6 @@
 #include "platform/Host.h"
 
 namespace {
-constexpr unsigned kAskChannelCopy = 55;
 
 ChannelTable* Table() { return TheChannelTable; }
 int Lcd() { return CurrentRadioSetup().lcdType; }
@@ -97,7 +97,7 @@ bool ChannelClipboard::PasteCell(const std::string& text, int& status) {
           n > kChannelRecords || n - 1 == ch)
         return false;
       if (status == 0) {
-        if (MessageById2(kAskChannelCopy, MB_YESNO, MB_ICONQUESTION, text, grid.GetText()) !=
+        if (MessageById2(IDS_ASK_CHANNEL_COPY, MB_YESNO, MB_ICONQUESTION, text, grid.GetText()) !=
             IDYES) {
           status = 9;
           return false;

@@ -12,11 +12,11 @@
 #include "model/SetupAccessors.h"
 #include "model/SubBandUnit.h"
 #include "platform/MessageBox.h"
+#include "strings/120_channel_data.h"
 
 using namespace channel_data_shared;
 
 namespace {
-constexpr unsigned kUnstorableFrequencyMessage = 1300;
 
 int RoundTo5(int units) { return units % 5 ? units + 1 : units; }
 
@@ -247,6 +247,6 @@ bool ChannelData::KeepStorableFrequencies(const ChannelData& before) {
   *this = before;
   char mhz[32];
   std::snprintf(mhz, sizeof mhz, "%.5f", refused / 100000.0);
-  MessageById1(kUnstorableFrequencyMessage, MB_OK, MB_ICONEXCLAMATION, mhz);
+  MessageById1(IDS_UNSTORABLE_FREQUENCY, MB_OK, MB_ICONEXCLAMATION, mhz);
   return false;
 }

@@ -17,6 +17,7 @@
 #include "model/SetupAccessors.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
+#include "strings/310_document.h"
 
 namespace {
 constexpr int kTrailerSize = 24;
@@ -89,11 +90,11 @@ bool ReadWholeImage(const std::string& path, const std::string& shownName,
                     std::vector<std::uint8_t>& buf, int& records) {
   records = ReadImageRecords(path, buf);
   if (records < 0) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, shownName);
+    MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONEXCLAMATION, shownName);
     return false;
   }
   if (!IsWholeImage(records)) {
-    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, shownName);
+    MessageById1(IDS_READ_FAILED, MB_OK, MB_ICONEXCLAMATION, shownName);
     return false;
   }
   return true;
@@ -122,14 +123,14 @@ bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer&
   std::vector<std::uint8_t> buf(kDataFileSize + 1);
   long n = ReadUpTo(path, buf.data(), kDataFileSize + 1);
   if (n < 0) {
-    MessageById1(32, MB_OK, MB_ICONEXCLAMATION, path);
+    MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONEXCLAMATION, path);
     return false;
   }
   // A file of the older size holds 257 pages; any other is read as the full
   // layout, as far as its trailer (bytes after it are ignored).
   const int pages = n == kOldDataFileSize ? kOldImagePages : kImagePages;
   if (n < static_cast<long>(pages) * kPageSize + kTrailerSize) {
-    MessageById1(34, MB_OK, MB_ICONEXCLAMATION, path);
+    MessageById1(IDS_READ_FAILED, MB_OK, MB_ICONEXCLAMATION, path);
     return false;
   }
   DataFileTrailer t = DecodeTrailer(buf.data() + pages * kPageSize);
@@ -164,7 +165,7 @@ bool CheckWritable(const std::string& path) {
   if (path.empty() || ::stat(path.c_str(), &st) != 0) return true;
   bool readOnly = ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
   if (!readOnly) return true;
-  MessageById1(51, MB_OK, MB_ICONSTOP, path);
+  MessageById1(IDS_READ_ONLY, MB_OK, MB_ICONSTOP, path);
   return false;
 }
 

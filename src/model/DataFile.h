@@ -40,7 +40,7 @@ bool WriteDataFile(const std::string& path, const std::uint8_t* image,
 // 2 unreadable, 3 neither size.
 int CheckOpenDataFile(const std::string& path);
 // True when the file does not exist or may be written; for a read-only file
-// shows message 51 and returns false.
+// shows IDS_READ_ONLY and returns false.
 bool CheckWritable(const std::string& path);
 // True when the file name is, with exact case, a default file of bands 0-2.
 bool IsDefaultFileName(const std::string& path);

@@ -20,6 +20,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
+#include "strings/310_document.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -40,8 +41,6 @@ constexpr char kPutBackText[] =
     "The last save of the file was cut off.\r\nThe file was put back as it was before that "
     "save.\r\nFile Name = ";
 // "Problem opening file\r\n%1" and "Problem writing to file".
-constexpr unsigned kOpenFailed = 35;
-constexpr unsigned kWriteFailed = 33;
 
 FileFault Fault(FileFault::Step step, const std::string& cause) { return {step, cause}; }
 FileFault Fault(FileFault::Step step, int error) { return {step, std::strerror(error)}; }
@@ -496,10 +495,10 @@ int SafeFile::RemoveStaleTemporaries(const std::vector<std::string>& paths) {
 
 void SafeFile::ReportFault(const std::string& path, const FileFault& fault) {
   if (fault.step == FileFault::Open) {
-    ShowMessageBox(FormatInserts(LoadStr(kOpenFailed), path + "\r\n" + fault.cause),
-                   MB_OK | MB_ICONEXCLAMATION, 0, kOpenFailed);
+    ShowMessageBox(FormatInserts(LoadStr(IDS_OPEN_FAILED_PATH), path + "\r\n" + fault.cause),
+                   MB_OK | MB_ICONEXCLAMATION, 0, IDS_OPEN_FAILED_PATH);
     return;
   }
-  ShowMessageBox(LoadStr(kWriteFailed) + "\r\nFile Name = " + path + "\r\n" + fault.cause,
-                 MB_OK | MB_ICONEXCLAMATION, 0, kWriteFailed);
+  ShowMessageBox(LoadStr(IDS_WRITE_FAILED) + "\r\nFile Name = " + path + "\r\n" + fault.cause,
+                 MB_OK | MB_ICONEXCLAMATION, 0, IDS_WRITE_FAILED);
 }

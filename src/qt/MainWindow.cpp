@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "MenuTemplate.h"
+#include "dialogs/000_framework.h"
 #include "menus/128_mainframe.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -435,11 +436,11 @@ void MainWindow::Tick() {
 
 void MainWindow::ShowIdleMessage() {
   if (frame_) {
-    frame_->SendMessage(WM_SETMESSAGESTRING, kIdleMessageId);
+    frame_->SendMessage(WM_SETMESSAGESTRING, IDS_IDLE_PROMPT);
     return;
   }
   std::string idle;
-  SetMessage(LoadString(kIdleMessageId, idle) ? QString::fromLatin1(idle.c_str()) : QString());
+  SetMessage(LoadString(IDS_IDLE_PROMPT, idle) ? QString::fromLatin1(idle.c_str()) : QString());
 }
 
 void MainWindow::SetMessage(const QString& text) { message_->setText(text); }

@@ -24,7 +24,6 @@ class MainWindow : public QMainWindow {
   static constexpr int kMinHeight = 540;
   static constexpr int kMenuId = 128;
   static constexpr unsigned kClockPaneId = 59142;
-  static constexpr unsigned kIdleMessageId = 57345;
 
   // beforeFirstText runs before the window first measures text.
   explicit MainWindow(QWidget* parent = nullptr, const std::function<void()>& beforeFirstText = {});

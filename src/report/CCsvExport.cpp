@@ -16,10 +16,9 @@
 #include "report/CCsvWriter.h"
 #include "report/CsvSection.h"
 #include "report/ShownText.h"
+#include "strings/310_document.h"
 
 namespace {
-constexpr unsigned kOpenFailedMessage = 32;   // "Problem opening file\r\nFile Name = %1"
-constexpr unsigned kWriteFailedMessage = 33;  // "Problem writing to file"
 
 struct BannerSource {
   std::string fileName;
@@ -78,9 +77,9 @@ bool CCsvExport::Run(CExportWriter& writer) {
 
 void CCsvExport::ReportExportError(const std::string& code, const std::string& path) {
   if (code == "00")
-    MessageById1(kOpenFailedMessage, MB_OK, MB_ICONSTOP, path);
+    MessageById1(IDS_OPEN_FAILED, MB_OK, MB_ICONSTOP, path);
   else if (code == "01")
-    MessageById1(kWriteFailedMessage, MB_OK, MB_ICONSTOP, path);
+    MessageById1(IDS_WRITE_FAILED, MB_OK, MB_ICONSTOP, path);
 }
 
 bool CCsvExport::WriteRow(CExportWriter& writer, const ExportRow& row) {

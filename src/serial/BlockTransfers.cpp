@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
@@ -33,8 +34,8 @@ AlignStartFunction& AlignStart() {
 
 struct PageWrite {
   int attempts = 2;
-  bool pause = true;        // 30 ms after each page unless the radio has a display
-  unsigned otherwise = 82;  // the message of a status other than a time-out
+  bool pause = true;  // 30 ms after each page unless the radio has a display
+  unsigned otherwise = IDS_COMMUNICATION_ERROR;  // the message of a status other than a time-out
 };
 
 bool WritePages(int first, int last, TransferBlock& b, const PageWrite& how) {
@@ -74,7 +75,7 @@ void DecodeShared(const std::uint8_t* image) {
 // Handshake, model byte and password step of the alignment readers.
 bool AlignReaderStart(TransferBlock& b, int* flashStatus) {
   if (!RadioHandshakeLong(b.window, kModeUpload)) return false;
-  PostStatusText(b.window, 99);
+  PostStatusText(b.window, IDS_UPLOADING);
   if (!CheckModelCode(b.window)) {
     RestartRadio();
     return false;
@@ -84,7 +85,7 @@ bool AlignReaderStart(TransferBlock& b, int* flashStatus) {
 }
 
 bool WriterStart(TransferBlock& b) {
-  PostStatusText(b.window, 98);
+  PostStatusText(b.window, IDS_DOWNLOADING);
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
   b.position = 2;
@@ -112,7 +113,7 @@ bool ReadEepromWords(int first, int last, TransferBlock& b) {
   for (int word = first; word <= last; ++word) {
     if (CancelPending()) return false;
     int st = EepromRead(static_cast<unsigned>(word), b.image + 2 * word);
-    if (st != kTransferOk) return ReportStatus(b.window, st, 82);
+    if (st != kTransferOk) return ReportStatus(b.window, st, IDS_COMMUNICATION_ERROR);
     b.position += 2;
     PostRawPosition(b.window, b.position);
   }
@@ -125,7 +126,8 @@ bool ReadFlashPages(int first, int last, TransferBlock& b) {
     if (CancelPending()) return false;
     int st = FlashReadBlock(static_cast<std::uint8_t>(plan.FlashBlock(p)), plan.Page(b.image, p));
     // A refused block is passed over.
-    if (st == kTransferTimeout || st == kTransferError) return ReportStatus(b.window, st, 82);
+    if (st == kTransferTimeout || st == kTransferError)
+      return ReportStatus(b.window, st, IDS_COMMUNICATION_ERROR);
     b.position += 128;
     PostPosition(b);
   }
@@ -147,10 +149,10 @@ bool AlignStartReader(TransferBlock& b) {
   const PagePlan plan = PagePlan::Current(b.image);
   const int head = plan.HeadEndFine();
   TransferTotal = static_cast<unsigned>((head - (plan.handheld ? 21 : 10)) * 128 + 48);
-  b.startPages.push_back(plan.handheld ? 17 : 5);
-  b.endPages.push_back(plan.handheld ? 38 : 27);
+  b.startPages.push_back(plan.first + 1);
+  b.endPages.push_back(plan.TestChannelEnd());
   if (!ReadFlashPages(plan.first, plan.first, b) || !ReadFlashPages(plan.first + 1, head, b) ||
-      !ReadFlashPages(plan.handheld ? 229 : 215, plan.TailEnd(), b))
+      !ReadFlashPages(plan.SignallingFirst(), plan.TailEnd(), b))
     return false;
   return b.developerMode != 0 || flash1 == kTransferOk;
 }
@@ -174,30 +176,37 @@ bool ChFineReader(TransferBlock& b) {
 
 bool RecoverReader(TransferBlock& b) {
   if (!RadioHandshake(b.window, kModeUpload)) return false;
-  PostStatusText(b.window, 99);
+  PostStatusText(b.window, IDS_UPLOADING);
   if (!ReadEepromWords(0, 45, b) || !ReadEepromWords(223, 254, b)) return false;
   TransferTotal = ProgressScale;
   PagePlan plan;
   int head = 0;
   if (b.image[39] == 0xFF) {
     // An erased header: the radio's kind comes from its production code.
-    int st = FlashReadBlock(240, b.image + 256 * 128);
-    if (st != kTransferOk) return ReportStatus(b.window, st, 82);
-    if (b.image[256 * 128 + 28] == 4) {
+    const auto readCode = [&b](const PagePlan& kind, int& status) {
+      const int page = kind.ProductionCodePage();
+      status = FlashReadBlock(static_cast<std::uint8_t>(kind.FlashBlock(page)),
+                              kind.Page(b.image, page));
+      return kind.Page(b.image, page)[28];
+    };
+    int st = kTransferOk;
+    const PagePlan handheld = PagePlan::Of(true);
+    const std::uint8_t handheldCode = readCode(handheld, st);
+    if (st != kTransferOk) return ReportStatus(b.window, st, IDS_COMMUNICATION_ERROR);
+    if (handheldCode == 4) {
       if (TheRadioSetup) TheRadioSetup->productType = 2;
-      plan.handheld = true;
-      plan.first = 16;
-      head = 229;
+      plan = handheld;
+      head = plan.ChannelEndPage();
     } else {
-      st = FlashReadBlock(246, b.image + 250 * 128);
-      if (st != kTransferOk) return ReportStatus(b.window, st, 82);
-      const std::uint8_t code = b.image[250 * 128 + 28];
+      plan = PagePlan::Of(false);
+      const std::uint8_t code = readCode(plan, st);
+      if (st != kTransferOk) return ReportStatus(b.window, st, IDS_COMMUNICATION_ERROR);
       if (code != 0 && code != 3) {
-        SendMessageBoxRequest(b.window, 132, MB_OK, MB_ICONWARNING);
+        SendMessageBoxRequest(b.window, IDS_ADJUSTMENT_DEFECTED, MB_OK, MB_ICONWARNING);
         return false;
       }
       if (TheRadioSetup) TheRadioSetup->productType = 0;
-      head = 214;
+      head = plan.ChannelEndPage();
     }
   } else {
     DecodeShared(b.image);
@@ -212,7 +221,7 @@ bool RecoverReader(TransferBlock& b) {
 
 bool HardwareDataReader(TransferBlock& b) {
   if (!RadioHandshake(b.window, kModeUpload)) return false;
-  PostStatusText(b.window, 99);
+  PostStatusText(b.window, IDS_UPLOADING);
   if (!ReadEepromWords(0, 255, b)) return false;
   TransferTotal = ProgressScale;
   if (TheRadioSetup) TheRadioSetup->LoadFromImage(b.image);
@@ -225,7 +234,7 @@ bool AlignStartWriter(TransferBlock& b) {
   TransferTotal = 1664;
   const int f = plan.first;
   return WriteFlashPages(f + 1, f + 1, b) && WriteFlashPages(f + 3, f + 3, b) &&
-         WriteFlashPages(plan.ChannelStart(), plan.handheld ? 38 : 27, b) && WriterEnd();
+         WriteFlashPages(plan.ChannelStart(), plan.TestChannelEnd(), b) && WriterEnd();
 }
 
 bool ChFineWriter(TransferBlock& b) {
@@ -270,8 +279,8 @@ bool RecoverFlashWriter(TransferBlock& b) {
 }
 
 void AlignStartRestore(TransferBlock& b) {
-  SendMessageBoxRequest(b.window, 122, MB_OK, MB_ICONSTOP);
-  PostStatusText(b.window, 98);
+  SendMessageBoxRequest(b.window, IDS_ADJUSTMENT_DOWNLOAD_FAILED, MB_OK, MB_ICONSTOP);
+  PostStatusText(b.window, IDS_DOWNLOADING);
   unsigned pages = 0;
   for (std::size_t i = 0; i < b.startPages.size() && i < b.endPages.size(); ++i)
     pages += static_cast<unsigned>(b.endPages[i] - b.startPages[i] + 1);
@@ -307,13 +316,13 @@ void AlignStartWorker(WindowHandle w) {
   LoadModelFromImage();
   std::string referenceFile;
   if (!AlignStart() || !AlignStart()(referenceFile)) {
-    SendMessageBoxRequest(w, 131, MB_OK, MB_ICONSTOP, &referenceFile);
+    SendMessageBoxRequest(w, IDS_ALIGNMENT_FILE_MISSING, MB_OK, MB_ICONSTOP, &referenceFile);
     PostDone(w);
     return;
   }
   StoreModelToImage();
   ClearAlignmentHeader(RadioImage);
-  PostCaption(w, 91);
+  PostCaption(w, IDS_DOWNLOAD_CAPTION);
   std::memcpy(work.data(), RadioImage, kImageSize);
   if (AlignStartWriter(b)) {
     AlignmentStarted = 1;
@@ -403,7 +412,7 @@ void RawWriteWorker(WindowHandle w) {
   TransferBlock b = WorkerBlock(w, work.data());
   // A failure or a cancel leaves the dialog for the user to close.
   if (!RadioHandshake(w, kModeDownload)) return;
-  PostStatusText(w, 98);
+  PostStatusText(w, IDS_DOWNLOADING);
   const PagePlan plan = PagePlan::Current(work.data());
   StartGauge(w, plan.handheld ? 34432 : 32128, 91);
   TransferTotal = 0;
@@ -414,7 +423,7 @@ void RawWriteWorker(WindowHandle w) {
   SerialDriver->PurgeRx();
   if (!WriteWords(0, 254, b)) return;
   if (!WritePages(plan.first, plan.TailEnd(), b, PageWrite{1, false, 80})) return;
-  SendMessageBoxRequest(w, 89, MB_OK, MB_ICONINFORMATION);
+  SendMessageBoxRequest(w, IDS_DOWNLOAD_COMPLETED, MB_OK, MB_ICONINFORMATION);
   RestartRadio();
   PostDone(w);
 }
@@ -428,7 +437,7 @@ void FlashBlock0Worker(WindowHandle w) {
   const PagePlan plan = PagePlan::Current(SecondImage);
   const int st = FlashWriteBlock(0, plan.Page(SecondImage, plan.first));
   if (st != kTransferOk) {
-    ReportStatus(w, st, 80);
+    ReportStatus(w, st, IDS_PORT_PROBLEM);
     PostFailed(w);
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/210_serial.h"
 #include "model/ShellGlobals.h"
 #include "platform/MessageBox.h"
 #include "serial/SerialGlobals.h"
@@ -99,11 +100,13 @@ std::string PortErrorDetail(const std::string& port) {
 }
 
 void ReportPortError(const std::string& port, WindowHandle window) {
-  SendMessageBoxRequest(window, 81, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(port));
+  SendMessageBoxRequest(window, IDS_CHECK_LEAD, MB_OK, MB_ICONSTOP, nullptr, nullptr,
+                        PortErrorDetail(port));
 }
 
 bool OpenPortOrReport(WindowHandle window) {
   if (OpenPort(BaudIndex)) return true;
-  SendMessageBoxRequest(window, 80, MB_OK, MB_ICONSTOP, nullptr, nullptr, PortErrorDetail(ComPort));
+  SendMessageBoxRequest(window, IDS_PORT_PROBLEM, MB_OK, MB_ICONSTOP, nullptr, nullptr,
+                        PortErrorDetail(ComPort));
   return false;
 }

@@ -24,8 +24,8 @@ bool SetPortBaud(int baudIndex);
 
 // The port and the cause of its last failed open, for messages.
 std::string PortErrorDetail(const std::string& port);
-// String 81 for port, through the progress window when one is given.
+// IDS_CHECK_LEAD for port, through the progress window when one is given.
 void ReportPortError(const std::string& port, WindowHandle window);
-// OpenPort(BaudIndex), or string 80 with the port's detail through the
+// OpenPort(BaudIndex), or IDS_PORT_PROBLEM with the port's detail through the
 // progress window.
 bool OpenPortOrReport(WindowHandle window);

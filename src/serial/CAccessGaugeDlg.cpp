@@ -20,7 +20,6 @@ CAccessGaugeDlg* AccessGauge = nullptr;
 
 namespace {
 constexpr int kPasswordLength = 6;
-constexpr unsigned kPasswordMismatch = 49;
 
 class RadioPasswordDlg : public Window {
  public:
@@ -116,7 +115,7 @@ int CAccessGaugeDlg::PasswordPrompt() {
   RadioPasswordDlg dlg;
   if (dlg.DoModal() != IDOK) return 2;
   if (SameIgnoringCase(dlg.typed, ExpectedRadioPassword)) return 1;
-  MessageById(kPasswordMismatch, MB_OK, MB_ICONEXCLAMATION);
+  MessageById(IDS_PASSWORD_MISMATCH, MB_OK, MB_ICONEXCLAMATION);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/210_serial.h"
 #include "model/ChannelBlock.h"
 #include "model/ChannelTable.h"
 #include "model/ChannelTableAccessors.h"
@@ -56,7 +57,7 @@ bool WriteWords(TransferBlock& b, unsigned first) {
     if (CancelPending()) return false;
     if (IsDownloadWord(word)) {
       int st = WriteWord(b.image, word);
-      if (st != kTransferOk) return ReportStatus(b.window, st, 80);
+      if (st != kTransferOk) return ReportStatus(b.window, st, IDS_PORT_PROBLEM);
     }
     b.position += 2;
     PostPosition(b);
@@ -106,7 +107,7 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   if (!ReadRadioImage(b, kModeDownload)) return false;
   if (CancelPending()) return false;
   if ((R[39] >> 5) != (C[39] >> 5)) {
-    ShowTransferError(w, 85);
+    ShowTransferError(w, IDS_BAND_MISMATCH);
     return false;
   }
   const PagePlan plan = PagePlan::Current(C);
@@ -114,10 +115,10 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   if (GetBE(R, 4, 2) != HeaderChecksum(R)) {
     RewriteAdjustHeader = 1;
     if (AdjustBackupChecksum(R, A) != GetBE(R, A + 414, 2)) {
-      Warn(w, 96);
+      Warn(w, IDS_ADJUSTMENT_CHECKSUM_ERROR);
       return false;
     }
-    Warn(w, 97);
+    Warn(w, IDS_ADJUSTMENT_FROM_BACKUP);
     for (const HeaderPiece& p : kHeaderPieces)
       std::memcpy(R + p.header, R + A + p.backup, static_cast<std::size_t>(p.length));
     SetBE(R, 4, 2, HeaderChecksum(R));
@@ -125,7 +126,7 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   if (((R[39] >> 4) & 1) != ((C[39] >> 4) & 1)) Warn(w, 86);
   if (((R[40] >> 3) & 1) != ((C[40] >> 3) & 1)) {
     if (TheRadioSetup && TheRadioSetup->productType == 0 &&
-        SendMessageBoxRequest(w, 87, MB_YESNO, MB_ICONWARNING) != IDYES)
+        SendMessageBoxRequest(w, IDS_LCD_TYPE_MISMATCH, MB_YESNO, MB_ICONWARNING) != IDYES)
       return false;
     C[40] = static_cast<std::uint8_t>((C[40] & ~0x08) | (R[40] & 0x08));
   }
@@ -136,12 +137,12 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   const int stepC = C[block0] >> 6;
   if (stepR != stepC) {
     if (stepC == 0 || stepR != 0) {
-      Warn(w, 88);
+      Warn(w, IDS_CHANNEL_STEP_MISMATCH);
     } else {
       for (int c = 0; c < plan.used; ++c) {
         const std::uint8_t* record = C + ChannelRecordOffset(c);
         if (fgetChRxStep(record) > 0 || fgetChTxStep(record) > 0) {
-          ShowTransferError(w, 88);
+          ShowTransferError(w, IDS_CHANNEL_STEP_MISMATCH);
           return false;
         }
       }
@@ -150,7 +151,7 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   if (!developer && ((R[block0 + 85] ^ C[block0 + 85]) & 0x04)) {
     R[block0 + 85] = static_cast<std::uint8_t>((R[block0 + 85] & ~0x04) | (C[block0 + 85] & 0x04));
     int st = FlashWriteBlock(0, R + block0);
-    if (st != kTransferOk) return ReportStatus(w, st, 82);
+    if (st != kTransferOk) return ReportStatus(w, st, IDS_COMMUNICATION_ERROR);
   }
   C[block0] = static_cast<std::uint8_t>((C[block0] & 0x3F) | (R[block0] & 0xC0));
   LoadModelFromImage();
@@ -182,7 +183,8 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
   }
   if (!IsToneTableCurrent(C)) ConvertToneTables(C, C);
   if (!KeyFunctions::IsGroupLockKeySupported(GetBE(R, 0, 2), C)) {
-    if (SendMessageBoxRequest(0, 33029, MB_OKCANCEL, MB_ICONWARNING) != IDOK) return false;
+    if (SendMessageBoxRequest(0, IDS_GROUP_LOCK_KEY_FIRMWARE, MB_OKCANCEL, MB_ICONWARNING) != IDOK)
+      return false;
     KeyFunctions::ClearGroupLockKey(C);
     if (BackupImage) KeyFunctions::ClearGroupLockKey(BackupImage);
   }
@@ -199,7 +201,7 @@ bool Download(TransferBlock& b, std::uint8_t) {
   const unsigned first = RewriteAdjustHeader == 1 ? 2 : 20;
   TransferTotal =
       static_cast<unsigned>((head + (plan.handheld ? 20 : 29)) * 128) + (221 - first + 1);
-  PostStatusText(b.window, 98);
+  PostStatusText(b.window, IDS_DOWNLOADING);
   if (CancelPending()) return false;
   SerialDriver->PurgeTx();
   SerialDriver->PurgeRx();
@@ -214,7 +216,7 @@ bool Download(TransferBlock& b, std::uint8_t) {
       const auto block = static_cast<std::uint8_t>(plan.FlashBlock(p));
       int st = FlashWriteBlock(block, plan.Page(b.image, p));
       if (st != kTransferOk) st = FlashWriteBlock(block, plan.Page(b.image, p));
-      if (st != kTransferOk) return ReportStatus(b.window, st, 82);
+      if (st != kTransferOk) return ReportStatus(b.window, st, IDS_COMMUNICATION_ERROR);
       if (RadioHasDisplay != 1) SleepMs(SerialDriver->Times().pagePauseMs);
     }
     b.position += 128;
@@ -226,7 +228,7 @@ bool Download(TransferBlock& b, std::uint8_t) {
   for (int p = tailFirst; p <= tailLast; ++p) {
     if (CancelPending()) return false;
     int st = FlashWriteBlock(static_cast<std::uint8_t>(plan.FlashBlock(p)), plan.Page(b.image, p));
-    if (st != kTransferOk) return ReportStatus(b.window, st, 80);
+    if (st != kTransferOk) return ReportStatus(b.window, st, IDS_PORT_PROBLEM);
     b.position += 128;
     PostPosition(b);
   }
@@ -248,7 +250,7 @@ void DownloadWorker(WindowHandle w) {
     return;
   }
   ProgressScale = GetProductType() != 0 ? 29312 : 27520;
-  PostCaption(w, 91);
+  PostCaption(w, IDS_DOWNLOAD_CAPTION);
   PostRange(w, ProgressScale);
   std::vector<std::uint8_t> pre(RadioImage, RadioImage + kImageSize);
   TransferBlock block = WorkerBlock(w, pre.data());
@@ -259,7 +261,7 @@ void DownloadWorker(WindowHandle w) {
     SetBE(RadioImage, 510, 2, 0xFFFF);
     int st = EepromWrite(255, RadioImage + 510);
     if (st != kTransferOk) {
-      ReportStatus(w, st, 80);
+      ReportStatus(w, st, IDS_PORT_PROBLEM);
     } else {
       std::vector<std::uint8_t> data(RadioImage, RadioImage + kImageSize);
       block.image = data.data();
@@ -268,9 +270,9 @@ void DownloadWorker(WindowHandle w) {
         EepromWrite(255, RadioImage + 510);
         SetBE(RadioImage, 444, 2, 0xFFFF);
         st = EepromWrite(222, RadioImage + 444);
-        SendMessageBoxRequest(w, 89, MB_OK, MB_ICONINFORMATION);
+        SendMessageBoxRequest(w, IDS_DOWNLOAD_COMPLETED, MB_OK, MB_ICONINFORMATION);
         RestartRadio();
-        if (st != kTransferOk) ReportStatus(w, st, 80);
+        if (st != kTransferOk) ReportStatus(w, st, IDS_PORT_PROBLEM);
       }
     }
   }

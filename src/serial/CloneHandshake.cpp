@@ -1,5 +1,6 @@
 #include "serial/CloneHandshake.h"
 
+#include "dialogs/210_serial.h"
 #include "model/ShellGlobals.h"
 #include "platform/Clock.h"
 #include "serial/ByteIo.h"
@@ -29,7 +30,7 @@ bool Handshake(WindowHandle w, std::uint8_t mode, int reads) {
     if (CancelPending()) return false;
   }
   if (!got || i == reads) {
-    ShowTransferError(w, 94);
+    ShowTransferError(w, IDS_SWITCH_RADIO_ON);
     return false;
   }
   if (b == kCloneMode) return true;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/210_serial.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
@@ -29,21 +30,22 @@ void UploadWorker(WindowHandle w) {
     return;
   }
   ProgressScale = GetProductType() != 0 ? 27776 : 27520;
-  PostCaption(w, 90);
+  PostCaption(w, IDS_UPLOAD_CAPTION);
   PostRange(w, ProgressScale);
   std::vector<std::uint8_t> work(RadioImage, RadioImage + kImageSize);
   TransferBlock block = WorkerBlock(w, work.data());
   bool accepted = ReadRadioImage(block, kModeUpload);
   if (accepted && DataModified) {
     const std::string path = CurrentFilePath;
-    accepted = SendMessageBoxRequest(w, 38, MB_YESNO, MB_ICONQUESTION, &path) == IDYES;
+    accepted = SendMessageBoxRequest(w, IDS_OVERWRITE_CHANGED_DATA, MB_YESNO, MB_ICONQUESTION,
+                                     &path) == IDYES;
     if (accepted) DataModified = 0;
   }
   if (accepted) {
     if ((RadioImage[39] >> 5) != (work[39] >> 5)) SetupBandOf(work.data());
     std::memcpy(RadioImage, work.data(), kImageSize);
     CurrentFilePath = "<none>";
-    SendMessageBoxRequest(w, 83, MB_OK, MB_ICONINFORMATION);
+    SendMessageBoxRequest(w, IDS_UPLOAD_COMPLETED, MB_OK, MB_ICONINFORMATION);
     if (ChainedTransfer != 1) RestartRadio();
   }
   SerialNumberWrite = 0;

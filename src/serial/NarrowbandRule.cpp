@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "dialogs/210_serial.h"
 #include "model/ChannelBlock.h"
 #include "model/ChannelTableAccessors.h"
 #include "model/ModelGlobals.h"
@@ -89,7 +90,7 @@ void NarrowRuleChannels(std::uint8_t* image) {
 
 std::string GetNarrowbandMessage(int year, bool forSave) {
   if (year < kWarnFrom) return {};
-  std::string text = LoadStr(year < kEnforceFrom ? 33024u : 33026u);
+  std::string text = LoadStr(year < kEnforceFrom ? IDS_NARROWBAND_ASK : IDS_NARROWBAND_DONE);
   if (forSave) {
     const std::string from = "start downloading";
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 4))

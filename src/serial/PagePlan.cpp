@@ -10,10 +10,15 @@ int UsedChannelCount(const std::uint8_t* image, bool handheld) {
   return std::min(n, handheld ? 512 : 501);
 }
 
-PagePlan PagePlan::Current(const std::uint8_t* image) {
+PagePlan PagePlan::Of(bool handheld) {
   PagePlan p;
-  p.handheld = GetProductType() != 0;
-  p.first = p.handheld ? 16 : 4;
+  p.handheld = handheld;
+  p.first = handheld ? kHandheldFirst : kMobileFirst;
+  return p;
+}
+
+PagePlan PagePlan::Current(const std::uint8_t* image) {
+  PagePlan p = Of(GetProductType() != 0);
   p.used = UsedChannelCount(image, p.handheld);
   return p;
 }

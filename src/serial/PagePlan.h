@@ -8,6 +8,11 @@ struct PagePlan {
   int used = 0;  // channels allotted to groups
   int first = 4;
 
+  static constexpr int kMobileFirst = 4;  // the first flash page of a mobile radio
+  static constexpr int kHandheldFirst = 16;
+
+  // The layout of a radio kind with no channel allotted.
+  static PagePlan Of(bool handheld);
   // The layout of the shared set-up record (GetProductType) and the used
   // count of image.
   static PagePlan Current(const std::uint8_t* image);
@@ -24,6 +29,12 @@ struct PagePlan {
   int BackupBase() const { return handheld ? 33920 : 31616; }
   // The page where the channel area ends and the signalling area begins.
   int ChannelEndPage() const { return handheld ? 229 : 214; }
+  // The last page of the alignment test channels.
+  int TestChannelEnd() const { return handheld ? 38 : 27; }
+  // The first page after the channel area that the alignment start reads.
+  int SignallingFirst() const { return handheld ? 229 : 215; }
+  // The page whose byte 28 is the radio's production code.
+  int ProductionCodePage() const { return handheld ? 256 : 250; }
   bool FullChannelArea() const { return used >= (handheld ? 511 : 501); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialogs/210_serial.h"
 #include "model/ChannelTable.h"
 #include "model/ModelGlobals.h"
 #include "model/OtarAccessors.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr std::uint8_t kKnownModels[] = {0, 3, 4, 29, 30, 140};
 constexpr unsigned kKnownFirmware[] = {0x0600, 0x0330, 0x0580};
 
-// A word or page that failed: 84 for a time-out, else 82.
-bool Failed(WindowHandle w, int status) { return ReportStatus(w, status, 82); }
+// A word or page that failed: a time-out or a communication error.
+bool Failed(WindowHandle w, int status) { return ReportStatus(w, status, IDS_COMMUNICATION_ERROR); }
 
 bool ReadWords(TransferBlock& b, int last) {
   for (int word = 0; word <= last; ++word) {
@@ -74,7 +75,7 @@ bool CheckModelCode(std::uint8_t* option, WindowHandle w) {
   *option = word[1];
   for (std::uint8_t m : kKnownModels)
     if (word[0] == m) return true;
-  ShowTransferError(w, 48);
+  ShowTransferError(w, IDS_MODEL_MISMATCH);
   return false;
 }
 
@@ -90,13 +91,13 @@ bool CheckFirmwareCode(unsigned* firmware, WindowHandle w) {
   *firmware = word[0] * 256u + word[1];
   for (unsigned f : kKnownFirmware)
     if (*firmware == f) return true;
-  ShowTransferError(w, 48);
+  ShowTransferError(w, IDS_MODEL_MISMATCH);
   return false;
 }
 
 bool CheckFirmwareType(unsigned, std::uint8_t option, WindowHandle w) {
   if (RadioImage && fgetOtarEnable(RadioImage) && !(option & 0x02)) {
-    ShowTransferError(w, 58);
+    ShowTransferError(w, IDS_FIRMWARE_TYPE_MISMATCH);
     return false;
   }
   return true;
@@ -109,14 +110,15 @@ bool CheckEncryption(unsigned, std::uint8_t option, WindowHandle w) {
   const int radioType = (word[1] >> 2) & 3;
   if (radioType == 0) return true;
   if (radioType != ((RadioImage[49] >> 2) & 3) &&
-      SendMessageBoxRequest(w, 1023, MB_OKCANCEL, MB_ICONWARNING) != IDOK)
+      SendMessageBoxRequest(w, IDS_ENCRYPTION_TYPE_MISMATCH, MB_OKCANCEL, MB_ICONWARNING) != IDOK)
     return false;
   if (option & 0x02) return true;
   for (int i = 0; i < 64; ++i) {
     st = EepromRead(128u + static_cast<unsigned>(i), word);
     if (st != kTransferOk) return Failed(w, st);
     if (word[0] != RadioImage[256 + 2 * i] || word[1] != RadioImage[257 + 2 * i])
-      return SendMessageBoxRequest(w, 1024, MB_OKCANCEL, MB_ICONWARNING) == IDOK;
+      return SendMessageBoxRequest(w, IDS_ENCRYPTION_TABLE_MISMATCH, MB_OKCANCEL, MB_ICONWARNING) ==
+             IDOK;
   }
   return true;
 }
@@ -181,12 +183,12 @@ bool ReadRadioImage(TransferBlock& b, std::uint8_t mode) {
   RadioSetup radio;
   radio.LoadFromImage(image);
   if (TheRadioSetup && radio.band != TheRadioSetup->band) {
-    ShowTransferError(w, 85);
+    ShowTransferError(w, IDS_BAND_MISMATCH);
     return false;
   }
   if (TheRadioSetup && radio.productType != TheRadioSetup->productType &&
       (radio.productType == 0 || TheRadioSetup->productType == 0)) {
-    ShowTransferError(w, 86);
+    ShowTransferError(w, IDS_PRODUCT_TYPE_MISMATCH);
     return false;
   }
   if (!plan.FullChannelArea()) {

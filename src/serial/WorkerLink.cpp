@@ -1,5 +1,6 @@
 #include "serial/WorkerLink.h"
 
+#include "dialogs/210_serial.h"
 #include "model/ModelGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/ThreadMessageQueue.h"
@@ -55,6 +56,8 @@ void ShowTransferError(WindowHandle w, unsigned stringId) {
 }
 
 bool ReportStatus(WindowHandle w, int status, unsigned otherwise) {
-  ShowTransferError(w, status == kTransferTimeout ? 84u : otherwise);
+  ShowTransferError(w, status == kTransferTimeout
+                           ? static_cast<unsigned>(IDS_COMMUNICATION_TIME_OUT)
+                           : otherwise);
   return false;
 }

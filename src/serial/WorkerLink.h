@@ -29,5 +29,5 @@ void PostFailed(WindowHandle w);
 int AskRadioPassword(WindowHandle w);
 // An error box (OK button) through the dialog.
 void ShowTransferError(WindowHandle w, unsigned stringId);
-// String 84 for a time-out, else the given string; false for the caller.
+// IDS_COMMUNICATION_TIME_OUT for a time-out, else the given string; false for the caller.
 bool ReportStatus(WindowHandle w, int status, unsigned otherwise);
