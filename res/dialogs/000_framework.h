@@ -21,7 +21,8 @@ enum : int {
   IDC_BUSY_TEXT = 1194,
 };
 
-enum : unsigned {  // The version text, the idle prompt and the key-operation pane's sizing text.
+// The version text, the idle prompt and the key-operation pane's sizing text.
+enum : unsigned {
   IDS_VERSION = 120,
   IDS_IDLE_PROMPT = 57345,
   IDS_KEY_OPERATION = 59143,

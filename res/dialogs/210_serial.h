@@ -11,7 +11,8 @@ enum : int {
   IDC_CONFIG_PORT = 6779,
 };
 
-enum : unsigned {  // Messages, captions and status texts of the radio transfers.
+// Messages, captions and status texts of the radio transfers.
+enum : unsigned {
   IDS_OVERWRITE_CHANGED_DATA = 38,
   IDS_RESTART_TO_UPLOAD = 45,
   IDS_MODEL_MISMATCH = 48,
