@@ -20,3 +20,7 @@ enum : int {
   IDC_FP_LED_P1_LABEL = 2216,
   IDC_FP_LED_P2_LABEL = 2217,
 };
+
+// The reminder that a Dual Watch key needs a priority group; the string
+// table has no text for it.
+enum : unsigned { IDS_DUAL_WATCH_NEEDS_PRIORITY = 54 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/520_frontpanel.h"
 #include "model/ChannelTable.h"
 #include "model/Codecs.h"
 #include "model/KeyAccessors.h"
@@ -191,7 +192,7 @@ void KeyFunctions::CheckDualWatchPriority(const std::uint8_t* groupPriority) con
   if (!HasDualWatchKey()) return;
   bool anyPriority = groupPriority && std::any_of(groupPriority, groupPriority + kGroupCount,
                                                   [](std::uint8_t p) { return p != 0; });
-  if (!anyPriority) MessageById(54, MB_OK, MB_ICONQUESTION);
+  if (!anyPriority) MessageById(IDS_DUAL_WATCH_NEEDS_PRIORITY, MB_OK, MB_ICONQUESTION);
 }
 
 void KeyFunctions::CheckDualWatchPriority() const {

@@ -123,7 +123,7 @@ bool PreDownload(TransferBlock& b, std::uint8_t* C) {
       std::memcpy(R + p.header, R + A + p.backup, static_cast<std::size_t>(p.length));
     SetBE(R, 4, 2, HeaderChecksum(R));
   }
-  if (((R[39] >> 4) & 1) != ((C[39] >> 4) & 1)) Warn(w, 86);
+  if (((R[39] >> 4) & 1) != ((C[39] >> 4) & 1)) Warn(w, IDS_PRODUCT_TYPE_MISMATCH);
   if (((R[40] >> 3) & 1) != ((C[40] >> 3) & 1)) {
     if (TheRadioSetup && TheRadioSetup->productType == 0 &&
         SendMessageBoxRequest(w, IDS_LCD_TYPE_MISMATCH, MB_YESNO, MB_ICONWARNING) != IDYES)
