@@ -36,8 +36,8 @@ function(km_test_options target)
   target_precompile_headers(${target} REUSE_FROM km_test_pch)
 endfunction()
 
-# One test program per test folder; it links the libraries, the top first
-# (each brings the ones below it).
+# One test program per test folder; it links its own folder's library, which
+# brings the ones below it, so a test cannot lean on a layer above.
 function(km_test_folder name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
@@ -45,9 +45,7 @@ function(km_test_folder name)
   endif()
   set(target test_${name})
   add_executable(${target} ${srcs})
-  set(libs ${KM_LIBS})
-  list(REVERSE libs)
-  target_link_libraries(${target} PRIVATE ${libs})
+  target_link_libraries(${target} PRIVATE km_${name})
   km_test_options(${target})
   # Most of a test file's compile time is the test framework's headers and
   # templates: compiling a few files as one cuts the clean build by half.

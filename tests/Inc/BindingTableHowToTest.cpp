@@ -3,12 +3,12 @@
 // together.
 #include <gtest/gtest.h>
 
-#include "GlobalsGuard.h"
 #include "HeadlessTest.h"
 #include "Inc/BindingTable.h"
 #include "Inc/CCmScreen.h"
 #include "Inc/ComboLists.h"
 #include "Inc/HSettingsPage.h"
+#include "ScreenGlobalsGuard.h"
 #include "dialogs/513_scan.h"
 #include "dialogs/515_password.h"
 #include "model/ModelGlobals.h"
@@ -69,7 +69,7 @@ class BindingTableHowTo : public HeadlessTest {
   ~BindingTableHowTo() override { RadioImage = saved_; }
 
  private:
-  GlobalsGuard globals_;
+  ScreenGlobalsGuard globals_;
   std::uint8_t* saved_ = RadioImage;
   ImageBytes image_{};
 };

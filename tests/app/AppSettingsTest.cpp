@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
+#include "GlobalsGuard.h"
 #include "app/AppSettings.h"
+#include "model/ChannelColumns.h"
 #include "model/Codecs.h"
 #include "model/ModelGlobals.h"
 #include "model/ShellGlobals.h"
@@ -157,4 +159,15 @@ TEST(AppSettings, AccessCodesComeFromTheFileOrTheBuiltInTable) {
   AccessCodeSet site = AppSettings::ReadAccessCodes(ini);
   EXPECT_EQ(site.developer, "site-code");
   EXPECT_EQ(site.serialNumber, builtIn.serialNumber);
+}
+
+TEST(AppSettings, VisibleChoicesPersistInTheSettingsFile) {
+  GlobalsGuard globals;
+  TempDir dir;
+  IniFile ini(dir.File("visible.ini"));
+  ItemVisible[kItemSquelch] = 0;
+  AppSettings::WriteItems(ini);
+  ItemVisible[kItemSquelch] = 1;
+  AppSettings::ReadAtStartup(ini);
+  EXPECT_EQ(ItemVisible[kItemSquelch], 0);
 }

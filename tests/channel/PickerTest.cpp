@@ -1,7 +1,7 @@
 #include <array>
 
+#include "ScreenGlobalsGuard.h"
 #include "ViewTestEnv.h"
-#include "app/AppSettings.h"
 #include "channel/CCellPickDlg.h"
 #include "channel/CListSelect.h"
 #include "channel/CTonePickDlg.h"
@@ -157,7 +157,7 @@ TEST_P(VisibleBoxesTest, EnablesByKindUnitAndMode) {
   const BoxCase& k = GetParam();
   HeadlessHost host;
   ChannelEnv env(k.productType);
-  GlobalsGuard globals;
+  ScreenGlobalsGuard globals;
   OptionState options;
   options.unitCode = static_cast<std::uint8_t>(k.unit);
   TheOptionState = &options;
@@ -203,15 +203,6 @@ TEST_F(PickerTest, VisibleDialogOkStoresEnterTogglesCancelKeeps) {
   });
   view->OnVisibleDialog();
   EXPECT_EQ(ItemVisible[kItemScan], 0);
-}
-
-TEST_F(PickerTest, VisibleChoicesPersistInTheSettingsFile) {
-  IniFile ini(testing::TempDir() + "/visible.ini");
-  ItemVisible[kItemSquelch] = 0;
-  AppSettings::WriteItems(ini);
-  ItemVisible[kItemSquelch] = 1;
-  AppSettings::ReadAtStartup(ini);
-  EXPECT_EQ(ItemVisible[kItemSquelch], 0);
 }
 
 // --- List selection -------------------------------------------------------------

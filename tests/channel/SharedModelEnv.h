@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GlobalsGuard.h"
 #include "ModelPointers.h"
+#include "ScreenGlobalsGuard.h"
 #include "model/ChannelTable.h"
 #include "model/DefaultImage.h"
 #include "model/FactoryImage.h"
@@ -39,7 +39,7 @@ struct SharedModelEnv {
   }
   std::vector<std::uint8_t> Bytes() const { return {image.begin(), image.end()}; }
 
-  GlobalsGuard globals;
+  ScreenGlobalsGuard globals;
   ImageBytes image{};
   RadioSetup setup;
   OptionState options;

@@ -19,7 +19,7 @@ struct ChannelEnv {
   RadioSetup& setup = layout.setup;
   ImageBytes image{};
   CurrentImage current{image};
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ChannelTable* table = nullptr;
   OptionState options;
 

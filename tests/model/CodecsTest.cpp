@@ -7,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "model/Codecs.h"
+#include "platform/HeadlessHost.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 
@@ -290,6 +291,23 @@ TEST(Messages, ByIdWithFlagsAndHelpContext) {
   EXPECT_EQ(shown[1].help, 0u);
   EXPECT_EQ(shown[2].flags, unsigned(MB_OKCANCEL | MB_ICONINFORMATION));
   EXPECT_EQ(shown[2].help, 0u);
+}
+
+TEST(HeadlessHost, MessageBoxesAreRecordedByStringId) {
+  HeadlessHost host;
+  ScopedStringOverride strings{{{7001, "Cannot open %1."}, {7002, "Done."}}};
+  host.ExpectMessageBoxId(IDOK, 7001);
+  host.ExpectMessageBoxId(IDOK, 7002);
+  MessageById1(7001, MB_OK, MB_ICONEXCLAMATION, "x.k31");
+  MessageById(7002, MB_OK, MB_ICONINFORMATION);
+  ASSERT_EQ(host.MessageBoxes().size(), 2u);
+  EXPECT_EQ(host.MessageBoxes()[0].stringId, 7001u);
+  EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open x.k31.");
+  EXPECT_EQ(host.MessageBoxes()[1].stringId, 7002u);
+  EXPECT_EQ(host.ErrorText(), "");
+  host.ExpectMessageBoxId(IDOK, 7002);
+  MessageById(7001, MB_OK, 0);  // another box than the one expected
+  EXPECT_EQ(host.TakeErrors().size(), 1u);
 }
 
 TEST(Utilities, ProgramDirEndsWithSeparator) {

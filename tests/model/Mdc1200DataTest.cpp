@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GlobalsGuard.h"
+#include "ModelGlobalsGuard.h"
 #include "ModelTestSupport.h"
 #include "model/Mdc1200Data.h"
 #include "model/MdcAccessors.h"
@@ -47,7 +47,7 @@ class Mdc1200EmptyId : public ::testing::TestWithParam<EmptyIdCase> {};
 TEST_P(Mdc1200EmptyId, IdCorrectedOnLoad) {
   const EmptyIdCase& c = GetParam();
   LayoutGuard guard(0);
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ExtendedMdcMode = c.extended;
   ImageBytes img = PatternImage();
   for (int n = 0; n < Mdc1200Data::kPairs; ++n) fsetMdcPttId(img.data(), n, c.word);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GlobalsGuard.h"
+#include "ModelGlobalsGuard.h"
 #include "model/ChannelTable.h"
 #include "model/ModelSet.h"
 #include "model/RadioSetup.h"
@@ -17,7 +17,7 @@ bool NoGlobalSet() {
 }  // namespace
 
 TEST(ModelSet, CreatesAFreshSetBehindTheGlobalsAndClearsThemWhenItEnds) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   {
     ModelSet set;
     set.Create();
@@ -28,7 +28,7 @@ TEST(ModelSet, CreatesAFreshSetBehindTheGlobalsAndClearsThemWhenItEnds) {
 }
 
 TEST(ModelSet, TheNextSetGetsTheTableBackRenewed) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ModelSet set;
   set.Create();
   ChannelTable* first = TheChannelTable;
@@ -43,7 +43,7 @@ TEST(ModelSet, TheNextSetGetsTheTableBackRenewed) {
 
 // What stands in for a member of the set is not the set's to free or clear.
 TEST(ModelSet, FreeLeavesAGlobalThatPointsElsewhere) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   RadioSetup own;
   ModelSet set;
   set.Create();

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "GlobalsGuard.h"
+#include "ModelGlobalsGuard.h"
 #include "model/ModelGlobals.h"
 #include "model/OptionState.h"
 #include "model/RadioImage.h"

@@ -253,7 +253,7 @@ const std::pair<int, std::uint8_t> kSetupBits[] = {
 }  // namespace
 
 TEST(RadioSetup, StoreAndLoadBothLayouts) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   for (int pt : {0, 2, 3}) {
     LayoutGuard layout(pt);
     const int d = pt ? 1536 : 0;
@@ -302,7 +302,7 @@ TEST(RadioSetup, StoreAndLoadBothLayouts) {
 }
 
 TEST(RadioSetup, LoadDerivesAndClamps) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   LayoutGuard layout(0);
   ImageBytes img = PatternImage();
   img[39] = 0x80 | 0x02;  // band 4, handheld LCD 2, product type 0
@@ -417,7 +417,7 @@ void SetUpBandGlobals(RadioSetup& s, int band) {
 }  // namespace
 
 TEST(RadioSetup, SnapFrequencyExamples) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ImageBytes img = PatternImage();
   CurrentImage current(img);
   LayoutGuard layout(0);
@@ -460,7 +460,7 @@ TEST(RadioSetup, SnapFrequencyExamples) {
 }
 
 TEST(RadioSetup, SnapToUnitSubBand) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ImageBytes img = PatternImage();
   CurrentImage current(img);
   LayoutGuard layout(0);
@@ -481,7 +481,7 @@ TEST(RadioSetup, SnapToUnitSubBand) {
 }
 
 TEST(RadioSetup, BandEdgesForEveryStepFamily) {
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   ImageBytes img = PatternImage();
   CurrentImage current(img);
   LayoutGuard layout(0);

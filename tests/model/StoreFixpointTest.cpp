@@ -123,7 +123,7 @@ struct DamagedModel {
   OptionState options;
   RadioTypeCode typeCode;
   ChannelTable table;
-  GlobalsGuard globals;
+  ModelGlobalsGuard globals;
   DamagedModel() { ModelPointers{image.data(), &setup, &table, &options, &typeCode}.Install(); }
   DamagedModel(const DamagedModel&) = delete;
   DamagedModel& operator=(const DamagedModel&) = delete;

@@ -6,7 +6,6 @@
 
 #include "HostFailures.h"
 #include "menus/128_mainframe.h"
-#include "model/Codecs.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/HeadlessHost.h"
 #include "platform/PrintJob.h"
@@ -142,23 +141,6 @@ TEST(HeadlessHost, ExpectationsThatNeverHappenedAreErrorsAtTheEnd) {
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[0].find("Saved"), std::string::npos);
   EXPECT_TRUE(host.TakeErrors().empty());  // taken once
-}
-
-TEST(HeadlessHost, MessageBoxesAreRecordedByStringId) {
-  HeadlessHost host;
-  ScopedStringOverride strings{{{7001, "Cannot open %1."}, {7002, "Done."}}};
-  host.ExpectMessageBoxId(IDOK, 7001);
-  host.ExpectMessageBoxId(IDOK, 7002);
-  MessageById1(7001, MB_OK, MB_ICONEXCLAMATION, "x.k31");
-  MessageById(7002, MB_OK, MB_ICONINFORMATION);
-  ASSERT_EQ(host.MessageBoxes().size(), 2u);
-  EXPECT_EQ(host.MessageBoxes()[0].stringId, 7001u);
-  EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open x.k31.");
-  EXPECT_EQ(host.MessageBoxes()[1].stringId, 7002u);
-  EXPECT_EQ(host.ErrorText(), "");
-  host.ExpectMessageBoxId(IDOK, 7002);
-  MessageById(7001, MB_OK, 0);  // another box than the one expected
-  EXPECT_EQ(host.TakeErrors().size(), 1u);
 }
 }  // namespace
 
