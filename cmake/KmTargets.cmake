@@ -38,7 +38,8 @@ endfunction()
 
 # One test program per test folder; it links its own folder's library, which
 # brings the ones below it, so a test cannot lean on a layer above.
-function(km_test_folder name)
+# CHUNK is how many cases one ctest test runs (see KmTestChunks.cmake).
+function(km_test_folder name chunk)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -53,6 +54,6 @@ function(km_test_folder name)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
   # The resource checks read the fragments themselves.
   target_compile_definitions(${target} PRIVATE KM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "KM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen")
+  km_discover_tests(${target} CHUNK ${chunk}
+    ENVIRONMENT "KM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen")
 endfunction()
