@@ -5,6 +5,7 @@
 
 #include "BenchApp.h"
 #include "TempDir.h"
+#include "TenChannelPages.h"
 #include "app/CKM31Doc.h"
 #include "app/CMainFrame.h"
 #include "model/ChannelTable.h"
@@ -40,15 +41,7 @@ void BM_HandheldReportToPdf(benchmark::State& state) {
   CMainFrame frame;
   CKM31Doc doc{frame};
   doc.CreateDefaultModel(0, 2, 1);
-  ChannelTable& table = *TheChannelTable;
-  // Groups 1 to 10 of 48 channels: one channel page each.
-  table.groupCount = 10;
-  for (int g = 0; g < kGroups; ++g) table.groupCounts[g] = g < 10 ? 48 : 0;
-  for (int j = 0; j < kChannelRecords; ++j) {
-    table.records[j].flags |= 1;
-    table.records[j].rxFreq = 15000000 + 1250 * j;
-    table.records[j].txFreq = table.records[j].rxFreq;
-  }
+  FillTenChannelPages(*TheChannelTable);
   StoreModelToImage();
   EditionF = 1;
   CurrentFilePath = dir.Path() + "/handheld.k31h";

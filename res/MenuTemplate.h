@@ -24,5 +24,8 @@ struct MenuTemplate {
   int entryCount;
 };
 
+// The main window's menu bar (menus/128_mainframe.inc).
+constexpr int kMainFrameMenu = 128;
+
 // The menu of resource id, or nullptr.
 const MenuTemplate* FindMenuTemplate(int id);

@@ -302,7 +302,7 @@ std::string CMainFrame::CommandPrompt(int id) {
 }
 
 std::string CMainFrame::MenuEntryText(int id) {
-  const MenuTemplate* menu = FindMenuTemplate(kMenuId);
+  const MenuTemplate* menu = FindMenuTemplate(kMainFrameMenu);
   for (int i = 0; menu && i < menu->entryCount; ++i) {
     const MenuEntry& e = menu->entries[i];
     if (e.kind != MenuEntryKind::Item || e.id != id || !e.text) continue;

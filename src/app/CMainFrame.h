@@ -41,7 +41,6 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   static constexpr unsigned kClockTimerId = 1;
   static constexpr unsigned kMainWindowHelp = 0x20080;
   static constexpr unsigned kGetStartedHelp = 98385;
-  static constexpr int kMenuId = 128;  // the menu bar's resource
 
   CMainFrame();
   ~CMainFrame() override;

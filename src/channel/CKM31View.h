@@ -50,7 +50,6 @@ class CKM31View : public Window {
   static constexpr int kChannelsLeftId = IDC_VIEW_CHANNELS_LEFT;
   static constexpr int kSummaryBoxId = IDC_VIEW_SUMMARY_BOX;
   static constexpr int kGridBoxId = IDC_VIEW_GRID_BOX;
-  static constexpr int kMenuId = 128;
   static constexpr int kEditSubMenu = 1;
   static constexpr int kFixedRows = 2;
   // Commands the view handles.

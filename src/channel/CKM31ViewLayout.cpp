@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "MenuTemplate.h"
 #include "channel/CKM31View.h"
 #include "platform/Host.h"
 
@@ -86,5 +87,5 @@ void CKM31View::OnContextMenu(int ctrlId, int x, int y) {
   // The main window, at the top of the parent chain, takes the command.
   Window* main = this;
   while (main->GetParent()) main = main->GetParent();
-  TrackPopupMenu(kMenuId, kEditSubMenu, TPM_LEFTALIGN, *this, x, y, *main);
+  TrackPopupMenu(kMainFrameMenu, kEditSubMenu, TPM_LEFTALIGN, *this, x, y, *main);
 }

@@ -126,7 +126,7 @@ const Accelerator kAccelerators[] = {{ID_HELP, "F1"}};
 MainWindow::MainWindow(QWidget* parent, const std::function<void()>& beforeFirstText)
     : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
-  if (const MenuTemplate* menu = FindMenuTemplate(kMenuId)) BuildMenus(*menu);
+  if (const MenuTemplate* menu = FindMenuTemplate(kMainFrameMenu)) BuildMenus(*menu);
   BuildToolBar();
   menuBar()->installEventFilter(this);  // Esc out of the menus
   // Keys of the frame that no menu entry shows.

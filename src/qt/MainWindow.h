@@ -22,7 +22,6 @@ class MainWindow : public QMainWindow {
  public:
   static constexpr int kMinWidth = 640;
   static constexpr int kMinHeight = 540;
-  static constexpr int kMenuId = 128;
   static constexpr unsigned kClockPaneId = 59142;
 
   // beforeFirstText runs before the window first measures text.

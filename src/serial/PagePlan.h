@@ -3,10 +3,12 @@
 // flash block b is page b + 4 (mobile) or b + 16 (handheld).
 #include <cstdint>
 
+#include "model/RadioImage.h"
+
 struct PagePlan {
   bool handheld = false;
   int used = 0;  // channels allotted to groups
-  int first = 4;
+  int first = kMobileFirst;
 
   static constexpr int kMobileFirst = 4;  // the first flash page of a mobile radio
   static constexpr int kHandheldFirst = 16;
@@ -18,7 +20,7 @@ struct PagePlan {
   static PagePlan Current(const std::uint8_t* image);
 
   int FlashBlock(int page) const { return page - first; }
-  std::uint8_t* Page(std::uint8_t* image, int page) const { return image + page * 128; }
+  std::uint8_t* Page(std::uint8_t* image, int page) const { return image + page * kPageSize; }
   // The last page holding an allotted channel (five records to two pages).
   int HeadEnd() const;
   // The finer head end of the alignment transfers.

@@ -125,6 +125,15 @@ struct DamagedModel {
   ChannelTable table;
   ModelGlobalsGuard globals;
   DamagedModel() { ModelPointers{image.data(), &setup, &table, &options, &typeCode}.Install(); }
+  // Image n of a run: the factory image of its kind and band, with that
+  // band's limits in force.
+  void StartFromFactoryImage(int n) {
+    const int kind = n % 2, band = (n / 2) % 6;
+    FactoryImage::Copy(kind, band, image.data());
+    double offset = 0;
+    setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
+                        SubBandHighLimit);
+  }
   DamagedModel(const DamagedModel&) = delete;
   DamagedModel& operator=(const DamagedModel&) = delete;
 };
@@ -189,11 +198,7 @@ TEST_P(DamagedImages, StoreToTheSameBytesTwice) {
   constexpr int kImages = 1500;
   int tried = 0, refused = 0, changedAtOpen = 0;
   for (int n = 0; n < kImages; ++n) {
-    const int kind = n % 2, band = (n / 2) % 6;
-    FactoryImage::Copy(kind, band, m.image.data());
-    double offset = 0;
-    m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
-                          SubBandHighLimit);
+    m.StartFromFactoryImage(n);
     Damage(gen, m.image);
     if ((n / 12) % kParts != GetParam()) continue;
     ++tried;
@@ -248,11 +253,7 @@ TEST_P(FrequencyWords, NoFrequencyMovesWithoutAWord) {
   std::mt19937 gen(1414);
   constexpr int kImages = 1200;
   for (int n = 0; n < kImages; ++n) {
-    const int kind = n % 2, band = (n / 2) % 6;
-    FactoryImage::Copy(kind, band, m.image.data());
-    double offset = 0;
-    m.setup.GetBandLimits(band, offset, BandLowLimit, BandHighLimit, SubBandLowLimit,
-                          SubBandHighLimit);
+    m.StartFromFactoryImage(n);
     Damage(gen, m.image);
     DamageLimits(gen);
     if ((n / 12) % kParts != GetParam()) continue;

@@ -15,6 +15,7 @@
 
 #include "QtTestApp.h"
 #include "ReportPages.h"
+#include "TenChannelPages.h"
 #include "model/ChannelTable.h"
 #include "qt/QtPrintJob.h"
 
@@ -80,16 +81,8 @@ void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportPaper : public ReportTest, public testing::WithParamInterface<PaperCase> {
  protected:
-  // Groups 1 to 10 of 48 channels in use: one channel page each.
   static void FillGroups() {
-    ChannelTable& table = *TheChannelTable;
-    table.groupCount = 10;
-    for (int g = 0; g < kGroups; ++g) table.groupCounts[g] = g < 10 ? 48 : 0;
-    for (int j = 0; j < kChannelRecords; ++j) {
-      table.records[j].flags |= 1;
-      table.records[j].rxFreq = 15000000 + 1250 * j;
-      table.records[j].txFreq = table.records[j].rxFreq;
-    }
+    FillTenChannelPages(*TheChannelTable);
     StoreModelToImage();
   }
 };
