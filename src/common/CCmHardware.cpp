@@ -85,8 +85,8 @@ std::vector<FieldBinding<RadioSetup>> CCmHardware::Rows() {
       return std::min(*v, max);
     };
   };
-  // A range end is refused when it would meet or cross the other end: the
-  // range would hold no band, and Open would mend it.
+  // A range end is refused when the range would hold no band (its ends meet
+  // or cross, or it lies below 1 MHz): Open would mend it.
   auto rangeEnd = [this, developer, mhzUpTo](int id, int HardwareLimits::*end,
                                              int HardwareLimits::*other, bool low) {
     FieldBinding<S> row =

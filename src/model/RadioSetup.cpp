@@ -137,7 +137,10 @@ void RadioSetup::GetImageBandLimits(const std::uint8_t* img, int bandIndex, doub
   }
 }
 
-bool LimitsHoldBand(int low, int high) { return low >= 0 && high > low && high <= kMaxLimitUnits; }
+// No band of these radios lies below 1 MHz.
+bool LimitsHoldBand(int low, int high) {
+  return low >= 0 && high > low && high >= kUnitsPerMHz && high <= kMaxLimitUnits;
+}
 
 void RadioSetup::SetupBand(int bandIndex, double& autoTxOffset, int& lowLimit, int& highLimit,
                            int& subLow, int& subHigh) {

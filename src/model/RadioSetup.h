@@ -56,6 +56,7 @@ int IsNearClockHarmonic(double mhz);
 // The highest band limit a data file or the Hardware screen holds (10 Hz units).
 inline constexpr int kMaxLimitUnits = 99999999;
 // True when low-high (10 Hz units) can be band limits: a range that holds
-// frequencies, none above the highest limit. An empty range reads every
-// channel as one frequency (0.00000 MHz for a zeroed high limit).
+// frequencies, not all below 1 MHz, none above the highest limit. Any other
+// range reads every channel as one frequency (0.00000 MHz for a zeroed high
+// limit).
 bool LimitsHoldBand(int low, int high);

@@ -3,9 +3,12 @@
 
 #include "DocumentFixture.h"
 #include "model/ChannelTable.h"
+#include "model/ChannelTableAccessors.h"
+#include "model/DataFile.h"
 #include "model/DefaultImage.h"
 #include "model/RadioImage.h"
 #include "model/RadioSetup.h"
+#include "model/ScanAccessors.h"
 #include "model/ScanData.h"
 
 // Saving is a fixpoint: a file opened and saved with nothing edited opens
@@ -132,6 +135,63 @@ TEST_P(ResaveFileTest, RecordsNoGroupUsesKeepTheirBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ResaveFileTest, ::testing::ValuesIn(kResaveFiles),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// A New document's file with damage a file may hold: the first Open lists
+// what it mends, and from then on Open and Save agree.
+struct DamagedNewFile {
+  const char* name;
+  int band, productType, lcdType;
+  void (*damage)(std::vector<std::uint8_t>& file);
+  // A line the message of the first Open must hold ("" when nothing changes).
+  const char* told;
+};
+
+void PrintTo(const DamagedNewFile& f, std::ostream* os) { *os << f.name; }
+
+void PutLE32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) file[at + static_cast<std::size_t>(i)] = std::uint8_t(v >> (8 * i));
+}
+
+const DamagedNewFile kDamagedNewFiles[] = {
+    // Ordered, but below 1 MHz: every channel would be moved out of its band.
+    {"BandLimitsBelowOneMHz", 0, 0, 1,
+     [](std::vector<std::uint8_t>& file) {
+       PutLE32(file, kImageSize + 8, 1);
+       PutLE32(file, kImageSize + 12, 2);
+     },
+     "Band: 0.00001 - 0.00002 -> 134.00000 - 178.00000 MHz"},
+    {"SubBandLimitsBelowOneMHz", 0, 0, 1,
+     [](std::vector<std::uint8_t>& file) {
+       PutLE32(file, kImageSize + 16, 0);
+       PutLE32(file, kImageSize + 20, 99999);
+     },
+     "Sub Band: 0.00000 - 0.99999 -> 450.00000 - 520.00000 MHz"},
+};
+
+class DamagedNewFileTest : public ResaveTest,
+                           public ::testing::WithParamInterface<DamagedNewFile> {};
+
+TEST_P(DamagedNewFileTest, OpenMendsOnceAndSavesAFixpoint) {
+  const DamagedNewFile& c = GetParam();
+  doc.CreateDefaultModel(c.band, c.productType, c.lcdType);
+  const std::string ext = c.productType ? ".k31h" : ".k31";
+  const std::string damaged = dir.File("damaged" + ext);
+  ASSERT_TRUE(SaveAs(damaged));
+  std::vector<std::uint8_t> file = ReadBytes(damaged);
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(kDataFileSize));
+  c.damage(file);
+  WriteBytes(damaged, file);
+  const std::string message = OpenAndTakeMessage(damaged);
+  if (*c.told == '\0')
+    EXPECT_EQ(message, "");
+  else
+    EXPECT_NE(message.find(c.told), std::string::npos) << "\n" << message;
+  EXPECT_LT(static_cast<int>(fgetHomeGroupIndex(RadioImage)), TheChannelTable->groupCount);
+  ExpectFixpoint(damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedNewFileTest, ::testing::ValuesIn(kDamagedNewFiles),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 // Every built-in image, as New makes it for each band, product type and LCD

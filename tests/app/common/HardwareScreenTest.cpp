@@ -135,6 +135,18 @@ const EntryCase kEntries[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, HardwareEntry, ::testing::ValuesIn(kEntries),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// Ordered, but below 1 MHz: a range Open would mend.
+TEST_F(HardwareScreen, ARangeBelowOneMHzIsRefused) {
+  H screen(nullptr, &doc);
+  ASSERT_TRUE(screen.Create());
+  Type(screen, IDC_HW_BAND_FROM, "0.00001");
+  Type(screen, IDC_HW_BAND_TO, "0.00002");
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_BAND_FROM), "0.00001  MHz");
+  EXPECT_EQ(screen.GetDlgItemText(IDC_HW_BAND_TO), "178.00000 MHz");
+  EXPECT_EQ(host.Beeps().size(), 1u);
+  screen.DestroyWindow();
+}
+
 TEST_F(HardwareScreen, LimitsReachTheGlobalsOnlyByOk) {
   H screen(nullptr, &doc);
   const auto before = Image();
