@@ -403,9 +403,10 @@ std::pair<int, int> ChannelTable::KeptHomeChannel(int ordinal, int group) const 
   if (programmed(ordinal) && groups.GroupOfOrdinal(ordinal) == group && group != 0)
     return {ordinal, group};
   // Channel 1 in the group that holds it: the next load reads "group 1" as
-  // the first group that has channels.
+  // the first group that has channels. A group past the group count loads as
+  // group 1, so that is where the home stays.
   const int first = groups.GroupOfOrdinal(1);
-  return {1, first != 0 ? first : 1};
+  return {1, first != 0 && first <= groups.groupCount ? first : 1};
 }
 
 bool ChannelTable::FindUnstorableChannel(const std::uint8_t* img, StorableChange& found) const {

@@ -138,7 +138,8 @@ class ChannelTable {
   void MakeHomeChannelStorable(std::uint8_t* img, std::vector<StorableChange>& changes) const;
   // The home channel (ordinal, 1-based group) that stays as the next load
   // reads it: home itself when it is programmed in the group that holds it,
-  // else the first programmed channel in its group.
+  // else channel 1 in the group that holds it, or in group 1 when that group
+  // lies past the group count.
   std::pair<int, int> KeptHomeChannel(int ordinal, int group) const;
 
   // The blocks as the last load read them: a record no group uses is stored

@@ -167,6 +167,15 @@ const DamagedNewFile kDamagedNewFiles[] = {
        PutLE32(file, kImageSize + 20, 99999);
      },
      "Sub Band: 0.00000 - 0.99999 -> 450.00000 - 520.00000 MHz"},
+    // No display, three groups: channel 1 lies in group 29, past the groups
+    // the radio has; the home channel stays where the groups can name it.
+    {"ChannelOneBeyondTheGroupCount", 0, 2, 0,
+     [](std::vector<std::uint8_t>& file) {
+       for (int g = 0; g < kGroups; ++g)
+         file[static_cast<std::size_t>(GroupByteOffset(ChannelTableFields::kGroupCounts, g))] =
+             g == 28 ? 16 : 0;
+     },
+     ""},
 };
 
 class DamagedNewFileTest : public ResaveTest,
