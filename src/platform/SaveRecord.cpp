@@ -15,7 +15,7 @@ constexpr char kMagic[] = "KM31Win save in place 2";
 constexpr char kFirstMagic[] = "KM31Win save in place";
 constexpr std::size_t kHexDigits = 16;
 
-// Reads the header's text a piece at a time.
+// Reads the header's text field by field.
 class Cursor {
  public:
   explicit Cursor(const std::vector<std::uint8_t>& text) : at_(text.begin()), end_(text.end()) {}
