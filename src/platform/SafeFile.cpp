@@ -2,23 +2,30 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "platform/MessageBox.h"
+#include "platform/SaveRecord.h"
 #include "platform/StringTable.h"
 #include "strings/310_document.h"
 
@@ -26,6 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kNotRegular[] = "not a regular file";
+constexpr char kInUse[] = "the file is in use by another program";
+// How long a save in place waits for another program to let go of the file.
+constexpr auto kLockWait = std::chrono::seconds(3);
 // A save's temporary file is ".<name>" + kTemporaryMark + six letters; no
 // user names a file so, and the sweep takes nothing else.
 constexpr char kTemporaryMark[] = ".KM31Win-save.";
@@ -35,11 +45,22 @@ constexpr int kTemporaryAttempts = 4;
 // What an in-place save keeps where the program can write, until it is done.
 constexpr char kKeptPrefix[] = "save-";
 constexpr char kKeptSuffix[] = ".old";
-constexpr char kKeptMagic[] = "KM31Win save in place";
+// Where old contents go that are no longer put back: "kept-<hash>/<name>".
+constexpr char kAsidePrefix[] = "kept-";
 constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 30;
 constexpr char kPutBackText[] =
     "The last save of the file was cut off.\r\nThe file was put back as it was before that "
     "save.\r\nFile Name = ";
+constexpr char kChangedSinceText[] =
+    "The last save of the file was cut off, and the file was written again since.";
+constexpr char kCannotTellText[] =
+    "The last save of the file was cut off, by an earlier version of the program: whether the "
+    "file was written again since cannot be told.";
+constexpr char kSetAsideText[] =
+    "\r\nThe file was left as it is; its contents from before that save are kept in\r\n";
+constexpr char kNotPutBackText[] =
+    "\r\nThe last save of the file was cut off; its contents from before that save are kept "
+    "until they can be put back, in\r\n";
 // "Problem opening file\r\n%1" and "Problem writing to file".
 
 FileFault Fault(FileFault::Step step, const std::string& cause) { return {step, cause}; }
@@ -98,13 +119,67 @@ std::string FolderOf(const std::string& path) {
   return dir.empty() ? "." : dir;
 }
 
-// True when entry is ".<name>" + kTemporaryMark + the letters mkstemp puts there.
-bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+std::uint64_t HashOf(const std::string& text) {
+  return SaveRecord::Hash(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// A temporary name up to its letters: ".<name>" + kTemporaryMark, where a
+// long name is cut (between letters) and marked with its hash, to keep
+// the whole within the longest name a file may have.
+std::string TemporaryHead(const std::string& name) {
   const std::string head = "." + name + kTemporaryMark;
-  if (entry.size() != head.size() + kTemporaryLetters || entry.compare(0, head.size(), head) != 0)
-    return false;
-  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(head.size()), entry.end(),
+  if (head.size() + kTemporaryLetters <= NAME_MAX) return head;
+  const std::string hash = "~" + SaveRecord::Hex(HashOf(name));
+  std::size_t keep = NAME_MAX - kTemporaryLetters - (sizeof kTemporaryMark - 1) - hash.size() - 1;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return "." + name.substr(0, keep) + hash + kTemporaryMark;
+}
+
+bool AreTemporaryLetters(const std::string& entry, std::size_t from) {
+  return entry.size() == from + kTemporaryLetters &&
+         std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(from), entry.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// True when entry is a temporary name of a save of the file name.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string head = TemporaryHead(name);
+  return entry.compare(0, head.size(), head) == 0 && AreTemporaryLetters(entry, head.size());
+}
+
+// True when entry is the temporary name of a save of any file.
+bool IsSomeTemporary(const std::string& entry) {
+  const std::size_t mark = sizeof kTemporaryMark - 1;
+  return entry.size() > 1 + mark + kTemporaryLetters && entry[0] == '.' &&
+         entry.compare(entry.size() - kTemporaryLetters - mark, mark, kTemporaryMark) == 0 &&
+         AreTemporaryLetters(entry, entry.size() - kTemporaryLetters);
+}
+
+// Removes the files of dir that isOurs names and no running save holds;
+// returns how many.
+int SweepFolder(const std::string& dir, const std::function<bool(const std::string&)>& isOurs) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  const int dfd = ::dirfd(d);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (!isOurs(entry)) continue;
+    const int fd = ::openat(dfd, entry.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {
+    }, named{};
+    // A save still writing holds its file locked until it renamed it; the
+    // name must still be the file that was locked.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dfd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == st.st_dev && named.st_ino == st.st_ino &&
+        ::unlinkat(dfd, entry.c_str(), 0) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(d);
+  return removed;
 }
 
 // Holds SIGXFSZ back from this thread while a file is written, so that a
@@ -195,28 +270,23 @@ FileFault ReplaceBeside(const std::string& target, const struct stat* old,
 }
 
 // Where an in-place save keeps the old contents: the user's state folder,
-// which only the user may enter.
+// which only the user may enter. Only an absolute base is one the next
+// start finds again; empty when there is none.
 std::string KeptFolder() {
   std::string base;
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  if (state && *state == '/') {
     base = state;
+  } else if (home && *home == '/') {
+    base = std::string(home) + "/.local/state";
+  } else if (const passwd* user = ::getpwuid(::getuid());
+             user && user->pw_dir && *user->pw_dir == '/') {
+    base = std::string(user->pw_dir) + "/.local/state";
   } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && *home ? home : ".") + "/.local/state";
+    return {};
   }
-  return base + "/KM31Win/";
-}
-
-std::uint64_t Fnv1a(const std::uint8_t* p, std::size_t n) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
-  return h;
-}
-
-std::string Hex(std::uint64_t v) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
-  return text;
+  return base + "/KM31Win";
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -226,48 +296,24 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 std::string KeptPathOf(const std::string& target) {
-  const std::string absolute = AbsolutePath(target);
-  return KeptFolder() + kKeptPrefix +
-         Hex(Fnv1a(reinterpret_cast<const std::uint8_t*>(absolute.data()), absolute.size())) +
+  return KeptFolder() + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(AbsolutePath(target))) +
          kKeptSuffix;
 }
 
-// A kept copy: its header lines (the marker, the file, the new contents'
-// size and hash), then the old contents.
-struct KeptCopy {
-  std::string target;
-  std::size_t newSize = 0;
-  std::uint64_t newHash = 0;
-  std::vector<std::uint8_t> old;
-};
-
-std::vector<std::uint8_t> KeptText(const std::string& target, const std::vector<std::uint8_t>& old,
-                                   const std::uint8_t* data, std::size_t size) {
-  const std::string head = std::string(kKeptMagic) + "\n" + AbsolutePath(target) + "\n" +
-                           std::to_string(size) + " " + Hex(Fnv1a(data, size)) + "\n";
-  std::vector<std::uint8_t> text(head.begin(), head.end());
-  text.insert(text.end(), old.begin(), old.end());
-  return text;
+bool IsKeptName(const std::string& entry) {
+  const std::string prefix = kKeptPrefix, suffix = kKeptSuffix;
+  return entry.size() > prefix.size() + suffix.size() && entry.rfind(prefix, 0) == 0 &&
+         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool ParseKept(const std::vector<std::uint8_t>& text, KeptCopy& kept) {
-  std::string lines[3];
-  auto at = text.begin();
-  for (std::string& line : lines) {
-    const auto end = std::find(at, text.end(), '\n');
-    if (end == text.end()) return false;
-    line.assign(at, end);
-    at = end + 1;
-  }
-  if (lines[0] != kKeptMagic || lines[1].empty()) return false;
-  char* rest = nullptr;
-  kept.newSize = std::strtoull(lines[2].c_str(), &rest, 10);
-  if (!rest || *rest != ' ') return false;
-  kept.newHash = std::strtoull(rest + 1, &rest, 16);
-  if (*rest != '\0') return false;
-  kept.target = lines[1];
-  kept.old.assign(at, text.end());
-  return true;
+// Makes a folder of the state folder, which only the user may enter.
+FileFault MakeKeptFolder(const std::string& folder) {
+  if (KeptFolder().empty())
+    return Fault(FileFault::Write, "no folder to keep the old contents in (no home folder)");
+  std::error_code ec;
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+  if (ec) return Fault(FileFault::Write, folder + ": " + ec.message());
+  return {};
 }
 
 // Rewrites the open file fd, whose contents are old, with data. The space is
@@ -298,24 +344,60 @@ FileFault Rewrite(int fd, const std::vector<std::uint8_t>& old, const std::uint8
   return Fault(FileFault::Write, error);
 }
 
-void TellPutBack(const std::string& target) {
-  ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
+// Takes the file's lock, waiting kLockWait at most for another holder;
+// false when it stays held. A file system without locks lets the save go
+// on unlocked.
+bool LockWithin(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
-// Makes whole a file whose save in place was cut off, from the copy kept at
-// keptPath: the old contents go back unless the file holds the old or the
-// whole new ones. The copy goes once the file is whole.
+// Saves the old contents of a record no longer put back as a file of their
+// own, under the file's name, where the user finds them; tells where, then
+// lets the record go. The record stays when that fails.
+void SetAside(const SaveRecord& record, const std::string& keptPath, const char* why) {
+  const std::string folder =
+      KeptFolder() + "/" + kAsidePrefix +
+      SaveRecord::Hex(SaveRecord::Hash(record.Old().data(), record.Old().size()));
+  const std::string copy = folder + "/" + fs::path(record.Target()).filename().string();
+  FileFault fault = MakeKeptFolder(folder);
+  int error = 0;
+  if (!fault) fault = ReplaceBeside(copy, nullptr, record.Old().data(), record.Old().size(), error);
+  if (fault) {
+    SafeFile::ReportFault(copy, fault);
+    return;
+  }
+  ::unlink(keptPath.c_str());
+  ShowMessageBox(why + (kSetAsideText + copy) + "\r\nFile Name = " + record.Target(),
+                 MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Makes whole a file whose save in place was cut off, from the record kept
+// at keptPath: the old contents go back when the file is as the save left
+// it, and are set aside when it was written since. The record stays while
+// the file cannot be reached (its drive may come back) or is in use.
 void PutBackKept(const std::string& keptPath) {
   std::vector<std::uint8_t> text;
-  KeptCopy kept;
-  if (SafeFile::Read(keptPath, text, kMaxKeptBytes) || !ParseKept(text, kept)) return;
-  std::vector<std::uint8_t> now;
-  const int fd = ::open(kept.target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  SaveRecord record;
+  if (SafeFile::Read(keptPath, text, kMaxKeptBytes) || !record.Parse(text)) return;
+  const std::string& target = record.Target();
+  const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    // A file or folder not there may be on a drive not yet mounted.
+    if (errno != ENOENT && errno != ENOTDIR)
+      SafeFile::ReportFault(target, Fault(FileFault::Open, std::string(std::strerror(errno)) +
+                                                               kNotPutBackText + keptPath));
+    return;
+  }
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    // The file is gone or replaced by something else since: nothing to mend.
-    if (fd >= 0 || errno == ENOENT) ::unlink(keptPath.c_str());
-    if (fd >= 0) ::close(fd);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    SetAside(record, keptPath, kChangedSinceText);
     return;
   }
   // A save in place that still runs (another instance's) holds the file.
@@ -323,60 +405,81 @@ void PutBackKept(const std::string& keptPath) {
     ::close(fd);
     return;
   }
-  now.resize(static_cast<std::size_t>(st.st_size));
-  const bool read = ReadAllAt(fd, now.data(), now.size(), 0);
-  if (read && (now == kept.old ||
-               (now.size() == kept.newSize && Fnv1a(now.data(), now.size()) == kept.newHash))) {
+  std::vector<std::uint8_t> now(static_cast<std::size_t>(st.st_size));
+  if (!ReadAllAt(fd, now.data(), now.size(), 0)) {
+    const int error = errno ? errno : EIO;
+    ::close(fd);
+    SafeFile::ReportFault(target, Fault(FileFault::Read, error));
+    return;
+  }
+  if (record.IsWhole(now)) {
     ::close(fd);
     ::unlink(keptPath.c_str());
     return;
   }
+  if (!record.IsLeftBySave(now)) {
+    ::close(fd);
+    SetAside(record, keptPath, record.HasPages() ? kChangedSinceText : kCannotTellText);
+    return;
+  }
   bool whole = false;
-  const FileFault fault = Rewrite(fd, now, kept.old.data(), kept.old.size(), whole);
+  const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole);
   ::close(fd);
   if (fault) {
-    SafeFile::ReportFault(kept.target, fault);  // the copy stays for the next try
+    SafeFile::ReportFault(target, fault);  // the record stays for the next try
     return;
   }
   ::unlink(keptPath.c_str());
-  TellPutBack(kept.target);
+  ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// Keeps the old contents where the program can write, so that a save cut
-// off part-way can be put back whole; false when no copy could be kept.
-bool KeepOld(const std::string& target, const std::vector<std::uint8_t>& old,
-             const std::uint8_t* data, std::size_t size) {
+// Keeps the record of a save in place where the program can write, so that
+// a save cut off part-way can be put back whole.
+FileFault KeepOld(const SaveRecord& record) {
   const std::string folder = KeptFolder();
-  std::error_code ec;
-  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
-  const std::vector<std::uint8_t> text = KeptText(target, old, data, size);
+  if (const FileFault fault = MakeKeptFolder(folder)) return fault;
+  const std::vector<std::uint8_t> text = record.Text();
   int error = 0;
-  return !ReplaceBeside(KeptPathOf(target), nullptr, text.data(), text.size(), error);
+  FileFault fault =
+      ReplaceBeside(KeptPathOf(record.Target()), nullptr, text.data(), text.size(), error);
+  if (fault && fault.cause.rfind(folder, 0) != 0) fault.cause = folder + ": " + fault.cause;
+  return fault;
 }
 
 // Rewrites an existing file where no new file can be made beside it. The old
-// contents are kept elsewhere until the new ones are written and synced.
+// contents are kept elsewhere until the new ones are written and synced; a
+// save that cannot keep them leaves the file as it is.
 FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, std::size_t size) {
   const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Fault(FileFault::Open, errno);
+  // Held while the file is torn, so no start mends it under a running save.
+  if (!LockWithin(fd)) {
+    ::close(fd);
+    return Fault(FileFault::Open, kInUse);
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return Fault(FileFault::Open, kNotRegular);
   }
-  // Held while the file is torn, so no start mends it under a running save.
-  ::flock(fd, LOCK_EX);
   std::vector<std::uint8_t> old(static_cast<std::size_t>(st.st_size));
   if (!ReadAllAt(fd, old.data(), old.size(), 0)) {
     const int error = errno ? errno : EIO;
     ::close(fd);
     return Fault(FileFault::Read, error);
   }
-  const bool kept = KeepOld(target, old, data, size);
+  const SaveRecord record(AbsolutePath(target), std::move(old), data, size);
+  if (FileFault kept = KeepOld(record)) {
+    ::close(fd);
+    kept.cause +=
+        " (the folder of the file cannot be written, and its old contents cannot be "
+        "kept there; the file was left as it was)";
+    return kept;
+  }
   bool whole = false;
-  FileFault fault = Rewrite(fd, old, data, size, whole);
+  FileFault fault = Rewrite(fd, record.Old(), data, size, whole);
   if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
-  if (kept && whole) ::unlink(KeptPathOf(target).c_str());
+  if (whole) ::unlink(KeptPathOf(target).c_str());
   return fault;
 }
 }  // namespace
@@ -438,24 +541,26 @@ FileFault SafeFile::Replace(const std::string& path, const void* data, std::size
 }
 
 int SafeFile::RecoverInterruptedSaves() {
-  const std::string folder = KeptFolder();
-  DIR* d = ::opendir(folder.c_str());
+  const std::string folder = KeptFolder() + "/";
+  DIR* d = KeptFolder().empty() ? nullptr : ::opendir(folder.c_str());
   if (!d) return 0;
-  std::vector<std::string> kept;
-  const std::string prefix = kKeptPrefix, suffix = kKeptSuffix;
+  std::vector<std::string> kept, aside;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
-    if (entry.size() > prefix.size() + suffix.size() && entry.rfind(prefix, 0) == 0 &&
-        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0)
-      kept.push_back(folder + entry);
+    if (IsKeptName(entry)) kept.push_back(folder + entry);
+    if (entry.rfind(kAsidePrefix, 0) == 0) aside.push_back(folder + entry);
   }
   ::closedir(d);
+  // The state folder is the program's own: any temporary name in it is
+  // what a cut-off keeping of old contents left.
+  SweepFolder(folder, IsSomeTemporary);
+  for (const std::string& dir : aside) SweepFolder(dir, IsSomeTemporary);
   for (const std::string& path : kept) PutBackKept(path);
   return static_cast<int>(kept.size());
 }
 
 std::string SafeFile::TemporaryPattern(const std::string& path) {
-  return FolderOf(path) + "/." + fs::path(path).filename().string() + kTemporaryMark + "XXXXXX";
+  return FolderOf(path) + "/" + TemporaryHead(fs::path(path).filename().string()) + "XXXXXX";
 }
 
 int SafeFile::RemoveStaleTemporaries(const std::vector<std::string>& paths) {
@@ -466,30 +571,11 @@ int SafeFile::RemoveStaleTemporaries(const std::vector<std::string>& paths) {
     names[FolderOf(target)].insert(fs::path(target).filename().string());
   }
   int removed = 0;
-  for (const auto& [dir, files] : names) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) continue;
-    const int dfd = ::dirfd(d);
-    while (const dirent* e = ::readdir(d)) {
-      const std::string entry = e->d_name;
-      bool ours = false;
-      for (const std::string& f : files) ours = ours || IsTemporaryOf(entry, f);
-      if (!ours) continue;
-      const int fd = ::openat(dfd, entry.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) continue;
-      struct stat st {
-      }, named{};
-      // A save still writing holds its file locked until it renamed it; the
-      // name must still be the file that was locked.
-      if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-          ::fstatat(dfd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-          named.st_dev == st.st_dev && named.st_ino == st.st_ino &&
-          ::unlinkat(dfd, entry.c_str(), 0) == 0)
-        ++removed;
-      ::close(fd);
-    }
-    ::closedir(d);
-  }
+  for (const auto& [dir, files] : names)
+    removed += SweepFolder(dir, [&files = files](const std::string& entry) {
+      return std::any_of(files.begin(), files.end(),
+                         [&](const std::string& f) { return IsTemporaryOf(entry, f); });
+    });
   return removed;
 }
 

@@ -27,8 +27,10 @@ class SafeFile {
   // rewritten in place: its old contents are kept in the user's state
   // folder ($XDG_STATE_HOME/KM31Win) until the new ones are written, the
   // space is taken first and the old contents are put back when the write
-  // fails. A link is followed to the file it names. Temporary files left by
-  // an interrupted save of the same file go first, and a cut-off save in
+  // fails. A save in place that cannot keep them, or whose file another
+  // program holds for more than a few seconds, is refused and the file left
+  // as it is. A link is followed to the file it names. Temporary files left
+  // by an interrupted save of the same file go first, and a cut-off save in
   // place of it is put back. A file-size limit fails the write (EFBIG); it
   // never ends the program.
   static FileFault Replace(const std::string& path, const void* data, std::size_t size);
@@ -36,12 +38,17 @@ class SafeFile {
   // named by TemporaryPattern that no running save holds); returns how many.
   static int RemoveStaleTemporaries(const std::vector<std::string>& paths);
   // Puts back, whole and as it was before, every file whose save in place
-  // was cut off (by a kill or a crash), and tells the user of each; returns
-  // how many such saves were found.
+  // was cut off (by a kill or a crash), and tells the user of each. A file
+  // written again since stays as it is, its old contents set aside in the
+  // state folder and the user told where; one that cannot be reached (its
+  // drive away) is put back at a later start. Temporary files of the state
+  // folder that no running save holds go. Returns how many cut-off saves
+  // were found.
   static int RecoverInterruptedSaves();
   // Tells the user what went wrong in a save of path: the file and the cause.
   static void ReportFault(const std::string& path, const FileFault& fault);
   // The name pattern of a save's temporary file: ".<name>.KM31Win-save."
-  // and six letters, a name no user chooses.
+  // and six letters, a name no user chooses; a name too long for that is
+  // cut and marked with its hash.
   static std::string TemporaryPattern(const std::string& path);
 };

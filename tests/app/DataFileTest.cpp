@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -303,10 +305,13 @@ TEST(DataFile, SaveToAPlaceThatCannotTakeTheFileNamesTheCause) {
 // contents, open to the ordinary user the test may run a save as.
 class StateHome {
  public:
-  explicit StateHome(const std::string& dir) {
+  // made: false for a state folder that cannot be made (its parent is a file).
+  explicit StateHome(const std::string& dir, bool made = true) {
     if (const char* old = std::getenv("XDG_STATE_HOME")) old_ = old;
-    std::filesystem::create_directory(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::all);
+    if (made) {
+      std::filesystem::create_directory(dir);
+      std::filesystem::permissions(dir, std::filesystem::perms::all);
+    }
     ::setenv("XDG_STATE_HOME", dir.c_str(), 1);
   }
   ~StateHome() {
@@ -407,12 +412,67 @@ pid_t StartChild(bool ordinaryUser, const std::function<bool()>& body) {
   return child;
 }
 
+std::string Ending(int status) {
+  if (WIFSIGNALED(status)) return std::string("killed by ") + ::strsignal(WTERMSIG(status));
+  return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
 // How a child ended: "exit N" or "killed by <signal>".
 std::string HowItEnded(pid_t child) {
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
-  if (WIFSIGNALED(status)) return std::string("killed by ") + ::strsignal(WTERMSIG(status));
-  return "exit " + std::to_string(WEXITSTATUS(status));
+  return Ending(status);
+}
+
+// As HowItEnded, the child killed should it still run after limit: a test
+// of a save that hangs fails instead of hanging.
+std::string HowItEndedWithin(pid_t child, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (child > 0 && ::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      return HowItEnded(child);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return child > 0 ? Ending(status) : "no child";
+}
+
+// A save run by a child that was killed as soon as the save began to write.
+struct KilledSave {
+  bool began = false;  // the first byte of the file was the new one before the kill
+  std::string ended;   // "exit N" when the child ended before the kill
+};
+
+// Runs body (a save of path whose first new byte is firstNew) in a child as
+// an ordinary user and kills it once the file's first byte turns new.
+KilledSave KillOnceWriting(const std::string& path, std::uint8_t firstNew,
+                           const std::function<bool()>& body) {
+  KilledSave run;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0) return run;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+  if (map == MAP_FAILED) return run;
+  const volatile std::uint8_t* first = static_cast<const std::uint8_t*>(map);
+  const pid_t child = StartChild(true, body);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  int status = 0;
+  pid_t ended = 0;
+  while (*first != firstNew && (ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  run.began = *first == firstNew;
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  run.ended = Ending(status);
+  ::munmap(map, size);
+  ::close(fd);
+  return run;
 }
 
 // A file-size limit cuts the write short: whichever way the file is saved,
@@ -491,6 +551,218 @@ TEST(DataFile, ASaveInPlaceCutOffByAKillIsPutBackWhole) {
   }
 }
 
+// Large enough that a save usually still writes when the kill comes.
+constexpr std::size_t kCutOffSize = std::size_t{8} << 20;
+
+// A file of 'A's in a folder the user cannot write, whose save in place to
+// 'B's a kill cut off mid-write. A save that ends before the kill proves
+// nothing: tried again in a fresh folder.
+class CutOffSave {
+ public:
+  CutOffSave() : before_(kCutOffSize, 'A'), next_(kCutOffSize, 'B') {
+    for (int attempt = 0; attempt < 5 && !cut_; ++attempt) {
+      Reopen();
+      dir_.emplace();
+      state_.emplace(dir_->File("state"));
+      path_ = ReadOnlyFolderWith(*dir_, before_);
+      const KilledSave run = KillOnceWriting(
+          path_, 'B', [&] { return !SafeFile::Replace(path_, next_.data(), next_.size()); });
+      cut_ = run.began && ReadBytes(path_) != next_;
+    }
+  }
+  ~CutOffSave() { Reopen(); }
+  CutOffSave(const CutOffSave&) = delete;
+  CutOffSave& operator=(const CutOffSave&) = delete;
+  bool Cut() const { return cut_; }
+  const std::string& Path() const { return path_; }
+  std::string Folder() const { return dir_->File("ro"); }
+  std::string StateFolder() const { return dir_->File("state"); }
+  const std::vector<std::uint8_t>& Before() const { return before_; }
+
+ private:
+  // Lets the folder's owner remove it.
+  void Reopen() {
+    std::error_code ec;
+    if (dir_)
+      std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
+  }
+  std::vector<std::uint8_t> before_, next_;
+  std::optional<TempDir> dir_;
+  std::optional<StateHome> state_;
+  std::string path_;
+  bool cut_ = false;
+};
+
+// With nowhere to keep the old contents (the state folder's parent is a
+// file, which root cannot write into either), a save in place is refused
+// before it writes, naming the place: a kill leaves the file whole.
+TEST(DataFile, ASaveInPlaceWithNowhereToKeepTheOldContentsIsRefused) {
+  const std::vector<std::uint8_t> before(kCutOffSize, 'A'), next(kCutOffSize, 'B');
+  TempDir dir;
+  WriteBytes(dir.File("plain"), {1});
+  const std::string state = dir.File("plain/state");
+  StateHome home(state, false);
+  const std::string path = ReadOnlyFolderWith(dir, before);
+  const KilledSave run = KillOnceWriting(path, 'B', [&] {
+    const FileFault fault = SafeFile::Replace(path, next.data(), next.size());
+    return fault.step == FileFault::Write &&
+           fault.cause.find(state + "/KM31Win") != std::string::npos;
+  });
+  EXPECT_FALSE(run.began);
+  EXPECT_EQ(run.ended, "exit 0");
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(path) == before) << "the file is torn";
+  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+}
+
+// A file written whole since its save in place was cut off stays as it is:
+// the start keeps the contents from before that save where the user finds
+// them, says where, and says it once.
+TEST(DataFile, ACutOffSaveIsNeverPutBackOverAFileWrittenSince) {
+  CutOffSave save;
+  ASSERT_TRUE(save.Cut()) << "each save ended before the kill";
+  const std::vector<std::uint8_t> since(kCutOffSize, 'C');
+  WriteBytes(save.Path(), since);
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(save.Path()) == since) << "the version written since is lost";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string text = boxes.shown[0].text;
+  EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+  const std::size_t at = text.find(save.StateFolder());
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string copy = text.substr(at, text.find("\r\n", at) - at);
+  EXPECT_TRUE(ReadBytes(copy) == save.Before()) << copy;
+
+  boxes.shown.clear();
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(ReadBytes(save.Path()) == since);
+  EXPECT_TRUE(ReadBytes(copy) == save.Before()) << copy;
+}
+
+// What an earlier version kept of a cut-off save tells no torn file from
+// one written since: the file stays as it is, and its old contents are kept
+// where the user finds them, and told.
+TEST(DataFile, AnEarlierVersionsKeptCopyIsKeptAndTold) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string path = dir.File("x.k31");
+  const std::vector<std::uint8_t> now(10000, 'C');
+  WriteBytes(path, now);
+  const std::string head = "KM31Win save in place\n" + path + "\n20000 0123456789abcdef\n";
+  std::vector<std::uint8_t> record(head.begin(), head.end());
+  const std::vector<std::uint8_t> old(10000, 'A');
+  record.insert(record.end(), old.begin(), old.end());
+  std::filesystem::create_directories(dir.File("state/KM31Win"));
+  WriteBytes(dir.File("state/KM31Win/save-0123456789abcdef.old"), record);
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(path) == now) << "the file was changed";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string text = boxes.shown[0].text;
+  EXPECT_NE(text.find(path), std::string::npos) << text;
+  const std::size_t at = text.find(dir.File("state"));
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_TRUE(ReadBytes(text.substr(at, text.find("\r\n", at) - at)) == old) << text;
+}
+
+// A start while the file's folder is away (a drive not yet mounted) keeps
+// the old contents; a start once it is back puts the file back.
+TEST(DataFile, ACutOffSaveIsPutBackOnceItsFolderIsBack) {
+  CutOffSave save;
+  ASSERT_TRUE(save.Cut()) << "each save ended before the kill";
+  const std::string away = save.Folder() + "-away";
+  ASSERT_EQ(::rename(save.Folder().c_str(), away.c_str()), 0);
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_EQ(::rename(away.c_str(), save.Folder().c_str()), 0);
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find(save.Path()), std::string::npos) << boxes.shown[0].text;
+}
+
+// A save in place of a file another program holds locked waits a few
+// seconds at most, then says the file is in use; the file stays as it was.
+TEST(DataFile, ASaveInPlaceOfAFileInUseSaysSoInsteadOfWaiting) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const auto before = DataFileBytes(kImagePages);
+  const std::string path = ReadOnlyFolderWith(dir, before);
+  const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  ImageBytes image;
+  image.fill(0x5A);
+  const pid_t child = StartChild(true, [&] {
+    MessageRecorder boxes;
+    DataModified = 1;
+    return !WriteDataFile(path, image.data(), kTrailer) && DataModified == 1 &&
+           boxes.shown.size() == 1 && boxes.shown[0].text.find(path) != std::string::npos &&
+           boxes.shown[0].text.find("in use by another program") != std::string::npos;
+  });
+  EXPECT_EQ(HowItEndedWithin(child, std::chrono::seconds(30)), "exit 0");
+  ::close(holder);
+  EXPECT_EQ(ReadBytes(path), before);
+  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+}
+
+// Names up to the longest one a file may have are saved, new and over an
+// old file; the temporary file's name is cut to fit.
+TEST(DataFile, EveryNameAFileMayHaveIsSaved) {
+  TempDir dir;
+  MessageRecorder boxes;
+  std::string wide;  // two-byte letters, cut inside one unless the cut minds them
+  while (wide.size() < 250) wide += "\xc3\xa9";
+  const std::string names[] = {std::string(230, 'n') + ".k31", std::string(231, 'n') + ".k31",
+                               std::string(251, 'n') + ".k31", wide + "a.k31"};
+  ImageBytes image;
+  image.fill(0x42);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    const std::string path = dir.File(name);
+    EXPECT_LE(std::filesystem::path(SafeFile::TemporaryPattern(path)).filename().string().size(),
+              std::size_t{NAME_MAX});
+    for (int save = 0; save < 2; ++save) {
+      EXPECT_TRUE(WriteDataFile(path, image.data(), kTrailer));
+      EXPECT_EQ(ReadBytes(path).size(), kImageSize + 24u);
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    boxes.shown.clear();
+    std::filesystem::remove(path);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  }
+}
+
+// What a kill left of a kept copy being written goes at the next start;
+// nothing else in the state folder does, nor a copy being written still.
+TEST(DataFile, TheStartRemovesWhatACutOffKeepingLeft) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string folder = dir.File("state/KM31Win");
+  std::filesystem::create_directories(folder + "/kept-0123456789abcdef");
+  const std::string leftovers[] = {folder + "/.save-0123456789abcdef.old.KM31Win-save.AbCdEf",
+                                   folder + "/kept-0123456789abcdef/.x.k31.KM31Win-save.Zz9Yy8"};
+  const std::string held = folder + "/.save-fedcba9876543210.old.KM31Win-save.Held01";
+  const std::string kept[] = {folder + "/.save-0123456789abcdef.old.backup", folder + "/notes.txt",
+                              folder + "/kept-0123456789abcdef/x.k31", held};
+  for (const auto& name : leftovers) WriteBytes(name, {1, 2, 3});
+  for (const auto& name : kept) WriteBytes(name, {1, 2, 3});
+  const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  ::close(holder);
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 // A group-shared file saved by another member of the group stays the
 // owner's and the group's, with its mode.
 TEST(DataFile, ASaveKeepsOwnerGroupAndMode) {
@@ -543,6 +815,22 @@ TEST(DataFile, ASaveRemovesWhatInterruptedSavesOfItLeft) {
   ImageBytes image{};
   ASSERT_TRUE(WriteDataFile(path, image.data(), kTrailer));
   for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+// The sweep takes what interrupted saves of a long-named file left under
+// cut names, and no file of a name alike up to the cut.
+TEST(DataFile, TheSweepKnowsTheCutTemporaryNamesOfLongNames) {
+  TempDir dir;
+  const std::string stem(251, 'n');
+  const std::string path = dir.File(stem + ".k31");
+  const std::string leftover = Leftover(path, "AbCdEf");
+  const std::string kept[] = {Leftover(dir.File(stem + ".k3x"), "AbCdEf"),
+                              dir.File("." + stem.substr(0, 200) + ".KM31Win-save.AbCdEf")};
+  WriteBytes(leftover, {1});
+  for (const auto& name : kept) WriteBytes(name, {1});
+  EXPECT_EQ(SafeFile::RemoveStaleTemporaries({path}), 1);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 

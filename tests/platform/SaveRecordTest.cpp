@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/SaveRecord.h"
+
+namespace {
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Of(std::initializer_list<std::pair<std::size_t, char>> runs) {
+  Bytes bytes;
+  for (const auto& [n, c] : runs) bytes.insert(bytes.end(), n, static_cast<std::uint8_t>(c));
+  return bytes;
+}
+
+Bytes TextOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+}  // namespace
+
+// Any name a file may have, a line break too, reads back as written; text
+// that is no whole record is refused.
+TEST(SaveRecord, ReadsBackWhatItWroteAndRefusesWhatIsNoRecord) {
+  const Bytes old = Of({{5000, 'A'}}), next = Of({{9000, 'B'}});
+  for (const std::string target : {"/a/x.k31", "/a/line\nbreak.k31", "/a/ two  spaces "}) {
+    const SaveRecord record(target, old, next.data(), next.size());
+    SaveRecord back;
+    ASSERT_TRUE(back.Parse(record.Text())) << target;
+    EXPECT_EQ(back.Target(), target);
+    EXPECT_EQ(back.Old(), old);
+    EXPECT_TRUE(back.HasPages());
+    EXPECT_TRUE(back.IsWhole(next));
+    EXPECT_TRUE(back.IsWhole(old));
+    EXPECT_FALSE(back.IsWhole(Of({{9000, 'C'}})));
+  }
+  const Bytes whole = SaveRecord("/a/x.k31", old, next.data(), next.size()).Text();
+  const std::string head(whole.begin(), whole.end() - static_cast<std::ptrdiff_t>(old.size()));
+  const std::string noRecords[] = {
+      "",
+      "a data file\n",
+      head.substr(0, head.size() - 2),                  // a page hash cut short
+      "KM31Win save in place 2\n99 /a/x.k31\n",         // a name longer than the text
+      "KM31Win save in place 2\n8 /a/x.k31\n1 00\n\n",  // a hash of two digits
+      "KM31Win save in place\n/a/x.k31\n-1 0123456789abcdef\n",
+  };
+  for (const std::string& text : noRecords) {
+    SaveRecord record;
+    EXPECT_FALSE(record.Parse(TextOf(text))) << text;
+  }
+  SaveRecord first;  // as the version before wrote it
+  ASSERT_TRUE(first.Parse(TextOf("KM31Win save in place\n/a/x.k31\n3 0123456789abcdef\nold")));
+  EXPECT_EQ(first.Target(), "/a/x.k31");
+  EXPECT_EQ(first.Old(), TextOf("old"));
+  EXPECT_FALSE(first.HasPages());
+  EXPECT_FALSE(first.IsLeftBySave(TextOf("new")));
+}
+
+// A kill or a crash leaves each page of the file as it was (or as the space
+// taken for the save left it) or as the save wrote it; anything else was
+// written since.
+TEST(SaveRecord, TellsAFileTheSaveLeftFromOneWrittenSince) {
+  const Bytes old = Of({{10000, 'A'}}), longer = Of({{15000, 'B'}}), shorter = Of({{5000, 'B'}});
+  const struct {
+    const char* name;
+    const Bytes& next;
+    Bytes now;
+    bool left;
+  } cases[] = {
+      {"as it was", longer, old, true},
+      {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
+      {"two pages written", longer, Of({{8192, 'B'}, {1808, 'A'}, {5000, 0}}), true},
+      {"a later page first", longer, Of({{4096, 'A'}, {4096, 'B'}, {1808, 'A'}, {5000, 0}}), true},
+      {"growing unspaced", longer, Of({{12288, 'B'}}), true},
+      {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
+      {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), false},
+      {"another version", longer, Of({{15000, 'C'}}), false},
+      {"another length", longer, Of({{12000, 'B'}}), false},
+      {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
+      {"shorter than before", longer, Of({{9000, 'A'}}), false},
+  };
+  for (const auto& c : cases) {
+    const SaveRecord record("/a/x.k31", old, c.next.data(), c.next.size());
+    EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
+  }
+}
