@@ -184,8 +184,12 @@ void Window::SetDefaultFocus() {
 void Window::OnCreateControls() {}
 
 int Window::DoModal() {
-  if (!Create()) return -1;
+  // Modal before it is built: the host shows it once, already modal.
   modal_ = true;
+  if (!Create()) {
+    modal_ = false;
+    return -1;
+  }
   ShowWindow(true);
   Host* h = TheHost();
   int result = IDCANCEL;

@@ -195,7 +195,8 @@ void QtHost::BuildDialog(Window& w, Rendered& r) {
   r.view->Build();
   dialog->setWindowTitle(Caption(w));
   SyncStatusBar(w);
-  if (w.IsWindowVisible()) dialog->show();
+  // A modal window shows in its loop, once, already modal.
+  if (w.IsWindowVisible() && !w.IsModal()) dialog->show();
 }
 
 void QtHost::BuildSheet(Window& w, Rendered& r) {
@@ -239,7 +240,8 @@ void QtHost::BuildSheet(Window& w, Rendered& r) {
   }
   SyncSheet(w);
   SyncStatusBar(w);
-  if (w.IsWindowVisible()) dialog->show();
+  // A modal window shows in its loop, once, already modal.
+  if (w.IsWindowVisible() && !w.IsModal()) dialog->show();
 }
 
 void QtHost::BuildPage(Window& w, Rendered& r) {
@@ -345,6 +347,7 @@ void QtHost::WindowChanged(Window& w, int ctrlId, Change what) {
       if (w.Kind() == WindowKind::Page) {
         if (Window* sheet = w.GetParent()) SyncSheet(*sheet);
       } else if (w.Kind() != WindowKind::Frame && r->top) {
+        if (w.IsWindowVisible() && w.IsModal() && !r->top->isVisible()) PlaceModal(*r->top);
         r->top->setVisible(w.IsWindowVisible());
         if (w.IsWindowVisible()) SyncFocus(w);
       }
@@ -431,27 +434,34 @@ void QtHost::SyncFormFocus() {
 
 // --- Modal loops ------------------------------------------------------------------
 
+// Modality is taken only as a window shows, and a window hidden and shown
+// again may never be mapped by a busy window manager: a modal window is
+// placed and made modal before its one show.
+void QtHost::PlaceModal(QWidget& top) {
+  top.setWindowModality(Qt::ApplicationModal);
+  QWidget* parent = top.parentWidget();
+  if (!parent) return;
+  top.adjustSize();
+  // Centred over its owner, and wholly on that screen where it fits: the
+  // title bar is never above the screen's top edge.
+  QPoint at = parent->window()->geometry().center() - QPoint(top.width() / 2, top.height() / 2);
+  if (QScreen* screen = parent->window()->screen()) {
+    const QRect room = screen->availableGeometry();
+    const QSize frame = top.frameGeometry().size().expandedTo(top.size());
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+  }
+  top.move(at);
+}
+
 int QtHost::RunModal(Window& w) {
   Rendered* r = Find(w);
   if (!r || !r->top) return w.Result();
   QPointer<QWidget> top = r->top;
-  // Qt takes the modality of a window only as it shows: one shown already
-  // would leave the main window open to the mouse and the keys.
+  // Only a window first shown modeless and then run modally gets here
+  // visible but not modal; it must go out of sight to take the modality.
   if (top->isVisible() && top->windowModality() != Qt::ApplicationModal) top->hide();
-  top->setWindowModality(Qt::ApplicationModal);
-  if (QWidget* parent = top->parentWidget()) {
-    top->adjustSize();
-    // Centred over its owner, and wholly on that screen where it fits: the
-    // title bar is never above the screen's top edge.
-    QPoint at = parent->window()->geometry().center() - QPoint(top->width() / 2, top->height() / 2);
-    if (QScreen* screen = parent->window()->screen()) {
-      const QRect room = screen->availableGeometry();
-      const QSize frame = top->frameGeometry().size().expandedTo(top->size());
-      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
-      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    }
-    top->move(at);
-  }
+  if (!top->isVisible()) PlaceModal(*top);
   top->show();
   top->raise();
   top->activateWindow();

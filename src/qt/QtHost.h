@@ -93,6 +93,7 @@ class QtHost : public QObject, public Host {
   void SyncSheet(Window& sheet);
   void SyncFocus(Window& w);
   void SyncFormFocus();
+  static void PlaceModal(QWidget& top);
   void GiveKeysBack(QWidget* owner);
   void ActivateKeysOwner();
   void SyncStatusBar(Window& w);

@@ -283,3 +283,49 @@ TEST_F(Renderer, MisuseGoesToTheLog) {
   EXPECT_TRUE(logged[0].contains(QStringLiteral("control 4711"))) << logged[0].toStdString();
   w.DestroyWindow();
 }
+
+namespace {
+// What the window system was told of a window's top widget: each show with
+// the modality it had then, and each hide.
+class ShowRecorder : public QObject {
+ public:
+  explicit ShowRecorder(Window& w) : w_(w) { qApp->installEventFilter(this); }
+  ~ShowRecorder() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow() || widget != TheHostTop()) return false;
+    if (event->type() == QEvent::Show)
+      seen.push_back(widget->windowModality() == Qt::ApplicationModal ? "show modal"
+                                                                      : "show modeless");
+    if (event->type() == QEvent::Hide && !w_.IsEnded()) seen.push_back("hide");
+    return false;
+  }
+
+ private:
+  QWidget* TheHostTop() const {
+    auto* host = static_cast<QtHost*>(TheHost());
+    return host ? host->TopWidget(w_) : nullptr;
+  }
+  Window& w_;
+};
+}  // namespace
+
+// Under a real window manager a hide and a show can cross: a modal window
+// that is hidden and shown again to become modal may never be mapped, and
+// the program then waits on a window nobody sees.
+TEST_F(Renderer, AModalWindowIsShownOnceAndModalFromItsFirstShow) {
+  PropertyPage page(IDD_PASSWORD);
+  PropertySheet sheet("Sheet");
+  sheet.AddPage(&page);
+  Window dialog(IDD_PASSWORD);
+  for (Window* w : {static_cast<Window*>(&sheet), &dialog}) {
+    SCOPED_TRACE(w == &sheet ? "sheet" : "dialog");
+    ShowRecorder recorder(*w);
+    QTimer::singleShot(0, [w] { w->EndDialog(IDOK); });
+    EXPECT_EQ(w->DoModal(), IDOK);
+    EXPECT_EQ(recorder.seen, std::vector<std::string>{"show modal"});
+  }
+}
