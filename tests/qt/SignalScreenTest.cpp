@@ -127,3 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Grids, SignalScreen,
                                            Screen{"TwoToneDecode", ID_TWO_TONE_DECODE},
                                            Screen{"TwoToneSystem", ID_TWO_TONE_SYSTEM}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// The 2-Tone System dialog opens with the grid's prompt for its current
+// cell, as a signalling page does, not the main window's key hints.
+TEST_F(SignalScreen, TwoToneSystemOpensWithItsGridsPrompt) {
+  QStringList panes;
+  Open(ID_TWO_TONE_SYSTEM, [&panes](QWidget* w) {
+    auto* bar = w->findChild<PaneBar*>();
+    ASSERT_NE(bar, nullptr);
+    panes << bar->PaneText(0) << bar->PaneText(1);
+  });
+  EXPECT_EQ(Text(panes.join(QStringLiteral(" | "))),
+            "Select Monitor SW(Not Used/Close/Open/Both) | <SELECT>");
+}
