@@ -422,10 +422,9 @@ bool SignalGrid::OnGridKey(Msg& msg) {
 }
 
 bool SignalGrid::OnCommand(int id, unsigned code) {
-  // A page that becomes active shows the prompt of what has its keys; a
-  // dialog keeps its idle prompt until the grid gets a message.
-  if (id == layout_.gridId && code == NM_SETFOCUS && screen_.Kind() == WindowKind::Page)
-    ShowColumnPrompt();
+  // The grid taking the keys shows its prompt: a page coming to the front,
+  // a dialog as it opens, before any message reaches the grid.
+  if (id == layout_.gridId && code == NM_SETFOCUS) ShowColumnPrompt();
   if (id != layout_.editId) return false;
   if (code == EN_KILLFOCUS) CommitCellEditor();
   return true;

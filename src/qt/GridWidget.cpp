@@ -11,6 +11,7 @@
 #include "channel/ChooseLineColor.h"
 #include "platform/CMSFlexGrid.h"
 #include "platform/Messages.h"
+#include "qt/GridScrollBar.h"
 #include "qt/QtKeys.h"
 #include "qt/ResourceImage.h"
 
@@ -51,6 +52,7 @@ GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {
   (void)chooserInstalled;
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(true);
+  setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto scrolled = [this] {

@@ -52,7 +52,12 @@ bool QtPrintJob::Setup(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    // OK takes the choice as it is: the dialog's check of the output file,
+    // with its question to overwrite it, belongs to printing.
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  }
   return dialog.exec() == QDialog::Accepted;
 }

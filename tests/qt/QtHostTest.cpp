@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "ModalScript.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
 #include "platform/MessageBox.h"
@@ -201,6 +203,43 @@ TEST_F(QtHostTest, PrintSetupListsWhatThePrintDialogOffersAndSetsIt) {
   EXPECT_TRUE(listed.contains(pdf)) << listed.join('|').toStdString();
   EXPECT_EQ(button.toStdString(), "OK");
   EXPECT_EQ(host.DefaultPrinterName(), pdf.toStdString());
+}
+
+// Print Setup prints nothing: after a print to a PDF file it takes OK
+// without asking to overwrite that file, and the file stays the printer's.
+TEST_F(QtHostTest, PrintSetupNeverAsksToOverwriteThePdfFile) {
+  struct OnePage : PrintJob {
+    void OnPrint(PrintDC& dc, PrintInfo&) override { dc.TextOut(100, 100, "page"); }
+  } job;
+  const QString pdf = QString::fromStdString(dir.File("printed.pdf"));
+  {
+    ModalScript print({[&](QWidget* w) {
+      auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* printers = w->findChild<QComboBox*>(QStringLiteral("printers"));
+      if (!file || !printers) return static_cast<QDialog*>(w)->reject();
+      file->setText(pdf);
+      printers->setFocus();
+      QTest::keyClick(printers, Qt::Key_End);
+      ModalScript::Press(w, Qt::Key_Return);
+    }});
+    ASSERT_TRUE(host.Print(job, PrintMode::Print));
+    ASSERT_TRUE(print.Done());
+  }
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+
+  QStringList asked;
+  ModalScript setup({[](QWidget* w) {
+                       ModalScript::Press(w, Qt::Key_Return);
+                       if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                     },
+                     [&asked](QWidget* box) {
+                       asked << static_cast<QMessageBox*>(box)->text();
+                       ModalScript::Press(box, Qt::Key_Escape);
+                     }});
+  EXPECT_TRUE(host.PrintSetup());
+  EXPECT_EQ(asked.join('|').toStdString(), "");
+  EXPECT_EQ(host.DefaultPrinterName(),
+            QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString());
 }
 
 TEST_F(QtHostTest, WithoutThePrintModulePrintingSaysSoAndThePrinterHasNoName) {
