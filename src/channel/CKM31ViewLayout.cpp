@@ -53,8 +53,10 @@ void CKM31View::LayoutControls(int cx, int cy) {
   left.x = cx - kLineMargin - left.cx;
   Place(kChannelsLeftId, left);
 
-  // Label and value of each summary line; the value keeps its distance
-  // from the label and runs to the end of its column.
+  // Label and value of each summary line. A column's values start a gap
+  // after its longer label (the face is fixed-pitch: four dialog units a
+  // letter) and run to the end of the column; a value of the top line may
+  // take a second line, down to the line below.
   struct SummaryLine {
     int column, label, value;
   };
@@ -63,20 +65,32 @@ void CKM31View::LayoutControls(int cx, int cy) {
       {1, IDC_VIEW_PRODUCT_LABEL, kProductNameId}, {1, IDC_VIEW_FIRMWARE_LABEL, kFirmwareId},
       {2, IDC_VIEW_PORT_LABEL, kPortId},           {2, IDC_VIEW_PRINTER_LABEL, kPrinterId},
   };
+  constexpr int kGapUnits = 2;
+  int letters[3] = {};
+  for (const SummaryLine& line : kLines)
+    letters[line.column] =
+        std::max(letters[line.column], static_cast<int>(GetDlgItemText(line.label).size()));
+  const int gap = MapDialogUnits(*this, {0, 0, kGapUnits, 0}).cx;
   const int width = (cx - 2 * kMargin) / 3;
-  for (const SummaryLine& line : kLines) {
+  for (std::size_t i = 0; i < std::size(kLines); ++i) {
+    const SummaryLine& line = kLines[i];
     const int columnLeft = kMargin + line.column * width;
     PixelRect label = TemplateRect(line.label);
     PixelRect value = TemplateRect(line.value);
-    value.x = columnLeft + value.x - label.x;
+    label.cx = MapDialogUnits(*this, {0, 0, 4 * letters[line.column], 0}).cx;
+    value.x = columnLeft + label.cx + gap;
     value.cx = columnLeft + width - value.x;
+    if (i + 1 < std::size(kLines) && kLines[i + 1].column == line.column)
+      value.cy = TemplateRect(kLines[i + 1].value).y - value.y - 1;
     label.x = columnLeft;
     Place(line.label, label);
     Place(line.value, value);
-    // The product-type list stands over its (hidden) value line.
+    // The product-type list stands over its (hidden) value line, a gap
+    // short of the next column.
     if (line.value == kProductNameId) {
       PixelRect list = TemplateRect(kProductListId);
       list.x = value.x;
+      list.cx = value.cx - gap;
       Place(kProductListId, list);
     }
   }

@@ -26,6 +26,7 @@
 #include "platform/StringTable.h"
 #include "platform/Window.h"
 #include "qt/LockKeys.h"
+#include "qt/PromptPane.h"
 #include "qt/QtText.h"
 
 namespace {
@@ -139,7 +140,7 @@ MainWindow::MainWindow(QWidget* parent, const std::function<void()>& beforeFirst
 
   if (beforeFirstText) beforeFirstText();
   QStatusBar* bar = statusBar();
-  message_ = new QLabel(bar);
+  message_ = new PromptPane(bar);
   bar->addWidget(message_, 1);
   caps_ = AddPane(bar, QStringLiteral("CAP"));
   num_ = AddPane(bar, QStringLiteral("NUM"));
@@ -443,8 +444,8 @@ void MainWindow::ShowIdleMessage() {
   SetMessage(LoadString(IDS_IDLE_PROMPT, idle) ? QString::fromLatin1(idle.c_str()) : QString());
 }
 
-void MainWindow::SetMessage(const QString& text) { message_->setText(text); }
-QString MainWindow::Message() const { return message_->text(); }
+void MainWindow::SetMessage(const QString& text) { message_->SetPrompt(text); }
+QString MainWindow::Message() const { return message_->Prompt(); }
 QString MainWindow::ClockPaneText() const { return clock_->text(); }
 
 void MainWindow::PlaceOnScreen(int outerWidth, int outerHeight) {

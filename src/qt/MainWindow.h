@@ -6,6 +6,7 @@
 
 class QAction;
 class QLabel;
+class PromptPane;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -86,7 +87,7 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> itemActions_;  // by menu resource entry
   QList<QAction*> toolActions_;
   QList<QAction*> hiddenActions_;
-  QLabel* message_ = nullptr;
+  PromptPane* message_ = nullptr;
   QLabel* caps_ = nullptr;
   QLabel* num_ = nullptr;
   QLabel* scroll_ = nullptr;

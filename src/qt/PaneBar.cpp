@@ -1,44 +1,8 @@
 #include "qt/PaneBar.h"
 
 #include <QEvent>
-#include <QLabel>
 
-#include "qt/TextFit.h"
-
-namespace {
-// The prompt pane: a prompt longer than the pane shows whole at a smaller
-// size, or elided with the whole prompt as its tool tip.
-class PromptPane : public QLabel {
- public:
-  explicit PromptPane(QWidget* parent) : QLabel(parent) {}
-  void SetPrompt(const QString& prompt) {
-    prompt_ = prompt;
-    Refit();
-  }
-  const QString& Prompt() const { return prompt_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    Refit();
-  }
-
- private:
-  void Refit() {
-    const QFont base = parentWidget() ? parentWidget()->font() : font();
-    const TextFit fit =
-        TextFit::Of(base, prompt_, contentsRect().size(), int(alignment()) | Qt::TextSingleLine);
-    if (fit.Font() == base) {
-      if (testAttribute(Qt::WA_SetFont)) setFont(QFont());
-    } else if (font() != fit.Font()) {
-      setFont(fit.Font());
-    }
-    setToolTip(fit.Elided() ? prompt_ : QString());
-    setText(fit.Text());
-  }
-  QString prompt_;
-};
-}  // namespace
+#include "qt/PromptPane.h"
 
 PaneBar::PaneBar(const std::vector<std::string>& indicators, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
@@ -48,9 +12,9 @@ PaneBar::PaneBar(const std::vector<std::string>& indicators, QWidget* parent) : 
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
     sizing_.push_back(QString::fromLatin1(indicators[i].c_str()));
-    // Texts longer than their pane are cut: the window never widens for them.
+    // Indicator texts longer than their pane are cut: the window never
+    // widens for them.
     if (i == 0) {
-      label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       addWidget(label, 1);
     } else {
       addPermanentWidget(label);

@@ -6,8 +6,8 @@
 class QLabel;
 
 // The status bar of a dialog or sheet: the first pane stretches and shows
-// a longer prompt smaller or elided, the others keep the width of the
-// indicator text they were made with; longer texts are cut.
+// the prompt on up to two lines (PromptPane), the others keep the width of
+// the indicator text they were made with; longer texts are cut.
 class PaneBar : public QStatusBar {
   Q_OBJECT
  public:

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "AlignQtEnv.h"
 #include "FakeServicePort.h"
+#include "Inc/GridPromptScreen.h"
+#include "Inc/SignalGrid.h"
+#include "MenuTemplate.h"
 #include "QtTestApp.h"
+#include "ResStrings.h"
 #include "TempDir.h"
 #include "align/AlignmentSheet.h"
 #include "align/CAlignBatt1.h"
@@ -34,17 +42,27 @@
 #include "app/AllScreens.h"
 #include "app/CKM31Doc.h"
 #include "app/DocumentHost.h"
+#include "channel/CKM31View.h"
+#include "dialogs/000_framework.h"
 #include "model/DataFolders.h"
+#include "model/DisplayTexts.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/SubBandUnit.h"
 #include "platform/PropertySheet.h"
 #include "platform/StringTable.h"
+#include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
+#include "serial/ComPortList.h"
 
 namespace {
+class FrameWindow : public Window {
+ public:
+  WindowKind Kind() const override { return WindowKind::Frame; }
+};
+
 // What a control's text needs against the room its control draws it in.
 struct TextRoom {
   QString text;
@@ -94,7 +112,24 @@ bool RoomOf(QWidget* w, TextRoom& out) {
     out.need = fm.size(Qt::TextShowMnemonic, out.text);
     return true;
   }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    if (combo->isEditable() || combo->currentText().isEmpty()) return false;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    out.text = combo->currentText();
+    out.room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                              QStyle::SC_ComboBoxEditField, combo);
+    out.need = fm.size(0, out.text);
+    return true;
+  }
   return false;
+}
+
+// A text shown only in part: cut with an ellipsis, or wider or taller
+// than its room.
+bool Cut(const TextRoom& t) {
+  return t.text.contains(QChar(0x2026)) || t.need.width() > t.room.width() ||
+         t.need.height() > t.room.height();
 }
 
 // The controls of a rendered window whose text is wider or taller than
@@ -109,6 +144,7 @@ std::string TextsThatDoNotFit(QtHost& host, Window& window) {
     if (w->isHidden() || !RoomOf(w, t)) continue;
     const std::string what = "\n  template " + std::to_string(window.TemplateId()) + ": \"" +
                              t.text.toStdString() + "\" (" + w->metaObject()->className() + ")";
+    if (t.text.contains(QChar(0x2026))) out << what << " is cut";
     if (t.need.width() > t.room.width() || t.need.height() > t.room.height())
       out << what << " needs " << t.need.width() << "x" << t.need.height() << " in "
           << t.room.width() << "x" << t.room.height();
@@ -131,10 +167,31 @@ std::string TextsThatDoNotFit(QtHost& host, Window& window) {
   return out.str();
 }
 
+// The smallest size a text may shrink to, of its own, and still read well.
+constexpr qreal kReadable = 0.85;
+
+// The controls of a window that show their text smaller than that.
+std::string TextsShownSmall(QtHost& host, Window& window) {
+  std::string out;
+  QWidget* container = host.ViewOf(window)->Container();
+  const qreal size = container->font().pointSizeF();
+  for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    TextRoom t;
+    if (!w->isHidden() && RoomOf(w, t) && w->font().pointSizeF() < kReadable * size - 0.01)
+      out += "\n  \"" + t.text.toStdString() + "\" is shown at " +
+             std::to_string(w->font().pointSizeF()) + " points";
+  }
+  return out;
+}
+
 using Maker = std::function<std::unique_ptr<Window>(ScreenRun&)>;
+// Shows each value the window's fields can hold, calling check after each.
+using Values = std::function<void(Window&, const std::function<void()>& check)>;
 struct FitCase {
   std::string name;
   Maker make;
+  Values values = {};
+  bool mainWindow = false;  // the main window's form, its frame the parent
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
@@ -142,6 +199,96 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 template <class T, class... Args>
 Maker Make(Args... args) {
   return [=](ScreenRun&) { return std::make_unique<T>(args...); };
+}
+
+// Every text the channel view's header can show: each band, product type,
+// cable and the print-to-file printer, the longest type code and firmware.
+void HeaderValues(Window& view, const std::function<void()>& check) {
+  std::vector<std::pair<int, std::string>> values{
+      {CKM31View::kTypeCodeId, "K20N010000"},   {CKM31View::kFirmwareId, "655.35"},
+      {CKM31View::kBandId, "VHF 1.25kHz"},      {CKM31View::kBandId, "VHF Lo 1.25kHz"},
+      {CKM31View::kPortId, "/dev/ttyS0"},       {CKM31View::kPrinterId, "Print to File (PDF)"},
+      {CKM31View::kPrinterId, "LaserJet-P1102"}};
+  for (const char* band : VocabSpan(VocabBandNames)) values.push_back({CKM31View::kBandId, band});
+  for (int cable = 0; cable <= 4; ++cable)
+    values.push_back({CKM31View::kPortId, PortDisplayText("/dev/ttyUSB0", cable)});
+  for (const auto& [id, text] : values) {
+    view.SetDlgItemText(id, text);
+    check();
+  }
+  const int products = view.Item(CKM31View::kProductListId).GetCount();
+  for (int i = 0; i < products; ++i) {
+    view.Item(CKM31View::kProductListId).SetCurSel(i);
+    check();
+  }
+}
+
+// A prompt's first line, its number or name filled in.
+std::string PromptLine(unsigned id) {
+  std::string prompt = LoadStr(id);
+  prompt = prompt.substr(0, prompt.find('\n'));
+  for (auto at = prompt.find('%'); at != std::string::npos; at = prompt.find('%', at))
+    prompt.replace(at, 2, "GROUP-16");
+  return prompt;
+}
+
+// Every prompt a window can show: those of its fields and of its grid's
+// columns or current cell.
+std::vector<std::string> StatusPrompts(Window& w) {
+  std::vector<unsigned> ids;
+  for (const ControlState& c : w.Controls())
+    if (c.id > 0) ids.push_back(static_cast<unsigned>(c.id));
+  if (auto* g = dynamic_cast<SignalGridScreen*>(&w))
+    for (long col = 0; col < g->Cells().Grid().GetCols(); ++col)
+      ids.push_back(g->Cells().PromptOf(col));
+  if (auto* g = dynamic_cast<GridPromptScreen*>(&w)) ids.push_back(g->CurrentPrompt());
+  std::vector<std::string> prompts;
+  for (unsigned id : ids)
+    if (std::string prompt = PromptLine(id); !prompt.empty()) prompts.push_back(prompt);
+  return prompts;
+}
+
+// What the main window's message pane can show: every command's prompt,
+// also with each reason why it is not offered.
+std::vector<std::string> MessagePrompts() {
+  std::vector<std::string> reasons{"%1"}, prompts{LoadStr(IDS_IDLE_PROMPT)};
+  int count = 0;
+  const ResStringEntry* all = AllResStrings(count);
+  for (int i = 0; i < count; ++i)
+    if (std::string(all[i].text).starts_with("%1 (")) reasons.push_back(all[i].text);
+  const MenuTemplate* menu = FindMenuTemplate(kMainFrameMenu);
+  for (int i = 0; menu && i < menu->entryCount; ++i) {
+    const MenuEntry& e = menu->entries[i];
+    if (e.kind != MenuEntryKind::Item || e.id == 0) continue;
+    std::string prompt = LoadStr(static_cast<unsigned>(e.id));
+    prompt = prompt.empty() && e.text ? std::string(e.text) : prompt.substr(0, prompt.find('\n'));
+    for (const std::string& reason : reasons) prompts.push_back(FormatInserts(reason, prompt));
+  }
+  return prompts;
+}
+
+// A prompt pane shows its whole prompt, at the bar's own size or little
+// smaller.
+std::string PromptMisfit(QLabel* pane, const QString& prompt) {
+  TextRoom t;
+  if (!RoomOf(pane, t)) return "\n  prompt \"" + prompt.toStdString() + "\" is not shown";
+  if (t.text != prompt || Cut(t))
+    return "\n  prompt \"" + prompt.toStdString() + "\" is cut (needs " +
+           std::to_string(t.need.width()) + "x" + std::to_string(t.need.height()) + " in " +
+           std::to_string(t.room.width()) + "x" + std::to_string(t.room.height()) + ")";
+  // Smaller only a little, in a pane too narrow for two lines.
+  if (pane->font().pointSizeF() < kReadable * pane->parentWidget()->font().pointSizeF() - 0.01)
+    return "\n  prompt \"" + prompt.toStdString() + "\" is shown at " +
+           std::to_string(pane->font().pointSizeF()) + " points";
+  return {};
+}
+
+// The widest label of a status bar: its prompt or message pane.
+QLabel* PromptPaneOf(QStatusBar* bar) {
+  QLabel* pane = nullptr;
+  for (QLabel* label : bar->findChildren<QLabel*>())
+    if (!pane || label->width() > pane->width()) pane = label;
+  return pane;
 }
 
 // Every registered settings screen and sheet, the alignment sheet, the
@@ -164,6 +311,11 @@ std::vector<FitCase> AllCases() {
   cases.push_back({"AlignSlider", Make<CAlignSlider>()});
   cases.push_back({"AlignFineSlider", Make<CAlignFineSlider>()});
   cases.push_back({"ChFineAlignment", Make<CAlignChFine>()});
+  cases.push_back({"MainWindow",
+                   [](ScreenRun& run) -> std::unique_ptr<Window> {
+                     return std::make_unique<CKM31View>(run.frame);
+                   },
+                   HeaderValues, true});
   return cases;
 }
 
@@ -178,8 +330,23 @@ class TextFit : public ::testing::TestWithParam<FitCase>, protected AlignQtEnv {
 TEST_P(TextFit, EveryControlTextFitsItsControl) {
   ScreenRun run;
   run.document = &doc;
+  // The main window at its smallest size, its frame the form's parent.
+  std::optional<MainWindow> main;
+  FrameWindow mainFrame;
+  if (GetParam().mainWindow) {
+    main.emplace();
+    host.SetMainWindow(&*main);
+    main->resize(MainWindow::kMinWidth, MainWindow::kMinHeight);
+    ASSERT_TRUE(mainFrame.Create());
+    run.frame = &mainFrame;
+  }
   std::unique_ptr<Window> screen = GetParam().make(run);
   ASSERT_TRUE(screen->Create());
+  if (main) {
+    // The frame shows its form once the window is up.
+    screen->ShowWindow(true);
+    main->show();
+  }
   if (auto* fine = dynamic_cast<CAlignChFine*>(screen.get())) {
     QElapsedTimer t;
     t.start();
@@ -197,23 +364,38 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
   QCoreApplication::processEvents();
   std::string misfits;
   for (Window* w : windows) misfits += TextsThatDoNotFit(host, *w);
-  // Every prompt of the screen's fields, in its status bar as wide as the window.
+  if (GetParam().values) {
+    GetParam().values(*screen, [&] {
+      QCoreApplication::processEvents();
+      misfits += TextsThatDoNotFit(host, *screen);
+      misfits += TextsShownSmall(host, *screen);
+    });
+  }
+  // Every prompt of the screen's fields and grids, in its status bar as
+  // wide as the window.
   WindowView* top = host.ViewOf(*screen);
   if (top && top->StatusBar()) {
     host.TopWidget(*screen)->show();
-    QLabel* pane = top->StatusBar()->findChild<QLabel*>();
+    QLabel* pane = PromptPaneOf(top->StatusBar());
     ASSERT_NE(pane, nullptr);
+    std::vector<std::string> prompts;
     for (Window* w : windows) {
-      for (const ControlState& c : w->Controls()) {
-        std::string prompt = LoadStr(static_cast<unsigned>(c.id));
-        if (c.id <= 0 || prompt.empty() || prompt.find('%') != std::string::npos) continue;
-        screen->SetStatusText(0, prompt.substr(0, prompt.find('\n')));
-        QCoreApplication::processEvents();
-        TextRoom t;
-        if (RoomOf(pane, t) &&
-            (t.need.width() > t.room.width() || t.need.height() > t.room.height()))
-          misfits += "\n  prompt \"" + t.text.toStdString() + "\" is cut";
-      }
+      const std::vector<std::string> own = StatusPrompts(*w);
+      prompts.insert(prompts.end(), own.begin(), own.end());
+    }
+    for (const std::string& prompt : prompts) {
+      screen->SetStatusText(0, prompt);
+      QCoreApplication::processEvents();
+      misfits += PromptMisfit(pane, QString::fromLatin1(prompt.c_str()));
+    }
+  }
+  if (main) {
+    QLabel* pane = PromptPaneOf(main->statusBar());
+    ASSERT_NE(pane, nullptr);
+    for (const std::string& prompt : MessagePrompts()) {
+      main->SetMessage(QString::fromLatin1(prompt.c_str()));
+      QCoreApplication::processEvents();
+      misfits += PromptMisfit(pane, QString::fromLatin1(prompt.c_str()));
     }
   }
   EXPECT_EQ(misfits, "");
