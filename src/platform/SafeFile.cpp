@@ -129,10 +129,13 @@ std::uint64_t HashOf(const std::string& text) {
 std::string TemporaryHead(const std::string& name) {
   const std::string head = "." + name + kTemporaryMark;
   if (head.size() + kTemporaryLetters <= NAME_MAX) return head;
-  const std::string hash = "~" + SaveRecord::Hex(HashOf(name));
+  std::string hash(1, '~');
+  hash += SaveRecord::Hex(HashOf(name));
   std::size_t keep = NAME_MAX - kTemporaryLetters - (sizeof kTemporaryMark - 1) - hash.size() - 1;
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return "." + name.substr(0, keep) + hash + kTemporaryMark;
+  std::string cut = ".";
+  cut.append(name, 0, keep);
+  return cut + hash + kTemporaryMark;
 }
 
 bool AreTemporaryLetters(const std::string& entry, std::size_t from) {
