@@ -298,9 +298,11 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : absolute.lexically_normal().string();
 }
 
+// Empty when there is no state folder.
 std::string KeptPathOf(const std::string& target) {
-  return KeptFolder() + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(AbsolutePath(target))) +
-         kKeptSuffix;
+  const std::string folder = KeptFolder();
+  if (folder.empty()) return {};
+  return folder + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(AbsolutePath(target))) + kKeptSuffix;
 }
 
 bool IsKeptName(const std::string& entry) {
@@ -311,8 +313,6 @@ bool IsKeptName(const std::string& entry) {
 
 // Makes a folder of the state folder, which only the user may enter.
 FileFault MakeKeptFolder(const std::string& folder) {
-  if (KeptFolder().empty())
-    return Fault(FileFault::Write, "no folder to keep the old contents in (no home folder)");
   std::error_code ec;
   if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
   if (ec) return Fault(FileFault::Write, folder + ": " + ec.message());
@@ -440,6 +440,8 @@ void PutBackKept(const std::string& keptPath) {
 // a save cut off part-way can be put back whole.
 FileFault KeepOld(const SaveRecord& record) {
   const std::string folder = KeptFolder();
+  if (folder.empty())
+    return Fault(FileFault::Write, "no folder to keep the old contents in (no home folder)");
   if (const FileFault fault = MakeKeptFolder(folder)) return fault;
   const std::vector<std::uint8_t> text = record.Text();
   int error = 0;
@@ -482,7 +484,7 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
   bool whole = false;
   FileFault fault = Rewrite(fd, record.Old(), data, size, whole);
   if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
-  if (whole) ::unlink(KeptPathOf(target).c_str());
+  if (whole) ::unlink(KeptPathOf(record.Target()).c_str());
   return fault;
 }
 }  // namespace
@@ -544,9 +546,10 @@ FileFault SafeFile::Replace(const std::string& path, const void* data, std::size
 }
 
 int SafeFile::RecoverInterruptedSaves() {
-  const std::string folder = KeptFolder() + "/";
-  DIR* d = KeptFolder().empty() ? nullptr : ::opendir(folder.c_str());
+  const std::string state = KeptFolder();
+  DIR* d = state.empty() ? nullptr : ::opendir(state.c_str());
   if (!d) return 0;
+  const std::string folder = state + "/";
   std::vector<std::string> kept, aside;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;

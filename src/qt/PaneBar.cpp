@@ -7,18 +7,20 @@
 PaneBar::PaneBar(const std::vector<std::string>& indicators, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
   for (std::size_t i = 0; i < indicators.size(); ++i) {
-    QLabel* label = i == 0 ? new PromptPane(this) : new QLabel(this);
+    // Indicator texts longer than their pane are cut: the window never
+    // widens for them.
+    QLabel* label = nullptr;
+    if (i == 0) {
+      label = prompt_ = new PromptPane(this);
+      addWidget(label, 1);
+    } else {
+      label = new QLabel(this);
+      addPermanentWidget(label);
+    }
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
     sizing_.push_back(QString::fromLatin1(indicators[i].c_str()));
-    // Indicator texts longer than their pane are cut: the window never
-    // widens for them.
-    if (i == 0) {
-      addWidget(label, 1);
-    } else {
-      addPermanentWidget(label);
-    }
     panes_.push_back(label);
   }
   SizePanes();
@@ -38,12 +40,12 @@ void PaneBar::SetPaneText(int pane, const std::string& text) {
   if (pane < 0 || pane >= PaneCount()) return;
   const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
   if (pane == 0)
-    static_cast<PromptPane*>(panes_[0])->SetPrompt(shown);
+    prompt_->SetPrompt(shown);
   else
     panes_[pane]->setText(shown);
 }
 
 QString PaneBar::PaneText(int pane) const {
-  if (pane == 0 && !panes_.empty()) return static_cast<PromptPane*>(panes_[0])->Prompt();
+  if (pane == 0 && prompt_) return prompt_->Prompt();
   return pane >= 0 && pane < PaneCount() ? panes_[pane]->text() : QString();
 }

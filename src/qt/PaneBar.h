@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class PromptPane;
 class QLabel;
 
 // The status bar of a dialog or sheet: the first pane stretches and shows
@@ -22,5 +23,6 @@ class PaneBar : public QStatusBar {
  private:
   void SizePanes();  // the indicator panes fit their sizing texts
   std::vector<QLabel*> panes_;
+  PromptPane* prompt_ = nullptr;  // panes_[0]
   std::vector<QString> sizing_;
 };

@@ -5,6 +5,7 @@
 // than the pane is wrapped rather than cut; only a prompt too long for two
 // lines shows smaller, or elided with the whole prompt as its tool tip.
 class PromptPane : public QLabel {
+  Q_OBJECT
  public:
   explicit PromptPane(QWidget* parent);
   void SetPrompt(const QString& prompt);

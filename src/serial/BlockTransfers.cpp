@@ -73,6 +73,8 @@ void DecodeShared(const std::uint8_t* image) {
 }
 
 // Handshake, model byte and password step of the alignment readers.
+// The alignment readers' start: the handshake, the model and password
+// checks, then the EEPROM words, decoded for the page plan.
 bool AlignReaderStart(TransferBlock& b, int* flashStatus) {
   if (!RadioHandshakeLong(b.window, kModeUpload)) return false;
   PostStatusText(b.window, IDS_UPLOADING);
@@ -81,7 +83,11 @@ bool AlignReaderStart(TransferBlock& b, int* flashStatus) {
     return false;
   }
   *flashStatus = kTransferOk;
-  return b.developerMode != 0 || RadioPasswordStep(b, kModeUpload, flashStatus);
+  if (b.developerMode == 0 && !RadioPasswordStep(b, kModeUpload, flashStatus)) return false;
+  if (!ReadEepromWords(0, 255, b)) return false;
+  TransferTotal = ProgressScale;
+  DecodeShared(b.image);
+  return true;
 }
 
 bool WriterStart(TransferBlock& b) {
@@ -143,9 +149,6 @@ bool WriteFlashPages(int first, int last, TransferBlock& b) {
 bool AlignStartReader(TransferBlock& b) {
   int flash1 = kTransferOk;
   if (!AlignReaderStart(b, &flash1)) return false;
-  if (!ReadEepromWords(0, 255, b)) return false;
-  TransferTotal = ProgressScale;
-  DecodeShared(b.image);
   const PagePlan plan = PagePlan::Current(b.image);
   const int head = plan.HeadEndFine();
   TransferTotal = static_cast<unsigned>((head - (plan.handheld ? 21 : 10)) * 128 + 48);
@@ -160,9 +163,6 @@ bool AlignStartReader(TransferBlock& b) {
 bool ChFineReader(TransferBlock& b) {
   int flash1 = kTransferOk;
   if (!AlignReaderStart(b, &flash1)) return false;
-  if (!ReadEepromWords(0, 255, b)) return false;
-  TransferTotal = ProgressScale;
-  DecodeShared(b.image);
   const PagePlan plan = PagePlan::Current(b.image);
   const int head = plan.HeadEnd();
   TransferTotal = static_cast<unsigned>((head - (plan.handheld ? 19 : 6)) * 128 + 35);

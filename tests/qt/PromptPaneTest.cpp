@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "platform/Window.h"
 #include "qt/PaneBar.h"
+#include "qt/PromptPane.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
 
@@ -53,9 +54,7 @@ TEST(PromptPane, ALongPromptIsPaintedWholeOnTwoLines) {
 
   PaneBar* bar = host.ViewOf(dialog)->StatusBar();
   ASSERT_NE(bar, nullptr);
-  QLabel* pane = nullptr;
-  for (QLabel* label : bar->findChildren<QLabel*>())
-    if (!pane || label->width() > pane->width()) pane = label;
+  PromptPane* pane = bar->findChild<PromptPane*>();
   ASSERT_NE(pane, nullptr);
   const QFontMetrics fm(bar->font());
   // The prompt needs two lines here: one would not hold it.

@@ -53,6 +53,7 @@
 #include "platform/StringTable.h"
 #include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
+#include "qt/PromptPane.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
 #include "serial/ComPortList.h"
@@ -170,16 +171,22 @@ std::string TextsThatDoNotFit(QtHost& host, Window& window) {
 // The smallest size a text may shrink to, of its own, and still read well.
 constexpr qreal kReadable = 0.85;
 
+// " is shown at N points" when w shows text smaller than that against base.
+std::string ShownSmall(const QWidget* w, const QFont& base) {
+  const qreal size = w->font().pointSizeF();
+  if (size >= kReadable * base.pointSizeF() - 0.01) return {};
+  return "\" is shown at " + std::to_string(size) + " points";
+}
+
 // The controls of a window that show their text smaller than that.
 std::string TextsShownSmall(QtHost& host, Window& window) {
   std::string out;
   QWidget* container = host.ViewOf(window)->Container();
-  const qreal size = container->font().pointSizeF();
   for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     TextRoom t;
-    if (!w->isHidden() && RoomOf(w, t) && w->font().pointSizeF() < kReadable * size - 0.01)
-      out += "\n  \"" + t.text.toStdString() + "\" is shown at " +
-             std::to_string(w->font().pointSizeF()) + " points";
+    if (w->isHidden() || !RoomOf(w, t)) continue;
+    if (const std::string small = ShownSmall(w, container->font()); !small.empty())
+      out += "\n  \"" + t.text.toStdString() + small;
   }
   return out;
 }
@@ -277,18 +284,9 @@ std::string PromptMisfit(QLabel* pane, const QString& prompt) {
            std::to_string(t.need.width()) + "x" + std::to_string(t.need.height()) + " in " +
            std::to_string(t.room.width()) + "x" + std::to_string(t.room.height()) + ")";
   // Smaller only a little, in a pane too narrow for two lines.
-  if (pane->font().pointSizeF() < kReadable * pane->parentWidget()->font().pointSizeF() - 0.01)
-    return "\n  prompt \"" + prompt.toStdString() + "\" is shown at " +
-           std::to_string(pane->font().pointSizeF()) + " points";
+  if (const std::string small = ShownSmall(pane, pane->parentWidget()->font()); !small.empty())
+    return "\n  prompt \"" + prompt.toStdString() + small;
   return {};
-}
-
-// The widest label of a status bar: its prompt or message pane.
-QLabel* PromptPaneOf(QStatusBar* bar) {
-  QLabel* pane = nullptr;
-  for (QLabel* label : bar->findChildren<QLabel*>())
-    if (!pane || label->width() > pane->width()) pane = label;
-  return pane;
 }
 
 // Every registered settings screen and sheet, the alignment sheet, the
@@ -376,7 +374,7 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
   WindowView* top = host.ViewOf(*screen);
   if (top && top->StatusBar()) {
     host.TopWidget(*screen)->show();
-    QLabel* pane = PromptPaneOf(top->StatusBar());
+    QLabel* pane = top->StatusBar()->findChild<PromptPane*>();
     ASSERT_NE(pane, nullptr);
     std::vector<std::string> prompts;
     for (Window* w : windows) {
@@ -390,7 +388,7 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
     }
   }
   if (main) {
-    QLabel* pane = PromptPaneOf(main->statusBar());
+    QLabel* pane = main->statusBar()->findChild<PromptPane*>();
     ASSERT_NE(pane, nullptr);
     for (const std::string& prompt : MessagePrompts()) {
       main->SetMessage(QString::fromLatin1(prompt.c_str()));
