@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +21,8 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <thread>
 
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveRecord.h"
 #include "platform/StringTable.h"
@@ -34,8 +33,10 @@ namespace fs = std::filesystem;
 
 constexpr char kNotRegular[] = "not a regular file";
 constexpr char kInUse[] = "the file is in use by another program";
-// How long a save in place waits for another program to let go of the file.
-constexpr auto kLockWait = std::chrono::seconds(3);
+// How long a save in place waits for another program to let go of the file,
+// and how often it looks again (ms).
+constexpr unsigned kLockWaitMs = 3000;
+constexpr unsigned kLockPollMs = 20;
 // A save's temporary file is ".<name>" + kTemporaryMark + six letters; no
 // user names a file so, and the sweep takes nothing else.
 constexpr char kTemporaryMark[] = ".KM31Win-save.";
@@ -347,15 +348,15 @@ FileFault Rewrite(int fd, const std::vector<std::uint8_t>& old, const std::uint8
   return Fault(FileFault::Write, error);
 }
 
-// Takes the file's lock, waiting kLockWait at most for another holder;
+// Takes the file's lock, waiting kLockWaitMs at most for another holder;
 // false when it stays held. A file system without locks lets the save go
 // on unlocked.
 bool LockWithin(int fd) {
-  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  const std::uint32_t deadline = TimeGetTime() + kLockWaitMs;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (TimeReached(TimeGetTime(), deadline)) return false;
+    SleepMs(kLockPollMs);
   }
   return true;
 }

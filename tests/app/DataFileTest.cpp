@@ -21,6 +21,7 @@
 #include "model/DataFile.h"
 #include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
+#include "platform/ManualClock.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -699,6 +700,7 @@ TEST(DataFile, ASaveInPlaceOfAFileInUseSaysSoInsteadOfWaiting) {
   ImageBytes image;
   image.fill(0x5A);
   const pid_t child = StartChild(true, [&] {
+    const ManualClock clock;  // the wait passes without a real sleep
     MessageRecorder boxes;
     DataModified = 1;
     return !WriteDataFile(path, image.data(), kTrailer) && DataModified == 1 &&
