@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -107,8 +108,10 @@ bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
   } else if (magic != kFirstMagic || !cursor.Until('\n', target_)) {
     return false;
   }
+  // A size no page count can hold is no record's.
   if (target_.empty() || !cursor.Until(' ', field) || !Number(field, 10, number) ||
-      !cursor.Until('\n', rest) || !ParseHash(rest, newHash_))
+      number > std::numeric_limits<std::size_t>::max() - kPage || !cursor.Until('\n', rest) ||
+      !ParseHash(rest, newHash_))
     return false;
   newSize_ = static_cast<std::size_t>(number);
   pageHashes_.clear();

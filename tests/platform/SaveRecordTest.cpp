@@ -41,6 +41,8 @@ TEST(SaveRecord, ReadsBackWhatItWroteAndRefusesWhatIsNoRecord) {
       "KM31Win save in place 2\n99 /a/x.k31\n",         // a name longer than the text
       "KM31Win save in place 2\n8 /a/x.k31\n1 00\n\n",  // a hash of two digits
       "KM31Win save in place\n/a/x.k31\n-1 0123456789abcdef\n",
+      // a size whose page count wraps to none
+      "KM31Win save in place 2\n8 /a/x.k31\n18446744073709551615 0123456789abcdef\n\n",
   };
   for (const std::string& text : noRecords) {
     SaveRecord record;
