@@ -33,7 +33,12 @@ void PaneBar::SizePanes() {
 
 void PaneBar::changeEvent(QEvent* event) {
   QStatusBar::changeEvent(event);
-  if (event->type() == QEvent::FontChange) SizePanes();
+  if (event->type() == QEvent::FontChange) {
+    SizePanes();
+    // The bar's height follows the prompt pane's two lines at the new font:
+    // every pane as tall as the prompt.
+    reformat();
+  }
 }
 
 void PaneBar::SetPaneText(int pane, const std::string& text) {

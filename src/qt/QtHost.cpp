@@ -295,7 +295,10 @@ void QtHost::SyncStatusBar(Window& w) {
     // The bar goes under everything else and the window grows by its height.
     PaneBar* bar = r->view->EnsureStatusBar(r->top);
     if (auto* layout = qobject_cast<QVBoxLayout*>(r->top->layout())) {
-      if (r->tabs) layout->setContentsMargins(6, 6, 6, 0);
+      // A plain dialog's layout has no margins, so that its controls keep
+      // their template places: its bar keeps the panes clear of the
+      // window's sides itself (Qt's bar leaves 2 pixels before the first).
+      if (layout->contentsMargins().isNull()) bar->setContentsMargins(2, 0, 4, 0);
       layout->addWidget(bar);
     }
   }
