@@ -296,9 +296,9 @@ void QtHost::SyncStatusBar(Window& w) {
     PaneBar* bar = r->view->EnsureStatusBar(r->top);
     if (auto* layout = qobject_cast<QVBoxLayout*>(r->top->layout())) {
       // A plain dialog's layout has no margins, so that its controls keep
-      // their template places: its bar keeps the panes clear of the
-      // window's sides itself (Qt's bar leaves 2 pixels before the first).
-      if (layout->contentsMargins().isNull()) bar->setContentsMargins(2, 0, 4, 0);
+      // their template places: its bar keeps the last pane clear of the
+      // window's side itself, as Qt's bar keeps the first and the bottom.
+      if (layout->contentsMargins().isNull()) bar->setContentsMargins(0, 0, 2, 0);
       layout->addWidget(bar);
     }
   }
