@@ -14,21 +14,6 @@
 namespace {
 constexpr qreal kSmallest = 0.75;  // of the control's own size
 constexpr qreal kStep = 0.05;
-
-bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) {
-  const QFontMetrics fm(font);
-  const QRect need = fm.boundingRect(QRect(QPoint(0, 0), room), flags, text);
-  return need.width() <= room.width() && need.height() <= room.height();
-}
-
-QFont Scaled(const QFont& font, qreal factor) {
-  QFont f = font;
-  if (font.pointSizeF() > 0)
-    f.setPointSizeF(font.pointSizeF() * factor);
-  else
-    f.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
-  return f;
-}
 }  // namespace
 
 TextFit TextFit::Of(const QFont& font, const QString& text, const QSize& room, int flags) {
@@ -79,4 +64,19 @@ QRect TextFit::RoomOf(const QWidget* w) {
     return style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
   }
   return {};
+}
+
+bool TextFit::Fits(const QFont& font, const QString& text, const QSize& room, int flags) {
+  const QFontMetrics fm(font);
+  const QRect need = fm.boundingRect(QRect(QPoint(0, 0), room), flags, text);
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+QFont TextFit::Scaled(const QFont& font, qreal factor) {
+  QFont f = font;
+  if (font.pointSizeF() > 0)
+    f.setPointSizeF(font.pointSizeF() * factor);
+  else
+    f.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+  return f;
 }

@@ -17,6 +17,10 @@ class TextFit {
   // The rectangle a label, button, check box, radio button, group box
   // title or drop list draws its text in; empty for other widgets.
   static QRect RoomOf(const QWidget* w);
+  // Whether the text, laid out by flags, fits room at font.
+  static bool Fits(const QFont& font, const QString& text, const QSize& room, int flags);
+  // The font at factor times its size.
+  static QFont Scaled(const QFont& font, qreal factor);
 
   const QFont& Font() const { return font_; }
   const QString& Text() const { return text_; }

@@ -5,9 +5,11 @@
 #include <QPixmap>
 
 #include "QtTestApp.h"
+#include "dialogs/000_framework.h"
 #include "dialogs/610_signal_codes.h"
 #include "platform/StringTable.h"
 #include "platform/Window.h"
+#include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
 #include "qt/PromptPane.h"
 #include "qt/QtHost.h"
@@ -73,4 +75,72 @@ TEST(PromptPane, ALongPromptIsPaintedWholeOnTwoLines) {
   EXPECT_LT(rightmost, painted.width() - 1);
   dialog.DestroyWindow();
 }
+
+// A prompt whose phrases must each stay on one line of its pane.
+struct WholeCase {
+  std::string name;
+  int templateId;  // 0: the main window at its smallest
+  unsigned prompt;
+  std::vector<std::string> phrases;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<std::string> kIdleKeys{"F1 for Help", "F2 for Next Group",
+                                         "F3 for DCS Complement", "F10 for Menus"};
+
+class PromptPhrases : public ::testing::TestWithParam<WholeCase> {};
+
+// The pane breaks a prompt between phrases, never inside one: a key stays
+// with its action and a bracketed range stays whole, and nothing is left
+// out at a break but blanks.
+TEST_P(PromptPhrases, StayOnOneLine) {
+  TestApp();
+  QtHost host;
+  const WholeCase& c = GetParam();
+  std::string prompt = LoadStr(c.prompt);
+  prompt = prompt.substr(0, prompt.find('\n'));
+  std::optional<MainWindow> main;
+  Window dialog(c.templateId);
+  PromptPane* pane = nullptr;
+  if (c.templateId == 0) {
+    main.emplace();
+    main->resize(MainWindow::kMinWidth, MainWindow::kMinHeight);
+    main->show();
+    main->SetMessage(QString::fromLatin1(prompt.c_str()));
+    pane = main->statusBar()->findChild<PromptPane*>();
+  } else {
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateStatusBar({"", LoadStr(IDS_KEY_OPERATION)}));
+    dialog.SetStatusText(0, prompt);
+    host.TopWidget(dialog)->show();
+    pane = host.ViewOf(dialog)->StatusBar()->findChild<PromptPane*>();
+  }
+  QCoreApplication::processEvents();
+  ASSERT_NE(pane, nullptr);
+  const QStringList lines = pane->Lines();
+  EXPECT_LE(lines.size(), 2);
+  EXPECT_EQ(pane->text().toStdString(), prompt);
+  QString shown = lines.join(QString());
+  shown.remove(QLatin1Char(' '));
+  EXPECT_EQ(shown.toStdString(), QString::fromLatin1(prompt.c_str()).remove(' ').toStdString());
+  for (const std::string& phrase : c.phrases) {
+    const QString whole = QString::fromLatin1(phrase.c_str());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(whole); }))
+        << "\"" << phrase << "\" is broken in: " << lines.join(QStringLiteral(" | ")).toStdString();
+  }
+  if (c.templateId != 0) dialog.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptPhrases,
+    ::testing::Values(
+        WholeCase{"IdleHintInTheMainWindow", 0, IDS_IDLE_PROMPT, kIdleKeys},
+        WholeCase{"IdleHintInADialog", IDD_DTMF_SETTING, IDS_IDLE_PROMPT, kIdleKeys},
+        WholeCase{"PagingCode", IDD_PAGING_CODE, IDC_PAGE_CODE_FIRST, {"Digits(0 - 9/A - D)"}},
+        WholeCase{"NonStandardCtcss", IDD_NONSTD_CTCSS, IDC_NONSTD_CTCSS_FIRST, {"(67.0 - 259.0)"}},
+        WholeCase{"DtmfPauseCode", IDD_DTMF_SETTING, IDC_DTMF_PAUSE_CODE, {"(0 - 9/A - D/*/#)"}},
+        WholeCase{"AniDelay", IDD_ANI, IDC_ANI_DELAY, {"out(50/100/300/500 msecs)"}}),
+    [](const auto& tp) { return tp.param.name; });
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -274,9 +275,33 @@ std::vector<std::string> MessagePrompts() {
   return prompts;
 }
 
+// The phrases of a prompt that stay on one line: each bracketed group
+// ("(67.0 - 259.0)") and each key with its action ("F3 for DCS Complement",
+// up to a run of blanks).
+QStringList Phrases(const QString& prompt) {
+  static const QRegularExpression phrase(R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d+ for \S+(?: \S+)*)");
+  QStringList out;
+  for (auto it = phrase.globalMatch(prompt); it.hasNext();) out << it.next().captured();
+  return out;
+}
+
 // A prompt pane shows its whole prompt, at the bar's own size or little
-// smaller.
-std::string PromptMisfit(QLabel* pane, const QString& prompt) {
+// smaller, on at most two lines, broken between phrases (those a line can
+// hold).
+std::string PromptMisfit(PromptPane* pane, const QString& prompt) {
+  const QStringList lines = pane->Lines();
+  std::string broken;
+  for (const QString& phrase : Phrases(prompt)) {
+    const bool whole = std::any_of(lines.begin(), lines.end(),
+                                   [&](const QString& line) { return line.contains(phrase); });
+    if (!whole && pane->fontMetrics().horizontalAdvance(phrase) <= pane->contentsRect().width())
+      broken += "\n  prompt \"" + prompt.toStdString() + "\" breaks \"" + phrase.toStdString() +
+                "\": " + lines.join(QStringLiteral(" | ")).toStdString();
+  }
+  if (lines.size() > 2)
+    broken += "\n  prompt \"" + prompt.toStdString() + "\" takes " + std::to_string(lines.size()) +
+              " lines";
+  if (!broken.empty()) return broken;
   TextRoom t;
   if (!RoomOf(pane, t)) return "\n  prompt \"" + prompt.toStdString() + "\" is not shown";
   if (t.text != prompt || Cut(t))
@@ -374,7 +399,7 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
   WindowView* top = host.ViewOf(*screen);
   if (top && top->StatusBar()) {
     host.TopWidget(*screen)->show();
-    QLabel* pane = top->StatusBar()->findChild<PromptPane*>();
+    PromptPane* pane = top->StatusBar()->findChild<PromptPane*>();
     ASSERT_NE(pane, nullptr);
     std::vector<std::string> prompts;
     for (Window* w : windows) {
@@ -388,7 +413,7 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
     }
   }
   if (main) {
-    QLabel* pane = main->statusBar()->findChild<PromptPane*>();
+    PromptPane* pane = main->statusBar()->findChild<PromptPane*>();
     ASSERT_NE(pane, nullptr);
     for (const std::string& prompt : MessagePrompts()) {
       main->SetMessage(QString::fromLatin1(prompt.c_str()));
