@@ -293,10 +293,18 @@ std::string KeptFolder() {
   return base + "/KM31Win";
 }
 
+// The file a save of path opens, by a name that no link or ".." winds:
+// the final link followed, then the real folder and the file's name. A
+// path whose folder is not there is made absolute as it stands.
 std::string AbsolutePath(const std::string& path) {
+  std::string target, cause;
+  if (!ResolveLink(path, target, cause)) target = path;
   std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec);
-  return ec ? path : absolute.lexically_normal().string();
+  const fs::path file(target);
+  const fs::path folder = fs::canonical(FolderOf(target), ec);
+  if (!ec) return (folder / file.filename()).string();
+  const fs::path absolute = fs::absolute(file, ec);
+  return ec ? target : absolute.string();
 }
 
 // Empty when there is no state folder.

@@ -898,3 +898,56 @@ TEST(DataFile, DefaultFileNamesOfTheFirstThreeBands) {
                {"/a/mydefaultv.k31", false}};
   for (auto c : cases) EXPECT_EQ(IsDefaultFileName(c.path), c.isDefault) << c.path;
 }
+
+// Saves ro/x.k31 of a fresh dir (readied by prepare), under the name
+// savedAs, from 'A's to 'B's in a child killed mid-write; a save that ends before the kill is tried again in a
+// fresh folder. False when no kill cut one off.
+bool CutOffSaveOf(std::optional<TempDir>& dir, std::optional<StateHome>& state,
+                  const std::function<void(const TempDir&)>& prepare, const std::string& savedAs) {
+  const std::vector<std::uint8_t> before(kCutOffSize, 'A'), next(kCutOffSize, 'B');
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    state.reset();
+    dir.emplace();
+    state.emplace(dir->File("state"));
+    prepare(*dir);
+    const std::string path = ReadOnlyFolderWith(*dir, before);
+    const std::string as = dir->File(savedAs);
+    const KilledSave run = KillOnceWriting(
+        path, 'B', [&] { return !SafeFile::Replace(as, next.data(), next.size()); });
+    if (run.began && ReadBytes(path) != next) return true;
+    std::filesystem::permissions(dir->File("ro"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+  }
+  return false;
+}
+
+// A save in place by a path that winds through a link and back up keeps
+// the record of the file it writes, not of the one the path reads as: the
+// next start puts that file back, whatever lies where the path reads.
+TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
+  namespace fs = std::filesystem;
+  const std::vector<std::uint8_t> before(kCutOffSize, 'A');
+  for (const bool decoy : {false, true}) {
+    SCOPED_TRACE(decoy ? "a whole file where the path reads" : "no file where the path reads");
+    std::optional<TempDir> dir;
+    std::optional<StateHome> state;
+    const auto prepare = [&](const TempDir& d) {
+      fs::create_directories(d.File("ro/sub"));
+      fs::create_directory_symlink("ro/sub", d.File("link"));
+      if (decoy) WriteBytes(d.File("x.k31"), before);
+    };
+    ASSERT_TRUE(CutOffSaveOf(dir, state, prepare, "link/../x.k31"))
+        << "each save ended before the kill";
+    const std::string path = fs::canonical(dir->File("ro")).string() + "/x.k31";
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(path) == before) << "the file is torn";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("put back"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+    if (decoy) {
+      EXPECT_TRUE(ReadBytes(dir->File("x.k31")) == before);
+    }
+    fs::permissions(dir->File("ro"), fs::perms::owner_all, fs::perm_options::add);
+  }
+}
