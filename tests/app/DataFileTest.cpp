@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -950,4 +952,79 @@ TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
     }
     fs::permissions(dir->File("ro"), fs::perms::owner_all, fs::perm_options::add);
   }
+}
+
+// Mounts a small ext4 file system on mountPoint, filled up, in this
+// process's own mount namespace; false when the machine cannot (not root,
+// no namespace, mkfs or loop device).
+bool MountFullDisk(const std::string& image, const std::string& mountPoint) {
+  namespace fs = std::filesystem;
+  if (::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return false;
+  // One-kilobyte blocks, none kept for root: a file's last block is small
+  // and the disk full for every user alike.
+  const std::string make = "truncate -s 1M '" + image + "' && mkfs.ext4 -q -F -b 1024 -m 0 '" +
+                           image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" +
+                           mountPoint + "' >/dev/null 2>&1";
+  return fs::create_directory(mountPoint) && std::system(make.c_str()) == 0;
+}
+
+// Takes every free block of the disk at mountPoint.
+bool FillDisk(const std::string& mountPoint) {
+  const int fd = ::open((mountPoint + "/fill").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  struct stat st {};
+  for (const off_t chunk : {off_t{1} << 20, off_t{1} << 16, off_t{1} << 12, off_t{1} << 10})
+    while (::fstat(fd, &st) == 0 && ::fallocate(fd, 0, st.st_size, chunk) == 0) {
+    }
+  const bool full = errno == ENOSPC && ::fsync(fd) == 0;
+  ::close(fd);
+  return full;
+}
+
+// A save in place that makes an older, shorter file longer on a full disk
+// fails where it takes the space, which may have grown the file first: the
+// save says why, and the file is left byte for byte as it was, nothing of
+// it kept.
+TEST(DataFile, ASaveInPlaceThatFindsTheDiskFullLeavesTheFileAsItWas) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system takes root";
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  const auto older = DataFileBytes(kOldImagePages);
+  const std::string disk = dir.File("disk"), path = disk + "/ro/x.k31";
+  constexpr int kCannotMount = 77;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!MountFullDisk(dir.File("disk.img"), disk)) ::_exit(kCannotMount);
+    fs::create_directory(disk + "/ro");
+    WriteBytes(path, older);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    fs::permissions(disk + "/ro",
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    if (!FillDisk(disk)) ::_exit(kCannotMount);
+    ImageBytes image;
+    image.fill(0x3C);
+    const pid_t saver = StartChild(true, [&] {
+      MessageRecorder boxes;
+      DataModified = 1;
+      return !WriteDataFile(path, image.data(), kTrailer) && DataModified == 1 &&
+             boxes.shown.size() == 1 &&
+             boxes.shown[0].text.find("No space left on device") != std::string::npos;
+    });
+    const bool told = HowItEnded(saver) == "exit 0";
+    WriteBytes(dir.File("after"), ReadBytes(path));
+    ::_exit(told ? 0 : 1);
+  }
+  const std::string ended = HowItEndedWithin(child, std::chrono::seconds(60));
+  if (ended == "exit " + std::to_string(kCannotMount))
+    GTEST_SKIP() << "no small file system can be mounted here (a mount namespace, mkfs.ext4 and "
+                    "a loop device are needed)";
+  EXPECT_EQ(ended, "exit 0") << "the save did not fail for want of space";
+  const auto after = ReadBytes(dir.File("after"));
+  EXPECT_TRUE(after == older) << Differences(after, older);
+  EXPECT_TRUE(fs::is_empty(dir.File("state/KM31Win"))) << "the file's old contents stay kept";
 }
