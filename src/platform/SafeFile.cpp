@@ -398,7 +398,7 @@ void PutBackKept(const std::string& keptPath) {
   }
   if (!record.IsLeftBySave(now)) {
     ::close(fd);
-    SetAside(record, keptPath, record.HasPages() ? kChangedSinceText : kCannotTellText);
+    SetAside(record, keptPath, record.HasNewContents() ? kChangedSinceText : kCannotTellText);
     return;
   }
   bool whole = false;
@@ -449,7 +449,8 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Read, error);
   }
-  const SaveRecord record(AbsolutePath(target), std::move(old), data, size);
+  const SaveRecord record =
+      SaveRecord::WithNewContents(AbsolutePath(target), std::move(old), data, size);
   if (FileFault kept = KeepOld(record)) {
     ::close(fd);
     kept.cause +=

@@ -25,6 +25,7 @@
 #include "model/RadioImage.h"
 #include "platform/ManualClock.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveRecord.h"
 
 namespace {
 std::vector<std::uint8_t> Pattern(size_t n, std::uint8_t seed) {
@@ -1027,4 +1028,59 @@ TEST(DataFile, ASaveInPlaceThatFindsTheDiskFullLeavesTheFileAsItWas) {
   const auto after = ReadBytes(dir.File("after"));
   EXPECT_TRUE(after == older) << Differences(after, older);
   EXPECT_TRUE(fs::is_empty(dir.File("state/KM31Win"))) << "the file's old contents stay kept";
+}
+
+// A file torn inside a page (a device that writes less than a page at a
+// time) is the cut-off save's and goes back; only a file neither the
+// save's nor torn by it is set aside, told as written since.
+TEST(DataFile, AFileTornInsideAPageIsPutBackAndOnlyOneWrittenSinceIsSetAside) {
+  const struct {
+    const char* name;
+    std::uint8_t over;  // what lies over the 1000 bytes after the kill's cut
+    const char* told;
+    bool putBack;
+  } cases[] = {{"torn inside a page", 'B', "put back", true},
+               {"written since", 'C', "written again since", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CutOffSave save;
+    ASSERT_TRUE(save.Cut()) << "each save ended before the kill";
+    auto now = ReadBytes(save.Path());
+    const auto cut = std::find(now.begin(), now.end(), 'A');
+    std::fill(cut, cut + std::min<std::ptrdiff_t>(1000, now.end() - cut), c.over);
+    WriteBytes(save.Path(), now);
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(save.Path()) == (c.putBack ? save.Before() : now));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(c.told), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find(save.Path()), std::string::npos) << boxes.shown[0].text;
+  }
+}
+
+// A record of the version before knows the new contents by page only: a
+// page torn inside may be the cut-off save's or written since, which it
+// cannot tell; the file stays, its old contents set aside, and it says so.
+TEST(DataFile, ARecordByPagesSaysItCannotTellAPageTornInside) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string path = dir.File("x.k31");
+  const std::vector<std::uint8_t> old(10000, 'A'), next(15000, 'B');
+  std::vector<std::uint8_t> now(next.begin(), next.begin() + 2048);
+  now.resize(10000, 'A');
+  now.resize(15000, 0);
+  WriteBytes(path, now);
+  std::filesystem::create_directories(dir.File("state/KM31Win"));
+  WriteBytes(dir.File("state/KM31Win/save-0123456789abcdef.old"),
+             SaveRecord(path, old, next.data(), next.size()).Text());
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(path) == now) << "the file was changed";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string text = boxes.shown[0].text;
+  EXPECT_NE(text.find("cannot be told"), std::string::npos) << text;
+  EXPECT_NE(text.find(path), std::string::npos) << text;
+  const std::size_t at = text.find(dir.File("state"));
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_TRUE(ReadBytes(text.substr(at, text.find("\r\n", at) - at)) == old) << text;
 }
