@@ -23,6 +23,7 @@
 #include <set>
 
 #include "platform/Clock.h"
+#include "platform/InPlaceRewrite.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveRecord.h"
 #include "platform/StringTable.h"
@@ -66,21 +67,6 @@ constexpr char kNotPutBackText[] =
 
 FileFault Fault(FileFault::Step step, const std::string& cause) { return {step, cause}; }
 FileFault Fault(FileFault::Step step, int error) { return {step, std::strerror(error)}; }
-
-bool WriteAllAt(int fd, const std::uint8_t* p, std::size_t n, off_t at, int& error) {
-  while (n > 0) {
-    const ssize_t w = ::pwrite(fd, p, n, at);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      error = w < 0 ? errno : ENOSPC;
-      return false;
-    }
-    p += w;
-    at += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
 
 bool ReadAllAt(int fd, std::uint8_t* p, std::size_t n, off_t at) {
   while (n > 0) {
@@ -255,7 +241,7 @@ FileFault ReplaceBeside(const std::string& target, const struct stat* old,
     bool ok = false;
     {
       const FileSizeSignalHeld held;
-      ok = WriteAllAt(fd, bytes, size, 0, writeError);
+      ok = InPlaceRewrite::WriteAll(fd, bytes, size, 0, writeError);
     }
     if (ok && ::fsync(fd) != 0) {
       ok = false;
@@ -293,10 +279,18 @@ std::string KeptFolder() {
   return base + "/KM31Win";
 }
 
+// The file a save of path opens, by a name that no link or ".." winds:
+// the final link followed, then the real folder and the file's name. A
+// path whose folder is not there is made absolute as it stands.
 std::string AbsolutePath(const std::string& path) {
+  std::string target, cause;
+  if (!ResolveLink(path, target, cause)) target = path;
   std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec);
-  return ec ? path : absolute.lexically_normal().string();
+  const fs::path file(target);
+  const fs::path folder = fs::canonical(FolderOf(target), ec);
+  if (!ec) return (folder / file.filename()).string();
+  const fs::path absolute = fs::absolute(file, ec);
+  return ec ? target : absolute.string();
 }
 
 // Empty when there is no state folder.
@@ -320,32 +314,13 @@ FileFault MakeKeptFolder(const std::string& folder) {
   return {};
 }
 
-// Rewrites the open file fd, whose contents are old, with data. The space is
-// taken before anything is written; a failed write puts the old bytes back.
-// whole tells whether the file holds one of the two versions after it.
+// Rewrites the open file fd, whose contents are old, with data, the file
+// size limit's signal held back. whole tells whether the file holds one of
+// the two versions after it.
 FileFault Rewrite(int fd, const std::vector<std::uint8_t>& old, const std::uint8_t* data,
                   std::size_t size, bool& whole) {
   const FileSizeSignalHeld held;
-  whole = true;
-  const auto oldSize = static_cast<off_t>(old.size());
-  if (size > old.size() && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 &&
-      errno != EOPNOTSUPP && errno != ENOSYS)
-    return Fault(FileFault::Write, errno);
-  int error = 0;
-  bool ok = WriteAllAt(fd, data, size, 0, error);
-  if (ok && old.size() > size && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (ok) return {};
-  int ignored = 0;
-  whole = WriteAllAt(fd, old.data(), old.size(), 0, ignored) && ::ftruncate(fd, oldSize) == 0 &&
-          ::fsync(fd) == 0;
-  return Fault(FileFault::Write, error);
+  return InPlaceRewrite().Run(fd, old, data, size, whole);
 }
 
 // Takes the file's lock, waiting kLockWaitMs at most for another holder;
@@ -423,7 +398,7 @@ void PutBackKept(const std::string& keptPath) {
   }
   if (!record.IsLeftBySave(now)) {
     ::close(fd);
-    SetAside(record, keptPath, record.HasPages() ? kChangedSinceText : kCannotTellText);
+    SetAside(record, keptPath, record.HasNewContents() ? kChangedSinceText : kCannotTellText);
     return;
   }
   bool whole = false;
@@ -474,7 +449,8 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Read, error);
   }
-  const SaveRecord record(AbsolutePath(target), std::move(old), data, size);
+  const SaveRecord record =
+      SaveRecord::WithNewContents(AbsolutePath(target), std::move(old), data, size);
   if (FileFault kept = KeepOld(record)) {
     ::close(fd);
     kept.cause +=

@@ -9,10 +9,12 @@
 
 namespace {
 // The header, line by line: the marker; the target's length and the target
-// (a name may hold a line break); the new contents' size and hash; their
-// page hashes. The old contents follow. The version before wrote the
-// target bare and no page hashes.
-constexpr char kMagic[] = "KM31Win save in place 2";
+// (a name may hold a line break); the new contents' size and hash; the old
+// contents' size and hash. The new contents follow, then the old. The
+// version before kept the new contents' page hashes on the fourth line and
+// no old size; the first one wrote the target bare and no page hashes.
+constexpr char kMagic[] = "KM31Win save in place 3";
+constexpr char kPagedMagic[] = "KM31Win save in place 2";
 constexpr char kFirstMagic[] = "KM31Win save in place";
 constexpr std::size_t kHexDigits = 16;
 
@@ -65,10 +67,22 @@ SaveRecord::SaveRecord(std::string target, std::vector<std::uint8_t> old, const 
     : target_(std::move(target)),
       newSize_(size),
       newHash_(Hash(data, size)),
-      paged_(true),
+      form_(Form::Paged),
       old_(std::move(old)) {
   for (std::size_t at = 0; at < size; at += kPage)
     pageHashes_.push_back(Hash(data + at, std::min(kPage, size - at)));
+}
+
+SaveRecord SaveRecord::WithNewContents(std::string target, std::vector<std::uint8_t> old,
+                                       const std::uint8_t* data, std::size_t size) {
+  SaveRecord record;
+  record.target_ = std::move(target);
+  record.newSize_ = size;
+  record.newHash_ = Hash(data, size);
+  record.form_ = Form::Whole;
+  record.new_.assign(data, data + size);
+  record.old_ = std::move(old);
+  return record;
 }
 
 std::uint64_t SaveRecord::Hash(const std::uint8_t* p, std::size_t n) {
@@ -84,12 +98,19 @@ std::string SaveRecord::Hex(std::uint64_t v) {
 }
 
 std::vector<std::uint8_t> SaveRecord::Text() const {
-  std::string head = std::string(kMagic) + "\n" + std::to_string(target_.size()) + " " + target_ +
-                     "\n" + std::to_string(newSize_) + " " + Hex(newHash_) + "\n";
-  head.reserve(head.size() + pageHashes_.size() * kHexDigits + 1);
-  for (const std::uint64_t h : pageHashes_) head += Hex(h);
-  head += "\n";
+  const bool whole = form_ == Form::Whole;
+  std::string head = std::string(whole ? kMagic : kPagedMagic) + "\n" +
+                     std::to_string(target_.size()) + " " + target_ + "\n" +
+                     std::to_string(newSize_) + " " + Hex(newHash_) + "\n";
+  if (whole) {
+    head += std::to_string(old_.size()) + " " + Hex(Hash(old_.data(), old_.size())) + "\n";
+  } else {
+    head.reserve(head.size() + pageHashes_.size() * kHexDigits + 1);
+    for (const std::uint64_t h : pageHashes_) head += Hex(h);
+    head += "\n";
+  }
   std::vector<std::uint8_t> text(head.begin(), head.end());
+  text.insert(text.end(), new_.begin(), new_.end());
   text.insert(text.end(), old_.begin(), old_.end());
   return text;
 }
@@ -99,8 +120,8 @@ bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
   std::string magic, field, rest;
   unsigned long long number = 0;
   if (!cursor.Until('\n', magic)) return false;
-  paged_ = magic == kMagic;
-  if (paged_) {
+  form_ = magic == kMagic ? Form::Whole : magic == kPagedMagic ? Form::Paged : Form::First;
+  if (form_ != Form::First) {
     if (!cursor.Until(' ', field) || !Number(field, 10, number) ||
         !cursor.Bytes(static_cast<std::size_t>(number), target_) || !cursor.Until('\n', rest) ||
         !rest.empty())
@@ -115,31 +136,61 @@ bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
     return false;
   newSize_ = static_cast<std::size_t>(number);
   pageHashes_.clear();
-  if (paged_) {
+  new_.clear();
+  if (form_ == Form::Paged) {
     if (!cursor.Until('\n', field) || field.size() != (newSize_ + kPage - 1) / kPage * kHexDigits)
       return false;
     for (std::size_t at = 0; at < field.size(); at += kHexDigits)
       if (!ParseHash(field.substr(at, kHexDigits), pageHashes_.emplace_back())) return false;
+  }
+  if (form_ == Form::Whole) {
+    // Both contents whole, to the byte, or no record.
+    std::uint64_t oldHash = 0;
+    if (!cursor.Until(' ', field) || !Number(field, 10, number) || !cursor.Until('\n', rest) ||
+        !ParseHash(rest, oldHash))
+      return false;
+    const auto left = static_cast<std::size_t>(text.end() - cursor.Rest());
+    if (newSize_ > left || number != left - newSize_) return false;
+    const auto split = cursor.Rest() + static_cast<std::ptrdiff_t>(newSize_);
+    new_.assign(cursor.Rest(), split);
+    old_.assign(split, text.end());
+    return Hash(new_.data(), new_.size()) == newHash_ && Hash(old_.data(), old_.size()) == oldHash;
   }
   old_.assign(cursor.Rest(), text.end());
   return true;
 }
 
 bool SaveRecord::IsWhole(const std::vector<std::uint8_t>& now) const {
+  if (form_ == Form::Whole) return now == old_ || now == new_;
   return now == old_ || (now.size() == newSize_ && Hash(now.data(), now.size()) == newHash_);
 }
 
 bool SaveRecord::IsPageAsBefore(const std::vector<std::uint8_t>& now, std::size_t at,
                                 std::size_t end) const {
   for (std::size_t i = at; i < end; ++i)
-    if (now[i] != (i < old_.size() ? old_[i] : 0)) return false;
+    if (now[i] != Before(i)) return false;
   return true;
 }
 
 bool SaveRecord::IsLeftBySave(const std::vector<std::uint8_t>& now) const {
   // The save cuts the file short only once the new contents are all written.
-  if (!paged_ || now.size() < old_.size() || now.size() > std::max(old_.size(), newSize_))
+  if (form_ == Form::First || now.size() < old_.size() ||
+      now.size() > std::max(old_.size(), newSize_))
     return false;
+  if (form_ == Form::Paged) return IsLeftByPagedSave(now);
+  // The save writes the new contents from the top; a failed one, or the
+  // start putting the file back, writes the old ones over them from the top.
+  std::size_t first = 0, end = now.size();
+  while (first < end && now[first] == Before(first)) ++first;
+  while (end > first && now[end - 1] == Before(end - 1)) --end;
+  const auto at = [](const std::vector<std::uint8_t>& v, std::size_t i) {
+    return v.begin() + static_cast<std::ptrdiff_t>(i);
+  };
+  return first == end ||
+         (end <= newSize_ && std::equal(at(now, first), at(now, end), at(new_, first)));
+}
+
+bool SaveRecord::IsLeftByPagedSave(const std::vector<std::uint8_t>& now) const {
   for (std::size_t at = 0, page = 0; at < now.size(); at += kPage, ++page) {
     const std::size_t end = std::min(at + kPage, now.size());
     if (IsPageAsBefore(now, at, end)) continue;

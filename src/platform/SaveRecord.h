@@ -1,8 +1,9 @@
 #pragma once
 // What a save in place keeps of a file while it rewrites it: the file's
-// name, its old contents and what the new contents hash to, page by page,
-// so that a later start tells a file the save left torn from one written
-// whole since.
+// name, its old contents and its new ones, so that a later start tells a
+// file the save left torn, at whatever byte, from one written since.
+// Records of the versions before (new contents hashed page by page, or not
+// at all) are still read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,25 +13,34 @@ class SaveRecord {
  public:
   SaveRecord() = default;
   // The record of a save of target (an absolute path) from old to the size
-  // bytes at data.
+  // bytes at data, as the version before kept it: the new contents' page
+  // hashes only.
   SaveRecord(std::string target, std::vector<std::uint8_t> old, const std::uint8_t* data,
              std::size_t size);
+  // The record of that save with the whole new contents.
+  static SaveRecord WithNewContents(std::string target, std::vector<std::uint8_t> old,
+                                    const std::uint8_t* data, std::size_t size);
 
-  // Reads a record written by this version or the one before it (which
-  // keeps no page hashes); false when text is no record.
+  // Reads a record written by this version or the ones before it; false
+  // when text is no record.
   bool Parse(const std::vector<std::uint8_t>& text);
   std::vector<std::uint8_t> Text() const;
 
   const std::string& Target() const { return target_; }
   const std::vector<std::uint8_t>& Old() const { return old_; }
-  // False for a record of the version before, which tells no torn file
-  // from one written since.
-  bool HasPages() const { return paged_; }
+  // False for a record of the first version, which tells no torn file from
+  // one written since.
+  bool HasPages() const { return form_ != Form::First; }
+  // True for a record that tells a file torn at any byte from one written
+  // since; one with page hashes only cannot tell a page torn inside.
+  bool HasNewContents() const { return form_ == Form::Whole; }
   // True when now is the old contents or the whole new ones.
   bool IsWhole(const std::vector<std::uint8_t>& now) const;
-  // True when now can be what the cut-off save left: every page as it was
-  // (or as the space taken for the save left it) or as the save wrote it.
-  // A record without pages says false.
+  // True when now can be what the cut-off save left. With the new contents:
+  // the file as it was (or as the space taken for the save left it) but
+  // for one stretch of the new contents, which starts at the top unless the
+  // old bytes were going back over it. With page hashes: every page as it
+  // was or as the save wrote it. A record of the first version says false.
   bool IsLeftBySave(const std::vector<std::uint8_t>& now) const;
 
   static std::uint64_t Hash(const std::uint8_t* p, std::size_t n);
@@ -39,12 +49,18 @@ class SaveRecord {
  private:
   // The kernel writes a file page by page: a kill leaves each page whole.
   static constexpr std::size_t kPage = 4096;
+  enum class Form { First, Paged, Whole };
+  // The byte at i before the save: the old contents, then the zeros of the
+  // space taken for the new ones.
+  std::uint8_t Before(std::size_t i) const { return i < old_.size() ? old_[i] : 0; }
   bool IsPageAsBefore(const std::vector<std::uint8_t>& now, std::size_t at, std::size_t end) const;
+  bool IsLeftByPagedSave(const std::vector<std::uint8_t>& now) const;
 
   std::string target_;
   std::size_t newSize_ = 0;
   std::uint64_t newHash_ = 0;
-  bool paged_ = false;
+  Form form_ = Form::First;
   std::vector<std::uint64_t> pageHashes_;
+  std::vector<std::uint8_t> new_;
   std::vector<std::uint8_t> old_;
 };

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,6 +25,7 @@
 #include "model/RadioImage.h"
 #include "platform/ManualClock.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveRecord.h"
 
 namespace {
 std::vector<std::uint8_t> Pattern(size_t n, std::uint8_t seed) {
@@ -897,4 +900,187 @@ TEST(DataFile, DefaultFileNamesOfTheFirstThreeBands) {
                {"/a/DEFAULTV.K31", false},  {"/a/defaultla.k31h", false},
                {"/a/mydefaultv.k31", false}};
   for (auto c : cases) EXPECT_EQ(IsDefaultFileName(c.path), c.isDefault) << c.path;
+}
+
+// Saves ro/x.k31 of a fresh dir (readied by prepare), under the name
+// savedAs, from 'A's to 'B's in a child killed mid-write; a save that ends before the kill is tried again in a
+// fresh folder. False when no kill cut one off.
+bool CutOffSaveOf(std::optional<TempDir>& dir, std::optional<StateHome>& state,
+                  const std::function<void(const TempDir&)>& prepare, const std::string& savedAs) {
+  const std::vector<std::uint8_t> before(kCutOffSize, 'A'), next(kCutOffSize, 'B');
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    state.reset();
+    dir.emplace();
+    state.emplace(dir->File("state"));
+    prepare(*dir);
+    const std::string path = ReadOnlyFolderWith(*dir, before);
+    const std::string as = dir->File(savedAs);
+    const KilledSave run = KillOnceWriting(
+        path, 'B', [&] { return !SafeFile::Replace(as, next.data(), next.size()); });
+    if (run.began && ReadBytes(path) != next) return true;
+    std::filesystem::permissions(dir->File("ro"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+  }
+  return false;
+}
+
+// A save in place by a path that winds through a link and back up keeps
+// the record of the file it writes, not of the one the path reads as: the
+// next start puts that file back, whatever lies where the path reads.
+TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
+  namespace fs = std::filesystem;
+  const std::vector<std::uint8_t> before(kCutOffSize, 'A');
+  for (const bool decoy : {false, true}) {
+    SCOPED_TRACE(decoy ? "a whole file where the path reads" : "no file where the path reads");
+    std::optional<TempDir> dir;
+    std::optional<StateHome> state;
+    const auto prepare = [&](const TempDir& d) {
+      fs::create_directories(d.File("ro/sub"));
+      fs::create_directory_symlink("ro/sub", d.File("link"));
+      if (decoy) WriteBytes(d.File("x.k31"), before);
+    };
+    ASSERT_TRUE(CutOffSaveOf(dir, state, prepare, "link/../x.k31"))
+        << "each save ended before the kill";
+    const std::string path = fs::canonical(dir->File("ro")).string() + "/x.k31";
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(path) == before) << "the file is torn";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("put back"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+    if (decoy) {
+      EXPECT_TRUE(ReadBytes(dir->File("x.k31")) == before);
+    }
+    fs::permissions(dir->File("ro"), fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+// Mounts a small ext4 file system on mountPoint, filled up, in this
+// process's own mount namespace; false when the machine cannot (not root,
+// no namespace, mkfs or loop device).
+bool MountFullDisk(const std::string& image, const std::string& mountPoint) {
+  namespace fs = std::filesystem;
+  if (::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return false;
+  // One-kilobyte blocks, none kept for root: a file's last block is small
+  // and the disk full for every user alike.
+  const std::string make = "truncate -s 1M '" + image + "' && mkfs.ext4 -q -F -b 1024 -m 0 '" +
+                           image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" +
+                           mountPoint + "' >/dev/null 2>&1";
+  return fs::create_directory(mountPoint) && std::system(make.c_str()) == 0;
+}
+
+// Takes every free block of the disk at mountPoint.
+bool FillDisk(const std::string& mountPoint) {
+  const int fd = ::open((mountPoint + "/fill").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  struct stat st {};
+  for (const off_t chunk : {off_t{1} << 20, off_t{1} << 16, off_t{1} << 12, off_t{1} << 10})
+    while (::fstat(fd, &st) == 0 && ::fallocate(fd, 0, st.st_size, chunk) == 0) {
+    }
+  const bool full = errno == ENOSPC && ::fsync(fd) == 0;
+  ::close(fd);
+  return full;
+}
+
+// A save in place that makes an older, shorter file longer on a full disk
+// fails where it takes the space, which may have grown the file first: the
+// save says why, and the file is left byte for byte as it was, nothing of
+// it kept.
+TEST(DataFile, ASaveInPlaceThatFindsTheDiskFullLeavesTheFileAsItWas) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system takes root";
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  const auto older = DataFileBytes(kOldImagePages);
+  const std::string disk = dir.File("disk"), path = disk + "/ro/x.k31";
+  constexpr int kCannotMount = 77;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!MountFullDisk(dir.File("disk.img"), disk)) ::_exit(kCannotMount);
+    fs::create_directory(disk + "/ro");
+    WriteBytes(path, older);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    fs::permissions(disk + "/ro",
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    if (!FillDisk(disk)) ::_exit(kCannotMount);
+    ImageBytes image;
+    image.fill(0x3C);
+    const pid_t saver = StartChild(true, [&] {
+      MessageRecorder boxes;
+      DataModified = 1;
+      return !WriteDataFile(path, image.data(), kTrailer) && DataModified == 1 &&
+             boxes.shown.size() == 1 &&
+             boxes.shown[0].text.find("No space left on device") != std::string::npos;
+    });
+    const bool told = HowItEnded(saver) == "exit 0";
+    WriteBytes(dir.File("after"), ReadBytes(path));
+    ::_exit(told ? 0 : 1);
+  }
+  const std::string ended = HowItEndedWithin(child, std::chrono::seconds(60));
+  if (ended == "exit " + std::to_string(kCannotMount))
+    GTEST_SKIP() << "no small file system can be mounted here (a mount namespace, mkfs.ext4 and "
+                    "a loop device are needed)";
+  EXPECT_EQ(ended, "exit 0") << "the save did not fail for want of space";
+  const auto after = ReadBytes(dir.File("after"));
+  EXPECT_TRUE(after == older) << Differences(after, older);
+  EXPECT_TRUE(fs::is_empty(dir.File("state/KM31Win"))) << "the file's old contents stay kept";
+}
+
+// A file torn inside a page (a device that writes less than a page at a
+// time) is the cut-off save's and goes back; only a file neither the
+// save's nor torn by it is set aside, told as written since.
+TEST(DataFile, AFileTornInsideAPageIsPutBackAndOnlyOneWrittenSinceIsSetAside) {
+  const struct {
+    const char* name;
+    std::uint8_t over;  // what lies over the 1000 bytes after the kill's cut
+    const char* told;
+    bool putBack;
+  } cases[] = {{"torn inside a page", 'B', "put back", true},
+               {"written since", 'C', "written again since", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CutOffSave save;
+    ASSERT_TRUE(save.Cut()) << "each save ended before the kill";
+    auto now = ReadBytes(save.Path());
+    const auto cut = std::find(now.begin(), now.end(), 'A');
+    std::fill(cut, cut + std::min<std::ptrdiff_t>(1000, now.end() - cut), c.over);
+    WriteBytes(save.Path(), now);
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(save.Path()) == (c.putBack ? save.Before() : now));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(c.told), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find(save.Path()), std::string::npos) << boxes.shown[0].text;
+  }
+}
+
+// A record of the version before knows the new contents by page only: a
+// page torn inside may be the cut-off save's or written since, which it
+// cannot tell; the file stays, its old contents set aside, and it says so.
+TEST(DataFile, ARecordByPagesSaysItCannotTellAPageTornInside) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string path = dir.File("x.k31");
+  const std::vector<std::uint8_t> old(10000, 'A'), next(15000, 'B');
+  std::vector<std::uint8_t> now(next.begin(), next.begin() + 2048);
+  now.resize(10000, 'A');
+  now.resize(15000, 0);
+  WriteBytes(path, now);
+  std::filesystem::create_directories(dir.File("state/KM31Win"));
+  WriteBytes(dir.File("state/KM31Win/save-0123456789abcdef.old"),
+             SaveRecord(path, old, next.data(), next.size()).Text());
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(path) == now) << "the file was changed";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string text = boxes.shown[0].text;
+  EXPECT_NE(text.find("cannot be told"), std::string::npos) << text;
+  EXPECT_NE(text.find(path), std::string::npos) << text;
+  const std::size_t at = text.find(dir.File("state"));
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_TRUE(ReadBytes(text.substr(at, text.find("\r\n", at) - at)) == old) << text;
 }

@@ -84,3 +84,68 @@ TEST(SaveRecord, TellsAFileTheSaveLeftFromOneWrittenSince) {
     EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
   }
 }
+
+// A record with the new contents reads back whole; one cut short, grown or
+// changed in either contents is no record.
+TEST(SaveRecord, AWholeRecordReadsBackAndAnyChangeToItIsRefused) {
+  const Bytes old = Of({{5000, 'A'}}), next = Of({{9000, 'B'}});
+  const Bytes text =
+      SaveRecord::WithNewContents("/a/line\nbreak.k31", old, next.data(), next.size()).Text();
+  SaveRecord back;
+  ASSERT_TRUE(back.Parse(text));
+  EXPECT_EQ(back.Target(), "/a/line\nbreak.k31");
+  EXPECT_EQ(back.Old(), old);
+  EXPECT_TRUE(back.HasNewContents());
+  EXPECT_TRUE(back.IsWhole(next));
+  EXPECT_TRUE(back.IsWhole(old));
+  EXPECT_FALSE(back.IsWhole(Of({{9000, 'C'}})));
+  Bytes shorter(text.begin(), text.end() - 1), longer = text, newChanged = text, oldChanged = text;
+  longer.push_back('A');
+  newChanged[text.size() - old.size() - 1] = 'C';
+  oldChanged.back() = 'C';
+  for (const Bytes* bad : {&shorter, &longer, &newChanged, &oldChanged}) {
+    SaveRecord record;
+    EXPECT_FALSE(record.Parse(*bad)) << bad - &shorter;
+  }
+  SaveRecord paged;  // as the version before wrote it
+  ASSERT_TRUE(paged.Parse(SaveRecord("/a/x.k31", old, next.data(), next.size()).Text()));
+  EXPECT_TRUE(paged.HasPages());
+  EXPECT_FALSE(paged.HasNewContents());
+}
+
+// With the new contents kept, a file is the save's when it is as before but
+// for one stretch of the new contents: from the top (a cut at any byte, a
+// page torn inside), or after some old bytes that went back over them.
+TEST(SaveRecord, AWholeRecordTellsATearAtAnyByteFromAFileWrittenSince) {
+  const Bytes old = Of({{10000, 'A'}}), longer = Of({{15000, 'B'}}), shorter = Of({{5000, 'B'}});
+  const struct {
+    const char* name;
+    const Bytes& next;
+    Bytes now;
+    bool left;
+  } cases[] = {
+      {"as it was", longer, old, true},
+      {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
+      {"space taken part-way", longer, Of({{10000, 'A'}, {2000, 0}}), true},
+      {"one byte written", longer, Of({{1, 'B'}, {9999, 'A'}, {5000, 0}}), true},
+      {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), true},
+      {"growing unspaced, cut inside a page", longer, Of({{12001, 'B'}}), true},
+      {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
+      {"shorter, cut inside a page", shorter, Of({{4097, 'B'}, {5903, 'A'}}), true},
+      {"old bytes going back", longer, Of({{3000, 'A'}, {5000, 'B'}, {2000, 'A'}, {5000, 0}}),
+       true},
+      {"another version", longer, Of({{15000, 'C'}}), false},
+      {"one byte neither", longer, Of({{5000, 'B'}, {1, 'C'}, {4999, 'A'}, {5000, 0}}), false},
+      {"old bytes inside the new", longer,
+       Of({{2000, 'B'}, {1000, 'A'}, {2000, 'B'}, {5000, 'A'}, {5000, 0}}), false},
+      {"cut short of its old end", shorter, Of({{5000, 'B'}, {5000, 0}}), false},
+      {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
+      {"shorter than before", longer, Of({{9000, 'A'}}), false},
+  };
+  for (const auto& c : cases) {
+    SaveRecord record;
+    ASSERT_TRUE(record.Parse(
+        SaveRecord::WithNewContents("/a/x.k31", old, c.next.data(), c.next.size()).Text()));
+    EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
+  }
+}
