@@ -479,6 +479,7 @@ Kept PutBackKept(const std::string& keptPath, Occasion when) {
     const int error = errno;
     // A file or folder not there may be on a drive not yet mounted.
     if (error == ENOENT || error == ENOTDIR) return Kept::Away;
+    if (error == EWOULDBLOCK) return Kept::InUse;  // a lease another program holds
     if (error == EISDIR) return LeaveAndSetAside(record, keptPath, kChangedSinceText);
     return LeaveAndSetAside(record, keptPath,
                             kCannotPutBackText + std::string(std::strerror(error)));

@@ -44,9 +44,10 @@ class SafeFile {
   // what the file held is first set aside in the state folder. A file
   // written again since, or one that cannot be put back, stays as it is,
   // its old contents set aside in the state folder and the user told where;
-  // one that is not there (its drive away) or in use is put back later. Temporary files of the state
-  // folder that no running save holds go. Returns how many cut-off saves
-  // were found.
+  // one that is not there (its drive away) or in use is put back later, at
+  // a start or before it is opened. Temporary files of the state folder
+  // that no running save holds go. Returns how many cut-off saves were
+  // found.
   static int RecoverInterruptedSaves();
   // Before a file is read: puts it back as RecoverInterruptedSaves does when
   // its save in place was cut off, waiting a few seconds for a save that
