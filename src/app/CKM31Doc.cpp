@@ -20,6 +20,7 @@
 #include "model/ToneTableConversion.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeFile.h"
 #include "strings/120_channel_data.h"
 #include "strings/310_document.h"
 
@@ -186,6 +187,8 @@ bool CKM31Doc::OpenDocumentFile(const std::string& path) {
 }
 
 bool CKM31Doc::CheckOpenable(const std::string& path) {
+  // A cut-off save is put back before the file's size is judged.
+  if (!SafeFile::PutBackBeforeOpen(path)) return false;
   switch (CheckOpenDataFile(path)) {
     case 0:
       return true;

@@ -120,6 +120,8 @@ bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer&
 
 bool ReadDataFile(const std::string& path, std::uint8_t* image, DataFileTrailer& trailer,
                   int& pagesRead) {
+  // A file whose save in place was cut off is read only once put back.
+  if (!SafeFile::PutBackBeforeOpen(path)) return false;
   std::vector<std::uint8_t> buf(kDataFileSize + 1);
   long n = ReadUpTo(path, buf.data(), kDataFileSize + 1);
   if (n < 0) {

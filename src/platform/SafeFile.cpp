@@ -60,9 +60,19 @@ constexpr char kCannotTellText[] =
     "file was written again since cannot be told.";
 constexpr char kSetAsideText[] =
     "\r\nThe file was left as it is; its contents from before that save are kept in\r\n";
-constexpr char kNotPutBackText[] =
-    "\r\nThe last save of the file was cut off; its contents from before that save are kept "
-    "until they can be put back, in\r\n";
+constexpr char kCannotPutBackText[] =
+    "The last save of the file was cut off, and the file cannot be put back: ";
+constexpr char kSavedOverText[] =
+    "The last save of the file was cut off; this save writes the file anew.\r\nIts contents "
+    "from before that save are kept in\r\n";
+constexpr char kReplacedKeptText[] = "\r\nWhat the file held before it was put back is kept in\r\n";
+constexpr char kNotYetText[] =
+    "\r\nThe last save of the file was cut off; the file is put back as it was before that "
+    "save once no other program holds it.";
+constexpr char kNotSetAsideText[] =
+    "the last save of the file was cut off, and its contents from before that save cannot be "
+    "kept; the file was left as it was";
+constexpr char kTooLargeText[] = "the file is too large to keep its old contents";
 // "Problem opening file\r\n%1" and "Problem writing to file".
 
 FileFault Fault(FileFault::Step step, const std::string& cause) { return {step, cause}; }
@@ -336,80 +346,141 @@ bool LockWithin(int fd) {
   return true;
 }
 
-// Saves the old contents of a record no longer put back as a file of their
-// own, under the file's name, where the user finds them; tells where, then
-// lets the record go. The record stays when that fails.
-void SetAside(const SaveRecord& record, const std::string& keptPath, const char* why) {
-  const std::string folder =
-      KeptFolder() + "/" + kAsidePrefix +
-      SaveRecord::Hex(SaveRecord::Hash(record.Old().data(), record.Old().size()));
-  const std::string copy = folder + "/" + fs::path(record.Target()).filename().string();
-  FileFault fault = MakeKeptFolder(folder);
+// Keeps bytes as a file of their own under the file's name, where the user
+// finds them and Open takes them: "kept-<hash>/<name>" in the state folder.
+FileFault KeepAside(const std::vector<std::uint8_t>& bytes, const std::string& target,
+                    std::string& copy) {
+  const std::string folder = KeptFolder() + "/" + kAsidePrefix +
+                             SaveRecord::Hex(SaveRecord::Hash(bytes.data(), bytes.size()));
+  copy = folder + "/" + fs::path(target).filename().string();
+  if (const FileFault fault = MakeKeptFolder(folder)) return fault;
   int error = 0;
-  if (!fault) fault = ReplaceBeside(copy, nullptr, record.Old().data(), record.Old().size(), error);
-  if (fault) {
+  return ReplaceBeside(copy, nullptr, bytes.data(), bytes.size(), error);
+}
+
+// Why a kept record is looked at: a start puts the file back without waiting
+// for it; an open waits a while for a save that still runs, then puts back;
+// a save sets the old contents aside, as it writes the file anew.
+enum class Occasion { Start, Open, Save };
+// What became of a kept record: dealt with (none waits), waiting for its
+// file (not there, or in use), or left after a fault that was told.
+enum class Kept { Settled, Away, InUse, Failed };
+
+// The record kept at keptPath; false when there is none (or none readable
+// as a record).
+bool ReadRecord(const std::string& keptPath, SaveRecord& record) {
+  std::vector<std::uint8_t> text;
+  return !SafeFile::Read(keptPath, text, kMaxKeptBytes) && record.Parse(text);
+}
+
+// Saves the old contents of a record no longer put back as a file of their
+// own, under the file's name, where the user finds them; tells why (a text
+// that ends where the copy is named) and where, then lets the record go.
+// The record stays when that fails. Called with the file's lock held where
+// there is a file to lock.
+Kept SetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why) {
+  std::string copy;
+  if (const FileFault fault = KeepAside(record.Old(), record.Target(), copy)) {
     SafeFile::ReportFault(copy, fault);
-    return;
+    return Kept::Failed;
   }
   ::unlink(keptPath.c_str());
-  ShowMessageBox(why + (kSetAsideText + copy) + "\r\nFile Name = " + record.Target(),
-                 MB_OK | MB_ICONEXCLAMATION);
+  ShowMessageBox(why + copy + "\r\nFile Name = " + record.Target(), MB_OK | MB_ICONEXCLAMATION);
+  return Kept::Settled;
+}
+
+// A record's old contents set aside, the file left as it is, for why.
+Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath,
+                      const std::string& why) {
+  return SetAside(record, keptPath, why + kSetAsideText);
+}
+
+// Deals with the record kept at keptPath for the open file fd, whose lock is
+// held: the record is read again under it, as a save that ended meanwhile
+// may have taken it or left one of its own. The record goes only while the
+// lock is held, so no other save's record is taken for it.
+Kept SettleLocked(int fd, const std::string& keptPath, Occasion when) {
+  SaveRecord record;
+  if (!ReadRecord(keptPath, record)) return Kept::Settled;
+  const std::string& target = record.Target();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return LeaveAndSetAside(record, keptPath, kChangedSinceText);
+  std::vector<std::uint8_t> now(static_cast<std::size_t>(st.st_size));
+  if (!ReadAllAt(fd, now.data(), now.size(), 0))
+    return LeaveAndSetAside(record, keptPath,
+                            kCannotPutBackText + std::string(std::strerror(errno ? errno : EIO)));
+  // As before the save: a put-back that ended before it was told, or a save
+  // cut off before it wrote.
+  if (now == record.Old()) {
+    ::unlink(keptPath.c_str());
+    ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
+    return Kept::Settled;
+  }
+  if (record.IsWhole(now)) {
+    ::unlink(keptPath.c_str());
+    return Kept::Settled;
+  }
+  if (!record.IsLeftBySave(now))
+    return LeaveAndSetAside(record, keptPath,
+                            record.HasNewContents() ? kChangedSinceText : kCannotTellText);
+  if (when == Occasion::Save) return SetAside(record, keptPath, kSavedOverText);
+  // What is put back over goes aside first: pages alike may have come from
+  // elsewhere than the cut-off save.
+  std::string copy;
+  if (const FileFault fault = KeepAside(now, target, copy)) {
+    SafeFile::ReportFault(copy, fault);
+    return Kept::Failed;
+  }
+  bool whole = false;
+  if (const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole)) {
+    SafeFile::ReportFault(target, fault);  // the record stays for the next try
+    return Kept::Failed;
+  }
+  ::unlink(keptPath.c_str());
+  ShowMessageBox(kPutBackText + target + kReplacedKeptText + copy, MB_OK | MB_ICONEXCLAMATION);
+  return Kept::Settled;
 }
 
 // Makes whole a file whose save in place was cut off, from the record kept
 // at keptPath: the old contents go back when the file is as the save left
-// it, and are set aside when it was written since. The record stays while
-// the file cannot be reached (its drive may come back) or is in use.
-void PutBackKept(const std::string& keptPath) {
-  std::vector<std::uint8_t> text;
+// it, and are set aside when it was written since. The record waits while
+// the file is not there (its drive may come back) or is in use.
+Kept PutBackKept(const std::string& keptPath, Occasion when) {
   SaveRecord record;
-  if (SafeFile::Read(keptPath, text, kMaxKeptBytes) || !record.Parse(text)) return;
+  if (!ReadRecord(keptPath, record)) return Kept::Settled;
   const std::string& target = record.Target();
   const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
+    const int error = errno;
     // A file or folder not there may be on a drive not yet mounted.
-    if (errno != ENOENT && errno != ENOTDIR)
-      SafeFile::ReportFault(target, Fault(FileFault::Open, std::string(std::strerror(errno)) +
-                                                               kNotPutBackText + keptPath));
-    return;
+    if (error == ENOENT || error == ENOTDIR) return Kept::Away;
+    if (error == EWOULDBLOCK) return Kept::InUse;  // a lease another program holds
+    if (error == EISDIR) return LeaveAndSetAside(record, keptPath, kChangedSinceText);
+    return LeaveAndSetAside(record, keptPath,
+                            kCannotPutBackText + std::string(std::strerror(error)));
   }
   struct stat st {};
+  Kept kept = Kept::Settled;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    SetAside(record, keptPath, kChangedSinceText);
-    return;
+    kept = LeaveAndSetAside(record, keptPath, kChangedSinceText);
+  } else if (when == Occasion::Open ? !LockWithin(fd)
+                                    : ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // A save in place that still runs (another instance's) holds the file.
+    kept = Kept::InUse;
+  } else {
+    kept = SettleLocked(fd, keptPath, when);
   }
-  // A save in place that still runs (another instance's) holds the file.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    ::close(fd);
-    return;
-  }
-  std::vector<std::uint8_t> now(static_cast<std::size_t>(st.st_size));
-  if (!ReadAllAt(fd, now.data(), now.size(), 0)) {
-    const int error = errno ? errno : EIO;
-    ::close(fd);
-    SafeFile::ReportFault(target, Fault(FileFault::Read, error));
-    return;
-  }
-  if (record.IsWhole(now)) {
-    ::close(fd);
-    ::unlink(keptPath.c_str());
-    return;
-  }
-  if (!record.IsLeftBySave(now)) {
-    ::close(fd);
-    SetAside(record, keptPath, record.HasNewContents() ? kChangedSinceText : kCannotTellText);
-    return;
-  }
-  bool whole = false;
-  const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole);
   ::close(fd);
-  if (fault) {
-    SafeFile::ReportFault(target, fault);  // the record stays for the next try
-    return;
-  }
-  ::unlink(keptPath.c_str());
-  ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
+  return kept;
+}
+
+// True when a record of the file's old contents of oldSize bytes and of the
+// size new bytes at data can be read back whole.
+bool FitsKeptRecord(const std::string& target, std::uintmax_t oldSize, const std::uint8_t* data,
+                    std::size_t size) {
+  const std::size_t head =
+      SaveRecord::WithNewContents(AbsolutePath(target), {}, data, size).Text().size();
+  return head <= kMaxKeptBytes && oldSize <= kMaxKeptBytes - head;
 }
 
 // Keeps the record of a save in place where the program can write, so that
@@ -443,6 +514,19 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Open, kNotRegular);
   }
+  // A record read back cut short would put back part of the file.
+  if (!FitsKeptRecord(target, static_cast<std::uintmax_t>(st.st_size), data, size)) {
+    ::close(fd);
+    return Fault(FileFault::Write,
+                 std::string(kTooLargeText) +
+                     " (the folder of the file cannot be written; the file was left as it was)");
+  }
+  // A record another save left waits for this file: it is set aside, never
+  // taken for this save's own.
+  if (SettleLocked(fd, KeptPathOf(target), Occasion::Save) != Kept::Settled) {
+    ::close(fd);
+    return Fault(FileFault::Write, kNotSetAsideText);
+  }
   std::vector<std::uint8_t> old(static_cast<std::size_t>(st.st_size));
   if (!ReadAllAt(fd, old.data(), old.size(), 0)) {
     const int error = errno ? errno : EIO;
@@ -460,8 +544,10 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
   }
   bool whole = false;
   FileFault fault = Rewrite(fd, record.Old(), data, size, whole);
-  if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
+  // Let go only once the record is gone: a save waiting for the file would
+  // otherwise have its own record taken for this one.
   if (whole) ::unlink(KeptPathOf(record.Target()).c_str());
+  if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
   return fault;
 }
 }  // namespace
@@ -505,9 +591,10 @@ FileFault SafeFile::Replace(const std::string& path, const void* data, std::size
   if (path.empty()) return Fault(FileFault::Open, ENOENT);
   std::string target, cause;
   if (!ResolveLink(path, target, cause)) return Fault(FileFault::Open, cause);
-  // A save in place of this file that was cut off is mended first, so the
-  // copy it kept never outlives a newer save.
-  PutBackKept(KeptPathOf(target));
+  // A save in place of this file that was cut off is dealt with first, so
+  // the copy it kept never outlives a newer save; one whose file is held
+  // is dealt with under the lock of a save in place.
+  PutBackKept(KeptPathOf(target), Occasion::Save);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Fault(FileFault::Open, EISDIR);
@@ -538,8 +625,24 @@ int SafeFile::RecoverInterruptedSaves() {
   // what a cut-off keeping of old contents left.
   SweepFolder(folder, IsSomeTemporary);
   for (const std::string& dir : aside) SweepFolder(dir, IsSomeTemporary);
-  for (const std::string& path : kept) PutBackKept(path);
+  for (const std::string& path : kept) PutBackKept(path, Occasion::Start);
   return static_cast<int>(kept.size());
+}
+
+bool SafeFile::PutBackBeforeOpen(const std::string& path) {
+  std::string target, cause;
+  if (path.empty() || !ResolveLink(path, target, cause)) return true;
+  switch (PutBackKept(KeptPathOf(target), Occasion::Open)) {
+    case Kept::Settled:
+    case Kept::Away:  // the read says the file is not there
+      return true;
+    case Kept::InUse:
+      ReportFault(target, Fault(FileFault::Open, kInUse + std::string(kNotYetText)));
+      return false;
+    case Kept::Failed:
+      break;
+  }
+  return false;
 }
 
 std::string SafeFile::TemporaryPattern(const std::string& path) {

@@ -29,22 +29,31 @@ class SafeFile {
   // space is taken first and the old contents are put back when the write
   // fails. A save in place that cannot keep them, or whose file another
   // program holds for more than a few seconds, is refused and the file left
-  // as it is. A link is followed to the file it names. Temporary files left
-  // by an interrupted save of the same file go first, and a cut-off save in
-  // place of it is put back. A file-size limit fails the write (EFBIG); it
-  // never ends the program.
+  // as it is, as is one too large for its old contents to be read back. A
+  // link is followed to the file it names. Temporary files left by an
+  // interrupted save of the same file go first, and the old contents of a
+  // cut-off save in place of it are set aside where the user finds them,
+  // and told. A file-size limit fails the write (EFBIG); it never ends the
+  // program.
   static FileFault Replace(const std::string& path, const void* data, std::size_t size);
   // Removes what interrupted saves of these files left beside them (files
   // named by TemporaryPattern that no running save holds); returns how many.
   static int RemoveStaleTemporaries(const std::vector<std::string>& paths);
   // Puts back, whole and as it was before, every file whose save in place
-  // was cut off (by a kill or a crash), and tells the user of each. A file
-  // written again since stays as it is, its old contents set aside in the
-  // state folder and the user told where; one that cannot be reached (its
-  // drive away) is put back at a later start. Temporary files of the state
-  // folder that no running save holds go. Returns how many cut-off saves
-  // were found.
+  // was cut off (by a kill or a crash), and tells the user of each, once;
+  // what the file held is first set aside in the state folder. A file
+  // written again since, or one that cannot be put back, stays as it is,
+  // its old contents set aside in the state folder and the user told where;
+  // one that is not there (its drive away) or in use is put back later, at
+  // a start or before it is opened. Temporary files of the state folder
+  // that no running save holds go. Returns how many cut-off saves were
+  // found.
   static int RecoverInterruptedSaves();
+  // Before a file is read: puts it back as RecoverInterruptedSaves does when
+  // its save in place was cut off, waiting a few seconds for a save that
+  // still runs. False, the user told why, while it cannot be put back: the
+  // file may be torn and is not to be read.
+  static bool PutBackBeforeOpen(const std::string& path);
   // Tells the user what went wrong in a save of path: the file and the cause.
   static void ReportFault(const std::string& path, const FileFault& fault);
   // The name pattern of a save's temporary file: ".<name>.KM31Win-save."

@@ -18,7 +18,9 @@
 #include <random>
 #include <thread>
 
+#include "DocumentFixture.h"
 #include "FileTestSupport.h"
+#include "SyscallProbe.h"
 #include "model/Codecs.h"
 #include "model/DataFile.h"
 #include "model/ModelGlobals.h"
@@ -1084,3 +1086,394 @@ TEST(DataFile, ARecordByPagesSaysItCannotTellAPageTornInside) {
   ASSERT_NE(at, std::string::npos) << text;
   EXPECT_TRUE(ReadBytes(text.substr(at, text.find("\r\n", at) - at)) == old) << text;
 }
+
+// A data file of pattern seed.
+std::vector<std::uint8_t> DataFileVersion(std::uint8_t seed) {
+  auto bytes = Pattern(kImageSize, seed);
+  const auto trailer = TrailerBytes();
+  bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+  return bytes;
+}
+
+// What a child showed while body ran (as an ordinary user, when asked),
+// one text a message box, and how it ended.
+struct ShownRun {
+  std::vector<std::string> shown;
+  std::string ended;
+};
+
+ShownRun RunShowing(bool ordinaryUser, const std::function<bool()>& body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {{}, "no pipe"};
+  const pid_t child = StartChild(ordinaryUser, [&] {
+    ::close(pipeFds[0]);
+    MessageRecorder boxes;
+    const bool ok = body();
+    for (const auto& box : boxes.shown)
+      if (::write(pipeFds[1], box.text.c_str(), box.text.size() + 1) < 0) return false;
+    return ok;
+  });
+  ::close(pipeFds[1]);
+  std::string all;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], chunk, sizeof chunk)) > 0;)
+    all.append(chunk, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  ShownRun run;
+  for (std::size_t at = 0; at < all.size();) {
+    const std::size_t end = all.find('\0', at);
+    run.shown.push_back(all.substr(at, end - at));
+    at = end + 1;
+  }
+  run.ended = HowItEndedWithin(child, std::chrono::seconds(60));
+  return run;
+}
+
+// The file a message names in the state folder (up to the line's end).
+std::string CopyNamedIn(const std::string& text, const std::string& stateFolder) {
+  const std::size_t at = text.find(stateFolder);
+  return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
+}
+
+// A data file in a folder the ordinary user cannot write, whose save in
+// place (by that user) to another version was cut off by a kill once it
+// had written the first pages.
+class TornSave {
+ public:
+  static constexpr std::size_t kCut = 3 * 4096;
+  explicit TornSave(std::vector<std::uint8_t> before = DataFileVersion(0x21),
+                    std::vector<std::uint8_t> next = DataFileVersion(0x5E))
+      : state_(dir_.File("state")), before_(std::move(before)), next_(std::move(next)) {
+    path_ = ReadOnlyFolderWith(dir_, before_);
+    ended_ = CutSave(next_, kCut);
+  }
+  ~TornSave() { Reopen(); }
+  TornSave(const TornSave&) = delete;
+  TornSave& operator=(const TornSave&) = delete;
+
+  // Saves bytes in place in a child killed once the write reached byte at.
+  std::string CutSave(const std::vector<std::uint8_t>& bytes, std::size_t at) const {
+    const pid_t child = StartChild(true, [&] {
+      SyscallProbe::KillWritingAt(path_, at);
+      return !SafeFile::Replace(path_, bytes.data(), bytes.size());
+    });
+    return HowItEndedWithin(child, std::chrono::seconds(60));
+  }
+  // Before's pages from byte at on, bytes' before it.
+  std::vector<std::uint8_t> TornBy(const std::vector<std::uint8_t>& bytes,
+                                   std::size_t at = kCut) const {
+    std::vector<std::uint8_t> torn = before_;
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), torn.begin());
+    return torn;
+  }
+  bool Torn() const {
+    return ended_ == "killed by Killed" && ReadBytes(path_) == TornBy(next_) && !Record().empty();
+  }
+  // The record the cut-off save kept; empty when there is none.
+  std::string Record() const {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Kept(), ec))
+      if (e.path().filename().string().rfind("save-", 0) == 0) return e.path().string();
+    return {};
+  }
+  void Reopen() const {
+    std::error_code ec;
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+  }
+  const std::string& Path() const { return path_; }
+  std::string Folder() const { return dir_.File("ro"); }
+  std::string StateFolder() const { return dir_.File("state"); }
+  std::string Kept() const { return dir_.File("state/KM31Win"); }
+  const TempDir& Dir() const { return dir_; }
+  const std::vector<std::uint8_t>& Before() const { return before_; }
+  const std::vector<std::uint8_t>& Next() const { return next_; }
+
+ private:
+  TempDir dir_;
+  StateHome state_;
+  std::vector<std::uint8_t> before_, next_;
+  std::string path_, ended_;
+};
+
+// Before a file is put back, what it holds is kept where the user finds it,
+// as a data file Open takes: its pages may have come from elsewhere.
+TEST(DataFile, APutBackKeepsWhatTheFileHeldFirst) {
+  TornSave save;
+  ASSERT_TRUE(save.Torn());
+  MessageRecorder boxes;
+  SafeFile::RecoverInterruptedSaves();
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string text = boxes.shown[0].text;
+  EXPECT_EQ(text.rfind("The last save of the file was cut off.\r\nThe file was put back as it "
+                       "was before that save.\r\nFile Name = " +
+                           save.Path(),
+                       0),
+            0u)
+      << text;
+  const std::string copy = CopyNamedIn(text, save.StateFolder());
+  EXPECT_TRUE(ReadBytes(copy) == save.TornBy(save.Next())) << text;
+  ImageBytes image{};
+  DataFileTrailer trailer;
+  EXPECT_TRUE(ReadDataFile(copy, image.data(), trailer)) << copy;
+}
+
+// A start killed while it puts a file back, part-way or once the file is
+// whole again, leaves it to the next start, which puts it back and says
+// so, once.
+TEST(DataFile, ACutOffSaveIsToldOnceWhereverItsPutBackIsKilled) {
+  for (const std::size_t at : {std::size_t{4096}, static_cast<std::size_t>(kDataFileSize)}) {
+    SCOPED_TRACE(at);
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    const pid_t start = StartChild(false, [&] {
+      MessageRecorder boxes;
+      SyscallProbe::KillWritingAt(save.Path(), at);
+      SafeFile::RecoverInterruptedSaves();
+      return true;
+    });
+    ASSERT_EQ(HowItEndedWithin(start, std::chrono::seconds(60)), "killed by Killed");
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("The file was put back as it was before that save.\r\n"
+                                       "File Name = " +
+                                       save.Path()),
+              std::string::npos)
+        << boxes.shown[0].text;
+    boxes.shown.clear();
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+  }
+}
+
+// A file that cannot be put back (its name is now a folder, or the user may
+// no longer read it) keeps its old contents as a data file Open takes,
+// told once; never the program's own record of them.
+TEST(DataFile, AFileThatCannotBePutBackHasItsOldContentsKeptAndToldOnce) {
+  const struct {
+    const char* name;
+    bool ordinaryUser;
+  } cases[] = {{"now a folder", false}, {"not readable", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    if (c.ordinaryUser) {
+      ASSERT_EQ(::chmod(save.Path().c_str(), 0), 0);
+    } else {
+      ASSERT_EQ(::unlink(save.Path().c_str()), 0);
+      ASSERT_EQ(::mkdir(save.Path().c_str(), 0755), 0);
+    }
+    const auto start = [&] { return SafeFile::RecoverInterruptedSaves() == 1; };
+    const ShownRun first = RunShowing(c.ordinaryUser, start);
+    EXPECT_EQ(first.ended, "exit 0");
+    ASSERT_EQ(first.shown.size(), 1u);
+    const std::string text = first.shown[0];
+    EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+    EXPECT_EQ(text.find("/save-"), std::string::npos) << text;
+    const std::string copy = CopyNamedIn(text, save.StateFolder());
+    EXPECT_TRUE(ReadBytes(copy) == save.Before()) << text;
+    ImageBytes image{};
+    DataFileTrailer trailer;
+    MessageRecorder boxes;
+    EXPECT_TRUE(ReadDataFile(copy, image.data(), trailer)) << copy;
+    const ShownRun next = RunShowing(c.ordinaryUser, [] {
+      SafeFile::RecoverInterruptedSaves();
+      return true;
+    });
+    EXPECT_TRUE(next.shown.empty()) << next.shown[0];
+    ::chmod(save.Path().c_str(), 0644);
+  }
+}
+
+// Runs body (a save or a start) with an eye on each removal of a kept
+// record: true when body did and the file at path was locked at each.
+bool RemovesRecordsOnlyWhileLocked(const std::string& path, const std::function<bool()>& body) {
+  bool locked = true;
+  SyscallProbe::beforeUnlink = [&](const std::string& removed) {
+    if (removed.find("/KM31Win/save-") == std::string::npos) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) locked = false;
+    ::close(fd);
+  };
+  const bool done = body();
+  SyscallProbe::beforeUnlink = nullptr;
+  return done && locked;
+}
+
+// The record goes while the file's lock is held, at the end of a put-back
+// and of a save in place: a save waiting for the lock never has its own
+// record taken for the one before.
+TEST(DataFile, TheKeptRecordGoesWhileTheFileIsLocked) {
+  TornSave save;
+  ASSERT_TRUE(save.Torn());
+  const ShownRun putBack = RunShowing(false, [&] {
+    return RemovesRecordsOnlyWhileLocked(save.Path(),
+                                         [] { return SafeFile::RecoverInterruptedSaves() == 1; });
+  });
+  EXPECT_EQ(putBack.ended, "exit 0") << "a put-back let go of the file before its record went";
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before());
+  EXPECT_TRUE(save.Record().empty());
+  const ShownRun saved = RunShowing(true, [&] {
+    return RemovesRecordsOnlyWhileLocked(save.Path(), [&] {
+      return !SafeFile::Replace(save.Path(), save.Next().data(), save.Next().size());
+    });
+  });
+  EXPECT_EQ(saved.ended, "exit 0") << "a save let go of the file before its record went";
+  EXPECT_TRUE(saved.shown.empty()) << saved.shown[0];
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Next());
+  EXPECT_TRUE(save.Record().empty());
+}
+
+// A put-back reads the record again once it holds the file: one another
+// save left while the start waited for the file is the one put back.
+TEST(DataFile, APutBackTakesTheRecordAsItIsOnceTheFileIsLocked) {
+  TornSave save;
+  ASSERT_TRUE(save.Torn());
+  const std::string record = save.Record();
+  SaveRecord first;
+  ASSERT_TRUE(first.Parse(ReadBytes(record)));
+  const auto other = DataFileVersion(0x77);
+  const ShownRun start = RunShowing(false, [&] {
+    bool done = false;
+    SyscallProbe::afterLock = [&](const std::string& locked) {
+      if (locked != save.Path() || done) return;
+      done = true;  // as another save cut off just before the lock came
+      const SaveRecord second(first.Target(), save.Before(), other.data(), other.size());
+      WriteBytes(record, second.Text());
+      WriteBytes(save.Path(), save.TornBy(other));
+    };
+    SafeFile::RecoverInterruptedSaves();
+    return done;
+  });
+  EXPECT_EQ(start.ended, "exit 0");
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+  ASSERT_EQ(start.shown.size(), 1u);
+  EXPECT_NE(start.shown[0].find("The file was put back"), std::string::npos) << start.shown[0];
+}
+
+// A save never drops the old contents a cut-off save kept: whether their
+// record waited before it or came while it waited for the file, they are
+// kept as a data file Open takes, and told.
+TEST(DataFile, ASaveKeepsTheOldContentsACutOffSaveKept) {
+  for (const bool whileLocking : {false, true}) {
+    SCOPED_TRACE(whileLocking ? "came while it waited for the file" : "waited before");
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    const std::string record = save.Record(), hidden = record + ".hidden";
+    if (whileLocking) {
+      ASSERT_EQ(::rename(record.c_str(), hidden.c_str()), 0);
+      WriteBytes(save.Path(), save.Before());
+    }
+    const auto mine = DataFileVersion(0x90);
+    const ShownRun saved = RunShowing(true, [&] {
+      SyscallProbe::afterLock = [&](const std::string& locked) {
+        if (locked != save.Path() || !whileLocking || ::rename(hidden.c_str(), record.c_str()))
+          return;
+        WriteBytes(save.Path(), save.TornBy(save.Next()));
+      };
+      return !SafeFile::Replace(save.Path(), mine.data(), mine.size());
+    });
+    EXPECT_EQ(saved.ended, "exit 0");
+    EXPECT_TRUE(ReadBytes(save.Path()) == mine);
+    ASSERT_EQ(saved.shown.size(), 1u);
+    const std::string copy = CopyNamedIn(saved.shown[0], save.StateFolder());
+    EXPECT_TRUE(ReadBytes(copy) == save.Before()) << saved.shown[0];
+    EXPECT_NE(saved.shown[0].find(save.Path()), std::string::npos) << saved.shown[0];
+  }
+}
+
+// A file too large for its kept record to be read back whole is refused
+// for a save in place, and left as it is.
+TEST(DataFile, AFileTooLargeToKeepIsNotSavedInPlace) {
+  TempDir dir;
+  StateHome state(dir.File("state"));
+  const std::string path = ReadOnlyFolderWith(dir, {});
+  const off_t size = off_t{1} << 30;
+  ASSERT_EQ(::truncate(path.c_str(), size), 0);  // sparse: no space taken
+  const auto bytes = DataFileVersion(0x33);
+  const pid_t child = StartChild(true, [&] {
+    const FileFault fault = SafeFile::Replace(path, bytes.data(), bytes.size());
+    return fault.step == FileFault::Write && fault.cause.find("too large") != std::string::npos;
+  });
+  EXPECT_EQ(HowItEndedWithin(child, std::chrono::seconds(60)), "exit 0");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, size);
+  EXPECT_LT(st.st_blocks, 64);
+  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+}
+
+// Where the file of a cut-off save was at the start, and at File > Open.
+enum class WaitingFile { AwayAtTheStart, HeldAtTheStart, HeldThroughTheOpen };
+
+class OpenAfterACutOffSave : public DocumentTest,
+                             public ::testing::WithParamInterface<WaitingFile> {};
+
+// A start that could not put a cut-off save back (its folder away, its file
+// held) lets the record wait; Open of the file puts it back first and reads
+// it as it was before that save, and Save then writes that. Open of a file
+// still held says so and reads nothing.
+TEST_P(OpenAfterACutOffSave, PutsTheFileBackBeforeReadingIt) {
+  doc.CreateDefaultModel(1, 0, 1);
+  const std::string scratch = dir.File("scratch.k31");
+  ASSERT_TRUE(SaveAs(scratch));
+  const auto before = ReadBytes(scratch);
+  auto next = before;
+  for (std::size_t i = 0; i < kImageSize; ++i) next[i] = static_cast<std::uint8_t>(i * 13);
+  doc.CreateDefaultModel(2, 0, 1);
+  TornSave save(before, next);
+  ASSERT_TRUE(save.Torn());
+  const std::string away = save.Folder() + "-away";
+  std::filesystem::permissions(save.Dir().Path(), std::filesystem::perms::all);
+  const WaitingFile waiting = GetParam();
+  const ShownRun run = RunShowing(true, [&] {
+    const ManualClock clock;  // a wait for the held file passes without a real sleep
+    int holder = -1;
+    if (waiting == WaitingFile::AwayAtTheStart) {
+      if (::rename(save.Folder().c_str(), away.c_str()) != 0) return false;
+    } else {
+      holder = ::open(save.Path().c_str(), O_RDONLY | O_CLOEXEC);
+      if (::flock(holder, LOCK_EX) != 0) return false;
+    }
+    if (SafeFile::RecoverInterruptedSaves() != 1) return false;
+    if (waiting == WaitingFile::AwayAtTheStart) {
+      if (::rename(away.c_str(), save.Folder().c_str()) != 0) return false;
+    } else if (waiting == WaitingFile::HeldAtTheStart) {
+      ::close(holder);
+    }
+    doc.OpenChosenFile(save.Path());
+    if (waiting == WaitingFile::HeldThroughTheOpen) return CurrentFilePath != save.Path();
+    return CurrentFilePath == save.Path() && doc.OnFileSave();
+  });
+  EXPECT_EQ(run.ended, "exit 0");
+  ASSERT_EQ(run.shown.size(), 1u);
+  const std::string text = run.shown[0];
+  EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+  EXPECT_EQ(text.find("/save-"), std::string::npos) << text;
+  if (waiting == WaitingFile::HeldThroughTheOpen) {
+    EXPECT_NE(text.find("in use by another program"), std::string::npos) << text;
+    EXPECT_TRUE(ReadBytes(save.Path()) == save.TornBy(next));
+    EXPECT_FALSE(save.Record().empty());
+    return;
+  }
+  EXPECT_NE(text.find("The file was put back as it was before that save."), std::string::npos)
+      << text;
+  EXPECT_TRUE(ReadBytes(save.Path()) == before) << Differences(ReadBytes(save.Path()), before);
+  EXPECT_TRUE(save.Record().empty());
+  EXPECT_TRUE(ReadBytes(CopyNamedIn(text, save.StateFolder())) == save.TornBy(next)) << text;
+}
+
+std::string WaitingFileName(const ::testing::TestParamInfo<WaitingFile>& info) {
+  const char* const names[] = {"AwayAtTheStart", "HeldAtTheStart", "HeldThroughTheOpen"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenAfterACutOffSave,
+                         ::testing::Values(WaitingFile::AwayAtTheStart, WaitingFile::HeldAtTheStart,
+                                           WaitingFile::HeldThroughTheOpen),
+                         WaitingFileName);
