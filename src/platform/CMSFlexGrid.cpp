@@ -9,6 +9,20 @@ namespace {
 constexpr long kDefaultColWidth = 960;
 constexpr long kDefaultRowHeight = 240;
 const CMSFlexGrid::Cell kNoCell{};
+
+// The largest first scrolled band from which the bands to the end all fit
+// the room left by the fixed ones.
+template <typename Size>
+long LastPageFirst(long count, long fixed, long room, Size size) {
+  for (long i = 0; i < fixed && i < count; ++i) room -= size(i);
+  long first = count - 1;
+  for (long i = count - 1; i >= fixed; --i) {
+    room -= size(i);
+    if (room < 0) break;
+    first = i;
+  }
+  return std::max(first, fixed);
+}
 }  // namespace
 
 CMSFlexGrid::CMSFlexGrid() {
@@ -43,10 +57,35 @@ void CMSFlexGrid::Resize(long rows, long cols) {
   };
   row_ = clampRow(row_);
   rowSel_ = clampRow(rowSel_);
-  topRow_ = clampRow(topRow_);
   col_ = clampCol(col_);
   colSel_ = clampCol(colSel_);
-  leftCol_ = clampCol(leftCol_);
+  ClampScroll();
+}
+
+long CMSFlexGrid::MaxTopRow() const {
+  if (!sized_) return std::max(0L, rows_ - 1);
+  return LastPageFirst(rows_, fixedRows_, clientHeight_,
+                       [this](long r) { return GetRowHeight(r); });
+}
+
+long CMSFlexGrid::MaxLeftCol() const {
+  if (!sized_) return std::max(0L, cols_ - 1);
+  return LastPageFirst(cols_, fixedCols_, clientWidth_, [this](long c) { return GetColWidth(c); });
+}
+
+long CMSFlexGrid::ClampTopRow(long r) const {
+  const long first = std::min(fixedRows_, rows_ - 1);
+  return std::clamp(r, first, std::max(first, MaxTopRow()));
+}
+
+long CMSFlexGrid::ClampLeftCol(long c) const {
+  const long first = std::min(fixedCols_, cols_ - 1);
+  return std::clamp(c, first, std::max(first, MaxLeftCol()));
+}
+
+void CMSFlexGrid::ClampScroll() {
+  topRow_ = ClampTopRow(topRow_);
+  leftCol_ = ClampLeftCol(leftCol_);
 }
 
 bool CMSFlexGrid::RowOk(long r, const char* use) const {
@@ -145,7 +184,7 @@ void CMSFlexGrid::SetColSel(long c) {
 }
 
 void CMSFlexGrid::SetTopRow(long r) {
-  r = std::clamp(r, std::min(fixedRows_, rows_ - 1), std::max(0L, rows_ - 1));
+  r = ClampTopRow(r);
   if (r == topRow_) return;
   topRow_ = r;
   Repaint();
@@ -153,7 +192,7 @@ void CMSFlexGrid::SetTopRow(long r) {
 }
 
 void CMSFlexGrid::SetLeftCol(long c) {
-  c = std::clamp(c, std::min(fixedCols_, cols_ - 1), std::max(0L, cols_ - 1));
+  c = ClampLeftCol(c);
   if (c == leftCol_) return;
   leftCol_ = c;
   Repaint();
@@ -223,6 +262,7 @@ long CMSFlexGrid::GetColWidth(long c) const {
 void CMSFlexGrid::SetColWidth(long c, long twips) {
   if (!ColOk(c, "ColWidth")) return;
   colWidth_[static_cast<std::size_t>(c)] = std::max(0L, twips);
+  ClampScroll();
   Repaint();
 }
 
@@ -233,6 +273,7 @@ long CMSFlexGrid::GetRowHeight(long r) const {
 void CMSFlexGrid::SetRowHeight(long r, long twips) {
   if (!RowOk(r, "RowHeight")) return;
   rowHeight_[static_cast<std::size_t>(r)] = std::max(0L, twips);
+  ClampScroll();
   Repaint();
 }
 
@@ -361,6 +402,8 @@ bool CMSFlexGrid::GetColIsVisible(long c) const {
 void CMSFlexGrid::SetClientSize(long widthTwips, long heightTwips) {
   clientWidth_ = std::max(1L, widthTwips);
   clientHeight_ = std::max(1L, heightTwips);
+  sized_ = true;
+  ClampScroll();
 }
 
 long CMSFlexGrid::VisibleRowCount() const {
@@ -417,6 +460,10 @@ void CMSFlexGrid::EnsureVisible(long r, long c) {
     FireSimple(GridEventKind::Scroll);
     scrollingToCursor_ = outer;
   }
+}
+
+void CMSFlexGrid::FollowCursorFrom(long row, long col) {
+  if (row != row_ || col != col_) EnsureVisible(row_, col_);
 }
 
 long CMSFlexGrid::ShownCol(long c, long step) const {
@@ -500,6 +547,7 @@ void CMSFlexGrid::InputCellClick(long r, long c, unsigned mods, short button) {
   if (!w) return;
   mouseRow_ = r;
   mouseCol_ = c;
+  const long fromRow = row_, fromCol = col_;
   // The owner sees the button first and may keep it from the grid.
   const bool left = button == 1;
   if (w->InputMouse(Id(), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, mods)) return;
@@ -515,6 +563,7 @@ void CMSFlexGrid::InputCellClick(long r, long c, unsigned mods, short button) {
   Fire(e);
   if (left) FireSimple(GridEventKind::Click);
   if (Owner() == w) w->InputMouse(Id(), left ? WM_LBUTTONUP : WM_RBUTTONUP, mods);
+  FollowCursorFrom(fromRow, fromCol);
 }
 
 void CMSFlexGrid::InputCellDoubleClick(long r, long c) {
@@ -528,13 +577,14 @@ void CMSFlexGrid::InputCellDoubleClick(long r, long c) {
 }
 
 void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
-  const long oldTop = topRow_, oldLeft = leftCol_;
-  topRow_ = std::clamp(topRow, std::min(fixedRows_, rows_ - 1), std::max(0L, rows_ - 1));
-  leftCol_ = std::clamp(leftCol, std::min(fixedCols_, cols_ - 1), std::max(0L, cols_ - 1));
+  const long oldTop = topRow_, oldLeft = leftCol_, fromRow = row_, fromCol = col_;
+  topRow_ = ClampTopRow(topRow);
+  leftCol_ = ClampLeftCol(leftCol);
   if (topRow_ != oldTop || leftCol_ != oldLeft) {
     Repaint();
     FireSimple(GridEventKind::Scroll);
   }
+  FollowCursorFrom(fromRow, fromCol);
 }
 
 void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid) {

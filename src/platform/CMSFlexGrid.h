@@ -98,9 +98,14 @@ class CMSFlexGrid : public Control {
 
   const Cell& CellAt(long r, long c) const;  // renderer
   // The renderer's client size in twips (decides visibility and paging).
+  // Once a renderer has given it, TopRow and LeftCol never pass the last
+  // full page: rows and columns that fit are shown from the first.
   void SetClientSize(long widthTwips, long heightTwips);
   long ClientWidth() const { return clientWidth_; }
   long ClientHeight() const { return clientHeight_; }
+  // The largest TopRow and LeftCol: the last page shown full.
+  long MaxTopRow() const;
+  long MaxLeftCol() const;
 
   // --- User input (renderer and tests): fires the events -----------------------
   void InputCellClick(long r, long c, unsigned mods = 0, short button = 1);
@@ -112,6 +117,9 @@ class CMSFlexGrid : public Control {
   bool DefaultChar(unsigned char ch, unsigned mods);
   // Scrolls by whole cells until the cell is fully in view.
   void EnsureVisible(long r, long c);
+  // After input that may have moved the current cell from (row, col): a
+  // cell that moved is brought whole into view.
+  void FollowCursorFrom(long row, long col);
   // True while the Scroll event fires because the cursor moved out of view.
   bool ScrollingToCursor() const { return scrollingToCursor_; }
 
@@ -124,6 +132,11 @@ class CMSFlexGrid : public Control {
   void Fire(GridEvent& e);
   void FireSimple(GridEventKind kind);
   void MoveTo(long r, long c, bool extend);
+  long ClampTopRow(long r) const;
+  long ClampLeftCol(long c) const;
+  // TopRow and LeftCol back within their range after the rows, the columns
+  // or the room changed; no Scroll event, as for the current cell.
+  void ClampScroll();
   // The next column of nonzero width from c in steps of step; c when none.
   long ShownCol(long c, long step) const;
   long VisibleRowCount() const;
@@ -136,6 +149,7 @@ class CMSFlexGrid : public Control {
   long mergeCells_ = 0, gridLinesFixed_ = 1, focusRect_ = 1;
   bool redraw_ = true;
   bool scrollingToCursor_ = false;
+  bool sized_ = false;  // a renderer gave the client size
   long mouseRow_ = 0, mouseCol_ = 0;
   long clientWidth_ = 9600, clientHeight_ = 4800;
   std::vector<Cell> cells_;

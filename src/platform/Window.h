@@ -166,7 +166,8 @@ class Window {
   // with a tab stop (a sheet: of its active page).
   virtual void SetDefaultFocus();
   void SetTemplate(int templateId);
-  bool DeliverKey(Msg& msg);          // chain + default processing
+  bool DeliverKey(Msg& msg);  // chain + default processing
+  bool DeliverKeyThroughChain(Msg& msg);
   virtual bool DefaultKey(Msg& msg);  // the dialog manager's keys
   void DefaultEditChar(ControlState& c, unsigned char ch);
   void DefaultEditKey(ControlState& c, unsigned vk, unsigned mods);

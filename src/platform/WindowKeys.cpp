@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/CMSFlexGrid.h"
 #include "platform/Host.h"
@@ -70,6 +71,25 @@ unsigned VirtualKeyOf(unsigned char ch) {
 unsigned Window::CurrentModifiers() { return currentMods; }
 
 bool Window::DeliverKey(Msg& m) {
+  // A grid cell the key moved to (by the grid, the screen or an edit's
+  // commit) is brought whole into view once the key is done.
+  struct Cursor {
+    int id;
+    long row, col;
+  };
+  std::vector<Cursor> cursors;
+  if (m.window)
+    for (const ControlState& g : m.window->controls_)
+      if (g.kind == ControlKind::Grid && g.grid)
+        cursors.push_back({g.id, g.grid->GetRow(), g.grid->GetCol()});
+  const bool used = DeliverKeyThroughChain(m);
+  for (const Cursor& k : cursors)
+    if (ControlState* g = m.window->FindControl(k.id); g && g->grid)
+      g->grid->FollowCursorFrom(k.row, k.col);
+  return used;
+}
+
+bool Window::DeliverKeyThroughChain(Msg& m) {
   ControlState* c = m.window ? m.window->FindControl(m.ctrlId) : nullptr;
   if (c && c->handler && c->handler->PreTranslateMessage(m)) return true;
   if (m.window && m.window->observer_ && c) m.window->observer_->OnControlKey(m);

@@ -66,7 +66,9 @@ GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void GridWidget::Attach(CMSFlexGrid* grid) {
   grid_ = grid;
-  if (grid_)
+  // A hidden widget's viewport is laid out only when it shows: the grid
+  // gets its size then, from the resize.
+  if (grid_ && isVisible())
     grid_->SetClientSize(long(viewport()->width()) * kTwipsPerPixel,
                          long(viewport()->height()) * kTwipsPerPixel);
   Refresh();
@@ -81,56 +83,36 @@ void GridWidget::Refresh() {
 namespace {
 // The bands on screen along one axis: the fixed ones, then from the first
 // scrolled one until the room is full; hidden (size 0) ones take no room.
+// Edges fall where the grid's twips put them, so a band is whole on screen
+// exactly when the grid counts it whole in its client size.
 template <typename Size>
-std::vector<GridWidget::Band> Bands(long count, long fixed, long first, int room, Size size) {
+std::vector<GridWidget::Band> Bands(long count, long fixed, long first, int room, Size twips) {
   std::vector<GridWidget::Band> out;
-  int at = 0;
+  long at = 0;
   auto add = [&](long i) {
-    const int px = size(i);
-    if (px <= 0) return;
-    out.push_back({i, at, px});
-    at += px;
+    const long size = twips(i);
+    if (size <= 0) return;
+    const int start = ToPixels(at), end = ToPixels(at + size);
+    if (end > start) out.push_back({i, start, end - start});
+    at += size;
   };
   fixed = std::min(fixed, count);
   for (long i = 0; i < fixed; ++i) add(i);
-  for (long i = std::max(first, fixed); i < count && at < room; ++i) add(i);
+  for (long i = std::max(first, fixed); i < count && ToPixels(at) < room; ++i) add(i);
   return out;
-}
-
-// The largest first scrolled band that still fills the room to the end.
-template <typename Size>
-long MaxFirst(long count, long fixed, int room, Size size) {
-  for (long i = 0; i < fixed && i < count; ++i) room -= size(i);
-  long first = count - 1;
-  for (long i = count - 1; i >= fixed; --i) {
-    room -= size(i);
-    if (room < 0) break;
-    first = i;
-  }
-  return std::max(first, fixed);
 }
 }  // namespace
 
 std::vector<GridWidget::Band> GridWidget::VisibleRows() const {
   if (!grid_) return {};
   return Bands(grid_->GetRows(), grid_->GetFixedRows(), grid_->GetTopRow(), viewport()->height(),
-               [this](long r) { return ToPixels(grid_->GetRowHeight(r)); });
+               [this](long r) { return grid_->GetRowHeight(r); });
 }
 
 std::vector<GridWidget::Band> GridWidget::VisibleCols() const {
   if (!grid_) return {};
   return Bands(grid_->GetCols(), grid_->GetFixedCols(), grid_->GetLeftCol(), viewport()->width(),
-               [this](long c) { return ToPixels(grid_->GetColWidth(c)); });
-}
-
-long GridWidget::MaxTopRow() const {
-  return MaxFirst(grid_->GetRows(), grid_->GetFixedRows(), viewport()->height(),
-                  [this](long r) { return ToPixels(grid_->GetRowHeight(r)); });
-}
-
-long GridWidget::MaxLeftCol() const {
-  return MaxFirst(grid_->GetCols(), grid_->GetFixedCols(), viewport()->width(),
-                  [this](long c) { return ToPixels(grid_->GetColWidth(c)); });
+               [this](long c) { return grid_->GetColWidth(c); });
 }
 
 void GridWidget::SyncScrollBars() {
@@ -142,10 +124,10 @@ void GridWidget::SyncScrollBars() {
     h->setRange(0, 0);
   } else {
     long fixedRows = grid_->GetFixedRows(), fixedCols = grid_->GetFixedCols();
-    v->setRange(int(fixedRows), int(MaxTopRow()));
+    v->setRange(int(fixedRows), int(grid_->MaxTopRow()));
     v->setPageStep(std::max(1, int(VisibleRows().size()) - int(fixedRows)));
     v->setValue(int(grid_->GetTopRow()));
-    h->setRange(int(fixedCols), int(MaxLeftCol()));
+    h->setRange(int(fixedCols), int(grid_->MaxLeftCol()));
     h->setPageStep(std::max(1, int(VisibleCols().size()) - int(fixedCols)));
     h->setValue(int(grid_->GetLeftCol()));
   }
@@ -359,7 +341,8 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void GridWidget::wheelEvent(QWheelEvent* event) {
   if (!grid_) return;
   int steps = event->angleDelta().y() / 120 * 3;
-  long top = std::clamp<long>(grid_->GetTopRow() - steps, grid_->GetFixedRows(), MaxTopRow());
+  long top =
+      std::clamp<long>(grid_->GetTopRow() - steps, grid_->GetFixedRows(), grid_->MaxTopRow());
   if (top != grid_->GetTopRow()) grid_->InputScrollTo(top, grid_->GetLeftCol());
   Refresh();
 }

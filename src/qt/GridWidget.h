@@ -59,8 +59,6 @@ class GridWidget : public QAbstractScrollArea {
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
   void SyncScrollBars();
-  long MaxTopRow() const;
-  long MaxLeftCol() const;
   QImage Picture(int bitmapId);
   void PaintRow(QPainter& p, const Band& row, const std::vector<Band>& cols);
   // Draws a cell's text in box as drawText would, clipped to the box.
