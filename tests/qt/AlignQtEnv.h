@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "FakeServicePort.h"
 #include "QtTestApp.h"
 #include "TempDir.h"
+#include "align/CAlignChFine.h"
 #include "align/CAlignEngine.h"
 #include "app/CKM31Doc.h"
 #include "app/DocumentHost.h"
@@ -28,6 +30,15 @@ class AlignQtEnv {
   ~AlignQtEnv() {
     AlignEngine = nullptr;
     doc.FreeModel();
+  }
+  // CH Fine reads the radio as it opens: true once that read has ended.
+  static bool Settled(Window* screen) {
+    auto* fine = dynamic_cast<CAlignChFine*>(screen);
+    QElapsedTimer t;
+    t.start();
+    while (fine && fine->Busy() && t.elapsed() < 20000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !fine || !fine->Busy();
   }
 
   QApplication& app = TestApp();

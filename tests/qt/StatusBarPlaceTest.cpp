@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <functional>
 #include <memory>
@@ -81,13 +80,7 @@ TEST_P(StatusBarPlace, PanesSitInsideTheWindowFrame) {
   run.document = &doc;
   std::unique_ptr<Window> screen = GetParam().make(run);
   ASSERT_TRUE(screen->Create());
-  if (auto* fine = dynamic_cast<CAlignChFine*>(screen.get())) {
-    QElapsedTimer t;
-    t.start();
-    while (fine->Busy() && t.elapsed() < 20000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(fine->Busy());
-  }
+  ASSERT_TRUE(Settled(screen.get()));
   const std::optional<PanePlace> place = PlaceOf(*screen);
   ASSERT_TRUE(place.has_value()) << "no status bar";
   EXPECT_GE(place->left, kGap) << *place;

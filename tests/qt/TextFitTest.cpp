@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -370,13 +369,7 @@ TEST_P(TextFit, EveryControlTextFitsItsControl) {
     screen->ShowWindow(true);
     main->show();
   }
-  if (auto* fine = dynamic_cast<CAlignChFine*>(screen.get())) {
-    QElapsedTimer t;
-    t.start();
-    while (fine->Busy() && t.elapsed() < 20000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(fine->Busy());
-  }
+  ASSERT_TRUE(Settled(screen.get()));
   std::vector<Window*> windows{screen.get()};
   if (auto* sheet = dynamic_cast<PropertySheet*>(screen.get())) {
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
