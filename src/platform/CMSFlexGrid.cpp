@@ -587,6 +587,14 @@ void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
   FollowCursorFrom(fromRow, fromCol);
 }
 
+void CMSFlexGrid::InputWheel(long rows) {
+  InputScrollTo(topRow_ + rows, leftCol_);
+  if (row_ < fixedRows_) return;
+  const long last = topRow_ + VisibleRowCount() - 1;
+  if (row_ < topRow_) MoveTo(topRow_, col_, false);
+  if (row_ > last) MoveTo(last, col_, false);
+}
+
 void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid) {
   constexpr long kTwipsPerPixel = 15;
   const auto px = [](long twips, long more) {

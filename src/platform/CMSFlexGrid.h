@@ -111,6 +111,9 @@ class CMSFlexGrid : public Control {
   void InputCellClick(long r, long c, unsigned mods = 0, short button = 1);
   void InputCellDoubleClick(long r, long c);
   void InputScrollTo(long topRow, long leftCol);
+  // The wheel: scrolls by rows (up when negative) and carries the current
+  // cell along, the least it must, so that it stays whole on view.
+  void InputWheel(long rows);
   // Keys come through the owner window's InputKey / InputChar when the grid
   // has the focus; these run the control's part after the chain.
   bool DefaultKey(unsigned vk, unsigned mods);

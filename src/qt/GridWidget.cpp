@@ -340,10 +340,8 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridWidget::wheelEvent(QWheelEvent* event) {
   if (!grid_) return;
-  int steps = event->angleDelta().y() / 120 * 3;
-  long top =
-      std::clamp<long>(grid_->GetTopRow() - steps, grid_->GetFixedRows(), grid_->MaxTopRow());
-  if (top != grid_->GetTopRow()) grid_->InputScrollTo(top, grid_->GetLeftCol());
+  const int steps = event->angleDelta().y() / 120 * 3;
+  if (steps != 0) grid_->InputWheel(-steps);
   Refresh();
 }
 

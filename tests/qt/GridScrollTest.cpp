@@ -145,7 +145,7 @@ void WorkTheGrid(GridWidget& w, Faults& faults) {
     QWheelEvent wheel(QPointF(10, 10), w.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.viewport(), &wheel);
-    faults.Rows(w, "wheel down " + N(i));
+    faults.Cursor(w, "wheel down " + N(i));
   }
   // A click on the row cut by the grid's bottom edge.
   const long col = std::max(g.GetCol(), ShownColumn(w));
