@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "ModalScript.h"
 #include "RunningProgram.h"
@@ -206,7 +207,7 @@ class ProgramGrids {
   void Allocate(const char* first, const char* second) {
     radio.Memory().assign(RadioImage, RadioImage + kImageSize);
     radio.PowerOn();
-    ManualClock clock;  // the program's pauses of the handshake
+    if (!clock) clock.emplace();  // the program's pauses of the handshake
     const std::string port = ComPort;
     ComPort = radio.Path();
     Command(ID_CHANNEL_ALLOC, {[&](QWidget* w) {
@@ -220,6 +221,8 @@ class ProgramGrids {
     ComPort = port;
   }
 
+  // Outlives the program: window timers started under it keep asking it.
+  std::optional<ManualClock> clock;
   RunningProgram run;
   VirtualRadio radio;
   GridWidget* channels = nullptr;
