@@ -824,17 +824,18 @@ std::string QtHost::DefaultPrinterName() {
 
 void QtHost::WakeUp() {
   if (pumpQueued_.exchange(true)) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        pumpQueued_ = false;
-        if (updating_) {
-          // Not while a window is painted in the middle of a long step; ask
-          // again in a moment rather than spin.
-          QTimer::singleShot(10, this, [this] { WakeUp(); });
-          return;
-        }
-        PumpPostedMessages();
-      },
-      Qt::QueuedConnection);
+  // Called by name: the call is made and run inside Qt, whose queue orders
+  // the worker's post before the pump (a functor Qt would carry unseen).
+  QMetaObject::invokeMethod(this, "PumpQueued", Qt::QueuedConnection);
+}
+
+void QtHost::PumpQueued() {
+  pumpQueued_ = false;
+  if (updating_) {
+    // Not while a window is painted in the middle of a long step; ask
+    // again in a moment rather than spin.
+    QTimer::singleShot(10, this, [this] { WakeUp(); });
+    return;
+  }
+  PumpPostedMessages();
 }
