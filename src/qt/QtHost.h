@@ -67,14 +67,13 @@ class QtHost : public QObject, public Host {
   int PopupMenu(const PopupMenuRequest& request) override;
   PixelRect MapDialogRect(const Window& w, const PixelRect& units) override;
 
- private:
-  // The posted messages' pump, queued by WakeUp from any thread.
-  Q_INVOKABLE void PumpQueued();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The posted messages' pump, queued by WakeUp from any thread.
+  Q_INVOKABLE void PumpQueued();
+
   struct Rendered {
     std::unique_ptr<WindowView> view;
     QPointer<QWidget> top;    // the dialog or main window; a page's own widget

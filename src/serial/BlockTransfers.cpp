@@ -72,7 +72,6 @@ void DecodeShared(const std::uint8_t* image) {
   if (TheChannelTable) TheChannelTable->LoadFromImage(image);
 }
 
-// Handshake, model byte and password step of the alignment readers.
 // The alignment readers' start: the handshake, the model and password
 // checks, then the EEPROM words, decoded for the page plan.
 bool AlignReaderStart(TransferBlock& b, int* flashStatus) {
