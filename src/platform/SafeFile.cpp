@@ -303,11 +303,12 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? target : absolute.string();
 }
 
-// Empty when there is no state folder.
-std::string KeptPathOf(const std::string& target) {
+// Where the record of a save in place of the file at real (as AbsolutePath
+// names it) is kept; empty when there is no state folder.
+std::string KeptPathOf(const std::string& real) {
   const std::string folder = KeptFolder();
   if (folder.empty()) return {};
-  return folder + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(AbsolutePath(target))) + kKeptSuffix;
+  return folder + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(real)) + kKeptSuffix;
 }
 
 bool IsKeptName(const std::string& entry) {
@@ -474,26 +475,24 @@ Kept PutBackKept(const std::string& keptPath, Occasion when) {
   return kept;
 }
 
-// True when a record of the file's old contents of oldSize bytes and of the
-// size new bytes at data can be read back whole.
-bool FitsKeptRecord(const std::string& target, std::uintmax_t oldSize, const std::uint8_t* data,
+// True when a record of the file at real, of its old contents of oldSize
+// bytes and of the size new bytes at data, can be read back whole.
+bool FitsKeptRecord(const std::string& real, std::uintmax_t oldSize, const std::uint8_t* data,
                     std::size_t size) {
-  const std::size_t head =
-      SaveRecord::WithNewContents(AbsolutePath(target), {}, data, size).Text().size();
+  const std::size_t head = SaveRecord::WithNewContents(real, {}, data, size).Text().size();
   return head <= kMaxKeptBytes && oldSize <= kMaxKeptBytes - head;
 }
 
-// Keeps the record of a save in place where the program can write, so that
-// a save cut off part-way can be put back whole.
-FileFault KeepOld(const SaveRecord& record) {
-  const std::string folder = KeptFolder();
-  if (folder.empty())
+// Keeps the record of a save in place at keptPath, where the program can
+// write, so that a save cut off part-way can be put back whole.
+FileFault KeepOld(const SaveRecord& record, const std::string& keptPath) {
+  if (keptPath.empty())
     return Fault(FileFault::Write, "no folder to keep the old contents in (no home folder)");
+  const std::string folder = FolderOf(keptPath);
   if (const FileFault fault = MakeKeptFolder(folder)) return fault;
   const std::vector<std::uint8_t> text = record.Text();
   int error = 0;
-  FileFault fault =
-      ReplaceBeside(KeptPathOf(record.Target()), nullptr, text.data(), text.size(), error);
+  FileFault fault = ReplaceBeside(keptPath, nullptr, text.data(), text.size(), error);
   if (fault && fault.cause.rfind(folder, 0) != 0) fault.cause = folder + ": " + fault.cause;
   return fault;
 }
@@ -514,8 +513,10 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Open, kNotRegular);
   }
+  // The file the save writes, named once for its record and where it is kept.
+  const std::string real = AbsolutePath(target), keptPath = KeptPathOf(real);
   // A record read back cut short would put back part of the file.
-  if (!FitsKeptRecord(target, static_cast<std::uintmax_t>(st.st_size), data, size)) {
+  if (!FitsKeptRecord(real, static_cast<std::uintmax_t>(st.st_size), data, size)) {
     ::close(fd);
     return Fault(FileFault::Write,
                  std::string(kTooLargeText) +
@@ -523,7 +524,7 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
   }
   // A record another save left waits for this file: it is set aside, never
   // taken for this save's own.
-  if (SettleLocked(fd, KeptPathOf(target), Occasion::Save) != Kept::Settled) {
+  if (SettleLocked(fd, keptPath, Occasion::Save) != Kept::Settled) {
     ::close(fd);
     return Fault(FileFault::Write, kNotSetAsideText);
   }
@@ -533,9 +534,8 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
     ::close(fd);
     return Fault(FileFault::Read, error);
   }
-  const SaveRecord record =
-      SaveRecord::WithNewContents(AbsolutePath(target), std::move(old), data, size);
-  if (FileFault kept = KeepOld(record)) {
+  const SaveRecord record = SaveRecord::WithNewContents(real, std::move(old), data, size);
+  if (FileFault kept = KeepOld(record, keptPath)) {
     ::close(fd);
     kept.cause +=
         " (the folder of the file cannot be written, and its old contents cannot be "
@@ -546,7 +546,7 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
   FileFault fault = Rewrite(fd, record.Old(), data, size, whole);
   // Let go only once the record is gone: a save waiting for the file would
   // otherwise have its own record taken for this one.
-  if (whole) ::unlink(KeptPathOf(record.Target()).c_str());
+  if (whole) ::unlink(keptPath.c_str());
   if (::close(fd) != 0 && !fault) fault = Fault(FileFault::Write, errno);
   return fault;
 }
@@ -594,7 +594,7 @@ FileFault SafeFile::Replace(const std::string& path, const void* data, std::size
   // A save in place of this file that was cut off is dealt with first, so
   // the copy it kept never outlives a newer save; one whose file is held
   // is dealt with under the lock of a save in place.
-  PutBackKept(KeptPathOf(target), Occasion::Save);
+  PutBackKept(KeptPathOf(AbsolutePath(target)), Occasion::Save);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Fault(FileFault::Open, EISDIR);
@@ -632,7 +632,7 @@ int SafeFile::RecoverInterruptedSaves() {
 bool SafeFile::PutBackBeforeOpen(const std::string& path) {
   std::string target, cause;
   if (path.empty() || !ResolveLink(path, target, cause)) return true;
-  switch (PutBackKept(KeptPathOf(target), Occasion::Open)) {
+  switch (PutBackKept(KeptPathOf(AbsolutePath(target)), Occasion::Open)) {
     case Kept::Settled:
     case Kept::Away:  // the read says the file is not there
       return true;
