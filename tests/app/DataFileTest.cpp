@@ -52,8 +52,9 @@ std::vector<std::uint8_t> TrailerBytes() {
   return t;
 }
 
-std::vector<std::uint8_t> DataFileBytes(int pages) {
-  auto bytes = Pattern(static_cast<size_t>(pages) * kPageSize, 0x21);
+// A data file of pages, in the pattern of seed.
+std::vector<std::uint8_t> DataFileBytes(int pages, std::uint8_t seed = 0x21) {
+  auto bytes = Pattern(static_cast<size_t>(pages) * kPageSize, seed);
   auto t = TrailerBytes();
   bytes.insert(bytes.end(), t.begin(), t.end());
   return bytes;
@@ -389,19 +390,24 @@ TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
   fs::permissions(folder, fs::perms::owner_all);
 }
 
-// A folder the ordinary user cannot write, holding a file it may write.
-std::string ReadOnlyFolderWith(const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
+// A folder "ro" of base that the ordinary user cannot write, holding a
+// file it may write.
+std::string ReadOnlyFolderIn(const std::string& base, const std::vector<std::uint8_t>& bytes) {
   namespace fs = std::filesystem;
-  const std::string folder = dir.File("ro");
+  const std::string folder = base + "/ro";
   fs::create_directory(folder);
   const std::string path = folder + "/x.k31";
   WriteBytes(path, bytes);
-  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(base, fs::perms::owner_all | fs::perms::others_exec);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
                             fs::perms::others_write);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
   return path;
+}
+
+std::string ReadOnlyFolderWith(const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
+  return ReadOnlyFolderIn(dir.Path(), bytes);
 }
 
 // Starts body in a child process that takes the default action on SIGXFSZ,
@@ -565,14 +571,20 @@ constexpr std::size_t kCutOffSize = std::size_t{8} << 20;
 // nothing: tried again in a fresh folder.
 class CutOffSave {
  public:
-  CutOffSave() : before_(kCutOffSize, 'A'), next_(kCutOffSize, 'B') {
+  // prepare readies each fresh folder first; savedAs, when given, is the
+  // name (within the folder) the file is saved under.
+  explicit CutOffSave(const std::function<void(const TempDir&)>& prepare = {},
+                      const std::string& savedAs = {})
+      : before_(kCutOffSize, 'A'), next_(kCutOffSize, 'B') {
     for (int attempt = 0; attempt < 5 && !cut_; ++attempt) {
       Reopen();
       dir_.emplace();
       state_.emplace(dir_->File("state"));
+      if (prepare) prepare(*dir_);
       path_ = ReadOnlyFolderWith(*dir_, before_);
+      const std::string as = savedAs.empty() ? path_ : dir_->File(savedAs);
       const KilledSave run = KillOnceWriting(
-          path_, 'B', [&] { return !SafeFile::Replace(path_, next_.data(), next_.size()); });
+          path_, 'B', [&] { return !SafeFile::Replace(as, next_.data(), next_.size()); });
       cut_ = run.began && ReadBytes(path_) != next_;
     }
   }
@@ -583,6 +595,7 @@ class CutOffSave {
   const std::string& Path() const { return path_; }
   std::string Folder() const { return dir_->File("ro"); }
   std::string StateFolder() const { return dir_->File("state"); }
+  const TempDir& Dir() const { return *dir_; }
   const std::vector<std::uint8_t>& Before() const { return before_; }
 
  private:
@@ -904,28 +917,6 @@ TEST(DataFile, DefaultFileNamesOfTheFirstThreeBands) {
   for (auto c : cases) EXPECT_EQ(IsDefaultFileName(c.path), c.isDefault) << c.path;
 }
 
-// Saves ro/x.k31 of a fresh dir (readied by prepare), under the name
-// savedAs, from 'A's to 'B's in a child killed mid-write; a save that ends before the kill is tried again in a
-// fresh folder. False when no kill cut one off.
-bool CutOffSaveOf(std::optional<TempDir>& dir, std::optional<StateHome>& state,
-                  const std::function<void(const TempDir&)>& prepare, const std::string& savedAs) {
-  const std::vector<std::uint8_t> before(kCutOffSize, 'A'), next(kCutOffSize, 'B');
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    state.reset();
-    dir.emplace();
-    state.emplace(dir->File("state"));
-    prepare(*dir);
-    const std::string path = ReadOnlyFolderWith(*dir, before);
-    const std::string as = dir->File(savedAs);
-    const KilledSave run = KillOnceWriting(
-        path, 'B', [&] { return !SafeFile::Replace(as, next.data(), next.size()); });
-    if (run.began && ReadBytes(path) != next) return true;
-    std::filesystem::permissions(dir->File("ro"), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-  }
-  return false;
-}
-
 // A save in place by a path that winds through a link and back up keeps
 // the record of the file it writes, not of the one the path reads as: the
 // next start puts that file back, whatever lies where the path reads.
@@ -934,16 +925,14 @@ TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
   const std::vector<std::uint8_t> before(kCutOffSize, 'A');
   for (const bool decoy : {false, true}) {
     SCOPED_TRACE(decoy ? "a whole file where the path reads" : "no file where the path reads");
-    std::optional<TempDir> dir;
-    std::optional<StateHome> state;
     const auto prepare = [&](const TempDir& d) {
       fs::create_directories(d.File("ro/sub"));
       fs::create_directory_symlink("ro/sub", d.File("link"));
       if (decoy) WriteBytes(d.File("x.k31"), before);
     };
-    ASSERT_TRUE(CutOffSaveOf(dir, state, prepare, "link/../x.k31"))
-        << "each save ended before the kill";
-    const std::string path = fs::canonical(dir->File("ro")).string() + "/x.k31";
+    CutOffSave save(prepare, "link/../x.k31");
+    ASSERT_TRUE(save.Cut()) << "each save ended before the kill";
+    const std::string path = fs::canonical(save.Folder()).string() + "/x.k31";
     MessageRecorder boxes;
     SafeFile::RecoverInterruptedSaves();
     EXPECT_TRUE(ReadBytes(path) == before) << "the file is torn";
@@ -951,9 +940,8 @@ TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
     EXPECT_NE(boxes.shown[0].text.find("put back"), std::string::npos) << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
     if (decoy) {
-      EXPECT_TRUE(ReadBytes(dir->File("x.k31")) == before);
+      EXPECT_TRUE(ReadBytes(save.Dir().File("x.k31")) == before);
     }
-    fs::permissions(dir->File("ro"), fs::perms::owner_all, fs::perm_options::add);
   }
 }
 
@@ -997,17 +985,12 @@ TEST(DataFile, ASaveInPlaceThatFindsTheDiskFullLeavesTheFileAsItWas) {
   StateHome state(dir.File("state"));
   fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
   const auto older = DataFileBytes(kOldImagePages);
-  const std::string disk = dir.File("disk"), path = disk + "/ro/x.k31";
+  const std::string disk = dir.File("disk");
   constexpr int kCannotMount = 77;
   const pid_t child = ::fork();
   if (child == 0) {
     if (!MountFullDisk(dir.File("disk.img"), disk)) ::_exit(kCannotMount);
-    fs::create_directory(disk + "/ro");
-    WriteBytes(path, older);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
-                              fs::perms::others_write);
-    fs::permissions(disk + "/ro",
-                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const std::string path = ReadOnlyFolderIn(disk, older);
     if (!FillDisk(disk)) ::_exit(kCannotMount);
     ImageBytes image;
     image.fill(0x3C);
@@ -1087,14 +1070,6 @@ TEST(DataFile, ARecordByPagesSaysItCannotTellAPageTornInside) {
   EXPECT_TRUE(ReadBytes(text.substr(at, text.find("\r\n", at) - at)) == old) << text;
 }
 
-// A data file of pattern seed.
-std::vector<std::uint8_t> DataFileVersion(std::uint8_t seed) {
-  auto bytes = Pattern(kImageSize, seed);
-  const auto trailer = TrailerBytes();
-  bytes.insert(bytes.end(), trailer.begin(), trailer.end());
-  return bytes;
-}
-
 // What a child showed while body ran (as an ordinary user, when asked),
 // one text a message box, and how it ended.
 struct ShownRun {
@@ -1141,8 +1116,8 @@ std::string CopyNamedIn(const std::string& text, const std::string& stateFolder)
 class TornSave {
  public:
   static constexpr std::size_t kCut = 3 * 4096;
-  explicit TornSave(std::vector<std::uint8_t> before = DataFileVersion(0x21),
-                    std::vector<std::uint8_t> next = DataFileVersion(0x5E))
+  explicit TornSave(std::vector<std::uint8_t> before = DataFileBytes(kImagePages, 0x21),
+                    std::vector<std::uint8_t> next = DataFileBytes(kImagePages, 0x5E))
       : state_(dir_.File("state")), before_(std::move(before)), next_(std::move(next)) {
     path_ = ReadOnlyFolderWith(dir_, before_);
     ended_ = CutSave(next_, kCut);
@@ -1336,7 +1311,7 @@ TEST(DataFile, APutBackTakesTheRecordAsItIsOnceTheFileIsLocked) {
   const std::string record = save.Record();
   SaveRecord first;
   ASSERT_TRUE(first.Parse(ReadBytes(record)));
-  const auto other = DataFileVersion(0x77);
+  const auto other = DataFileBytes(kImagePages, 0x77);
   const ShownRun start = RunShowing(false, [&] {
     bool done = false;
     SyscallProbe::afterLock = [&](const std::string& locked) {
@@ -1368,7 +1343,7 @@ TEST(DataFile, ASaveKeepsTheOldContentsACutOffSaveKept) {
       ASSERT_EQ(::rename(record.c_str(), hidden.c_str()), 0);
       WriteBytes(save.Path(), save.Before());
     }
-    const auto mine = DataFileVersion(0x90);
+    const auto mine = DataFileBytes(kImagePages, 0x90);
     const ShownRun saved = RunShowing(true, [&] {
       SyscallProbe::afterLock = [&](const std::string& locked) {
         if (locked != save.Path() || !whileLocking || ::rename(hidden.c_str(), record.c_str()))
@@ -1394,7 +1369,7 @@ TEST(DataFile, AFileTooLargeToKeepIsNotSavedInPlace) {
   const std::string path = ReadOnlyFolderWith(dir, {});
   const off_t size = off_t{1} << 30;
   ASSERT_EQ(::truncate(path.c_str(), size), 0);  // sparse: no space taken
-  const auto bytes = DataFileVersion(0x33);
+  const auto bytes = DataFileBytes(kImagePages, 0x33);
   const pid_t child = StartChild(true, [&] {
     const FileFault fault = SafeFile::Replace(path, bytes.data(), bytes.size());
     return fault.step == FileFault::Write && fault.cause.find("too large") != std::string::npos;
