@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,26 @@ Bytes Of(std::initializer_list<std::pair<std::size_t, char>> runs) {
 }
 
 Bytes TextOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// A file of 10,000 bytes saved longer or shorter, and what a start finds.
+const Bytes kOld = Of({{10000, 'A'}}), kLonger = Of({{15000, 'B'}}), kShorter = Of({{5000, 'B'}});
+struct TearCase {
+  const char* name;
+  const Bytes& next;
+  Bytes now;
+  bool left;  // taken for what the cut-off save left
+};
+
+// Each case against the record that textOf writes of a save from kOld to
+// the case's next contents.
+void ExpectLeftBySave(const std::function<Bytes(const Bytes& next)>& textOf,
+                      std::initializer_list<TearCase> cases) {
+  for (const TearCase& c : cases) {
+    SaveRecord record;
+    ASSERT_TRUE(record.Parse(textOf(c.next))) << c.name;
+    EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
+  }
+}
 }  // namespace
 
 // Any name a file may have, a line break too, reads back as written; text
@@ -60,29 +81,25 @@ TEST(SaveRecord, ReadsBackWhatItWroteAndRefusesWhatIsNoRecord) {
 // taken for the save left it) or as the save wrote it; anything else was
 // written since.
 TEST(SaveRecord, TellsAFileTheSaveLeftFromOneWrittenSince) {
-  const Bytes old = Of({{10000, 'A'}}), longer = Of({{15000, 'B'}}), shorter = Of({{5000, 'B'}});
-  const struct {
-    const char* name;
-    const Bytes& next;
-    Bytes now;
-    bool left;
-  } cases[] = {
-      {"as it was", longer, old, true},
-      {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
-      {"two pages written", longer, Of({{8192, 'B'}, {1808, 'A'}, {5000, 0}}), true},
-      {"a later page first", longer, Of({{4096, 'A'}, {4096, 'B'}, {1808, 'A'}, {5000, 0}}), true},
-      {"growing unspaced", longer, Of({{12288, 'B'}}), true},
-      {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
-      {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), false},
-      {"another version", longer, Of({{15000, 'C'}}), false},
-      {"another length", longer, Of({{12000, 'B'}}), false},
-      {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
-      {"shorter than before", longer, Of({{9000, 'A'}}), false},
+  const Bytes &old = kOld, &longer = kLonger, &shorter = kShorter;
+  const auto paged = [](const Bytes& next) {
+    return SaveRecord("/a/x.k31", kOld, next.data(), next.size()).Text();
   };
-  for (const auto& c : cases) {
-    const SaveRecord record("/a/x.k31", old, c.next.data(), c.next.size());
-    EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
-  }
+  ExpectLeftBySave(
+      paged, {
+                 {"as it was", longer, old, true},
+                 {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
+                 {"two pages written", longer, Of({{8192, 'B'}, {1808, 'A'}, {5000, 0}}), true},
+                 {"a later page first", longer,
+                  Of({{4096, 'A'}, {4096, 'B'}, {1808, 'A'}, {5000, 0}}), true},
+                 {"growing unspaced", longer, Of({{12288, 'B'}}), true},
+                 {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
+                 {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), false},
+                 {"another version", longer, Of({{15000, 'C'}}), false},
+                 {"another length", longer, Of({{12000, 'B'}}), false},
+                 {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
+                 {"shorter than before", longer, Of({{9000, 'A'}}), false},
+             });
 }
 
 // A record with the new contents reads back whole; one cut short, grown or
@@ -117,35 +134,29 @@ TEST(SaveRecord, AWholeRecordReadsBackAndAnyChangeToItIsRefused) {
 // for one stretch of the new contents: from the top (a cut at any byte, a
 // page torn inside), or after some old bytes that went back over them.
 TEST(SaveRecord, AWholeRecordTellsATearAtAnyByteFromAFileWrittenSince) {
-  const Bytes old = Of({{10000, 'A'}}), longer = Of({{15000, 'B'}}), shorter = Of({{5000, 'B'}});
-  const struct {
-    const char* name;
-    const Bytes& next;
-    Bytes now;
-    bool left;
-  } cases[] = {
-      {"as it was", longer, old, true},
-      {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
-      {"space taken part-way", longer, Of({{10000, 'A'}, {2000, 0}}), true},
-      {"one byte written", longer, Of({{1, 'B'}, {9999, 'A'}, {5000, 0}}), true},
-      {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), true},
-      {"growing unspaced, cut inside a page", longer, Of({{12001, 'B'}}), true},
-      {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
-      {"shorter, cut inside a page", shorter, Of({{4097, 'B'}, {5903, 'A'}}), true},
-      {"old bytes going back", longer, Of({{3000, 'A'}, {5000, 'B'}, {2000, 'A'}, {5000, 0}}),
-       true},
-      {"another version", longer, Of({{15000, 'C'}}), false},
-      {"one byte neither", longer, Of({{5000, 'B'}, {1, 'C'}, {4999, 'A'}, {5000, 0}}), false},
-      {"old bytes inside the new", longer,
-       Of({{2000, 'B'}, {1000, 'A'}, {2000, 'B'}, {5000, 'A'}, {5000, 0}}), false},
-      {"cut short of its old end", shorter, Of({{5000, 'B'}, {5000, 0}}), false},
-      {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
-      {"shorter than before", longer, Of({{9000, 'A'}}), false},
+  const Bytes &old = kOld, &longer = kLonger, &shorter = kShorter;
+  const auto whole = [](const Bytes& next) {
+    return SaveRecord::WithNewContents("/a/x.k31", kOld, next.data(), next.size()).Text();
   };
-  for (const auto& c : cases) {
-    SaveRecord record;
-    ASSERT_TRUE(record.Parse(
-        SaveRecord::WithNewContents("/a/x.k31", old, c.next.data(), c.next.size()).Text()));
-    EXPECT_EQ(record.IsLeftBySave(c.now), c.left) << c.name;
-  }
+  ExpectLeftBySave(
+      whole,
+      {
+          {"as it was", longer, old, true},
+          {"space taken", longer, Of({{10000, 'A'}, {5000, 0}}), true},
+          {"space taken part-way", longer, Of({{10000, 'A'}, {2000, 0}}), true},
+          {"one byte written", longer, Of({{1, 'B'}, {9999, 'A'}, {5000, 0}}), true},
+          {"half a page", longer, Of({{2048, 'B'}, {7952, 'A'}, {5000, 0}}), true},
+          {"growing unspaced, cut inside a page", longer, Of({{12001, 'B'}}), true},
+          {"written, not yet cut", shorter, Of({{5000, 'B'}, {5000, 'A'}}), true},
+          {"shorter, cut inside a page", shorter, Of({{4097, 'B'}, {5903, 'A'}}), true},
+          {"old bytes going back", longer, Of({{3000, 'A'}, {5000, 'B'}, {2000, 'A'}, {5000, 0}}),
+           true},
+          {"another version", longer, Of({{15000, 'C'}}), false},
+          {"one byte neither", longer, Of({{5000, 'B'}, {1, 'C'}, {4999, 'A'}, {5000, 0}}), false},
+          {"old bytes inside the new", longer,
+           Of({{2000, 'B'}, {1000, 'A'}, {2000, 'B'}, {5000, 'A'}, {5000, 0}}), false},
+          {"cut short of its old end", shorter, Of({{5000, 'B'}, {5000, 0}}), false},
+          {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
+          {"shorter than before", longer, Of({{9000, 'A'}}), false},
+      });
 }
