@@ -166,8 +166,7 @@ class Window {
   // with a tab stop (a sheet: of its active page).
   virtual void SetDefaultFocus();
   void SetTemplate(int templateId);
-  bool DeliverKey(Msg& msg);  // chain + default processing
-  bool DeliverKeyThroughChain(Msg& msg);
+  bool DeliverKey(Msg& msg);          // chain + default processing
   virtual bool DefaultKey(Msg& msg);  // the dialog manager's keys
   void DefaultEditChar(ControlState& c, unsigned char ch);
   void DefaultEditKey(ControlState& c, unsigned vk, unsigned mods);
@@ -180,6 +179,8 @@ class Window {
   void ClickButton(ControlState& c);
 
  private:
+  // The key through the pre-translation chain, then the default keys.
+  bool DeliverKeyThroughChain(Msg& msg);
   friend class Control;
   friend class PropertySheet;
   void BuildControls();
