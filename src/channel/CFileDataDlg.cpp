@@ -163,8 +163,11 @@ bool CFileDataDlg::PreTranslateMessage(Msg& msg) {
 }
 
 void CFileDataDlg::OnGridEvent(int gridId, GridEvent& e) {
-  if (gridId != IDC_FILE_DATA_GRID || e.kind != GridEventKind::KeyPress || DeveloperMode != 1)
-    return;
+  if (gridId != IDC_FILE_DATA_GRID) return;
+  // The editor ends into its own byte before the view moves from under it.
+  if (e.kind == GridEventKind::Scroll && GetFocus() == IDC_FILE_DATA_EDIT)
+    GotoDlgCtrl(IDC_FILE_DATA_GRID);
+  if (e.kind != GridEventKind::KeyPress || DeveloperMode != 1) return;
   const int ch = e.keyAscii;
   if ((e.shift & MOD_CONTROL) || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_BACK) < 0) return;
   if ((ch >= '0' && ch <= '9') || ch == ' ') StartEdit(std::string(1, static_cast<char>(ch)), true);

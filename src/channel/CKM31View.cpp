@@ -553,6 +553,8 @@ void CKM31View::FrozenColumnClick(long m) {
 }
 
 void CKM31View::OnGridScroll() {
+  // An open edit ends into its own cell before the view leaves it.
+  if (GetFocus() == kEditId) grid_.SetFocus();
   // The frozen columns are applied again after any scroll; a scroll that
   // brings the cursor into view keeps the cursor's cell and its sight.
   const bool followCursor = grid_.ScrollingToCursor();

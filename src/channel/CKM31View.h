@@ -187,7 +187,8 @@ class CKM31View : public Window {
   int quiet_ = 0;
   long prevCol_ = 0, prevRow_ = 0;
   long savedTopRow_ = 2, savedLeftCol_ = 0;
-  std::string editBase_;  // the model's edit text when the edit opened
+  std::string editBase_;                // the model's edit text when the edit opened
+  int editChannel_ = -1, editCol_ = 0;  // the cell the open edit writes
   bool committing_ = false;
 };
 

@@ -167,6 +167,8 @@ void CKM31View::BeginCellEdit(std::string text, FilterMode mode, int limit) {
   edit_.SetLimitText(limit);
   if (c == kColTxFreq && t->records[ch].txOff) text = modelText;
   editBase_ = modelText;
+  editChannel_ = ch;
+  editCol_ = c;
   edit_.SetWindowText(text);
   edit_.ShowWindow(true);
   edit_.SetFocus();
@@ -177,9 +179,7 @@ void CKM31View::EndCellEdit() { grid_.SetFocus(); }
 
 void CKM31View::CancelCellEdit() {
   if (GetFocus() != kEditId) return;
-  std::string text = grid_.GetText();
-  if (grid_.GetCol() == kColTag && text.size() >= 2) text = text.substr(1, text.size() - 2);
-  edit_.SetWindowText(text);
+  edit_.SetWindowText(editBase_);  // the model's own text: nothing to parse
   grid_.SetFocus();
 }
 
@@ -187,8 +187,12 @@ void CKM31View::OnEditKillFocus() {
   ChannelTable* t = Table();
   if (!t || committing_ || !edit_.IsWindowVisible()) return;
   committing_ = true;
-  const int r = static_cast<int>(grid_.GetRow()), c = static_cast<int>(grid_.GetCol());
-  const int ch = t->currentChannelIndex;
+  // The text belongs to the cell the edit was opened on, wherever the
+  // cursor or the view went since.
+  const int ch = editChannel_ >= 0 ? editChannel_ : t->currentChannelIndex;
+  const int c = editChannel_ >= 0 ? editCol_ : static_cast<int>(grid_.GetCol());
+  const int r = RowOfChannel(ch);
+  editChannel_ = -1;
   const std::string text = edit_.GetWindowText();
   // An untouched (or restored) text is not parsed again: parsing a receive
   // frequency also moves the transmit frequency.

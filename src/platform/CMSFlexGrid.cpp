@@ -587,13 +587,9 @@ void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
   FollowCursorFrom(fromRow, fromCol);
 }
 
-void CMSFlexGrid::InputWheel(long rows) {
-  InputScrollTo(topRow_ + rows, leftCol_);
-  if (row_ < fixedRows_) return;
-  const long last = topRow_ + VisibleRowCount() - 1;
-  if (row_ < topRow_) MoveTo(topRow_, col_, false);
-  if (row_ > last) MoveTo(last, col_, false);
-}
+void CMSFlexGrid::InputWheel(long rows) { InputScrollTo(topRow_ + rows, leftCol_); }
+
+void CMSFlexGrid::BringCursorIntoView() { EnsureVisible(row_, col_); }
 
 void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid) {
   constexpr long kTwipsPerPixel = 15;

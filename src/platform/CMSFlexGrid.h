@@ -111,8 +111,8 @@ class CMSFlexGrid : public Control {
   void InputCellClick(long r, long c, unsigned mods = 0, short button = 1);
   void InputCellDoubleClick(long r, long c);
   void InputScrollTo(long topRow, long leftCol);
-  // The wheel: scrolls by rows (up when negative) and carries the current
-  // cell along, the least it must, so that it stays whole on view.
+  // The wheel: scrolls the view by rows (up when negative), as the scroll
+  // bar does; the current cell and the selection stay, even off view.
   void InputWheel(long rows);
   // Keys come through the owner window's InputKey / InputChar when the grid
   // has the focus; these run the control's part after the chain.
@@ -123,6 +123,8 @@ class CMSFlexGrid : public Control {
   // After input that may have moved the current cell from (row, col): a
   // cell that moved is brought whole into view.
   void FollowCursorFrom(long row, long col);
+  // Before a key acts on the current cell: the least scroll that shows it whole.
+  void BringCursorIntoView();
   // True while the Scroll event fires because the cursor moved out of view.
   bool ScrollingToCursor() const { return scrollingToCursor_; }
 

@@ -82,6 +82,17 @@ bool Window::DeliverKey(Msg& m) {
     for (const ControlState& g : m.window->controls_)
       if (g.kind == ControlKind::Grid && g.grid)
         cursors.push_back({g.id, g.grid->GetRow(), g.grid->GetCol()});
+  // The wheel may have left the cursor off view: a plain key on the grid
+  // acts on it where the user can see it. A modifier alone, Tab, Esc or
+  // F1 (which leave the grid) or a chord (a command, or a move that shows its
+  // cell anyway) leaves the view.
+  const auto vk = static_cast<unsigned>(m.wParam);
+  const bool plain = m.message == WM_KEYDOWN && vk != VK_SHIFT && vk != VK_CONTROL &&
+                     vk != VK_MENU && vk != VK_TAB && vk != VK_ESCAPE && vk != VK_F1 &&
+                     !(static_cast<unsigned>(m.lParam) & (MOD_CONTROL | MOD_ALT));
+  if (plain && m.window)
+    if (ControlState* g = m.window->FindControl(m.ctrlId); g && g->grid)
+      g->grid->BringCursorIntoView();
   const bool used = DeliverKeyThroughChain(m);
   for (const Cursor& k : cursors)
     if (ControlState* g = m.window->FindControl(k.id); g && g->grid)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleHints>
 #include <QWheelEvent>
 
 #include "channel/ChooseLineColor.h"
@@ -308,10 +309,24 @@ void GridWidget::resizeEvent(QResizeEvent* event) {
   Refresh();
 }
 
+bool GridWidget::SecondClick(const QMouseEvent& event) const {
+  const QPoint moved = event.position().toPoint() - pressAt_;
+  return pressRow_ >= 0 && event.button() == pressButton_ &&
+         event.timestamp() - pressTime_ < quint64(QApplication::doubleClickInterval()) &&
+         moved.manhattanLength() <= QApplication::styleHints()->mouseDoubleClickDistance();
+}
+
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
-  long r = 0, c = 0;
-  if (!grid_ || !CellAt(event->position().toPoint(), r, c)) return;
+  long r = pressRow_, c = pressCol_;
+  const bool second = SecondClick(*event);
+  pressAt_ = event->position().toPoint();
+  pressTime_ = event->timestamp();
+  pressButton_ = event->button();
+  if (!second) pressRow_ = pressCol_ = -1;
+  if (!grid_ || (!second && !CellAt(pressAt_, r, c))) return;
+  pressRow_ = r;
+  pressCol_ = c;
   short button = event->button() == Qt::RightButton ? 2 : 1;
   dragging_ = button == 1;
   grid_->InputCellClick(r, c, QtKeys::Modifiers(event->modifiers()), button);
@@ -332,16 +347,27 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
 void GridWidget::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  long r = 0, c = 0;
-  if (!grid_ || !CellAt(event->position().toPoint(), r, c)) return;
+  long r = pressRow_, c = pressCol_;
+  const bool pressed = SecondClick(*event);
+  pressRow_ = pressCol_ = -1;  // a third click starts afresh
+  // The first click may have scrolled its cut row into view: the
+  // double-click belongs to the cell that click was aimed at.
+  if (!grid_ || (!pressed && !CellAt(event->position().toPoint(), r, c))) return;
   grid_->InputCellDoubleClick(r, c);
   Refresh();
 }
 
 void GridWidget::wheelEvent(QWheelEvent* event) {
   if (!grid_) return;
-  const int steps = event->angleDelta().y() / 120 * 3;
-  if (steps != 0) grid_->InputWheel(-steps);
+  // A notch (120) is three rows; smaller steps add up until they make a row.
+  constexpr int kPerRow = 120 / 3;
+  const int delta = event->angleDelta().y();
+  if ((delta > 0 && wheelRest_ < 0) || (delta < 0 && wheelRest_ > 0)) wheelRest_ = 0;
+  wheelRest_ += delta;
+  const int rows = wheelRest_ / kPerRow;
+  wheelRest_ -= rows * kPerRow;
+  if (rows != 0) grid_->InputWheel(-rows);
+  event->accept();
   Refresh();
 }
 

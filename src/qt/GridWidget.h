@@ -59,6 +59,8 @@ class GridWidget : public QAbstractScrollArea {
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
   void SyncScrollBars();
+  // True for the second press of a double-click on the last press's place.
+  bool SecondClick(const QMouseEvent& event) const;
   QImage Picture(int bitmapId);
   void PaintRow(QPainter& p, const Band& row, const std::vector<Band>& cols);
   // Draws a cell's text in box as drawText would, clipped to the box.
@@ -69,5 +71,12 @@ class GridWidget : public QAbstractScrollArea {
   QHash<QString, QStaticText> texts_;  // laid out once, in the grid's font
   bool syncing_ = false;
   bool dragging_ = false;
+  // The cell of the last press: the second click of a double-click acts on
+  // it, though the first may have scrolled another row under the pointer.
+  long pressRow_ = -1, pressCol_ = -1;
+  QPoint pressAt_;
+  quint64 pressTime_ = 0;
+  Qt::MouseButton pressButton_ = Qt::NoButton;
+  int wheelRest_ = 0;  // wheel turn not yet a whole row (touchpads, fine wheels)
   std::vector<PaintedCell> painted_;
 };

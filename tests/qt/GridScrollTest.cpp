@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -16,7 +17,9 @@
 #include "VirtualRadio.h"
 #include "channel/CKM31View.h"
 #include "menus/128_mainframe.h"
+#include "model/ChannelColumns.h"
 #include "model/ChannelTable.h"
+#include "model/ModelGlobals.h"
 #include "model/RadioImage.h"
 #include "model/ShellGlobals.h"
 #include "platform/CMSFlexGrid.h"
@@ -87,12 +90,12 @@ class Faults {
     Add(after, CursorFault(w));
   }
   std::string Text() const { return text_; }
-
- private:
   void Add(const std::string& after, const std::string& fault) {
     if (fault.empty() || count_++ >= 8) return;
     text_ += "\n  after " + after + ": " + fault;
   }
+
+ private:
   std::string text_;
   int count_ = 0;
 };
@@ -101,6 +104,14 @@ void Key(GridWidget& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier
   QApplication::processEvents();
   QWidget* target = QApplication::focusWidget();
   QTest::keyClick(target ? target : &w, key, mods);
+}
+
+// A wheel turn over the grid's first cell; 120 is a notch.
+void Wheel(GridWidget& w, int delta) {
+  QWheelEvent wheel(QPointF(10, 10), w.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w.viewport(), &wheel);
+  QApplication::processEvents();
 }
 
 // The user's moves over a grid with the keys, the scroll bar, the wheel
@@ -142,12 +153,16 @@ void WorkTheGrid(GridWidget& w, Faults& faults) {
       faults.Rows(w, "scroll bar's down arrow " + N(i));
     }
   }
+  // The wheel moves the view only; the next key brings the cursor back.
   for (int i = 1; i <= 8; ++i) {
-    QWheelEvent wheel(QPointF(10, 10), w.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
-                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w.viewport(), &wheel);
-    faults.Cursor(w, "wheel down " + N(i));
+    const long row = g.GetRow(), col = g.GetCol();
+    Wheel(w, -120);
+    faults.Rows(w, "wheel down " + N(i));
+    if (g.GetRow() != row || g.GetCol() != col)
+      faults.Add("wheel down " + N(i), "cursor moved from " + N(row) + "," + N(col));
   }
+  Key(w, Qt::Key_Up);
+  faults.Cursor(w, "Up after the wheel");
   // A click on the row cut by the grid's bottom edge.
   const long col = std::max(g.GetCol(), ShownColumn(w));
   for (long r = g.GetTopRow(); r < rows; ++r) {
@@ -230,64 +245,273 @@ class ProgramGrids {
 
 struct Screen {
   const char* name;
-  int command;       // the menu command that opens it; 0: the main window
-  const char* page;  // the tab of its grid, "" for none
-  bool fileData;     // Shift+F9 from the channel grid
+  int command;        // the menu command that opens it; 0: the main window
+  const char* page;   // the tab of its grid, "" for none
+  bool fileData;      // Shift+F9 from the channel grid
+  long column;        // the column edited; -1: the first that takes typed
+  const char* typed;  // what is typed there; "": a double-click acts there
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
-class EveryGrid : public ProgramGrids, public ::testing::TestWithParam<Screen> {};
+class EveryGrid : public ProgramGrids, public ::testing::TestWithParam<Screen> {
+ protected:
+  // Opens the screen and works its grid. The channel grid holds 40
+  // channels in a window that shows 16, or the data file given.
+  void OnTheGrid(const std::function<void(GridWidget&)>& work, const char* file = nullptr) {
+    const Screen& s = GetParam();
+    ASSERT_NE(channels, nullptr);
+    if (s.command == 0 && !s.fileData) {
+      if (file) {
+        Command(ID_FILE_OPEN, {FileNamed(std::string(KM_SOURCE_DIR "/tests/app/data/") + file)});
+      } else {
+        Allocate("040", "005");
+        run.Main()->resize(run.Main()->width(), 360);
+        QApplication::processEvents();
+      }
+      work(*channels);
+      return;
+    }
+    bool worked = false;
+    ModalScript script({[&](QWidget* w) {
+      QApplication::processEvents();
+      if (auto* tabs = w->findChild<QTabBar*>(); tabs && *s.page) {
+        for (int i = 0; i < tabs->count() && S(tabs->tabText(tabs->currentIndex())) != s.page; ++i)
+          ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
+        QApplication::processEvents();
+      }
+      if (GridWidget* grid = ShownGrid(w)) {
+        work(*grid);
+        worked = true;
+      }
+      // Esc from the grid, or from the editor a key left open.
+      for (int i = 0; i < 3 && w->isVisible(); ++i) ModalScript::Press(w, Qt::Key_Escape);
+    }});
+    if (s.fileData) {
+      channels->setFocus();
+      Key(*channels, Qt::Key_F9, Qt::ShiftModifier);
+    } else {
+      run.Main()->ActionFor(s.command)->trigger();
+    }
+    EXPECT_TRUE(script.Done()) << S(script.LeftOpen().join(QStringLiteral(",")));
+    EXPECT_TRUE(worked) << "no grid shown";
+  }
+};
 }  // namespace
 
 TEST_P(EveryGrid, ShowsWholeRowsToItsEndAndTheCursorWhole) {
-  const Screen& s = GetParam();
-  ASSERT_NE(channels, nullptr);
   Faults faults;
-  if (s.command == 0 && !s.fileData) {
+  if (GetParam().command == 0 && !GetParam().fileData) {
     // More channels than a low window shows; then the window grows.
-    Allocate("040", "005");
-    run.Main()->resize(run.Main()->width(), 360);
-    faults.Rows(*channels, "a window 360 px high");
-    WorkTheGrid(*channels, faults);
-    run.Main()->resize(run.Main()->width(), 1000);
-    faults.Rows(*channels, "a window 1000 px high");
-    EXPECT_EQ(faults.Text(), "");
-    return;
-  }
-  bool worked = false;
-  ModalScript script({[&](QWidget* w) {
-    QApplication::processEvents();
-    if (auto* tabs = w->findChild<QTabBar*>(); tabs && *s.page) {
-      for (int i = 0; i < tabs->count() && S(tabs->tabText(tabs->currentIndex())) != s.page; ++i)
-        ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
-      QApplication::processEvents();
-    }
-    if (GridWidget* grid = ShownGrid(w)) {
-      WorkTheGrid(*grid, faults);
-      worked = true;
-    }
-    // Esc from the grid, or from the editor a key left open.
-    for (int i = 0; i < 3 && w->isVisible(); ++i) ModalScript::Press(w, Qt::Key_Escape);
-  }});
-  if (s.fileData) {
-    channels->setFocus();
-    Key(*channels, Qt::Key_F9, Qt::ShiftModifier);
+    OnTheGrid([&](GridWidget& w) {
+      faults.Rows(w, "a window 360 px high");
+      WorkTheGrid(w, faults);
+      run.Main()->resize(run.Main()->width(), 1000);
+      faults.Rows(w, "a window 1000 px high");
+    });
   } else {
-    run.Main()->ActionFor(s.command)->trigger();
+    OnTheGrid([&](GridWidget& w) { WorkTheGrid(w, faults); });
   }
-  EXPECT_TRUE(script.Done()) << S(script.LeftOpen().join(QStringLiteral(",")));
-  EXPECT_TRUE(worked) << "no grid shown";
+  EXPECT_EQ(faults.Text(), "");
+}
+
+namespace {
+using Texts = std::vector<std::vector<std::string>>;
+Texts TextsOf(const CMSFlexGrid& g) {
+  Texts t(static_cast<std::size_t>(g.GetRows()));
+  for (long r = 0; r < g.GetRows(); ++r)
+    for (long c = 0; c < g.GetCols(); ++c) t[std::size_t(r)].push_back(g.GetTextMatrix(r, c));
+  return t;
+}
+
+// Empty when the edit wrote typed into (row, col) and no other row changed.
+std::string EditFault(const Texts& before, const Texts& after, long row, long col,
+                      const std::string& typed) {
+  std::string fault;
+  const std::string cell = after[std::size_t(row)][std::size_t(col)];
+  if (cell.find(typed) == std::string::npos)
+    fault += " row " + N(row) + " reads \"" + cell + "\", not the typed " + typed + ";";
+  for (std::size_t r = 0; r < before.size(); ++r)
+    if (long(r) != row && before[r] != after[r]) {
+      for (std::size_t c = 0; c < before[r].size(); ++c)
+        if (before[r][c] != after[r][c])
+          fault += " row " + N(long(r)) + " column " + N(long(c)) + " went from \"" + before[r][c] +
+                   "\" to \"" + after[r][c] + "\";";
+    }
+  return fault;
+}
+
+QLineEdit* OpenEditor() {
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  return edit && edit->isVisible() ? edit : nullptr;
+}
+
+// Keys typed one by one: the first may open the editor that takes the rest.
+void Type(GridWidget& w, const std::string& text) {
+  for (char ch : text) {
+    QApplication::processEvents();
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClicks(target ? target : &w, QString(QChar::fromLatin1(ch)));
+  }
+  QApplication::processEvents();
+}
+
+void Click(GridWidget& w, long row, long col) {
+  QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.CellRect(row, col).center());
+  QApplication::processEvents();
+}
+
+// Two clicks as the window system gives them: a press and release, then a
+// press that Qt makes a double-click.
+void DoubleClick(GridWidget& w, QPoint at) {
+  QWindow* window = w.window()->windowHandle();
+  QTest::mouseDClick(window, Qt::LeftButton, {},
+                     window->mapFromGlobal(w.viewport()->mapToGlobal(at)));
+  QApplication::processEvents();
+}
+
+// The first row cut by the grid's bottom edge in col, -1 when none is.
+long CutRow(GridWidget& w, long col) {
+  const CMSFlexGrid& g = *w.Grid();
+  for (long r = g.GetTopRow(); r < g.GetRows(); ++r) {
+    const QRect rect = w.CellRect(r, col);
+    if (rect.isEmpty()) break;
+    if (rect.y() + rect.height() > w.viewport()->height()) return r;
+  }
+  return -1;
+}
+}  // namespace
+
+// An edit lands in the cell it was made on, whatever moves the view or the
+// mouse made meanwhile; the wheel moves the view only, by whole rows as its
+// steps add up; a double-click acts on the cell its first click aimed at.
+TEST_P(EveryGrid, EditsLandWhereTheyWereMadeAndTheWheelMovesTheViewOnly) {
+  const std::string typed = GetParam().typed;
+  DeveloperMode = GetParam().fileData ? 1 : 0;  // File Data edits only then
+  Faults faults;
+  auto work = [&](GridWidget& w) {
+    CMSFlexGrid& g = *w.Grid();
+    const long first = g.GetFixedRows();
+    long col = g.GetFixedCols();
+    while (col < g.GetCols() && w.CellRect(first, col).isEmpty()) ++col;
+    ASSERT_LT(col, g.GetCols()) << "no cell of row " << first << " shown";
+    Click(w, first, col);
+    if (GetParam().column >= 0) {
+      while (g.GetCol() < GetParam().column) Key(w, Qt::Key_Right);
+    } else {  // the first column that takes the digits typed
+      for (long tries = 0; tries < g.GetCols() && !OpenEditor(); ++tries) {
+        Type(w, typed.substr(0, 1));
+        if (!OpenEditor()) Key(w, Qt::Key_Right);
+      }
+      ASSERT_NE(OpenEditor(), nullptr) << "no column takes " << typed;
+      Key(w, Qt::Key_Return);
+    }
+    col = g.GetCol();
+    ASSERT_EQ(OpenEditor(), nullptr);
+    auto home = [&] {
+      Wheel(w, 120 * 50);
+      Click(w, first, col);
+    };
+    // Empty when the edit made on row wrote that row's cell and no other row.
+    auto edited = [&](const std::string& name, long row, const Texts& before) {
+      if (OpenEditor()) Key(w, Qt::Key_Return);
+      const Texts after = TextsOf(g);
+      if (typed.empty() && after[std::size_t(row)] == before[std::size_t(row)])
+        faults.Add(name, "row " + N(row) + " unchanged");
+      faults.Add(name, EditFault(before, after, row, col, typed));
+    };
+
+    QScrollBar* bar = w.verticalScrollBar();
+    const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"the wheel", [&] { Wheel(w, -120); }},
+        {"a click on the scroll bar's down arrow",
+         [&] {
+           QTest::mouseClick(bar, Qt::LeftButton, {},
+                             QPoint(bar->width() / 2, bar->height() - arrow / 2));
+         }},
+        {"a click on the next row", [&] { Click(w, first + 1, col); }},
+        {"a click on the side scroll bar's right arrow",
+         [&] {
+           QScrollBar* side = w.horizontalScrollBar();
+           if (side->isVisible())
+             QTest::mouseClick(side, Qt::LeftButton, {},
+                               QPoint(side->width() - arrow / 2, side->height() / 2));
+         }},
+    };
+    for (const auto& [name, move] : meanwhile) {
+      if (typed.empty()) break;
+      home();
+      const Texts before = TextsOf(g);
+      Type(w, typed);
+      move();
+      edited(std::string("typing, then ") + name, first, before);
+    }
+
+    // A double-click on the row cut at the bottom acts there: it opens the
+    // editor or does the column's action.
+    home();
+    const bool scrolls = g.MaxTopRow() > first;
+    if (const long cut = CutRow(w, col); cut >= 0) {
+      const std::string name = "a double-click on cut row " + N(cut);
+      const Texts before = TextsOf(g);
+      const QRect rect = w.CellRect(cut, col);
+      DoubleClick(w, QPoint(rect.center().x(), rect.y() + 2));
+      if (g.GetRow() != cut) faults.Add(name, "cursor on row " + N(g.GetRow()));
+      if (!typed.empty() && !OpenEditor()) faults.Add(name, "no editor open");
+      Type(w, typed);
+      edited(name, cut, before);
+    } else if (scrolls) {
+      faults.Add("the top row", "no row cut at the bottom");
+    }
+
+    // The wheel leaves the cursor and a Shift-selection; a key then acts on
+    // the cursor's cell back on view.
+    home();
+    Key(w, Qt::Key_Down, Qt::ShiftModifier);
+    Key(w, Qt::Key_Down, Qt::ShiftModifier);
+    const long row = g.GetRow(), rowSel = g.GetRowSel(), colSel = g.GetColSel();
+    const long top = g.GetTopRow();
+    Wheel(w, -120);
+    if (scrolls && g.GetTopRow() == top) faults.Add("the wheel", "no scroll");
+    if (g.GetRow() != row || g.GetCol() != col || g.GetRowSel() != rowSel ||
+        g.GetColSel() != colSel)
+      faults.Add("the wheel", "cursor " + N(g.GetRow()) + "," + N(g.GetCol()) + " to " +
+                                  N(g.GetRowSel()) + "," + N(g.GetColSel()) + ", was " + N(row) +
+                                  "," + N(col) + " to " + N(rowSel) + "," + N(colSel));
+    if (!typed.empty()) {
+      const Texts before = TextsOf(g);
+      Type(w, typed.substr(0, 1));
+      faults.Add("the wheel, then typing", CursorFault(w));
+      if (QLineEdit* edit = OpenEditor()) {
+        const QRect at(w.viewport()->mapFromGlobal(edit->mapToGlobal(QPoint(0, 0))), edit->size());
+        if (!at.intersects(w.CellRect(row, col)))
+          faults.Add("the wheel, then typing", "the editor is not over row " + N(row));
+      }
+      Type(w, typed.substr(1));
+      edited("the wheel, then typing", row, before);
+    }
+
+    // Steps of an eighth of a notch add up to the notch's three rows.
+    home();
+    const long from = g.GetTopRow();
+    for (int i = 0; i < 8; ++i) Wheel(w, -15);
+    const long expected = std::min(from + 3, g.MaxTopRow());
+    if (g.GetTopRow() != expected)
+      faults.Add("8 eighths of a notch", "top row " + N(g.GetTopRow()) + ", not " + N(expected));
+  };
+  OnTheGrid(work, "scan_start.k31");  // its channels all in use, more than the window shows
   EXPECT_EQ(faults.Text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, EveryGrid,
-    ::testing::Values(Screen{"Channels", 0, "", false}, Screen{"FileData", 0, "", true},
-                      Screen{"SelectableTone", ID_SELECTABLE_TONE, "", false},
-                      Screen{"TwoToneSystem", ID_TWO_TONE_SYSTEM, "", false},
-                      Screen{"TwoToneDecode", ID_TWO_TONE_DECODE, "", false},
-                      Screen{"TwoToneEncode", ID_TWO_TONE_ENCODE, "", false},
-                      Screen{"P25PagingList", ID_P25_SYSTEM, "Paging list #1", false}),
+    ::testing::Values(Screen{"Channels", 0, "", false, kColRxFreq, "155"},
+                      Screen{"FileData", 0, "", true, -1, "7"},
+                      Screen{"SelectableTone", ID_SELECTABLE_TONE, "", false, -1, "12"},
+                      Screen{"TwoToneSystem", ID_TWO_TONE_SYSTEM, "", false, 4, ""},
+                      Screen{"TwoToneDecode", ID_TWO_TONE_DECODE, "", false, -1, "12"},
+                      Screen{"TwoToneEncode", ID_TWO_TONE_ENCODE, "", false, -1, "12"},
+                      Screen{"P25PagingList", ID_P25_SYSTEM, "Paging list #1", false, -1, "12"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 namespace {
