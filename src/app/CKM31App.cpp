@@ -92,10 +92,12 @@ bool CKM31App::InitInstance(int argc, const char* const* argv, const AppStartHoo
       break;
   }
 
-  profile_ = std::make_unique<IniFile>(DataFolders::WritablePath(kProfileName));
+  const std::string profilePath = DataFolders::WritablePath(kProfileName);
+  // Before the settings are read: a cut-off save of them is put back first.
+  RemoveInterruptedSaves(profilePath);
+  profile_ = std::make_unique<IniFile>(profilePath);
   // A settings file that cannot be written is told once in the run.
   profile_->SetFailureReport(SafeFile::ReportFault);
-  RemoveInterruptedSaves();
   recent_.Load(*profile_);
   HelpFilePath = DataFolders::FindFile(kHelpFileName);
   AppSettings::ReadAtStartup(*profile_);
@@ -145,9 +147,9 @@ std::string CKM31App::NoAnswerText(const std::string& name, long pid) {
   return who + " is running but does not answer.\r\nThis one runs on its own.";
 }
 
-void CKM31App::RemoveInterruptedSaves() {
+void CKM31App::RemoveInterruptedSaves(const std::string& profilePath) {
   SafeFile::RecoverInterruptedSaves();
-  std::vector<std::string> files{profile_->Path()};
+  std::vector<std::string> files{profilePath};
   for (int kind = 0; kind < 2; ++kind)
     for (int band = 0; band < kBandCount; ++band)
       for (const std::string& dir : {DataFolders::ProgramDirectory(), DataFolders::UserDirectory()})

@@ -73,8 +73,9 @@ class CKM31App : public DocumentHost {
 
  private:
   // Puts back files whose save in place was cut off in an earlier run, and
-  // removes what saves of the settings and default files left beside them.
-  void RemoveInterruptedSaves();
+  // removes what saves of the settings file (at profilePath) and the
+  // default files left beside them.
+  static void RemoveInterruptedSaves(const std::string& profilePath);
 
   bool handedOver_ = false;
   std::unique_ptr<SingleInstance> instance_;

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "platform/Clock.h"
+#include "platform/HeldMessages.h"
 #include "platform/InPlaceRewrite.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveRecord.h"
@@ -66,6 +67,8 @@ constexpr char kSavedOverText[] =
     "The last save of the file was cut off; this save writes the file anew.\r\nIts contents "
     "from before that save are kept in\r\n";
 constexpr char kReplacedKeptText[] = "\r\nWhat the file held before it was put back is kept in\r\n";
+constexpr char kBeingSavedText[] =
+    "\r\nThe version being saved when the save was cut off is kept in\r\n";
 constexpr char kNotYetText[] =
     "\r\nThe last save of the file was cut off; the file is put back as it was before that "
     "save once no other program holds it.";
@@ -379,42 +382,61 @@ bool ReadRecord(const std::string& keptPath, SaveRecord& record) {
 // that ends where the copy is named) and where, then lets the record go.
 // The record stays when that fails. Called with the file's lock held where
 // there is a file to lock.
-Kept SetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why) {
+Kept SetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why,
+              HeldMessages& told) {
   std::string copy;
   if (const FileFault fault = KeepAside(record.Old(), record.Target(), copy)) {
-    SafeFile::ReportFault(copy, fault);
+    told.Fault(copy, fault);
     return Kept::Failed;
   }
   ::unlink(keptPath.c_str());
-  ShowMessageBox(why + copy + "\r\nFile Name = " + record.Target(), MB_OK | MB_ICONEXCLAMATION);
+  told.Warn(why + copy + "\r\nFile Name = " + record.Target());
   return Kept::Settled;
 }
 
 // A record's old contents set aside, the file left as it is, for why.
-Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath,
-                      const std::string& why) {
-  return SetAside(record, keptPath, why + kSetAsideText);
+Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why,
+                      HeldMessages& told) {
+  return SetAside(record, keptPath, why + kSetAsideText, told);
+}
+
+// Keeps the version the cut-off save was writing as a file of its own, as
+// what the file held is kept, and names it at the end of text: the user's
+// last edits would go with the record. False, told, when it cannot.
+bool KeepBeingSaved(const SaveRecord& record, std::string& text, HeldMessages& told) {
+  if (!record.HasNewContents()) return true;
+  std::string copy;
+  if (const FileFault fault = KeepAside(record.New(), record.Target(), copy)) {
+    told.Fault(copy, fault);
+    return false;
+  }
+  text += kBeingSavedText + copy;
+  return true;
 }
 
 // Deals with the record kept at keptPath for the open file fd, whose lock is
 // held: the record is read again under it, as a save that ended meanwhile
 // may have taken it or left one of its own. The record goes only while the
-// lock is held, so no other save's record is taken for it.
-Kept SettleLocked(int fd, const std::string& keptPath, Occasion when) {
+// lock is held, so no other save's record is taken for it; what is to be
+// told waits in told until the lock is let go.
+Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessages& told) {
   SaveRecord record;
   if (!ReadRecord(keptPath, record)) return Kept::Settled;
   const std::string& target = record.Target();
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return LeaveAndSetAside(record, keptPath, kChangedSinceText);
+  if (::fstat(fd, &st) != 0) return LeaveAndSetAside(record, keptPath, kChangedSinceText, told);
   std::vector<std::uint8_t> now(static_cast<std::size_t>(st.st_size));
   if (!ReadAllAt(fd, now.data(), now.size(), 0))
     return LeaveAndSetAside(record, keptPath,
-                            kCannotPutBackText + std::string(std::strerror(errno ? errno : EIO)));
+                            kCannotPutBackText + std::string(std::strerror(errno ? errno : EIO)),
+                            told);
   // As before the save: a put-back that ended before it was told, or a save
   // cut off before it wrote.
   if (now == record.Old()) {
+    std::string text = kPutBackText + target;
+    if (!KeepBeingSaved(record, text, told)) return Kept::Failed;
     ::unlink(keptPath.c_str());
-    ShowMessageBox(kPutBackText + target, MB_OK | MB_ICONEXCLAMATION);
+    told.Warn(text);
     return Kept::Settled;
   }
   if (record.IsWhole(now)) {
@@ -423,22 +445,24 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when) {
   }
   if (!record.IsLeftBySave(now))
     return LeaveAndSetAside(record, keptPath,
-                            record.HasNewContents() ? kChangedSinceText : kCannotTellText);
-  if (when == Occasion::Save) return SetAside(record, keptPath, kSavedOverText);
+                            record.HasNewContents() ? kChangedSinceText : kCannotTellText, told);
+  if (when == Occasion::Save) return SetAside(record, keptPath, kSavedOverText, told);
   // What is put back over goes aside first: pages alike may have come from
   // elsewhere than the cut-off save.
   std::string copy;
   if (const FileFault fault = KeepAside(now, target, copy)) {
-    SafeFile::ReportFault(copy, fault);
+    told.Fault(copy, fault);
     return Kept::Failed;
   }
+  std::string text = kPutBackText + target + kReplacedKeptText + copy;
+  if (!KeepBeingSaved(record, text, told)) return Kept::Failed;
   bool whole = false;
   if (const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole)) {
-    SafeFile::ReportFault(target, fault);  // the record stays for the next try
+    told.Fault(target, fault);  // the record stays for the next try
     return Kept::Failed;
   }
   ::unlink(keptPath.c_str());
-  ShowMessageBox(kPutBackText + target + kReplacedKeptText + copy, MB_OK | MB_ICONEXCLAMATION);
+  told.Warn(text);
   return Kept::Settled;
 }
 
@@ -449,6 +473,8 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when) {
 Kept PutBackKept(const std::string& keptPath, Occasion when) {
   SaveRecord record;
   if (!ReadRecord(keptPath, record)) return Kept::Settled;
+  // Made before the file is opened, so it tells once the file is closed.
+  HeldMessages told;
   const std::string& target = record.Target();
   const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -456,20 +482,20 @@ Kept PutBackKept(const std::string& keptPath, Occasion when) {
     // A file or folder not there may be on a drive not yet mounted.
     if (error == ENOENT || error == ENOTDIR) return Kept::Away;
     if (error == EWOULDBLOCK) return Kept::InUse;  // a lease another program holds
-    if (error == EISDIR) return LeaveAndSetAside(record, keptPath, kChangedSinceText);
+    if (error == EISDIR) return LeaveAndSetAside(record, keptPath, kChangedSinceText, told);
     return LeaveAndSetAside(record, keptPath,
-                            kCannotPutBackText + std::string(std::strerror(error)));
+                            kCannotPutBackText + std::string(std::strerror(error)), told);
   }
   struct stat st {};
   Kept kept = Kept::Settled;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    kept = LeaveAndSetAside(record, keptPath, kChangedSinceText);
+    kept = LeaveAndSetAside(record, keptPath, kChangedSinceText, told);
   } else if (when == Occasion::Open ? !LockWithin(fd)
                                     : ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     // A save in place that still runs (another instance's) holds the file.
     kept = Kept::InUse;
   } else {
-    kept = SettleLocked(fd, keptPath, when);
+    kept = SettleLocked(fd, keptPath, when, told);
   }
   ::close(fd);
   return kept;
@@ -501,6 +527,8 @@ FileFault KeepOld(const SaveRecord& record, const std::string& keptPath) {
 // contents are kept elsewhere until the new ones are written and synced; a
 // save that cannot keep them leaves the file as it is.
 FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, std::size_t size) {
+  // Made before the file is opened, so it tells once the file is closed.
+  HeldMessages told;
   const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Fault(FileFault::Open, errno);
   // Held while the file is torn, so no start mends it under a running save.
@@ -524,7 +552,7 @@ FileFault ReplaceInPlace(const std::string& target, const std::uint8_t* data, st
   }
   // A record another save left waits for this file: it is set aside, never
   // taken for this save's own.
-  if (SettleLocked(fd, keptPath, Occasion::Save) != Kept::Settled) {
+  if (SettleLocked(fd, keptPath, Occasion::Save, told) != Kept::Settled) {
     ::close(fd);
     return Fault(FileFault::Write, kNotSetAsideText);
   }

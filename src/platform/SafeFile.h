@@ -40,14 +40,16 @@ class SafeFile {
   // named by TemporaryPattern that no running save holds); returns how many.
   static int RemoveStaleTemporaries(const std::vector<std::string>& paths);
   // Puts back, whole and as it was before, every file whose save in place
-  // was cut off (by a kill or a crash), and tells the user of each, once;
-  // what the file held is first set aside in the state folder. A file
-  // written again since, or one that cannot be put back, stays as it is,
-  // its old contents set aside in the state folder and the user told where;
-  // one that is not there (its drive away) or in use is put back later, at
-  // a start or before it is opened. Temporary files of the state folder
-  // that no running save holds go. Returns how many cut-off saves were
-  // found.
+  // was cut off (by a kill or a crash) and that holds only bytes of the
+  // contents before and of the version being saved, and tells the user of
+  // each, once, after letting go of the file; what the file held and the
+  // version being saved are first kept in the state folder, where Open
+  // takes them. A file written again since, or one that cannot be put
+  // back, stays as it is, its old contents set aside in the state folder
+  // and the user told where; one that is not there (its drive away) or in
+  // use is put back later, at a start or before it is opened. Temporary
+  // files of the state folder that no running save holds go. Returns how
+  // many cut-off saves were found.
   static int RecoverInterruptedSaves();
   // Before a file is read: puts it back as RecoverInterruptedSaves does when
   // its save in place was cut off, waiting a few seconds for a save that

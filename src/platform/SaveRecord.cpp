@@ -173,21 +173,20 @@ bool SaveRecord::IsPageAsBefore(const std::vector<std::uint8_t>& now, std::size_
 }
 
 bool SaveRecord::IsLeftBySave(const std::vector<std::uint8_t>& now) const {
-  // The save cuts the file short only once the new contents are all written.
-  if (form_ == Form::First || now.size() < old_.size() ||
-      now.size() > std::max(old_.size(), newSize_))
+  if (form_ == Form::First) return false;
+  if (form_ == Form::Paged) {
+    // The save cuts the file short only once the new contents are all written.
+    if (now.size() < old_.size() || now.size() > std::max(old_.size(), newSize_)) return false;
+    return IsLeftByPagedSave(now);
+  }
+  // Unsynced pages reach the disk in any order, and the size apart from
+  // them: any mix of the two contents at their places, at either length or
+  // between.
+  if (now.size() < std::min(old_.size(), newSize_) || now.size() > std::max(old_.size(), newSize_))
     return false;
-  if (form_ == Form::Paged) return IsLeftByPagedSave(now);
-  // The save writes the new contents from the top; a failed one, or the
-  // start putting the file back, writes the old ones over them from the top.
-  std::size_t first = 0, end = now.size();
-  while (first < end && now[first] == Before(first)) ++first;
-  while (end > first && now[end - 1] == Before(end - 1)) --end;
-  const auto at = [](const std::vector<std::uint8_t>& v, std::size_t i) {
-    return v.begin() + static_cast<std::ptrdiff_t>(i);
-  };
-  return first == end ||
-         (end <= newSize_ && std::equal(at(now, first), at(now, end), at(new_, first)));
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != Before(i) && (i >= newSize_ || now[i] != new_[i])) return false;
+  return true;
 }
 
 bool SaveRecord::IsLeftByPagedSave(const std::vector<std::uint8_t>& now) const {

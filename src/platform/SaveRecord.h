@@ -28,6 +28,8 @@ class SaveRecord {
 
   const std::string& Target() const { return target_; }
   const std::vector<std::uint8_t>& Old() const { return old_; }
+  // The version being saved; empty unless HasNewContents.
+  const std::vector<std::uint8_t>& New() const { return new_; }
   // False for a record of the first version, which tells no torn file from
   // one written since.
   bool HasPages() const { return form_ != Form::First; }
@@ -37,10 +39,10 @@ class SaveRecord {
   // True when now is the old contents or the whole new ones.
   bool IsWhole(const std::vector<std::uint8_t>& now) const;
   // True when now can be what the cut-off save left. With the new contents:
-  // the file as it was (or as the space taken for the save left it) but
-  // for one stretch of the new contents, which starts at the top unless the
-  // old bytes were going back over it. With page hashes: every page as it
-  // was or as the save wrote it. A record of the first version says false.
+  // every byte the old contents' (past their end, the zero of the space
+  // taken for the save) or the new ones' at its place, the length the old,
+  // the new or between. With page hashes: every page as it was or as the
+  // save wrote it. A record of the first version says false.
   bool IsLeftBySave(const std::vector<std::uint8_t>& now) const;
 
   static std::uint64_t Hash(const std::uint8_t* p, std::size_t n);

@@ -11,6 +11,7 @@
 #include "FileTestSupport.h"
 #include "Inc/CPasswordDlg.h"
 #include "Inc/FixedPitchFont.h"
+#include "SyscallProbe.h"
 #include "app/AppSettings.h"
 #include "app/CKM31App.h"
 #include "model/DataFolders.h"
@@ -250,6 +251,31 @@ TEST_F(AppStart, TheStartRemovesWhatInterruptedSavesLeft) {
   ::close(holder);
   for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+  EXPECT_EQ(host.ErrorText(), "");
+}
+
+// A settings file whose save in place a kill cut off is put back before it
+// is read: the start reads, and writes back, the values from before that
+// save, never the torn ones.
+TEST_F(AppStart, ASettingsFileTornByAKilledSaveIsReadAsPutBack) {
+  const StateHome state(dir.File("state"));
+  const std::string old = "[Initialize]\r\nCOM_PORT=/dev/ttyS3\r\n";
+  const std::string path = ReadOnlyFolderIn(
+      dir.Path(), std::vector<std::uint8_t>(old.begin(), old.end()), "KM31Win.ini");
+  DataFolders::SetProgramDirectory(dir.File("ro"));
+  const pid_t save = StartChild(true, [&] {
+    SyscallProbe::KillWritingAt(path, old.find("ttyS3") + 4);  // "ttyU" of "ttyUSB0"
+    IniFile(path).WriteString("Initialize", "COM_PORT", "/dev/ttyUSB0");
+    return true;
+  });
+  ASSERT_EQ(HowItEndedWithin(save, std::chrono::seconds(60)), "killed by Killed");
+  ASSERT_NE(ReadAll(path).find("ttyU3"), std::string::npos) << "the save was not cut off";
+  host.ExpectMessageBox(IDOK, "The file was put back as it was before that save.");
+  CKM31App app;
+  ASSERT_TRUE(Start(app, {}));
+  EXPECT_EQ(ComPort, "/dev/ttyS3");
+  app.ExitInstance();
+  EXPECT_EQ(IniFile(path).GetString("Initialize", "COM_PORT"), "/dev/ttyS3");
   EXPECT_EQ(host.ErrorText(), "");
 }
 

@@ -308,32 +308,6 @@ TEST(DataFile, SaveToAPlaceThatCannotTakeTheFileNamesTheCause) {
   }
 }
 
-// $XDG_STATE_HOME for one test: where an in-place save keeps the old
-// contents, open to the ordinary user the test may run a save as.
-class StateHome {
- public:
-  // made: false for a state folder that cannot be made (its parent is a file).
-  explicit StateHome(const std::string& dir, bool made = true) {
-    if (const char* old = std::getenv("XDG_STATE_HOME")) old_ = old;
-    if (made) {
-      std::filesystem::create_directory(dir);
-      std::filesystem::permissions(dir, std::filesystem::perms::all);
-    }
-    ::setenv("XDG_STATE_HOME", dir.c_str(), 1);
-  }
-  ~StateHome() {
-    if (old_)
-      ::setenv("XDG_STATE_HOME", old_->c_str(), 1);
-    else
-      ::unsetenv("XDG_STATE_HOME");
-  }
-  StateHome(const StateHome&) = delete;
-  StateHome& operator=(const StateHome&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
-
 // Runs body as a user without privileges (root ignores folder permissions);
 // true when it returned true.
 bool AsOrdinaryUser(const std::function<bool()>& body) {
@@ -390,65 +364,8 @@ TEST(DataFile, AFileInAReadOnlyFolderIsSavedInPlace) {
   fs::permissions(folder, fs::perms::owner_all);
 }
 
-// A folder "ro" of base that the ordinary user cannot write, holding a
-// file it may write.
-std::string ReadOnlyFolderIn(const std::string& base, const std::vector<std::uint8_t>& bytes) {
-  namespace fs = std::filesystem;
-  const std::string folder = base + "/ro";
-  fs::create_directory(folder);
-  const std::string path = folder + "/x.k31";
-  WriteBytes(path, bytes);
-  fs::permissions(base, fs::perms::owner_all | fs::perms::others_exec);
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
-                            fs::perms::others_write);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-  return path;
-}
-
 std::string ReadOnlyFolderWith(const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
   return ReadOnlyFolderIn(dir.Path(), bytes);
-}
-
-// Starts body in a child process that takes the default action on SIGXFSZ,
-// as the program does; as an ordinary user, when asked, if the test runs as
-// root (root ignores folder permissions).
-pid_t StartChild(bool ordinaryUser, const std::function<bool()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
-    const bool user =
-        !ordinaryUser || ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
-    ::_exit(user && body() ? 0 : 1);
-  }
-  return child;
-}
-
-std::string Ending(int status) {
-  if (WIFSIGNALED(status)) return std::string("killed by ") + ::strsignal(WTERMSIG(status));
-  return "exit " + std::to_string(WEXITSTATUS(status));
-}
-
-// How a child ended: "exit N" or "killed by <signal>".
-std::string HowItEnded(pid_t child) {
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
-  return Ending(status);
-}
-
-// As HowItEnded, the child killed should it still run after limit: a test
-// of a save that hangs fails instead of hanging.
-std::string HowItEndedWithin(pid_t child, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (child > 0 && ::waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(child, SIGKILL);
-      return HowItEnded(child);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return child > 0 ? Ending(status) : "no child";
 }
 
 // A save run by a child that was killed as soon as the save began to write.
@@ -1077,12 +994,28 @@ struct ShownRun {
   std::string ended;
 };
 
-ShownRun RunShowing(bool ordinaryUser, const std::function<bool()>& body) {
+// A recorder that first does act at each box it is shown.
+class ActingRecorder : public MessageRecorder {
+ public:
+  explicit ActingRecorder(std::function<void()> act) : act_(std::move(act)) {}
+  int MessageBox(const std::string& text, unsigned flags, unsigned help, unsigned stringId,
+                 const std::string& caption) override {
+    if (act_) act_();
+    return MessageRecorder::MessageBox(text, flags, help, stringId, caption);
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
+// atBox, when given, runs at each box while it is up.
+ShownRun RunShowing(bool ordinaryUser, const std::function<bool()>& body,
+                    const std::function<void()>& atBox = {}) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return {{}, "no pipe"};
   const pid_t child = StartChild(ordinaryUser, [&] {
     ::close(pipeFds[0]);
-    MessageRecorder boxes;
+    ActingRecorder boxes(atBox);
     const bool ok = body();
     for (const auto& box : boxes.shown)
       if (::write(pipeFds[1], box.text.c_str(), box.text.size() + 1) < 0) return false;
@@ -1110,6 +1043,26 @@ std::string CopyNamedIn(const std::string& text, const std::string& stateFolder)
   return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
 }
 
+constexpr char kBeingSavedKeptIn[] =
+    "The version being saved when the save was cut off is kept in\r\n";
+
+// The copy of the version being saved that a put-back's message names.
+std::string BeingSavedNamedIn(const std::string& text) {
+  const std::size_t line = text.find(kBeingSavedKeptIn);
+  if (line == std::string::npos) return {};
+  const std::size_t at = line + sizeof kBeingSavedKeptIn - 1;
+  return text.substr(at, text.find("\r\n", at) - at);
+}
+
+// A kept copy holds bytes and is a data file Open takes.
+void ExpectKeptAsDataFile(const std::string& copy, const std::vector<std::uint8_t>& bytes) {
+  EXPECT_TRUE(!copy.empty() && ReadBytes(copy) == bytes) << "kept as " << copy;
+  ImageBytes image{};
+  DataFileTrailer trailer;
+  MessageRecorder boxes;
+  EXPECT_TRUE(ReadDataFile(copy, image.data(), trailer)) << copy;
+}
+
 // A data file in a folder the ordinary user cannot write, whose save in
 // place (by that user) to another version was cut off by a kill once it
 // had written the first pages.
@@ -1117,10 +1070,11 @@ class TornSave {
  public:
   static constexpr std::size_t kCut = 3 * 4096;
   explicit TornSave(std::vector<std::uint8_t> before = DataFileBytes(kImagePages, 0x21),
-                    std::vector<std::uint8_t> next = DataFileBytes(kImagePages, 0x5E))
-      : state_(dir_.File("state")), before_(std::move(before)), next_(std::move(next)) {
+                    std::vector<std::uint8_t> next = DataFileBytes(kImagePages, 0x5E),
+                    std::size_t cut = kCut)
+      : state_(dir_.File("state")), before_(std::move(before)), next_(std::move(next)), cut_(cut) {
     path_ = ReadOnlyFolderWith(dir_, before_);
-    ended_ = CutSave(next_, kCut);
+    ended_ = CutSave(next_, cut_);
   }
   ~TornSave() { Reopen(); }
   TornSave(const TornSave&) = delete;
@@ -1134,11 +1088,10 @@ class TornSave {
     });
     return HowItEndedWithin(child, std::chrono::seconds(60));
   }
-  // Before's pages from byte at on, bytes' before it.
-  std::vector<std::uint8_t> TornBy(const std::vector<std::uint8_t>& bytes,
-                                   std::size_t at = kCut) const {
+  // Before's bytes from the cut on, bytes' before it.
+  std::vector<std::uint8_t> TornBy(const std::vector<std::uint8_t>& bytes) const {
     std::vector<std::uint8_t> torn = before_;
-    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), torn.begin());
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut_), torn.begin());
     return torn;
   }
   bool Torn() const {
@@ -1168,6 +1121,7 @@ class TornSave {
   TempDir dir_;
   StateHome state_;
   std::vector<std::uint8_t> before_, next_;
+  std::size_t cut_;
   std::string path_, ended_;
 };
 
@@ -1192,6 +1146,40 @@ TEST(DataFile, APutBackKeepsWhatTheFileHeldFirst) {
   ImageBytes image{};
   DataFileTrailer trailer;
   EXPECT_TRUE(ReadDataFile(copy, image.data(), trailer)) << copy;
+  ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+}
+
+// A power cut before a save's sync leaves its pages written back in any
+// order, and a device may tear a page inside: a file whose every byte is
+// the old or the new contents' is the save's. It goes back, and both what
+// it held and the version being saved are kept as data files, and named.
+TEST(DataFile, AFileOfOldAndNewBytesInAnyMixIsPutBackAndBothVersionsKept) {
+  const struct {
+    const char* name;
+    std::size_t cut;      // the kill's cut
+    std::size_t newFrom;  // where the new pages start again
+  } cases[] = {{"new pages on both sides of an old page", 3 * 4096, 4 * 4096},
+               {"torn inside a page, later pages new", 3 * 4096 + 1000, 5 * 4096}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TornSave save(DataFileBytes(kImagePages, 0x21), DataFileBytes(kImagePages, 0x5E), c.cut);
+    ASSERT_TRUE(save.Torn());
+    auto torn = save.TornBy(save.Next());
+    const auto from = static_cast<std::ptrdiff_t>(c.newFrom);
+    std::copy(save.Next().begin() + from, save.Next().end(), torn.begin() + from);
+    WriteBytes(save.Path(), torn);
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is left a mix";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::string text = boxes.shown[0].text;
+    EXPECT_NE(text.find("The file was put back as it was before that save.\r\nFile Name = " +
+                        save.Path()),
+              std::string::npos)
+        << text;
+    ExpectKeptAsDataFile(CopyNamedIn(text, save.StateFolder()), torn);
+    ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+  }
 }
 
 // A start killed while it puts a file back, part-way or once the file is
@@ -1218,6 +1206,7 @@ TEST(DataFile, ACutOffSaveIsToldOnceWhereverItsPutBackIsKilled) {
                                        save.Path()),
               std::string::npos)
         << boxes.shown[0].text;
+    ExpectKeptAsDataFile(BeingSavedNamedIn(boxes.shown[0].text), save.Next());
     boxes.shown.clear();
     SafeFile::RecoverInterruptedSaves();
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
@@ -1361,6 +1350,45 @@ TEST(DataFile, ASaveKeepsTheOldContentsACutOffSaveKept) {
   }
 }
 
+// No box is up while the program holds a file: while the start's, Open's
+// or a save's message about a cut-off save is shown, another running
+// copy's save of the file goes through.
+TEST(DataFile, ASecondCopySavesTheFileWhileTheFirstTellsOfACutOffSave) {
+  const auto mine = DataFileBytes(kImagePages, 0x90), others = DataFileBytes(kImagePages, 0x44);
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& path)> tell;
+    const std::vector<std::uint8_t>& last;  // the file at the end
+  } cases[] = {
+      {"start", [](const std::string&) { return SafeFile::RecoverInterruptedSaves() == 1; },
+       others},
+      {"open", [](const std::string& path) { return SafeFile::PutBackBeforeOpen(path); }, others},
+      {"save",
+       [&](const std::string& path) { return !SafeFile::Replace(path, mine.data(), mine.size()); },
+       mine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    const ShownRun first = RunShowing(
+        true, [&] { return c.tell(save.Path()); },
+        [&] {
+          const pid_t second = StartChild(true, [&] {
+            const ManualClock clock;  // a wait for a held file ends without a real sleep
+            MessageRecorder boxes;
+            return !SafeFile::Replace(save.Path(), others.data(), others.size());
+          });
+          if (HowItEndedWithin(second, std::chrono::seconds(60)) != "exit 0") ::_exit(2);
+        });
+    EXPECT_EQ(first.ended, "exit 0") << "the second copy's save failed";
+    const std::string text = first.shown.empty() ? std::string() : first.shown[0];
+    EXPECT_EQ(first.shown.size(), 1u);
+    EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+    EXPECT_TRUE(ReadBytes(save.Path()) == c.last);
+  }
+}
+
 // A file too large for its kept record to be read back whole is refused
 // for a save in place, and left as it is.
 TEST(DataFile, AFileTooLargeToKeepIsNotSavedInPlace) {
@@ -1441,6 +1469,7 @@ TEST_P(OpenAfterACutOffSave, PutsTheFileBackBeforeReadingIt) {
   EXPECT_TRUE(ReadBytes(save.Path()) == before) << Differences(ReadBytes(save.Path()), before);
   EXPECT_TRUE(save.Record().empty());
   EXPECT_TRUE(ReadBytes(CopyNamedIn(text, save.StateFolder())) == save.TornBy(next)) << text;
+  ExpectKeptAsDataFile(BeingSavedNamedIn(text), next);
 }
 
 std::string WaitingFileName(const ::testing::TestParamInfo<WaitingFile>& info) {

@@ -130,9 +130,11 @@ TEST(SaveRecord, AWholeRecordReadsBackAndAnyChangeToItIsRefused) {
   EXPECT_FALSE(paged.HasNewContents());
 }
 
-// With the new contents kept, a file is the save's when it is as before but
-// for one stretch of the new contents: from the top (a cut at any byte, a
-// page torn inside), or after some old bytes that went back over them.
+// With the new contents kept, a file is the save's when each byte is, at
+// its place, the old contents' (past their end the zero of the space
+// taken) or the new ones', its length the old, the new or between: a cut
+// at any byte, pages written back in any order (a power cut before the
+// sync), old bytes going back over the new.
 TEST(SaveRecord, AWholeRecordTellsATearAtAnyByteFromAFileWrittenSince) {
   const Bytes &old = kOld, &longer = kLonger, &shorter = kShorter;
   const auto whole = [](const Bytes& next) {
@@ -151,10 +153,21 @@ TEST(SaveRecord, AWholeRecordTellsATearAtAnyByteFromAFileWrittenSince) {
           {"shorter, cut inside a page", shorter, Of({{4097, 'B'}, {5903, 'A'}}), true},
           {"old bytes going back", longer, Of({{3000, 'A'}, {5000, 'B'}, {2000, 'A'}, {5000, 0}}),
            true},
+          {"old bytes inside the new", longer,
+           Of({{2000, 'B'}, {1000, 'A'}, {2000, 'B'}, {5000, 'A'}, {5000, 0}}), true},
+          {"new pages on both sides of an old one", longer,
+           Of({{4096, 'B'}, {4096, 'A'}, {6808, 'B'}}), true},
+          {"torn inside a page, later pages new", longer,
+           Of({{5000, 'B'}, {3192, 'A'}, {6808, 'B'}}), true},
+          {"new past the old end, space between", longer,
+           Of({{10000, 'A'}, {2000, 0}, {3000, 'B'}}), true},
+          {"shorter, cut with old bytes left", shorter, Of({{3000, 'B'}, {2000, 'A'}}), true},
+          {"shorter, cut part-way", shorter, Of({{5000, 'B'}, {2000, 'A'}}), true},
           {"another version", longer, Of({{15000, 'C'}}), false},
           {"one byte neither", longer, Of({{5000, 'B'}, {1, 'C'}, {4999, 'A'}, {5000, 0}}), false},
-          {"old bytes inside the new", longer,
-           Of({{2000, 'B'}, {1000, 'A'}, {2000, 'B'}, {5000, 'A'}, {5000, 0}}), false},
+          {"a zero inside the old length", longer,
+           Of({{5000, 'B'}, {1, 0}, {4999, 'A'}, {5000, 0}}), false},
+          {"a new byte past the new length", shorter, Of({{6000, 'B'}, {4000, 'A'}}), false},
           {"cut short of its old end", shorter, Of({{5000, 'B'}, {5000, 0}}), false},
           {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
           {"shorter than before", longer, Of({{9000, 'A'}}), false},
