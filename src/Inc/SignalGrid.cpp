@@ -71,16 +71,13 @@ class SignalGrid::Painting {
 // --- Client defaults ------------------------------------------------------------
 
 std::string SignalGridClient::EntryLabel(int entry) {
-  if (entry == 16) return "Grp";
   char buf[16];
   std::snprintf(buf, sizeof buf, "%3d", entry + 1);
   return buf;
 }
 
 int SignalGridClient::EntryOfRow(long row) {
-  const std::string label = grid->Grid().GetTextMatrix(row, 0);
-  if (label.find("Grp") != std::string::npos) return 16;
-  return std::max(0, std::atoi(label.c_str()) - 1);
+  return std::max(0, std::atoi(grid->Grid().GetTextMatrix(row, 0).c_str()) - 1);
 }
 
 bool SignalGridClient::OnGridEnter(long column) {

@@ -192,7 +192,7 @@ class SignalGridClient {
 
   virtual bool ColumnShown(int /*column*/) { return true; }
   virtual std::string EntryLabel(int entry);  // column 0
-  // The entry of a data row (RowColChange): column 0's number - 1, "Grp" 16.
+  // The entry of a data row (RowColChange): column 0's number - 1.
   virtual int EntryOfRow(long row);
   // Enter, Space and a double click on a data row, after the prompt; true
   // consumes the message. Defaults follow SignalGrid::DefaultEnter etc.

@@ -6,6 +6,7 @@
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
+#include "platform/CMSFlexGrid.h"
 
 namespace {
 constexpr const char* const* kTranspondNames = VocabRun(VocabSigTranspondCells);
@@ -162,6 +163,16 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 C5ToneDecode::C5ToneDecode(Window* parent)
     : ListGridScreen(IDD_FIVE_TONE_DECODE, &ActiveToneDecodes, kLayout, parent) {
   Hold(systems_);
+}
+
+// Only this table has the group entry, numbered "Grp".
+std::string C5ToneDecode::EntryLabel(int entry) {
+  return IsGroupEntry(entry) ? "Grp" : ListGridScreen::EntryLabel(entry);
+}
+
+int C5ToneDecode::EntryOfRow(long row) {
+  if (Cells().Grid().GetTextMatrix(row, 0) == "Grp") return ToneDecodes::kGroupEntry;
+  return ListGridScreen::EntryOfRow(row);
 }
 
 CellValue C5ToneDecode::CellOf(int entry, int column) {
