@@ -71,13 +71,16 @@ class SignalGrid::Painting {
 // --- Client defaults ------------------------------------------------------------
 
 std::string SignalGridClient::EntryLabel(int entry) {
+  if (entry == grid->Layout().groupEntry) return "Grp";
   char buf[16];
   std::snprintf(buf, sizeof buf, "%3d", entry + 1);
   return buf;
 }
 
 int SignalGridClient::EntryOfRow(long row) {
-  return std::max(0, std::atoi(grid->Grid().GetTextMatrix(row, 0).c_str()) - 1);
+  const std::string label = grid->Grid().GetTextMatrix(row, 0);
+  if (label == "Grp" && grid->Layout().groupEntry >= 0) return grid->Layout().groupEntry;
+  return std::max(0, std::atoi(label.c_str()) - 1);
 }
 
 bool SignalGridClient::OnGridEnter(long column) {

@@ -6,7 +6,6 @@
 #include "Signal/ToneCodeCells.h"
 #include "dialogs/600_signal.h"
 #include "model/DisplayTexts.h"
-#include "platform/CMSFlexGrid.h"
 
 namespace {
 constexpr const char* const* kTranspondNames = VocabRun(VocabSigTranspondCells);
@@ -65,7 +64,8 @@ constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_DECODE_GRID
                                              .dataRows = ToneDecodes::kCount,
                                              .columns = kColumns,
                                              .helpBase = 409,
-                                             .helpCap = Col::kFirstAcc});
+                                             .helpCap = Col::kFirstAcc,
+                                             .groupEntry = ToneDecodes::kGroupEntry});
 
 int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
 int SetWhenOne(int field) { return field == 1 ? 1 : 0; }
@@ -163,16 +163,6 @@ std::string Mark(bool set) { return set ? "X" : "-"; }
 C5ToneDecode::C5ToneDecode(Window* parent)
     : ListGridScreen(IDD_FIVE_TONE_DECODE, &ActiveToneDecodes, kLayout, parent) {
   Hold(systems_);
-}
-
-// Only this table has the group entry, numbered "Grp".
-std::string C5ToneDecode::EntryLabel(int entry) {
-  return IsGroupEntry(entry) ? "Grp" : ListGridScreen::EntryLabel(entry);
-}
-
-int C5ToneDecode::EntryOfRow(long row) {
-  if (Cells().Grid().GetTextMatrix(row, 0) == "Grp") return ToneDecodes::kGroupEntry;
-  return ListGridScreen::EntryOfRow(row);
 }
 
 CellValue C5ToneDecode::CellOf(int entry, int column) {

@@ -26,8 +26,6 @@ class C5ToneDecode : public ListGridScreen<ToneDecodes, HStatusDialog> {
   ToneSystems* Systems() const { return systems_.get(); }
 
  private:
-  std::string EntryLabel(int entry) override;
-  int EntryOfRow(long row) override;
   CellValue CellOf(int entry, int column) override;
   bool ColumnShown(int column) override;
   unsigned PromptOf(long column) override;
