@@ -71,7 +71,7 @@ class SignalGrid::Painting {
 // --- Client defaults ------------------------------------------------------------
 
 std::string SignalGridClient::EntryLabel(int entry) {
-  if (entry == 16) return "Grp";
+  if (entry == grid->Layout().groupEntry) return "Grp";
   char buf[16];
   std::snprintf(buf, sizeof buf, "%3d", entry + 1);
   return buf;
@@ -79,7 +79,7 @@ std::string SignalGridClient::EntryLabel(int entry) {
 
 int SignalGridClient::EntryOfRow(long row) {
   const std::string label = grid->Grid().GetTextMatrix(row, 0);
-  if (label.find("Grp") != std::string::npos) return 16;
+  if (label == "Grp" && grid->Layout().groupEntry >= 0) return grid->Layout().groupEntry;
   return std::max(0, std::atoi(label.c_str()) - 1);
 }
 

@@ -158,6 +158,7 @@ struct GridLayout {
   bool helpAnyFocus = false;  // column help whatever has the focus
   long helpFromCol = 1;       // columns before it have no help (0)
   GridSteps steps = {};
+  int groupEntry = -1;  // the entry numbered "Grp" (the decode table's group entry)
 };
 
 // The 5-tone screens' look: no row highlight, column 0 current first and
@@ -192,7 +193,8 @@ class SignalGridClient {
 
   virtual bool ColumnShown(int /*column*/) { return true; }
   virtual std::string EntryLabel(int entry);  // column 0
-  // The entry of a data row (RowColChange): column 0's number - 1, "Grp" 16.
+  // The entry of a data row (RowColChange): column 0's number - 1, or the
+  // group entry for "Grp".
   virtual int EntryOfRow(long row);
   // Enter, Space and a double click on a data row, after the prompt; true
   // consumes the message. Defaults follow SignalGrid::DefaultEnter etc.

@@ -64,7 +64,8 @@ constexpr GridLayout kLayout = FiveToneLook({.gridId = IDC_FIVE_TONE_DECODE_GRID
                                              .dataRows = ToneDecodes::kCount,
                                              .columns = kColumns,
                                              .helpBase = 409,
-                                             .helpCap = Col::kFirstAcc});
+                                             .helpCap = Col::kFirstAcc,
+                                             .groupEntry = ToneDecodes::kGroupEntry});
 
 int SetWhenZero(int field) { return field == 0 ? 1 : 0; }
 int SetWhenOne(int field) { return field == 1 ? 1 : 0; }

@@ -4,11 +4,12 @@
 #include <QRegularExpression>
 
 namespace {
-// A bracketed group, or a function key and what it does up to a run of
-// blanks ("F1 for Help   F2 for Next Group").
+// A bracketed group, a function key and what it does up to a run of
+// blanks ("F1 for Help   F2 for Next Group"), a range ("0 - FFFF") or a
+// limit ("Max 1 Digit").
 const QRegularExpression& PhrasePattern() {
-  static const QRegularExpression phrase(
-      QStringLiteral(R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d{1,2} for \S+(?: \S+)*)"));
+  static const QRegularExpression phrase(QStringLiteral(
+      R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d{1,2} for \S+(?: \S+)*|[^\s()\[\]]+ - [^\s()\[\]]+|\bMax \d+ \w+)"));
   return phrase;
 }
 
@@ -23,12 +24,19 @@ bool Opening(QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('['); }
 
 PhraseWrap::PhraseWrap(const QString& text) : text_(text) {
   while (!text_.isEmpty() && Blank(text_.back())) text_.chop(1);
-  std::vector<bool> inPhrase(std::size_t(text_.size()), false);
+  // Each character's phrase, numbered from 1; 0 outside every phrase.
+  std::vector<int> phraseOf(std::size_t(text_.size()), 0);
+  int count = 0;
   for (auto it = PhrasePattern().globalMatch(text_); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i) inPhrase[std::size_t(i)] = true;
+    ++count;
+    for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i)
+      phraseOf[std::size_t(i)] = count;
   }
-  const auto phrase = [&](qsizetype i) { return inPhrase[std::size_t(i)]; };
+  const auto phrase = [&](qsizetype i) { return phraseOf[std::size_t(i)] != 0; };
+  const auto starts = [&](qsizetype i) {
+    return phrase(i) && phraseOf[std::size_t(i)] != phraseOf[std::size_t(i - 1)];
+  };
   for (qsizetype i = 1; i < text_.size(); ++i) {
     if (Blank(text_[i])) {
       qsizetype end = i;
@@ -37,7 +45,7 @@ PhraseWrap::PhraseWrap(const QString& text) : text_(text) {
       i = end - 1;
     } else if (Blank(text_[i - 1])) {
       continue;
-    } else if (Opening(text_[i]) && phrase(i) && !phrase(i - 1)) {
+    } else if (Opening(text_[i]) && starts(i)) {
       breaks_.push_back({i, i, Breaks::BeforeBrackets});
     } else if (phrase(i) && text_[i - 1] == QLatin1Char('/')) {
       breaks_.push_back({i, i, Breaks::InsidePhrases});

@@ -6,10 +6,11 @@
 class QFontMetrics;
 
 // Where a prompt may break into lines: between phrases, not inside one. A
-// bracketed group ("(0 - 9/A - D)") and a key with its action ("F10 for
-// Menus", up to a run of blanks) are phrases; a run of blanks between them
-// is a break. Where those breaks cannot make lines short enough, a line may
-// also end before a bracket that follows a word, and last inside a phrase:
+// bracketed group ("(0 - 9/A - D)"), a key with its action ("F10 for
+// Menus", up to a run of blanks), a range ("0 - FFFF") and a limit ("Max 1
+// Digit") are phrases; a run of blanks between them is a break. Where those
+// breaks cannot make lines short enough, a line may also end before a
+// bracket that follows a word or another phrase, and last inside a phrase:
 // at its blanks and after its slashes.
 class PhraseWrap {
  public:

@@ -4,10 +4,10 @@
 
 // The prompt pane of a status bar: two lines high, so that a prompt longer
 // than the pane is wrapped rather than cut. The lines break between
-// phrases (PhraseWrap), a key with its action and a bracketed range each
-// whole on one line, at the bar's size or a little smaller; a prompt that
-// two such lines cannot hold breaks wherever a word ends, smaller, or is
-// elided with the whole prompt as its tool tip.
+// phrases (PhraseWrap), a key with its action, a range, a limit and a
+// bracketed group each whole on one line, at the bar's size or a little
+// smaller; a prompt that two such lines cannot hold breaks wherever a word
+// ends, smaller, or is elided with the whole prompt as its tool tip.
 class PromptPane : public QLabel {
   Q_OBJECT
  public:

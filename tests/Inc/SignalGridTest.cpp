@@ -64,6 +64,7 @@ class GridScreen : public HStatusDialog, public SignalGridClient {
     l.screenHelp = 0x20000 + 7100;
     l.helpBase = 300;
     l.helpCap = 3;
+    l.groupEntry = 16;
     return l;
   }
   bool OnInitDialog() override {

@@ -26,8 +26,8 @@
 
 namespace {
 // The engine on the serial link to a radio in test mode (38400 bit/s
-// configured; a read time-out that a loaded machine keeps to), test
-// channels every 1 MHz from 154 MHz.
+// configured; a short read time-out, whose clock holds while the radio's
+// thread lags), test channels every 1 MHz from 154 MHz.
 class AlignOnRadio : public ::testing::Test {
  protected:
   void Open(int readTimeoutMs = 200) {
@@ -38,6 +38,7 @@ class AlignOnRadio : public ::testing::Test {
     driver = std::make_unique<RsDrv>();
     driver->SetReadTimeout(readTimeoutMs);
     SerialDriver = driver.get();
+    clock.HoldWhile([this] { return radio.Behind(); });
     ASSERT_TRUE(OpenPort(2));
     for (int t = 0; t < kAlignChannels; ++t) {
       env.Test(t).flags |= 1;
@@ -48,6 +49,7 @@ class AlignOnRadio : public ::testing::Test {
   }
   void SetUp() override { Open(); }
   void TearDown() override {
+    clock.HoldWhile(nullptr);
     SerialDriver = nullptr;
     driver.reset();
     ComPort = savedPort;

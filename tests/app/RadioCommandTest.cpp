@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DocumentFixture.h"
+#include "HoldClock.h"
 #include "VirtualRadio.h"
 #include "align/CAlignEngine.h"
 #include "app/CMainFrame.h"
@@ -42,6 +43,7 @@ class RadioCommand : public DocumentTest {
     SetBE(m.data(), 4, 2, WordSum16(m.data() + 6, 17));
     m[2 * 30] ^= 0x11;  // an EEPROM word the upload reads
     radio->PowerOn(0x40);
+    clock.HoldWhile([this] { return radio->Behind(); });
 
     savedPort = ComPort;
     ComPort = radio->Path();
@@ -52,6 +54,7 @@ class RadioCommand : public DocumentTest {
     frame.SelectCommandMaskTable();
   }
   ~RadioCommand() override {
+    clock.HoldWhile(nullptr);
     ComPort = savedPort;
     BaudIndex = 0;
     DataModified = 0;
@@ -60,6 +63,7 @@ class RadioCommand : public DocumentTest {
 
   SerialRadioLink link;
   CMainFrame frame;
+  HoldClock clock;  // the link's time-outs wait for a radio the scheduler holds up
   std::unique_ptr<VirtualRadio> radio;
   std::string savedPort;
 };

@@ -39,9 +39,10 @@ class AllottedReadTest : public HeadlessTest {
   }
   ~AllottedReadTest() override { ComPort = savedPort; }
   int FlashReads() const { return radio.CountCommands(kFlashRead); }
-  // The radio takes the restart after its echo has gone back.
+  // The radio takes the restart after its echo has gone back, however late
+  // a loaded machine lets its thread run.
   int Restarts() {
-    for (int i = 0; i < 200 && radio.Restarts() == 0; ++i)
+    for (int i = 0; i < 12000 && radio.Restarts() == 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return radio.Restarts();
   }

@@ -15,8 +15,9 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
-// Lines break between phrases first; before a bracket that follows a word,
-// and inside a phrase, only where allowed; never when no such lines exist.
+// Lines break between phrases first; before a bracket that follows a word
+// or a range, and inside a phrase, only where allowed; never when no such
+// lines exist.
 TEST(PhraseWrap, BreaksBetweenPhrasesBeforeInsideThem) {
   TestApp();
   QFont mono(QStringLiteral("Courier New"));
@@ -43,6 +44,19 @@ TEST(PhraseWrap, BreaksBetweenPhrasesBeforeInsideThem) {
        Breaks::InsidePhrases,
        {"Tone Table(ZVEI1 - 3/", "PZVEI/DZVEI/PDZVEI)"}},
       {"Lamp Mode(Key On/3 secs) ", 24, Breaks::BetweenPhrases, {"Lamp Mode(Key On/3 secs)"}},
+      {"Market Application: 0 - FFFF(Hexadecimal)",
+       24,
+       Breaks::BetweenPhrases,
+       {"Market Application:", "0 - FFFF(Hexadecimal)"}},
+      {"App: 0 - FFFF(Hexadecimal)", 16, Breaks::BetweenPhrases, {}},
+      {"App: 0 - FFFF(Hexadecimal)",
+       16,
+       Breaks::BeforeBrackets,
+       {"App: 0 - FFFF", "(Hexadecimal)"}},
+      {"Pause Character Max 1 Digit (0 - 9)",
+       20,
+       Breaks::BetweenPhrases,
+       {"Pause Character", "Max 1 Digit (0 - 9)"}},
       {"", 24, Breaks::BetweenPhrases, {}},
   };
   for (const WrapCase& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "QtTestApp.h"
 #include "dialogs/000_framework.h"
+#include "dialogs/523_marketing.h"
 #include "dialogs/610_signal_codes.h"
 #include "platform/StringTable.h"
 #include "platform/Window.h"
@@ -92,8 +93,8 @@ const std::vector<std::string> kIdleKeys{"F1 for Help", "F2 for Next Group",
 class PromptPhrases : public ::testing::TestWithParam<WholeCase> {};
 
 // The pane breaks a prompt between phrases, never inside one: a key stays
-// with its action and a bracketed range stays whole, and nothing is left
-// out at a break but blanks.
+// with its action, a range and a bracketed group stay whole, and nothing is
+// left out at a break but blanks.
 TEST_P(PromptPhrases, StayOnOneLine) {
   TestApp();
   QtHost host;
@@ -140,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"IdleHintInADialog", IDD_DTMF_SETTING, IDS_IDLE_PROMPT, kIdleKeys},
         WholeCase{"PagingCode", IDD_PAGING_CODE, IDC_PAGE_CODE_FIRST, {"Digits(0 - 9/A - D)"}},
         WholeCase{"NonStandardCtcss", IDD_NONSTD_CTCSS, IDC_NONSTD_CTCSS_FIRST, {"(67.0 - 259.0)"}},
-        WholeCase{"DtmfPauseCode", IDD_DTMF_SETTING, IDC_DTMF_PAUSE_CODE, {"(0 - 9/A - D/*/#)"}},
+        WholeCase{"DtmfPauseCode",
+                  IDD_DTMF_SETTING,
+                  IDC_DTMF_PAUSE_CODE,
+                  {"Max 1 Digit", "(0 - 9/A - D/*/#)"}},
+        WholeCase{"MarketApplication", IDD_MARKETING, IDC_MKT_MARKET_APP, {"0 - FFFF"}},
         WholeCase{"AniDelay", IDD_ANI, IDC_ANI_DELAY, {"out(50/100/300/500 msecs)"}}),
     [](const auto& tp) { return tp.param.name; });
 }  // namespace

@@ -275,10 +275,12 @@ std::vector<std::string> MessagePrompts() {
 }
 
 // The phrases of a prompt that stay on one line: each bracketed group
-// ("(67.0 - 259.0)") and each key with its action ("F3 for DCS Complement",
-// up to a run of blanks).
+// ("(67.0 - 259.0)"), each key with its action ("F3 for DCS Complement",
+// up to a run of blanks), each range ("0 - FFFF") and each limit ("Max 12
+// Letters").
 QStringList Phrases(const QString& prompt) {
-  static const QRegularExpression phrase(R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d+ for \S+(?: \S+)*)");
+  static const QRegularExpression phrase(
+      R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d+ for \S+(?: \S+)*|[^\s()\[\]]+ - [^\s()\[\]]+|\bMax \d+ \w+)");
   QStringList out;
   for (auto it = phrase.globalMatch(prompt); it.hasNext();) out << it.next().captured();
   return out;

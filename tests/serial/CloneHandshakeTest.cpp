@@ -11,8 +11,9 @@
 // has waited in vain: the prompt to switch it off and on shows all the
 // same, so it went out before the reads.
 TEST_F(TransferTest, HandshakePromptIsPostedBeforeTheFirstRead) {
-  SkipClock clock;  // no 1.5 s wait after the answer
+  SkipClock skip;  // no 1.5 s wait after the answer
   Start(0, 2, 0x50);
+  skip.HoldWhile([this] { return radio->Behind(); });
   host.ExpectModal(IDD_ACCESS_GAUGE, [&](Window& w) {
     ASSERT_TRUE(OpenPort(BaudIndex));
     EXPECT_TRUE(RadioHandshake(w.Handle(), kModeUpload));

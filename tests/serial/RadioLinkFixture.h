@@ -1,7 +1,7 @@
 #pragma once
 // A driver opened on a virtual radio's pseudo-terminal at 38400 bit/s, the
 // radio already in clone mode. The protocol's fixed pauses cost no time here;
-// the read time-outs run in real time.
+// the read time-outs run in real time, held while the radio's thread lags.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,10 +23,12 @@ class RadioLinkFixture : public ::testing::Test {
     // keeps the paths that wait for a time-out short.
     driver->SetReadTimeout(readTimeoutMs);
     SerialDriver = driver.get();
+    clock.HoldWhile([this] { return radio->Behind(); });
     ASSERT_TRUE(OpenPort(2));
     radio->EnterCloneMode();
   }
   void TearDown() override {
+    clock.HoldWhile(nullptr);
     SerialDriver = nullptr;
     driver.reset();
     radio.reset();

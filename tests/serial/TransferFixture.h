@@ -1,6 +1,7 @@
 #pragma once
 // A current document image and its shared model, a virtual radio holding a
-// slightly different image of the same kind, and the driver of a command.
+// slightly different image of the same kind, and the driver of a command,
+// whose time-outs hold while the radio's thread lags.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "HoldClock.h"
 #include "ModelPointers.h"
 #include "QuickLine.h"
 #include "VirtualRadio.h"
@@ -61,6 +63,7 @@ class TransferTest : public HeadlessTest {
     for (int p = kind == 0 ? 14 : 25; p < kImagePages; ++p) m[p * 128 + 127] ^= 0x5A;
     m[2 * 120] ^= 0x11;  // an EEPROM word the upload reads, the download writes
     radio->PowerOn(announce);
+    clock.HoldWhile([this] { return radio->Behind(); });
 
     savedPort = ComPort;
     ComPort = radio->Path();
@@ -85,6 +88,7 @@ class TransferTest : public HeadlessTest {
   }
 
   void TearDown() override {
+    clock.HoldWhile(nullptr);
     SerialDriver = nullptr;
     driver.reset();
     radio.reset();
@@ -104,6 +108,7 @@ class TransferTest : public HeadlessTest {
   ChannelTable channels;
   OptionState options;
   RadioTypeCode typeCode;
+  HoldClock clock;  // the link's time-outs wait for a radio the scheduler holds up
   std::unique_ptr<VirtualRadio> radio;
   std::unique_ptr<RsDrv> driver;
   std::string savedPort;

@@ -79,3 +79,8 @@ bool LineFaults::Holding() const {
   std::lock_guard lock(mutex_);
   return !held_.empty();
 }
+
+bool LineFaults::DueBy(std::int64_t nowNs) const {
+  std::lock_guard lock(mutex_);
+  return !held_.empty() && held_.front().dueNs <= nowNs;
+}

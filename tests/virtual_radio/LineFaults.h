@@ -48,6 +48,8 @@ class LineFaults {
   // Held bytes whose time has come.
   std::vector<std::uint8_t> TakeDue(std::int64_t nowNs);
   bool Holding() const;
+  // Held bytes are due by nowNs.
+  bool DueBy(std::int64_t nowNs) const;
 
  private:
   struct Held {

@@ -3,6 +3,7 @@
 // thread that runs their loop until the radio goes.
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,11 @@ class PtyRadio {
   const std::string& Path() const { return pty_.Path(); }
   // The line settings the computer gave the port.
   unsigned Baud() const { return pty_.Baud(); }
+  // The radio has fallen behind: bytes from the computer wait to be read,
+  // its thread is between two waits (answering), or its own schedule has
+  // something due. Only a slow scheduler keeps it so for long; a test's
+  // clock holds still meanwhile (HoldClock::HoldWhile).
+  bool Behind() const;
 
  protected:
   PtyRadio() = default;
@@ -29,10 +35,18 @@ class PtyRadio {
   void Stop();
   bool Stopping() const { return stop_; }
   std::thread& Thread() { return thread_; }
+  // The loop calls Waiting(true) before it blocks and Waiting(false) after.
+  void Waiting(bool on) { waiting_ = on; }
+  // What the radio's schedule has due by now: an announcement, held bytes.
+  virtual bool Due() const { return false; }
+  // The cable is gone: both ends closed.
+  void ClosePty();
 
   RadioPty pty_;
 
  private:
   std::atomic<bool> stop_{false};
+  std::atomic<bool> waiting_{false};
+  mutable std::mutex ptyMutex_;  // Behind() looks at the pty from other threads
   std::thread thread_;
 };

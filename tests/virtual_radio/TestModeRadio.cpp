@@ -48,7 +48,10 @@ void TestModeRadio::Run() {
     const std::vector<std::uint8_t> due = line_.TakeDue(now);
     if (!due.empty()) Send(due);
     pollfd p{pty_.master, POLLIN, 0};
-    if (poll(&p, 1, line_.Holding() ? 1 : 2) <= 0 || !(p.revents & POLLIN)) continue;
+    Waiting(true);
+    const int ready = poll(&p, 1, line_.Holding() ? 1 : 2);
+    Waiting(false);
+    if (ready <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     LineOrder::Received();
@@ -102,6 +105,19 @@ void TestModeRadio::OnByte(std::uint8_t b) {
     }
     OnFrame(f);
     if (state_ == State::Quiet) return;
+  }
+}
+
+bool TestModeRadio::Due() const {
+  const std::int64_t now = NowNs();
+  if (line_.DueBy(now)) return true;
+  switch (state_.load()) {
+    case State::Quiet:
+      return now >= wakeAtNs_;
+    case State::Announcing:
+      return !silent_ && now >= nextAnnounceNs_;
+    default:
+      return false;
   }
 }
 

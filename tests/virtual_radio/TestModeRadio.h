@@ -70,6 +70,7 @@ class TestModeRadio : public PtyRadio {
   void OnByte(std::uint8_t b);
   void OnFrame(const CommandFrame& f);
   std::vector<std::uint8_t> Status() const;
+  bool Due() const override;
   void Send(const std::vector<std::uint8_t>& bytes);
   // An answer to a frame: now or, after a pause fault, partly later.
   void SendAnswer(std::vector<std::uint8_t> bytes);
@@ -88,8 +89,8 @@ class TestModeRadio : public PtyRadio {
   std::atomic<bool> silent_{false};
   std::atomic<int> deaf_{-1};
   std::atomic<int> restarts_{0};
-  std::int64_t wakeAtNs_ = 0;
-  std::int64_t nextAnnounceNs_ = 0;
+  std::atomic<std::int64_t> wakeAtNs_{0};
+  std::atomic<std::int64_t> nextAnnounceNs_{0};
   bool awaitReplyAnswer_ = false;
   std::vector<std::uint8_t> pending_;
   mutable std::mutex mutex_;

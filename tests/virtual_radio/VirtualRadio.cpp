@@ -68,33 +68,33 @@ std::vector<std::uint8_t> VirtualRadio::ReplyAnswers() const {
 void VirtualRadio::Run() {
   // Byte pacing sleeps a few hundred microseconds at a time: no timer slack.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-  std::int64_t nextAnnounce = 0;
-  std::int64_t saidCloneNs = 0;  // 0: not waiting for the computer's first byte
   while (!Stopping()) {
     if (state_ == State::Gone) {
+      Waiting(true);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Waiting(false);
       continue;
     }
     if (state_ == State::Announcing) {
       if (portReadyNs_ == 0 && StopBits() == 2) portReadyNs_ = NowNs() + kListenDelayNs;
-      if (portReadyNs_ != 0 && NowNs() >= portReadyNs_ && NowNs() >= nextAnnounce) {
+      if (AnnounceDue(NowNs())) {
         readyNs_ = NowNs();
         SendPaced(announce_);
         Flush();
-        nextAnnounce = NowNs() + kAnnounceIntervalNs;
+        nextAnnounceNs_ = NowNs() + kAnnounceIntervalNs;
         // 0x40 says the radio is in clone mode already.
         if (announce_ == 0x40) {
           cloneSinceNs_ = NowNs();
           state_ = State::Clone;
-          saidCloneNs = NowNs();
+          saidCloneNs_ = NowNs();
         }
       }
     }
-    if (saidCloneNs != 0 && state_ == State::Clone && NowNs() - saidCloneNs >= kCloneRepeatNs) {
+    if (CloneRepeatDue(NowNs())) {
       readyNs_ = NowNs();
       SendPaced(0x40);
       Flush();
-      saidCloneNs = NowNs();
+      saidCloneNs_ = NowNs();
     }
     std::vector<std::uint8_t> due = line_.TakeDue(NowNs());
     if (!due.empty()) {
@@ -103,11 +103,14 @@ void VirtualRadio::Run() {
       Flush();
     }
     pollfd p{pty_.master, POLLIN, 0};
-    if (poll(&p, 1, line_.Holding() ? 1 : 5) <= 0 || !(p.revents & POLLIN)) continue;
+    Waiting(true);
+    const int ready = poll(&p, 1, line_.Holding() ? 1 : 5);
+    Waiting(false);
+    if (ready <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     LineOrder::Received();
-    if (n > 0) saidCloneNs = 0;
+    if (n > 0) saidCloneNs_ = 0;
     readyNs_ = NowNs();
     for (ssize_t i = 0; i < n && state_ != State::Gone; ++i) {
       ++bytesIn_;
@@ -123,6 +126,22 @@ void VirtualRadio::Run() {
     }
     Flush();
   }
+}
+
+bool VirtualRadio::AnnounceDue(std::int64_t now) const {
+  const std::int64_t portReady = portReadyNs_;
+  return state_ == State::Announcing && portReady != 0 && now >= portReady &&
+         now >= nextAnnounceNs_;
+}
+
+bool VirtualRadio::CloneRepeatDue(std::int64_t now) const {
+  const std::int64_t said = saidCloneNs_;
+  return said != 0 && state_ == State::Clone && now - said >= kCloneRepeatNs;
+}
+
+bool VirtualRadio::Due() const {
+  const std::int64_t now = NowNs();
+  return line_.DueBy(now) || AnnounceDue(now) || CloneRepeatDue(now);
 }
 
 void VirtualRadio::OnByte(std::uint8_t b) {
@@ -249,7 +268,7 @@ void VirtualRadio::OnFrame(const CommandFrame& f) {
 void VirtualRadio::HangUpNow() {
   std::lock_guard lock(sendMutex_);
   state_ = State::Gone;
-  pty_.Close();
+  ClosePty();
 }
 
 void VirtualRadio::Send(const std::vector<std::uint8_t>& bytes) {

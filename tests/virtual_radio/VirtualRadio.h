@@ -90,6 +90,9 @@ class VirtualRadio : public PtyRadio {
   // Sends an answer now or, after a pause fault, part of it later.
   void SendAnswer(std::vector<std::uint8_t> bytes, const Fault* pause);
   void HangUpNow();
+  bool AnnounceDue(std::int64_t now) const;
+  bool CloneRepeatDue(std::int64_t now) const;
+  bool Due() const override;
 
   std::vector<std::uint8_t> memory_;
   std::atomic<int> firstPage_;
@@ -112,6 +115,8 @@ class VirtualRadio : public PtyRadio {
   std::int64_t wireFreeNs_ = 0;
   std::atomic<std::int64_t> readyNs_{0};  // when the bytes being sent became ready
   std::atomic<std::int64_t> portReadyNs_{0};
+  std::atomic<std::int64_t> nextAnnounceNs_{0};
+  std::atomic<std::int64_t> saidCloneNs_{0};  // 0: not waiting for the computer's first byte
   std::atomic<std::int64_t> cloneSinceNs_{0};
   std::atomic<std::int64_t> lastFrameNs_{0};
   std::atomic<std::uint64_t> idleGaps_{0};

@@ -49,6 +49,7 @@ TEST_F(FiveToneEncode, ShowsTheEntries) {
     const CMSFlexGrid& g = s.Cells().Grid();
     EXPECT_EQ(g.GetRows(), 34);
     EXPECT_EQ(g.GetCols(), 18);
+    EXPECT_EQ(g.GetTextMatrix(18, 0), " 17");
     EXPECT_EQ(g.GetTextMatrix(33, 0), " 32");
     EXPECT_EQ(g.GetTextMatrix(2, 1), "12      ");
     EXPECT_EQ(g.GetTextMatrix(2, 2), kNbsp + "BASE        " + kNbsp);

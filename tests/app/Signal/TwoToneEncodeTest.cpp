@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,8 +21,8 @@ namespace {
 namespace two_tone_encode_test {
 class TwoToneEncode : public SignalScreenTest {
  protected:
-  void Prepare(int lcd = 1) {
-    NewDocument(0, 2, lcd);
+  void Prepare(int lcd = 1, int productType = 2) {
+    NewDocument(0, productType, lcd);
     PopulateCodes();
     ToneEncodes encodes;
     encodes.LoadFromImage(RadioImage);
@@ -85,6 +86,27 @@ TEST_F(TwoToneEncode, EveryCellIsTheModelsText) {
     PressCancel(sheet);
   });
 }
+
+// Every entry, the 17th too, is numbered; "Grp" is the decode table's alone.
+class TwoToneEncodeNumbers : public TwoToneEncode, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TwoToneEncodeNumbers, EveryEntryIsNumbered) {
+  Prepare(1, GetParam());
+  Open([&](PropertySheet& sheet, C2ToneEncPage1& p) {
+    const CMSFlexGrid& g = p.Cells().Grid();
+    for (int i = 0; i < ToneEncodes::kCount; ++i) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%3d", i + 1);
+      EXPECT_EQ(g.GetTextMatrix(2 + i, 0), number) << i;
+    }
+    GoTo(p, 18, 1);
+    EXPECT_EQ(p.Encodes()->currentEntry, 16);
+    PressCancel(sheet);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, TwoToneEncodeNumbers, ::testing::Values(0, 2),
+                         [](const auto& tp) { return tp.param == 0 ? "Mobile" : "Handheld"; });
 
 TEST_F(TwoToneEncode, SelTogglesAndTheTonesArePicked) {
   Prepare();
