@@ -589,8 +589,6 @@ void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
 
 void CMSFlexGrid::InputWheel(long rows) { InputScrollTo(topRow_ + rows, leftCol_); }
 
-void CMSFlexGrid::BringCursorIntoView() { EnsureVisible(row_, col_); }
-
 void PlaceOverCurrentCell(Control& editor, int gridId, const CMSFlexGrid& grid) {
   constexpr long kTwipsPerPixel = 15;
   const auto px = [](long twips, long more) {

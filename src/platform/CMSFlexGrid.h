@@ -123,8 +123,6 @@ class CMSFlexGrid : public Control {
   // After input that may have moved the current cell from (row, col): a
   // cell that moved is brought whole into view.
   void FollowCursorFrom(long row, long col);
-  // Before a key acts on the current cell: the least scroll that shows it whole.
-  void BringCursorIntoView();
   // True while the Scroll event fires because the cursor moved out of view.
   bool ScrollingToCursor() const { return scrollingToCursor_; }
 

@@ -1,29 +1,10 @@
 #include "platform/Clock.h"
 
 #include <atomic>
-#include <chrono>
-#include <thread>
+
+#include "platform/SteadyClock.h"
 
 namespace {
-class SteadyClock : public Clock {
- public:
-  std::uint32_t Now() override {
-    using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-  }
-  void Sleep(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
-                 std::uint32_t deadline, const std::function<bool()>& ready) override {
-    for (;;) {
-      if (ready()) return true;
-      const auto left = static_cast<std::int32_t>(deadline - Now());
-      if (left <= 0) return false;
-      cv.wait_for(lock, std::chrono::milliseconds(left));
-    }
-  }
-};
-
 SteadyClock steady;
 std::atomic<Clock*> installed{nullptr};
 }  // namespace

@@ -400,18 +400,23 @@ Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath, con
   return SetAside(record, keptPath, why + kSetAsideText, told);
 }
 
-// Keeps the version the cut-off save was writing as a file of its own, as
-// what the file held is kept, and names it at the end of text: the user's
-// last edits would go with the record. False, told, when it cannot.
-bool KeepBeingSaved(const SaveRecord& record, std::string& text, HeldMessages& told) {
-  if (!record.HasNewContents()) return true;
-  std::string copy;
-  if (const FileFault fault = KeepAside(record.New(), record.Target(), copy)) {
-    told.Fault(copy, fault);
-    return false;
+// The file is as it was before the cut-off save: the version that save was
+// writing is kept as a file of its own (the user's last edits would go with
+// the record) and named at the end of text, the record goes and text is
+// told. The record stays, the fault told, when that version cannot be kept.
+Kept ToldPutBack(const SaveRecord& record, const std::string& keptPath, std::string text,
+                 HeldMessages& told) {
+  if (record.HasNewContents()) {
+    std::string copy;
+    if (const FileFault fault = KeepAside(record.New(), record.Target(), copy)) {
+      told.Fault(copy, fault);
+      return Kept::Failed;
+    }
+    text += kBeingSavedText + copy;
   }
-  text += kBeingSavedText + copy;
-  return true;
+  ::unlink(keptPath.c_str());
+  told.Warn(text);
+  return Kept::Settled;
 }
 
 // Deals with the record kept at keptPath for the open file fd, whose lock is
@@ -432,13 +437,7 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessag
                             told);
   // As before the save: a put-back that ended before it was told, or a save
   // cut off before it wrote.
-  if (now == record.Old()) {
-    std::string text = kPutBackText + target;
-    if (!KeepBeingSaved(record, text, told)) return Kept::Failed;
-    ::unlink(keptPath.c_str());
-    told.Warn(text);
-    return Kept::Settled;
-  }
+  if (now == record.Old()) return ToldPutBack(record, keptPath, kPutBackText + target, told);
   if (record.IsWhole(now)) {
     ::unlink(keptPath.c_str());
     return Kept::Settled;
@@ -454,16 +453,12 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessag
     told.Fault(copy, fault);
     return Kept::Failed;
   }
-  std::string text = kPutBackText + target + kReplacedKeptText + copy;
-  if (!KeepBeingSaved(record, text, told)) return Kept::Failed;
   bool whole = false;
   if (const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole)) {
     told.Fault(target, fault);  // the record stays for the next try
     return Kept::Failed;
   }
-  ::unlink(keptPath.c_str());
-  told.Warn(text);
-  return Kept::Settled;
+  return ToldPutBack(record, keptPath, kPutBackText + target + kReplacedKeptText + copy, told);
 }
 
 // Makes whole a file whose save in place was cut off, from the record kept

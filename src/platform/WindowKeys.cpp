@@ -92,7 +92,7 @@ bool Window::DeliverKey(Msg& m) {
                      !(static_cast<unsigned>(m.lParam) & (MOD_CONTROL | MOD_ALT));
   if (plain && m.window)
     if (ControlState* g = m.window->FindControl(m.ctrlId); g && g->grid)
-      g->grid->BringCursorIntoView();
+      g->grid->EnsureVisible(g->grid->GetRow(), g->grid->GetCol());
   const bool used = DeliverKeyThroughChain(m);
   for (const Cursor& k : cursors)
     if (ControlState* g = m.window->FindControl(k.id); g && g->grid)

@@ -22,6 +22,12 @@ bool Blank(QChar c) { return c == QLatin1Char(' '); }
 bool Opening(QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('['); }
 }  // namespace
 
+QStringList PhraseWrap::Phrases(const QString& text) {
+  QStringList out;
+  for (auto it = PhrasePattern().globalMatch(text); it.hasNext();) out << it.next().captured();
+  return out;
+}
+
 PhraseWrap::PhraseWrap(const QString& text) : text_(text) {
   while (!text_.isEmpty() && Blank(text_.back())) text_.chop(1);
   // Each character's phrase, numbered from 1; 0 outside every phrase.

@@ -17,6 +17,8 @@ class PhraseWrap {
   enum class Breaks { BetweenPhrases, BeforeBrackets, InsidePhrases };
 
   explicit PhraseWrap(const QString& text);
+  // The phrases of text, in order.
+  static QStringList Phrases(const QString& text);
   // The lines of the text, each at most width wide at fm, filled one after
   // the other using the breaks up to allowed; none when no such lines exist.
   QStringList Lines(const QFontMetrics& fm, int width, Breaks allowed) const;

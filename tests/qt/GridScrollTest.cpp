@@ -114,15 +114,42 @@ void Wheel(GridWidget& w, int delta) {
   QApplication::processEvents();
 }
 
+void Click(GridWidget& w, long row, long col) {
+  QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.CellRect(row, col).center());
+  QApplication::processEvents();
+}
+
+// A click on a scroll bar's last arrow: down, or right.
+void ClickLastArrow(QScrollBar* bar) {
+  const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+  const QPoint at = bar->orientation() == Qt::Vertical
+                        ? QPoint(bar->width() / 2, bar->height() - arrow / 2)
+                        : QPoint(bar->width() - arrow / 2, bar->height() / 2);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+}
+
+// The first row cut by the grid's bottom edge in col, -1 when none is.
+long CutRow(GridWidget& w, long col) {
+  const CMSFlexGrid& g = *w.Grid();
+  for (long r = g.GetTopRow(); r < g.GetRows(); ++r) {
+    const QRect rect = w.CellRect(r, col);
+    if (rect.isEmpty()) break;
+    if (rect.y() + rect.height() > w.viewport()->height()) return r;
+  }
+  return -1;
+}
+
+// Where a click on a cut row lands: just below its top edge.
+QPoint NearTheTop(const QRect& cell) { return QPoint(cell.center().x(), cell.y() + 2); }
+
 // The user's moves over a grid with the keys, the scroll bar, the wheel
 // and the mouse, each followed by what it must leave on view.
 void WorkTheGrid(GridWidget& w, Faults& faults) {
   const CMSFlexGrid& g = *w.Grid();
   faults.Rows(w, "opening");
   // The keys reach the grid as a click on its current cell gives them.
-  const QRect current = w.CellRect(g.GetRow(), g.GetCol());
-  if (!w.hasFocus() && !current.isEmpty())
-    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, current.center());
+  if (!w.hasFocus() && !w.CellRect(g.GetRow(), g.GetCol()).isEmpty())
+    Click(w, g.GetRow(), g.GetCol());
   const long rows = g.GetRows(), cols = g.GetCols();
   for (long i = 1; i < std::min(rows, 40L); ++i) {
     Key(w, Qt::Key_Down);
@@ -146,10 +173,8 @@ void WorkTheGrid(GridWidget& w, Faults& faults) {
   }
   QScrollBar* bar = w.verticalScrollBar();
   if (bar->isVisible()) {
-    const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
     for (long i = 1; i < std::min(rows, 40L); ++i) {
-      QTest::mouseClick(bar, Qt::LeftButton, {},
-                        QPoint(bar->width() / 2, bar->height() - arrow / 2));
+      ClickLastArrow(bar);
       faults.Rows(w, "scroll bar's down arrow " + N(i));
     }
   }
@@ -165,14 +190,9 @@ void WorkTheGrid(GridWidget& w, Faults& faults) {
   faults.Cursor(w, "Up after the wheel");
   // A click on the row cut by the grid's bottom edge.
   const long col = std::max(g.GetCol(), ShownColumn(w));
-  for (long r = g.GetTopRow(); r < rows; ++r) {
-    const QRect rect = w.CellRect(r, col);
-    if (rect.isEmpty()) break;
-    if (rect.y() + rect.height() > w.viewport()->height()) {
-      QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, QPoint(rect.center().x(), rect.y() + 2));
-      faults.Cursor(w, "a click on the cut row " + N(r));
-      break;
-    }
+  if (const long cut = CutRow(w, col); cut >= 0) {
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, NearTheTop(w.CellRect(cut, col)));
+    faults.Cursor(w, "a click on the cut row " + N(cut));
   }
 }
 
@@ -355,11 +375,6 @@ void Type(GridWidget& w, const std::string& text) {
   QApplication::processEvents();
 }
 
-void Click(GridWidget& w, long row, long col) {
-  QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.CellRect(row, col).center());
-  QApplication::processEvents();
-}
-
 // Two clicks as the window system gives them: a press and release, then a
 // press that Qt makes a double-click.
 void DoubleClick(GridWidget& w, QPoint at) {
@@ -369,16 +384,6 @@ void DoubleClick(GridWidget& w, QPoint at) {
   QApplication::processEvents();
 }
 
-// The first row cut by the grid's bottom edge in col, -1 when none is.
-long CutRow(GridWidget& w, long col) {
-  const CMSFlexGrid& g = *w.Grid();
-  for (long r = g.GetTopRow(); r < g.GetRows(); ++r) {
-    const QRect rect = w.CellRect(r, col);
-    if (rect.isEmpty()) break;
-    if (rect.y() + rect.height() > w.viewport()->height()) return r;
-  }
-  return -1;
-}
 }  // namespace
 
 // An edit lands in the cell it was made on, whatever moves the view or the
@@ -420,22 +425,13 @@ TEST_P(EveryGrid, EditsLandWhereTheyWereMadeAndTheWheelMovesTheViewOnly) {
       faults.Add(name, EditFault(before, after, row, col, typed));
     };
 
-    QScrollBar* bar = w.verticalScrollBar();
-    const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
     const std::pair<const char*, std::function<void()>> meanwhile[] = {
         {"the wheel", [&] { Wheel(w, -120); }},
-        {"a click on the scroll bar's down arrow",
-         [&] {
-           QTest::mouseClick(bar, Qt::LeftButton, {},
-                             QPoint(bar->width() / 2, bar->height() - arrow / 2));
-         }},
+        {"a click on the scroll bar's down arrow", [&] { ClickLastArrow(w.verticalScrollBar()); }},
         {"a click on the next row", [&] { Click(w, first + 1, col); }},
         {"a click on the side scroll bar's right arrow",
          [&] {
-           QScrollBar* side = w.horizontalScrollBar();
-           if (side->isVisible())
-             QTest::mouseClick(side, Qt::LeftButton, {},
-                               QPoint(side->width() - arrow / 2, side->height() / 2));
+           if (w.horizontalScrollBar()->isVisible()) ClickLastArrow(w.horizontalScrollBar());
          }},
     };
     for (const auto& [name, move] : meanwhile) {
@@ -454,8 +450,7 @@ TEST_P(EveryGrid, EditsLandWhereTheyWereMadeAndTheWheelMovesTheViewOnly) {
     if (const long cut = CutRow(w, col); cut >= 0) {
       const std::string name = "a double-click on cut row " + N(cut);
       const Texts before = TextsOf(g);
-      const QRect rect = w.CellRect(cut, col);
-      DoubleClick(w, QPoint(rect.center().x(), rect.y() + 2));
+      DoubleClick(w, NearTheTop(w.CellRect(cut, col)));
       if (g.GetRow() != cut) faults.Add(name, "cursor on row " + N(g.GetRow()));
       if (!typed.empty() && !OpenEditor()) faults.Add(name, "no editor open");
       Type(w, typed);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -53,6 +52,7 @@
 #include "platform/StringTable.h"
 #include "qt/MainWindow.h"
 #include "qt/PaneBar.h"
+#include "qt/PhraseWrap.h"
 #include "qt/PromptPane.h"
 #include "qt/QtHost.h"
 #include "qt/WindowView.h"
@@ -274,25 +274,13 @@ std::vector<std::string> MessagePrompts() {
   return prompts;
 }
 
-// The phrases of a prompt that stay on one line: each bracketed group
-// ("(67.0 - 259.0)"), each key with its action ("F3 for DCS Complement",
-// up to a run of blanks), each range ("0 - FFFF") and each limit ("Max 12
-// Letters").
-QStringList Phrases(const QString& prompt) {
-  static const QRegularExpression phrase(
-      R"(\([^()]*\)|\[[^\[\]]*\]|\bF\d+ for \S+(?: \S+)*|[^\s()\[\]]+ - [^\s()\[\]]+|\bMax \d+ \w+)");
-  QStringList out;
-  for (auto it = phrase.globalMatch(prompt); it.hasNext();) out << it.next().captured();
-  return out;
-}
-
 // A prompt pane shows its whole prompt, at the bar's own size or little
 // smaller, on at most two lines, broken between phrases (those a line can
 // hold).
 std::string PromptMisfit(PromptPane* pane, const QString& prompt) {
   const QStringList lines = pane->Lines();
   std::string broken;
-  for (const QString& phrase : Phrases(prompt)) {
+  for (const QString& phrase : PhraseWrap::Phrases(prompt)) {
     const bool whole = std::any_of(lines.begin(), lines.end(),
                                    [&](const QString& line) { return line.contains(phrase); });
     if (!whole && pane->fontMetrics().horizontalAdvance(phrase) <= pane->contentsRect().width())

@@ -4,15 +4,13 @@
 // that keeps the radio's thread waiting stretches the link's time-outs
 // instead of firing them. The program's time-outs stay what they are.
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
 
-#include "platform/Clock.h"
+#include "platform/SteadyClock.h"
 
-class HoldClock : public Clock {
+class HoldClock : public SteadyClock {
  public:
   HoldClock() : previous_(SetClock(this)) {}
   ~HoldClock() override { SetClock(previous_); }
@@ -24,26 +22,16 @@ class HoldClock : public Clock {
   void HoldWhile(std::function<bool()> behind) {
     std::lock_guard lock(mutex_);
     behind_ = std::move(behind);
-    lastMs_ = RealMs();
+    lastMs_ = SteadyClock::Now();
   }
 
   std::uint32_t Now() override {
     std::lock_guard lock(mutex_);
-    const std::uint32_t real = RealMs();
+    const std::uint32_t real = SteadyClock::Now();
     // The span since the last look is held when the radio lags now.
     if (behind_ && behind_()) held_ += real - lastMs_;
     lastMs_ = real;
     return real + skipped_ - held_;
-  }
-  void Sleep(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
-                 std::uint32_t deadline, const std::function<bool()>& ready) override {
-    for (;;) {
-      if (ready()) return true;
-      const auto left = static_cast<std::int32_t>(deadline - Now());
-      if (left <= 0) return false;
-      cv.wait_for(lock, std::chrono::milliseconds(left));
-    }
   }
   unsigned Skipped() const { return skipped_; }
 
@@ -52,12 +40,6 @@ class HoldClock : public Clock {
   std::atomic<unsigned> skipped_{0};
 
  private:
-  static std::uint32_t RealMs() {
-    using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-  }
-
   std::mutex mutex_;
   std::function<bool()> behind_;
   std::uint32_t lastMs_ = 0;

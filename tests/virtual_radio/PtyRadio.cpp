@@ -1,5 +1,6 @@
 #include "PtyRadio.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <utility>
@@ -27,4 +28,12 @@ bool PtyRadio::Behind() const {
   int queued = 0;
   if (ioctl(pty_.master, FIONREAD, &queued) == 0 && queued > 0) return true;
   return !waiting_ || Due();
+}
+
+bool PtyRadio::WaitForInput(int ms) {
+  pollfd p{pty_.master, POLLIN, 0};
+  Waiting(true);
+  const int ready = poll(&p, 1, ms);
+  Waiting(false);
+  return ready > 0 && (p.revents & POLLIN);
 }

@@ -37,6 +37,8 @@ class PtyRadio {
   std::thread& Thread() { return thread_; }
   // The loop calls Waiting(true) before it blocks and Waiting(false) after.
   void Waiting(bool on) { waiting_ = on; }
+  // Waits up to ms for bytes from the computer, as waiting; true when some came.
+  bool WaitForInput(int ms);
   // What the radio's schedule has due by now: an announcement, held bytes.
   virtual bool Due() const { return false; }
   // The cable is gone: both ends closed.

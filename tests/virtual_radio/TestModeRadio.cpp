@@ -1,6 +1,5 @@
 #include "TestModeRadio.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,11 +46,7 @@ void TestModeRadio::Run() {
     }
     const std::vector<std::uint8_t> due = line_.TakeDue(now);
     if (!due.empty()) Send(due);
-    pollfd p{pty_.master, POLLIN, 0};
-    Waiting(true);
-    const int ready = poll(&p, 1, line_.Holding() ? 1 : 2);
-    Waiting(false);
-    if (ready <= 0 || !(p.revents & POLLIN)) continue;
+    if (!WaitForInput(line_.Holding() ? 1 : 2)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     LineOrder::Received();

@@ -1,6 +1,5 @@
 #include "VirtualRadio.h"
 
-#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -102,11 +101,7 @@ void VirtualRadio::Run() {
       Send(due);
       Flush();
     }
-    pollfd p{pty_.master, POLLIN, 0};
-    Waiting(true);
-    const int ready = poll(&p, 1, line_.Holding() ? 1 : 5);
-    Waiting(false);
-    if (ready <= 0 || !(p.revents & POLLIN)) continue;
+    if (!WaitForInput(line_.Holding() ? 1 : 5)) continue;
     std::uint8_t buf[512];
     ssize_t n = read(pty_.master, buf, sizeof buf);
     LineOrder::Received();
