@@ -264,6 +264,14 @@ bool CMainFrame::OnCommand(int id, unsigned code) {
   }
 }
 
+// The channel view's cell editor lives in the view's own window: every
+// command and the close see its value first. Copy and Paste work inside the
+// editor while it has the keys.
+bool CMainFrame::EndCellEdit(int commandId) {
+  if (!view_ || commandId == ID_EDIT_COPY || commandId == ID_EDIT_PASTE) return true;
+  return view_->FinishCellEdit();
+}
+
 bool CMainFrame::IsAvailable(int id) const {
   if (IsViewCommand(id)) {
     // The view says whether it takes the command now (printing needs its report).

@@ -91,6 +91,7 @@ class CMainFrame : public Window, public DocumentHost, public ScreenRegistrar {
   // --- Window -------------------------------------------------------------------
   bool OnInitDialog() override;
   bool OnCommand(int id, unsigned code) override;
+  bool EndCellEdit(int commandId) override;
   bool OnMessage(unsigned msg, WPARAM w, LPARAM l, LRESULT& result) override;
   bool PreTranslateMessage(Msg& msg) override;
   bool OnHelpInfo(const HelpInfo& info) override;

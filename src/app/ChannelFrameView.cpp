@@ -16,4 +16,5 @@ unsigned ChannelFrameView::GetHelpContext() {
 }
 
 bool ChannelFrameView::OnViewCommand(int id) { return view_.OnViewCommand(id); }
+bool ChannelFrameView::FinishCellEdit() { return view_.FinishCellEdit(); }
 void ChannelFrameView::OnUpdateViewCommand(CmdUI& cmd) { view_.OnUpdateViewCommand(cmd); }

@@ -13,6 +13,7 @@ class ChannelFrameView : public FrameView {
   void PaintCurrentRow() override;
   unsigned GetHelpContext() override;
   bool OnViewCommand(int id) override;
+  bool FinishCellEdit() override;
   void OnUpdateViewCommand(CmdUI& cmd) override;
 
  private:

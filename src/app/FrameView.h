@@ -19,6 +19,9 @@ class FrameView {
   // print preview, and Copy and Paste (the view knows whether its grid or
   // its cell editor has the focus). False when the view does not take id.
   virtual bool OnViewCommand(int id) = 0;
+  // Ends an open cell edit into its own cell; false when the cell refused
+  // the value (its check told the user why).
+  virtual bool FinishCellEdit() { return true; }
   // Enabling and check marks of the view's commands.
   virtual void OnUpdateViewCommand(CmdUI& cmd) { (void)cmd; }
 };

@@ -145,12 +145,14 @@ int CKM31View::RowOfChannel(int channel) const {
 
 // An open cell edit belongs to the rows about to go: it ends first, into
 // the channel it was opened on.
-void CKM31View::FinishCellEdit() {
-  if (!IsEditing() || committing_) return;
+bool CKM31View::FinishCellEdit() {
+  if (!IsEditing() || committing_) return true;
+  editRefused_ = false;
   if (GetFocus() == kEditId)
     grid_.SetFocus();
   else
     OnEditKillFocus();
+  return !editRefused_;
 }
 
 void CKM31View::RefreshAll() {

@@ -106,8 +106,9 @@ class CKM31View : public Window {
   // --- Editing -------------------------------------------------------------------
   void BeginCellEdit(std::string text, FilterMode mode, int limit);
   bool IsEditing() const;
-  // Commits an open cell edit (before the model is stored or replaced).
-  void FinishCellEdit();
+  // Commits an open cell edit (before the model is stored or replaced);
+  // false when the cell refused the value (its check told the user why).
+  bool FinishCellEdit();
 
   // --- Printing -------------------------------------------------------------
   // File > Print (dialog, range), the direct print and the preview.
@@ -190,6 +191,7 @@ class CKM31View : public Window {
   std::string editBase_;                // the model's edit text when the edit opened
   int editChannel_ = -1, editCol_ = 0;  // the cell the open edit writes
   bool committing_ = false;
+  bool editRefused_ = false;  // the last commit's cell refused its text
 };
 
 // Cursor moves made while painting cells are not the user's: their events

@@ -197,7 +197,7 @@ void CKM31View::OnEditKillFocus() {
   // An untouched (or restored) text is not parsed again: parsing a receive
   // frequency also moves the transmit frequency.
   // A refused text leaves the cell as it was, without a message.
-  if (text != editBase_) t->SetCellText(ch, c, text);
+  editRefused_ = text != editBase_ && !t->SetCellText(ch, c, text);
   edit_.ShowWindow(false);
   RefreshCell(ch, r, c);
   committing_ = false;

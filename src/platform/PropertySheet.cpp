@@ -74,7 +74,7 @@ bool PropertySheet::SetActivePage(int index) {
   PropertyPage* current = GetActivePage();
   if (index == active_ && current && current->IsCreated()) return true;
   if (current && current->IsCreated() && IsCreated()) {
-    if (!current->OnKillActive()) {
+    if (!EndCellEdit(0) || !current->OnKillActive()) {
       Item(kTabControlId).SetCurSel(active_);
       return false;
     }

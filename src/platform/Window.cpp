@@ -404,20 +404,37 @@ LRESULT Window::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     case WM_COMMAND: {
       const int id = static_cast<int>(LOWORD(w));
       const unsigned code = HIWORD(w);
-      if (observer_) observer_->OnControlNotify(id, code);
       ControlState* c = FindControl(id == 0xFFFF ? -1 : id);
+      // A menu command: what it acts on holds what was typed.
+      if (code == BN_CLICKED && !c && Kind() == WindowKind::Frame && !EndCellEdit(id)) return 0;
+      if (observer_) observer_->OnControlNotify(id, code);
+      c = FindControl(id == 0xFFFF ? -1 : id);
       if (c && c->handler && c->handler->OnReflectedNotify(code)) return 0;
       OnCommand(id, code);
       return 0;
     }
     case WM_HELP:
       return l ? OnHelpInfo(*reinterpret_cast<const HelpInfo*>(l)) : 0;
+    case WM_CLOSE:
+      if (!EndCellEdit(0)) return 0;
+      [[fallthrough]];
     default: {
       LRESULT result = 0;
       OnMessage(msg, w, l, result);
       return result;
     }
   }
+}
+
+bool Window::EndCellEdit(int) {
+  Window* t = Top();
+  Window* owner = t->focusOwner_;
+  if (!owner) return true;
+  const ControlState* edit = owner->FindControl(t->focusId_);
+  if (!edit || !IsEditKind(edit->kind) || !edit->visible || !edit->pixelGeometry) return true;
+  const ControlState* grid = owner->FindControl(edit->anchorId);
+  if (grid && grid->kind == ControlKind::Grid) owner->SetFocusInternal(owner, grid->id);
+  return true;
 }
 
 void Window::NotifyParentCommand(int id, unsigned code) {
@@ -440,6 +457,8 @@ void Window::InputFocus(int id) {
 void Window::ClickButton(ControlState& c) {
   if (!c.enabled || !c.visible) return;
   const int id = c.id;
+  // A push button's command, by mouse, key or mnemonic, sees what was typed.
+  if (c.kind == ControlKind::Button && !EndCellEdit(id)) return;
   if (c.kind == ControlKind::Check && !(c.style & BS_MANUAL)) {
     Item(id).SetCheck(c.check ? 0 : 1);
   } else if (c.kind == ControlKind::Radio && !(c.style & BS_MANUAL)) {

@@ -126,6 +126,13 @@ class Window {
   virtual void OnDestroy();
   // The single entry that every delivered message goes through.
   virtual LRESULT WindowProc(unsigned msg, WPARAM w, LPARAM l);
+  // Before a command acts (a menu command, a push button, a close, a page
+  // change) an open cell editor ends into its own cell: false when the cell
+  // refused the value, its owner having told why, and the command is not to
+  // run. Default: an edit placed over a grid gives the keys back to the
+  // grid, whose owner commits on the focus loss. commandId: 0 for a close
+  // or a page change.
+  virtual bool EndCellEdit(int commandId);
 
   // --- Input (renderer and tests) ---------------------------------------------
   // Each returns true when the chain or the default processing used it.
