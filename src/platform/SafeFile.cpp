@@ -82,8 +82,8 @@ constexpr char kBeingSavedText[] =
 constexpr char kNewNotKeptText[] =
     "\r\nThe version being saved when the save was cut off cannot be kept yet: ";
 constexpr char kWaitsForRoomText[] =
-    "\r\nIt waits in the program's state folder until there is room; a later start keeps it "
-    "and says where.";
+    "\r\nWhat is not kept yet waits in the program's state folder until there is room; a later "
+    "start keeps it and says where.";
 constexpr char kNotPutBackYetText[] =
     "The last save of the file was cut off; the file is put back as it was before that save "
     "once the program's state folder has room to keep what the file holds now: ";
