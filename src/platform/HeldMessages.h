@@ -16,6 +16,10 @@ class HeldMessages {
 
   // A warning with an OK button.
   void Warn(std::string text);
+  // A warning whose text waits in the file at path, held open (and locked)
+  // as fd, so that a start after a kill tells it: the file goes once the
+  // box has been answered.
+  void Warn(std::string text, std::string path, int fd);
   // A fault of path, as SafeFile::ReportFault tells it.
   void Fault(std::string path, FileFault fault);
 
@@ -23,6 +27,8 @@ class HeldMessages {
   struct Message {
     std::string text;  // a warning's text; a fault's path
     FileFault fault;
+    std::string waiting;  // where the text waits until answered
+    int fd = -1;
   };
   std::vector<Message> held_;
 };

@@ -51,6 +51,16 @@ constexpr char kKeptSuffix[] = ".old";
 // Where old contents go that are no longer put back: "kept-<hash>/<name>".
 constexpr char kAsidePrefix[] = "kept-";
 constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 30;
+// Beside a record, the name of the copy of what the file held before it was
+// put back: "save-<hash>.old.held".
+constexpr char kHeldSuffix[] = ".held";
+// A message that waits to be answered: "tell-<hash of its text>.txt".
+constexpr char kTellPrefix[] = "tell-";
+constexpr char kTellSuffix[] = ".txt";
+constexpr std::size_t kMaxTellBytes = 1 << 16;
+// A file kept under a record's name that is none: "damaged-save-<hash>.old".
+constexpr char kDamagedPrefix[] = "damaged-";
+constexpr int kDamagedNames = 100;
 constexpr char kPutBackText[] =
     "The last save of the file was cut off.\r\nThe file was put back as it was before that "
     "save.\r\nFile Name = ";
@@ -59,16 +69,30 @@ constexpr char kChangedSinceText[] =
 constexpr char kCannotTellText[] =
     "The last save of the file was cut off, by an earlier version of the program: whether the "
     "file was written again since cannot be told.";
-constexpr char kSetAsideText[] =
-    "\r\nThe file was left as it is; its contents from before that save are kept in\r\n";
+constexpr char kLeftText[] = "\r\nThe file was left as it is.";
+constexpr char kOldKeptText[] = "\r\nIts contents from before that save are kept in\r\n";
+constexpr char kOldNotKeptText[] = "\r\nIts contents from before that save cannot be kept yet: ";
 constexpr char kCannotPutBackText[] =
     "The last save of the file was cut off, and the file cannot be put back: ";
 constexpr char kSavedOverText[] =
-    "The last save of the file was cut off; this save writes the file anew.\r\nIts contents "
-    "from before that save are kept in\r\n";
+    "The last save of the file was cut off; this save writes the file anew.";
 constexpr char kReplacedKeptText[] = "\r\nWhat the file held before it was put back is kept in\r\n";
 constexpr char kBeingSavedText[] =
     "\r\nThe version being saved when the save was cut off is kept in\r\n";
+constexpr char kNewNotKeptText[] =
+    "\r\nThe version being saved when the save was cut off cannot be kept yet: ";
+constexpr char kWaitsForRoomText[] =
+    "\r\nWhat is not kept yet waits in the program's state folder until there is room; a later "
+    "start keeps it and says where.";
+constexpr char kNotPutBackYetText[] =
+    "The last save of the file was cut off; the file is put back as it was before that save "
+    "once the program's state folder has room to keep what the file holds now: ";
+constexpr char kDamagedText[] = "A record the program kept of a save in place is damaged (";
+constexpr char kDamagedAsideText[] =
+    "); no file was changed by it.\r\nIt was set aside, whole, as\r\n";
+constexpr char kLargerText[] = "larger than any save writes";
+constexpr char kNoRecordText[] = "no record a save writes";
+constexpr char kOtherFileText[] = "it names another file than the one it is kept for: ";
 constexpr char kNotYetText[] =
     "\r\nThe last save of the file was cut off; the file is put back as it was before that "
     "save once no other program holds it.";
@@ -229,8 +253,10 @@ void SyncFolder(const std::string& dir) {
 
 // Writes a new file beside target and renames it over target; error tells
 // why no file could be made there (0 when one was).
+// When kept is given, the new file stays open, locked, as *kept.
 FileFault ReplaceBeside(const std::string& target, const struct stat* old,
-                        const std::uint8_t* bytes, std::size_t size, int& error) {
+                        const std::uint8_t* bytes, std::size_t size, int& error,
+                        int* kept = nullptr) {
   const std::string dir = FolderOf(target);
   SafeFile::RemoveStaleTemporaries({target});
   for (int attempt = 1;; ++attempt) {
@@ -265,7 +291,10 @@ FileFault ReplaceBeside(const std::string& target, const struct stat* old,
       writeError = errno;
     }
     if (!ok) ::unlink(name.c_str());
-    ::close(fd);  // after fsync, a close reports nothing new
+    if (ok && kept)
+      *kept = fd;
+    else
+      ::close(fd);  // after fsync, a close reports nothing new
     if (!ok) return Fault(FileFault::Write, writeError);
     SyncFolder(dir);
     return {};
@@ -308,10 +337,14 @@ std::string AbsolutePath(const std::string& path) {
 
 // Where the record of a save in place of the file at real (as AbsolutePath
 // names it) is kept; empty when there is no state folder.
+std::string KeptNameOf(const std::string& real) {
+  return kKeptPrefix + SaveRecord::Hex(HashOf(real)) + kKeptSuffix;
+}
+
 std::string KeptPathOf(const std::string& real) {
   const std::string folder = KeptFolder();
   if (folder.empty()) return {};
-  return folder + "/" + kKeptPrefix + SaveRecord::Hex(HashOf(real)) + kKeptSuffix;
+  return folder + "/" + KeptNameOf(real);
 }
 
 bool IsKeptName(const std::string& entry) {
@@ -350,16 +383,27 @@ bool LockWithin(int fd) {
   return true;
 }
 
-// Keeps bytes as a file of their own under the file's name, where the user
-// finds them and Open takes them: "kept-<hash>/<name>" in the state folder.
+// Where bytes of the file target are kept as a file of their own, under
+// the file's name, where the user finds them and Open takes them:
+// "kept-<hash>/<name>" in the state folder.
+std::string AsidePathOf(const std::vector<std::uint8_t>& bytes, const std::string& target) {
+  return KeptFolder() + "/" + kAsidePrefix +
+         SaveRecord::Hex(SaveRecord::Hash(bytes.data(), bytes.size())) + "/" +
+         fs::path(target).filename().string();
+}
+
+// Writes bytes as the file at path in the state folder, its folder made.
+FileFault KeepAt(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (const FileFault fault = MakeKeptFolder(FolderOf(path))) return fault;
+  int error = 0;
+  return ReplaceBeside(path, nullptr, bytes.data(), bytes.size(), error);
+}
+
+// Keeps bytes of the file target where AsidePathOf names; copy says where.
 FileFault KeepAside(const std::vector<std::uint8_t>& bytes, const std::string& target,
                     std::string& copy) {
-  const std::string folder = KeptFolder() + "/" + kAsidePrefix +
-                             SaveRecord::Hex(SaveRecord::Hash(bytes.data(), bytes.size()));
-  copy = folder + "/" + fs::path(target).filename().string();
-  if (const FileFault fault = MakeKeptFolder(folder)) return fault;
-  int error = 0;
-  return ReplaceBeside(copy, nullptr, bytes.data(), bytes.size(), error);
+  copy = AsidePathOf(bytes, target);
+  return KeepAt(copy, bytes);
 }
 
 // Why a kept record is looked at: a start puts the file back without waiting
@@ -367,56 +411,179 @@ FileFault KeepAside(const std::vector<std::uint8_t>& bytes, const std::string& t
 // a save sets the old contents aside, as it writes the file anew.
 enum class Occasion { Start, Open, Save };
 // What became of a kept record: dealt with (none waits), waiting for its
-// file (not there, or in use), or left after a fault that was told.
-enum class Kept { Settled, Away, InUse, Failed };
+// file (not there, or in use), the file whole but the record waiting for
+// room to keep what it holds, or left after a fault that was told.
+enum class Kept { Settled, Away, InUse, Pending, Failed };
 
-// The record kept at keptPath; false when there is none (or none readable
-// as a record).
-bool ReadRecord(const std::string& keptPath, SaveRecord& record) {
+// What lies where a record is kept.
+enum class Found { None, Record, Damaged };
+
+// Reads the record kept at keptPath, which must be one of the file whose
+// name it is kept under; damage says why what lies there is none. What a
+// save cannot have written is not read past what shows so.
+Found ReadRecord(const std::string& keptPath, SaveRecord& record, std::string& damage) {
+  const int fd =
+      ::open(keptPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return Found::None;
+  struct stat st {};
   std::vector<std::uint8_t> text;
-  return !SafeFile::Read(keptPath, text, kMaxKeptBytes) && record.Parse(text);
-}
-
-// Saves the old contents of a record no longer put back as a file of their
-// own, under the file's name, where the user finds them; tells why (a text
-// that ends where the copy is named) and where, then lets the record go.
-// The record stays when that fails. Called with the file's lock held where
-// there is a file to lock.
-Kept SetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why,
-              HeldMessages& told) {
-  std::string copy;
-  if (const FileFault fault = KeepAside(record.Old(), record.Target(), copy)) {
-    told.Fault(copy, fault);
-    return Kept::Failed;
+  if (fd < 0) {
+    damage = std::strerror(errno);
+  } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    damage = kNotRegular;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxKeptBytes) {
+    damage = kLargerText;
+  } else {
+    const auto size = static_cast<std::size_t>(st.st_size);
+    text.resize(std::min(size, SaveRecord::kHeadBytes));
+    bool read = ReadAllAt(fd, text.data(), text.size(), 0);
+    if (read && !SaveRecord::MayBeRecord(text, size)) {
+      damage = kNoRecordText;
+    } else if (read) {
+      const std::size_t head = text.size();
+      text.resize(size);
+      read = ReadAllAt(fd, text.data() + head, size - head, static_cast<off_t>(head));
+      if (read && !record.Parse(text)) damage = kNoRecordText;
+    }
+    if (!read) damage = std::strerror(errno ? errno : EIO);
   }
+  if (fd >= 0) ::close(fd);
+  // A record acts on no file but the one it is kept for.
+  if (damage.empty() && KeptNameOf(record.Target()) != fs::path(keptPath).filename().string())
+    damage = kOtherFileText + record.Target();
+  return damage.empty() ? Found::Record : Found::Damaged;
+}
+
+// Removes the record at keptPath, and its note first: a note left without
+// its record would be taken for the next one's.
+void LetGo(const std::string& keptPath) {
+  ::unlink((keptPath + kHeldSuffix).c_str());
   ::unlink(keptPath.c_str());
-  told.Warn(why + copy + "\r\nFile Name = " + record.Target());
-  return Kept::Settled;
 }
 
-// A record's old contents set aside, the file left as it is, for why.
-Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why,
-                      HeldMessages& told) {
-  return SetAside(record, keptPath, why + kSetAsideText, told);
+// Writes text where it waits until the user has answered it, so that a
+// start after a kill tells it; held locked as fd meanwhile, so that no other
+// start tells it too. False when it cannot be written.
+bool WriteWaiting(const std::string& text, std::string& path, int& fd) {
+  const std::string folder = KeptFolder();
+  if (folder.empty()) return false;
+  path = folder + "/" + kTellPrefix + SaveRecord::Hex(HashOf(text)) + kTellSuffix;
+  int error = 0;
+  return !MakeKeptFolder(folder) &&
+         !ReplaceBeside(path, nullptr, reinterpret_cast<const std::uint8_t*>(text.data()),
+                        text.size(), error, &fd);
 }
 
-// The file is as it was before the cut-off save: the version that save was
-// writing is kept as a file of its own (the user's last edits would go with
-// the record) and named at the end of text, the record goes and text is
-// told. The record stays, the fault told, when that version cannot be kept.
-Kept ToldPutBack(const SaveRecord& record, const std::string& keptPath, std::string text,
-                 HeldMessages& told) {
-  if (record.HasNewContents()) {
-    std::string copy;
-    if (const FileFault fault = KeepAside(record.New(), record.Target(), copy)) {
-      told.Fault(copy, fault);
+// Tells text, once answered no more: it waits in the state folder until
+// then, and the record at keptPath goes. Where text cannot wait, the record
+// stays, so that the next start tells it again.
+void TellAndLetGo(const std::string& keptPath, const std::string& text, HeldMessages& told) {
+  std::string waiting;
+  int fd = -1;
+  if (!WriteWaiting(text, waiting, fd)) {
+    told.Warn(text);
+    return;
+  }
+  LetGo(keptPath);
+  told.Warn(text, waiting, fd);
+}
+
+// Sets what lies at keptPath, no record of the file it is kept for, aside
+// as damaged, whole, and tells so: no start reads it again.
+Kept SetDamagedAside(const std::string& keptPath, const std::string& damage, HeldMessages& told) {
+  const std::string name =
+      FolderOf(keptPath) + "/" + kDamagedPrefix + fs::path(keptPath).filename().string();
+  for (int n = 0; n < kDamagedNames; ++n) {
+    const std::string aside = n == 0 ? name : name + "." + std::to_string(n);
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    const std::string text = kDamagedText + damage + kDamagedAsideText + aside;
+    std::string waiting;
+    int fd = -1;
+    const bool waits = WriteWaiting(text, waiting, fd);
+    if (::renameat2(AT_FDCWD, keptPath.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ||
+        (errno == EINVAL && ::rename(keptPath.c_str(), aside.c_str()) == 0)) {
+      if (waits)
+        told.Warn(text, waiting, fd);
+      else
+        told.Warn(text);
+      return Kept::Settled;
+    }
+    const int error = errno;
+    if (waits) {
+      ::unlink(waiting.c_str());
+      ::close(fd);
+    }
+    if (error == ENOENT) return Kept::Settled;  // taken meanwhile
+    if (error != EEXIST) {
+      told.Fault(keptPath, Fault(FileFault::Write, error));
       return Kept::Failed;
     }
-    text += kBeingSavedText + copy;
   }
-  ::unlink(keptPath.c_str());
-  told.Warn(text);
+  told.Fault(keptPath, Fault(FileFault::Write, EEXIST));
+  return Kept::Failed;
+}
+
+// True, with record read, when a record lies at keptPath; what else lies
+// there ends as kept says: nothing, or set aside as damaged.
+bool TakeRecord(const std::string& keptPath, SaveRecord& record, HeldMessages& told, Kept& kept) {
+  std::string damage;
+  switch (ReadRecord(keptPath, record, damage)) {
+    case Found::Record:
+      return true;
+    case Found::None:
+      kept = Kept::Settled;
+      return false;
+    case Found::Damaged:
+      kept = SetDamagedAside(keptPath, damage, told);
+      return false;
+  }
+  return false;
+}
+
+// Ends the record kept at keptPath by one rule, whatever became of its
+// file: what the file does not hold of the cut-off save (its contents from
+// before it, unless oldInFile, and the version being saved) is kept as
+// files of their own and named after text, which is told; the record goes
+// only then. What cannot be kept yet waits in the record, and text says
+// so. Called with the file's lock held where there is a file to lock.
+Kept End(const SaveRecord& record, const std::string& keptPath, std::string text, bool oldInFile,
+         HeldMessages& told) {
+  FileFault fault;
+  std::string copy;
+  if (!oldInFile) {
+    fault = KeepAside(record.Old(), record.Target(), copy);
+    text += (fault ? kOldNotKeptText + fault.cause : kOldKeptText + copy) +
+            "\r\nFile Name = " + record.Target();
+  }
+  if (!fault && record.HasNewContents()) {
+    fault = KeepAside(record.New(), record.Target(), copy);
+    text += fault ? kNewNotKeptText + fault.cause : kBeingSavedText + copy;
+  }
+  if (fault) {
+    told.Warn(text + kWaitsForRoomText);
+    return oldInFile ? Kept::Pending : Kept::Failed;
+  }
+  TellAndLetGo(keptPath, text, told);
   return Kept::Settled;
+}
+
+// A record's file left as it is, for why.
+Kept LeaveAndSetAside(const SaveRecord& record, const std::string& keptPath, const std::string& why,
+                      HeldMessages& told) {
+  return End(record, keptPath, why + kLeftText, false, told);
+}
+
+// The file holds its contents from before the cut-off save again; what it
+// held before a put-back made it so is named where the put-back noted it.
+Kept PutBackEnded(const SaveRecord& record, const std::string& keptPath, HeldMessages& told) {
+  std::string text = kPutBackText + record.Target();
+  std::vector<std::uint8_t> noted;
+  if (!SafeFile::Read(keptPath + kHeldSuffix, noted, PATH_MAX) && !noted.empty()) {
+    const std::string copy(noted.begin(), noted.end());
+    if (::access(copy.c_str(), F_OK) == 0) text += kReplacedKeptText + copy;
+  }
+  return End(record, keptPath, text, true, told);
 }
 
 // Deals with the record kept at keptPath for the open file fd, whose lock is
@@ -426,7 +593,8 @@ Kept ToldPutBack(const SaveRecord& record, const std::string& keptPath, std::str
 // told waits in told until the lock is let go.
 Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessages& told) {
   SaveRecord record;
-  if (!ReadRecord(keptPath, record)) return Kept::Settled;
+  Kept kept = Kept::Settled;
+  if (!TakeRecord(keptPath, record, told, kept)) return kept;
   const std::string& target = record.Target();
   struct stat st {};
   if (::fstat(fd, &st) != 0) return LeaveAndSetAside(record, keptPath, kChangedSinceText, told);
@@ -437,28 +605,33 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessag
                             told);
   // As before the save: a put-back that ended before it was told, or a save
   // cut off before it wrote.
-  if (now == record.Old()) return ToldPutBack(record, keptPath, kPutBackText + target, told);
+  if (now == record.Old()) return PutBackEnded(record, keptPath, told);
   if (record.IsWhole(now)) {
-    ::unlink(keptPath.c_str());
+    LetGo(keptPath);
     return Kept::Settled;
   }
   if (!record.IsLeftBySave(now))
     return LeaveAndSetAside(record, keptPath,
                             record.HasNewContents() ? kChangedSinceText : kCannotTellText, told);
-  if (when == Occasion::Save) return SetAside(record, keptPath, kSavedOverText, told);
+  if (when == Occasion::Save) return End(record, keptPath, kSavedOverText, false, told);
   // What is put back over goes aside first: pages alike may have come from
-  // elsewhere than the cut-off save.
-  std::string copy;
-  if (const FileFault fault = KeepAside(now, target, copy)) {
-    told.Fault(copy, fault);
+  // elsewhere than the cut-off save. Its name is noted first, so that a
+  // later end of the record names it too.
+  const std::string copy = AsidePathOf(now, target);
+  FileFault fault =
+      KeepAt(keptPath + kHeldSuffix, std::vector<std::uint8_t>(copy.begin(), copy.end()));
+  if (!fault) fault = KeepAt(copy, now);
+  if (fault) {
+    told.Warn(kNotPutBackYetText + fault.cause + "\r\nFile Name = " + target);
     return Kept::Failed;
   }
   bool whole = false;
-  if (const FileFault fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole)) {
+  fault = Rewrite(fd, now, record.Old().data(), record.Old().size(), whole);
+  if (fault) {
     told.Fault(target, fault);  // the record stays for the next try
     return Kept::Failed;
   }
-  return ToldPutBack(record, keptPath, kPutBackText + target + kReplacedKeptText + copy, told);
+  return PutBackEnded(record, keptPath, told);
 }
 
 // Makes whole a file whose save in place was cut off, from the record kept
@@ -466,10 +639,11 @@ Kept SettleLocked(int fd, const std::string& keptPath, Occasion when, HeldMessag
 // it, and are set aside when it was written since. The record waits while
 // the file is not there (its drive may come back) or is in use.
 Kept PutBackKept(const std::string& keptPath, Occasion when) {
-  SaveRecord record;
-  if (!ReadRecord(keptPath, record)) return Kept::Settled;
   // Made before the file is opened, so it tells once the file is closed.
   HeldMessages told;
+  SaveRecord record;
+  Kept kept = Kept::Settled;
+  if (!TakeRecord(keptPath, record, told, kept)) return kept;
   const std::string& target = record.Target();
   const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -482,7 +656,6 @@ Kept PutBackKept(const std::string& keptPath, Occasion when) {
                             kCannotPutBackText + std::string(std::strerror(error)), told);
   }
   struct stat st {};
-  Kept kept = Kept::Settled;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     kept = LeaveAndSetAside(record, keptPath, kChangedSinceText, told);
   } else if (when == Occasion::Open ? !LockWithin(fd)
@@ -494,6 +667,28 @@ Kept PutBackKept(const std::string& keptPath, Occasion when) {
   }
   ::close(fd);
   return kept;
+}
+
+// Tells a message that waited at path to be answered when the program
+// ended, and lets it go once answered; one that another running start
+// tells is left to it.
+void TellWaiting(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {
+  }, named{};
+  std::string text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::uintmax_t>(st.st_size) <= kMaxTellBytes &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+      named.st_ino == st.st_ino && named.st_dev == st.st_dev) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    if (ReadAllAt(fd, reinterpret_cast<std::uint8_t*>(text.data()), text.size(), 0)) {
+      ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+      ::unlink(path.c_str());
+    }
+  }
+  ::close(fd);
 }
 
 // True when a record of the file at real, of its old contents of oldSize
@@ -637,11 +832,12 @@ int SafeFile::RecoverInterruptedSaves() {
   DIR* d = state.empty() ? nullptr : ::opendir(state.c_str());
   if (!d) return 0;
   const std::string folder = state + "/";
-  std::vector<std::string> kept, aside;
+  std::vector<std::string> kept, aside, waiting;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
     if (IsKeptName(entry)) kept.push_back(folder + entry);
     if (entry.rfind(kAsidePrefix, 0) == 0) aside.push_back(folder + entry);
+    if (entry.rfind(kTellPrefix, 0) == 0) waiting.push_back(folder + entry);
   }
   ::closedir(d);
   // The state folder is the program's own: any temporary name in it is
@@ -649,6 +845,9 @@ int SafeFile::RecoverInterruptedSaves() {
   SweepFolder(folder, IsSomeTemporary);
   for (const std::string& dir : aside) SweepFolder(dir, IsSomeTemporary);
   for (const std::string& path : kept) PutBackKept(path, Occasion::Start);
+  // After the records: one whose end a kill cut short tells the same text
+  // again, in the same place, once.
+  for (const std::string& path : waiting) TellWaiting(path);
   return static_cast<int>(kept.size());
 }
 
@@ -657,7 +856,8 @@ bool SafeFile::PutBackBeforeOpen(const std::string& path) {
   if (path.empty() || !ResolveLink(path, target, cause)) return true;
   switch (PutBackKept(KeptPathOf(AbsolutePath(target)), Occasion::Open)) {
     case Kept::Settled:
-    case Kept::Away:  // the read says the file is not there
+    case Kept::Pending:  // whole; what it no longer holds waits for room
+    case Kept::Away:     // the read says the file is not there
       return true;
     case Kept::InUse:
       ReportFault(target, Fault(FileFault::Open, kInUse + std::string(kNotYetText)));

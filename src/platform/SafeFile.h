@@ -47,7 +47,12 @@ class SafeFile {
   // takes them. A file written again since, or one that cannot be put
   // back, stays as it is, its old contents set aside in the state folder
   // and the user told where; one that is not there (its drive away) or in
-  // use is put back later, at a start or before it is opened. Temporary
+  // use is put back later, at a start or before it is opened. Whatever
+  // became of the file, the version being saved is kept too, and named;
+  // what the state folder has no room for yet waits in the record, told.
+  // A message waits in the state folder until answered: a start killed
+  // while it is shown leaves it to the next. What is no record of the file
+  // it is kept for is set aside as damaged, unread, and told. Temporary
   // files of the state folder that no running save holds go. Returns how
   // many cut-off saves were found.
   static int RecoverInterruptedSaves();

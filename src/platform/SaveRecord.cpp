@@ -1,5 +1,7 @@
 #include "platform/SaveRecord.h"
 
+#include <linux/limits.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -18,8 +20,34 @@ constexpr char kPagedMagic[] = "KM31Win save in place 2";
 constexpr char kFirstMagic[] = "KM31Win save in place";
 constexpr std::size_t kHexDigits = 16;
 
+// A whole text of digits in base (10 or 16), as strtoull reads it.
+bool Number(const std::string& text, int base, unsigned long long& value) {
+  const auto digit = [base](char c) {
+    return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                      : std::isdigit(static_cast<unsigned char>(c)) != 0;
+  };
+  if (text.empty() || text.size() > 20 || !std::all_of(text.begin(), text.end(), digit))
+    return false;
+  value = std::strtoull(text.c_str(), nullptr, base);
+  return true;
+}
+
+bool ParseHash(const std::string& text, std::uint64_t& hash) {
+  unsigned long long value = 0;
+  if (text.size() != kHexDigits || !Number(text, 16, value)) return false;
+  hash = value;
+  return true;
+}
+
+// A target the record may act on: an absolute path no longer than any a
+// file may have.
+bool IsTargetName(const std::string& target) {
+  return !target.empty() && target[0] == '/' && target.size() < PATH_MAX;
+}
+}  // namespace
+
 // Reads the header's text field by field.
-class Cursor {
+class SaveRecord::Cursor {
  public:
   explicit Cursor(const std::vector<std::uint8_t>& text) : at_(text.begin()), end_(text.end()) {}
   // The text up to stop, which is passed over.
@@ -41,26 +69,6 @@ class Cursor {
  private:
   std::vector<std::uint8_t>::const_iterator at_, end_;
 };
-
-// A whole text of digits in base (10 or 16), as strtoull reads it.
-bool Number(const std::string& text, int base, unsigned long long& value) {
-  const auto digit = [base](char c) {
-    return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                      : std::isdigit(static_cast<unsigned char>(c)) != 0;
-  };
-  if (text.empty() || text.size() > 20 || !std::all_of(text.begin(), text.end(), digit))
-    return false;
-  value = std::strtoull(text.c_str(), nullptr, base);
-  return true;
-}
-
-bool ParseHash(const std::string& text, std::uint64_t& hash) {
-  unsigned long long value = 0;
-  if (text.size() != kHexDigits || !Number(text, 16, value)) return false;
-  hash = value;
-  return true;
-}
-}  // namespace
 
 SaveRecord::SaveRecord(std::string target, std::vector<std::uint8_t> old, const std::uint8_t* data,
                        std::size_t size)
@@ -115,14 +123,13 @@ std::vector<std::uint8_t> SaveRecord::Text() const {
   return text;
 }
 
-bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
-  Cursor cursor(text);
+bool SaveRecord::ParseHeader(Cursor& cursor, unsigned long long& oldSize, std::uint64_t& oldHash) {
   std::string magic, field, rest;
   unsigned long long number = 0;
   if (!cursor.Until('\n', magic)) return false;
   form_ = magic == kMagic ? Form::Whole : magic == kPagedMagic ? Form::Paged : Form::First;
   if (form_ != Form::First) {
-    if (!cursor.Until(' ', field) || !Number(field, 10, number) ||
+    if (!cursor.Until(' ', field) || !Number(field, 10, number) || number >= PATH_MAX ||
         !cursor.Bytes(static_cast<std::size_t>(number), target_) || !cursor.Until('\n', rest) ||
         !rest.empty())
       return false;
@@ -130,11 +137,21 @@ bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
     return false;
   }
   // A size no page count can hold is no record's.
-  if (target_.empty() || !cursor.Until(' ', field) || !Number(field, 10, number) ||
+  if (!IsTargetName(target_) || !cursor.Until(' ', field) || !Number(field, 10, number) ||
       number > std::numeric_limits<std::size_t>::max() - kPage || !cursor.Until('\n', rest) ||
       !ParseHash(rest, newHash_))
     return false;
   newSize_ = static_cast<std::size_t>(number);
+  return form_ != Form::Whole || (cursor.Until(' ', field) && Number(field, 10, oldSize) &&
+                                  cursor.Until('\n', rest) && ParseHash(rest, oldHash));
+}
+
+bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
+  Cursor cursor(text);
+  std::string field;
+  unsigned long long oldSize = 0;
+  std::uint64_t oldHash = 0;
+  if (!ParseHeader(cursor, oldSize, oldHash)) return false;
   pageHashes_.clear();
   new_.clear();
   if (form_ == Form::Paged) {
@@ -145,18 +162,33 @@ bool SaveRecord::Parse(const std::vector<std::uint8_t>& text) {
   }
   if (form_ == Form::Whole) {
     // Both contents whole, to the byte, or no record.
-    std::uint64_t oldHash = 0;
-    if (!cursor.Until(' ', field) || !Number(field, 10, number) || !cursor.Until('\n', rest) ||
-        !ParseHash(rest, oldHash))
-      return false;
     const auto left = static_cast<std::size_t>(text.end() - cursor.Rest());
-    if (newSize_ > left || number != left - newSize_) return false;
+    if (newSize_ > left || oldSize != left - newSize_) return false;
     const auto split = cursor.Rest() + static_cast<std::ptrdiff_t>(newSize_);
     new_.assign(cursor.Rest(), split);
     old_.assign(split, text.end());
     return Hash(new_.data(), new_.size()) == newHash_ && Hash(old_.data(), old_.size()) == oldHash;
   }
   old_.assign(cursor.Rest(), text.end());
+  return true;
+}
+
+bool SaveRecord::MayBeRecord(const std::vector<std::uint8_t>& head, std::uintmax_t size) {
+  SaveRecord record;
+  Cursor cursor(head);
+  unsigned long long oldSize = 0;
+  std::uint64_t oldHash = 0;
+  if (!record.ParseHeader(cursor, oldSize, oldHash)) return false;
+  const auto header = static_cast<std::uintmax_t>(cursor.Rest() - head.begin());
+  const std::uintmax_t rest = size - header, newSize = record.newSize_;
+  switch (record.form_) {
+    case Form::Whole:
+      return newSize <= rest && oldSize == rest - newSize;
+    case Form::Paged:  // the page hashes' line, then the old contents
+      return (newSize + kPage - 1) / kPage * kHexDigits < rest;
+    case Form::First:
+      break;
+  }
   return true;
 }
 

@@ -22,8 +22,15 @@ class SaveRecord {
                                     const std::uint8_t* data, std::size_t size);
 
   // Reads a record written by this version or the ones before it; false
-  // when text is no record.
+  // when text is no record: one whose target is no absolute path a file
+  // may have, too.
   bool Parse(const std::vector<std::uint8_t>& text);
+  // A record's header lies within its first kHeadBytes.
+  static constexpr std::size_t kHeadBytes = 8192;
+  // False when head, the first kHeadBytes (or all) of a file of size bytes,
+  // shows that the file is no record: a header that does not read, or
+  // whose sizes the file's does not match. Tells without the rest.
+  static bool MayBeRecord(const std::vector<std::uint8_t>& head, std::uintmax_t size);
   std::vector<std::uint8_t> Text() const;
 
   const std::string& Target() const { return target_; }
@@ -57,6 +64,10 @@ class SaveRecord {
   std::uint8_t Before(std::size_t i) const { return i < old_.size() ? old_[i] : 0; }
   bool IsPageAsBefore(const std::vector<std::uint8_t>& now, std::size_t at, std::size_t end) const;
   bool IsLeftByPagedSave(const std::vector<std::uint8_t>& now) const;
+  class Cursor;
+  // Reads the header up to the page hashes (the version before) or the
+  // contents; a record's old size and hash when it has them.
+  bool ParseHeader(Cursor& cursor, unsigned long long& oldSize, std::uint64_t& oldHash);
 
   std::string target_;
   std::size_t newSize_ = 0;

@@ -60,6 +60,13 @@ std::vector<std::uint8_t> DataFileBytes(int pages, std::uint8_t seed = 0x21) {
   return bytes;
 }
 
+// Where the program keeps the record of a save in place of target.
+std::string RecordPathFor(const std::string& stateFolder, const std::string& target) {
+  const auto* name = reinterpret_cast<const std::uint8_t*>(target.data());
+  return stateFolder + "/KM31Win/save-" + SaveRecord::Hex(SaveRecord::Hash(name, target.size())) +
+         ".old";
+}
+
 void ExpectTrailer(const DataFileTrailer& t) {
   EXPECT_EQ(t.autoTxOffset, kTrailer.autoTxOffset);
   EXPECT_EQ(t.bandLowLimit, kTrailer.bandLowLimit);
@@ -594,7 +601,7 @@ TEST(DataFile, AnEarlierVersionsKeptCopyIsKeptAndTold) {
   const std::vector<std::uint8_t> old(10000, 'A');
   record.insert(record.end(), old.begin(), old.end());
   std::filesystem::create_directories(dir.File("state/KM31Win"));
-  WriteBytes(dir.File("state/KM31Win/save-0123456789abcdef.old"), record);
+  WriteBytes(RecordPathFor(dir.File("state"), path), record);
   MessageRecorder boxes;
   SafeFile::RecoverInterruptedSaves();
   EXPECT_TRUE(ReadBytes(path) == now) << "the file was changed";
@@ -973,7 +980,7 @@ TEST(DataFile, ARecordByPagesSaysItCannotTellAPageTornInside) {
   now.resize(15000, 0);
   WriteBytes(path, now);
   std::filesystem::create_directories(dir.File("state/KM31Win"));
-  WriteBytes(dir.File("state/KM31Win/save-0123456789abcdef.old"),
+  WriteBytes(RecordPathFor(dir.File("state"), path),
              SaveRecord(path, old, next.data(), next.size()).Text());
   MessageRecorder boxes;
   SafeFile::RecoverInterruptedSaves();
@@ -1125,6 +1132,18 @@ class TornSave {
   std::string path_, ended_;
 };
 
+// The message of a put-back: it opens naming the file put back, and names
+// first where what the file held before is kept.
+void ExpectToldPutBack(const std::string& text, const TornSave& save) {
+  EXPECT_EQ(text.rfind("The last save of the file was cut off.\r\nThe file was put back as it "
+                       "was before that save.\r\nFile Name = " +
+                           save.Path(),
+                       0),
+            0u)
+      << text;
+  EXPECT_TRUE(ReadBytes(CopyNamedIn(text, save.StateFolder())) == save.TornBy(save.Next())) << text;
+}
+
 // Before a file is put back, what it holds is kept where the user finds it,
 // as a data file Open takes: its pages may have come from elsewhere.
 TEST(DataFile, APutBackKeepsWhatTheFileHeldFirst) {
@@ -1135,14 +1154,8 @@ TEST(DataFile, APutBackKeepsWhatTheFileHeldFirst) {
   EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
   ASSERT_EQ(boxes.shown.size(), 1u);
   const std::string text = boxes.shown[0].text;
-  EXPECT_EQ(text.rfind("The last save of the file was cut off.\r\nThe file was put back as it "
-                       "was before that save.\r\nFile Name = " +
-                           save.Path(),
-                       0),
-            0u)
-      << text;
+  ExpectToldPutBack(text, save);
   const std::string copy = CopyNamedIn(text, save.StateFolder());
-  EXPECT_TRUE(ReadBytes(copy) == save.TornBy(save.Next())) << text;
   ImageBytes image{};
   DataFileTrailer trailer;
   EXPECT_TRUE(ReadDataFile(copy, image.data(), trailer)) << copy;
@@ -1481,3 +1494,237 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenAfterACutOffSave,
                          ::testing::Values(WaitingFile::AwayAtTheStart, WaitingFile::HeldAtTheStart,
                                            WaitingFile::HeldThroughTheOpen),
                          WaitingFileName);
+
+// Whatever the start after a cut-off save finds (a later version written
+// since, at the file's length or another, the torn file edited, a file it
+// cannot open), or should a save of the file come first, the version being
+// saved is kept as a data file Open takes, beside the old contents, both
+// named in one message; the next start says nothing more.
+TEST(DataFile, TheVersionBeingSavedIsKeptWhateverTheNextStartFinds) {
+  const auto later = DataFileBytes(kImagePages, 0x77),
+             shorter = DataFileBytes(kOldImagePages, 0x77), mine = DataFileBytes(kImagePages, 0x90);
+  const auto writes = [](const std::vector<std::uint8_t>& bytes) {
+    return [&bytes](const TornSave& save) { WriteBytes(save.Path(), bytes); };
+  };
+  const auto start = [](const TornSave&) { return SafeFile::RecoverInterruptedSaves() == 1; };
+  const struct {
+    const char* name;
+    std::function<void(const TornSave&)> prepare;
+    bool ordinaryUser;
+    std::function<bool(const TornSave&)> next;  // the start, or a save before it
+    const std::vector<std::uint8_t>* left;      // the file after it; null: as prepared
+  } cases[] = {
+      {"a later version of the same length", writes(later), false, start, &later},
+      {"a later version of another length", writes(shorter), false, start, &shorter},
+      {"the torn file edited",
+       [](const TornSave& save) {
+         auto now = ReadBytes(save.Path());
+         now[100] = 0;  // neither the old byte nor the new one
+         WriteBytes(save.Path(), now);
+       },
+       false, start, nullptr},
+      {"no permission", [](const TornSave& save) { ::chmod(save.Path().c_str(), 0); }, true, start,
+       nullptr},
+      {"the path now a folder",
+       [](const TornSave& save) {
+         ::unlink(save.Path().c_str());
+         ::mkdir(save.Path().c_str(), 0755);
+       },
+       false, start, nullptr},
+      {"a save first",
+       {},
+       true,
+       [&](const TornSave& save) {
+         return !SafeFile::Replace(save.Path(), mine.data(), mine.size());
+       },
+       &mine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    if (c.prepare) c.prepare(save);
+    const auto contents = [&] {  // none for a folder
+      return std::filesystem::is_regular_file(save.Path()) ? ReadBytes(save.Path())
+                                                           : std::vector<std::uint8_t>();
+    };
+    const auto prepared = contents();
+    const ShownRun first = RunShowing(c.ordinaryUser, [&] { return c.next(save); });
+    EXPECT_EQ(first.ended, "exit 0");
+    ASSERT_EQ(first.shown.size(), 1u);
+    const std::string text = first.shown[0];
+    EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+    ExpectKeptAsDataFile(CopyNamedIn(text, save.StateFolder()), save.Before());
+    ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+    EXPECT_TRUE(contents() == (c.left ? *c.left : prepared));
+    EXPECT_TRUE(save.Record().empty());
+    const ShownRun next =
+        RunShowing(c.ordinaryUser, [] { return SafeFile::RecoverInterruptedSaves() == 0; });
+    EXPECT_EQ(next.ended, "exit 0");
+    EXPECT_TRUE(next.shown.empty()) << next.shown[0];
+    ::chmod(save.Path().c_str(), 0644);
+  }
+}
+
+// A start killed (or the session ended, the power cut) while a message of
+// a cut-off save is up leaves it to the next start, which tells it again,
+// naming the kept copies; once answered it is told no more.
+TEST(DataFile, AMessageOfACutOffSaveOutlivesAStartKilledWhileItIsShown) {
+  const auto later = DataFileBytes(kImagePages, 0x77), mine = DataFileBytes(kImagePages, 0x90);
+  const auto start = [] {
+    SafeFile::RecoverInterruptedSaves();
+    return true;
+  };
+  const struct {
+    const char* name;
+    const std::vector<std::uint8_t>* since;  // written over the torn file before the start
+    std::function<bool(const TornSave&)> tell;
+    bool putBack;
+  } cases[] = {
+      {"a put-back", nullptr, [&](const TornSave&) { return start(); }, true},
+      {"a file written since", &later, [&](const TornSave&) { return start(); }, false},
+      {"a save first", nullptr,
+       [&](const TornSave& save) {
+         return !SafeFile::Replace(save.Path(), mine.data(), mine.size());
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TornSave save;
+    ASSERT_TRUE(save.Torn());
+    if (c.since) WriteBytes(save.Path(), *c.since);
+    const ShownRun killed = RunShowing(
+        true, [&] { return c.tell(save); }, [] { ::kill(::getpid(), SIGKILL); });
+    ASSERT_EQ(killed.ended, "killed by Killed");
+    const ShownRun again = RunShowing(true, start);
+    EXPECT_EQ(again.ended, "exit 0");
+    ASSERT_EQ(again.shown.size(), 1u);
+    const std::string text = again.shown[0];
+    EXPECT_NE(text.find(save.Path()), std::string::npos) << text;
+    EXPECT_EQ(text.find("put back as it was") != std::string::npos, c.putBack) << text;
+    EXPECT_TRUE(ReadBytes(CopyNamedIn(text, save.StateFolder())) ==
+                (c.putBack ? save.TornBy(save.Next()) : save.Before()))
+        << text;
+    ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+    const ShownRun answered = RunShowing(true, start);
+    EXPECT_TRUE(answered.shown.empty()) << answered.shown[0];
+  }
+}
+
+// A put-back that finds room in the state folder for what the file held
+// but not for the version being saved puts the file back and says so, and
+// that this version waits for room; the start once there is room keeps it
+// and names both copies, then says no more.
+TEST(DataFile, APutBackThatMeetsAFullStateFolderSaysWhatHappened) {
+  TornSave save;
+  ASSERT_TRUE(save.Torn());
+  const auto start = [] { return SafeFile::RecoverInterruptedSaves() == 1; };
+  const ShownRun full = RunShowing(true, [&] {
+    SyscallProbe::RoomUnder(save.Kept(), kDataFileSize + 4096);
+    return start();
+  });
+  EXPECT_EQ(full.ended, "exit 0");
+  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+  ASSERT_EQ(full.shown.size(), 1u);
+  std::string text = full.shown[0];
+  ExpectToldPutBack(text, save);
+  EXPECT_NE(text.find("The version being saved when the save was cut off cannot be kept yet: No "
+                      "space left on device"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("until there is room"), std::string::npos) << text;
+  EXPECT_FALSE(save.Record().empty());
+
+  const ShownRun roomy = RunShowing(true, start);
+  EXPECT_EQ(roomy.ended, "exit 0");
+  ASSERT_EQ(roomy.shown.size(), 1u);
+  text = roomy.shown[0];
+  EXPECT_NE(text.find("The file was put back as it was before that save."), std::string::npos)
+      << text;
+  ExpectKeptAsDataFile(CopyNamedIn(text, save.StateFolder()), save.TornBy(save.Next()));
+  ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+  EXPECT_TRUE(save.Record().empty());
+  const ShownRun after = RunShowing(true, [] { return SafeFile::RecoverInterruptedSaves() == 0; });
+  EXPECT_TRUE(after.shown.empty()) << after.shown[0];
+}
+
+// What lies where the record of a file's save is kept but is no record of
+// that file changes no file, and the start reads no more of it than shows
+// so: it is set aside as damaged, kept whole, and told once.
+TEST(DataFile, ADamagedRecordIsSetAsideKeptAndToldOnce) {
+  const auto before = DataFileBytes(kImagePages, 0x21), next = DataFileBytes(kImagePages, 0x5E);
+  const auto text = [](const std::string& t) {
+    return std::vector<std::uint8_t>(t.begin(), t.end());
+  };
+  const auto sparse = [](off_t size) {
+    return [size](const std::string& record, const std::string&, const std::string&) {
+      WriteBytes(record, {});
+      ::truncate(record.c_str(), size);
+    };
+  };
+  const auto wholeOf = [&](bool other, std::size_t extra) {
+    return [&, other, extra](const std::string& record, const std::string& path,
+                             const std::string& otherPath) {
+      auto bytes =
+          SaveRecord::WithNewContents(other ? otherPath : path, before, next.data(), next.size())
+              .Text();
+      bytes.resize(bytes.size() + extra, 'A');
+      WriteBytes(record, bytes);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::string& record, const std::string& path,
+                       const std::string& other)>
+        make;
+  } cases[] = {
+      {"not a record", [&](const std::string& record, const std::string&,
+                           const std::string&) { WriteBytes(record, text("a data file\n")); }},
+      {"larger than any save writes", sparse(off_t{2} << 30)},
+      {"a gibibyte of nothing", sparse(off_t{1} << 30)},
+      {"a name longer than any path",
+       [&](const std::string& record, const std::string&, const std::string&) {
+         WriteBytes(record, text("KM31Win save in place 3\n5000 /" + std::string(4999, 'n') +
+                                 "\n0 cbf29ce484222325\n0 cbf29ce484222325\n"));
+       }},
+      {"sizes that do not add up", wholeOf(false, 1)},
+      {"a record of another file", wholeOf(true, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    StateHome state(dir.File("state"));
+    const std::string path = dir.File("x.k31"), other = dir.File("other.k31");
+    auto torn = before;  // what a save cut off would leave: a record's put-back rewrites it
+    std::copy(next.begin(), next.begin() + 4096, torn.begin());
+    WriteBytes(path, torn);
+    WriteBytes(other, torn);
+    const std::string record = RecordPathFor(dir.File("state"), path);
+    std::filesystem::create_directories(dir.File("state/KM31Win"));
+    c.make(record, path, other);
+    struct stat made {};
+    ASSERT_EQ(::stat(record.c_str(), &made), 0);
+    const auto small =
+        made.st_size < (off_t{1} << 20) ? ReadBytes(record) : std::vector<std::uint8_t>();
+
+    MessageRecorder boxes;
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(ReadBytes(path) == torn) << "the file was changed";
+    EXPECT_TRUE(ReadBytes(other) == torn) << "another file was changed";
+    EXPECT_FALSE(std::filesystem::exists(record));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::string told = boxes.shown[0].text;
+    EXPECT_NE(told.find("damaged"), std::string::npos) << told;
+    const std::string aside = CopyNamedIn(told, dir.File("state"));
+    struct stat kept {};
+    ASSERT_EQ(::stat(aside.c_str(), &kept), 0) << told;
+    EXPECT_EQ(kept.st_size, made.st_size);
+    if (!small.empty()) {
+      EXPECT_TRUE(ReadBytes(aside) == small);
+    }
+    boxes.shown.clear();
+    SafeFile::RecoverInterruptedSaves();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+  }
+}

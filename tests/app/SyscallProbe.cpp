@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 
@@ -16,7 +17,26 @@ std::function<void(const std::string& path)> afterLock;
 namespace {
 std::string cutPath;
 std::size_t cutAt = 0;
+std::string roomFolder;
+std::size_t roomLeft = 0;
+
+// False, with errno ENOSPC, when a write of n bytes to the file open as fd
+// finds no room.
+bool HasRoom(int fd, std::size_t n) {
+  if (roomFolder.empty() || PathOf(fd).rfind(roomFolder + "/", 0) != 0) return true;
+  if (n > roomLeft) {
+    errno = ENOSPC;
+    return false;
+  }
+  roomLeft -= n;
+  return true;
+}
 }  // namespace
+
+void RoomUnder(const std::string& folder, std::size_t room) {
+  roomFolder = folder;
+  roomLeft = room;
+}
 
 void KillWritingAt(const std::string& path, std::size_t at) {
   cutPath = path;
@@ -52,5 +72,6 @@ extern "C" ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
     if (part > 0) (void)::syscall(SYS_pwrite64, fd, buf, part, at);
     ::kill(::getpid(), SIGKILL);
   }
+  if (!SyscallProbe::HasRoom(fd, n)) return -1;
   return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, buf, n, at));
 }

@@ -16,6 +16,10 @@ extern std::function<void(const std::string& path)> afterLock;
 // From now on a pwrite to the file at path writes up to byte `at` of the
 // file, then the process is killed (SIGKILL), as by a crash mid-write.
 void KillWritingAt(const std::string& path, std::size_t at);
+// From now on pwrites to files under folder fail with ENOSPC once they
+// would have written more than room bytes there in all, as on a disk that
+// has only that much room left.
+void RoomUnder(const std::string& folder, std::size_t room);
 // The path of the file open as fd.
 std::string PathOf(int fd);
 }  // namespace SyscallProbe

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,4 +173,46 @@ TEST(SaveRecord, AWholeRecordTellsATearAtAnyByteFromAFileWrittenSince) {
           {"longer than both", longer, Of({{15000, 'B'}, {1, 'B'}}), false},
           {"shorter than before", longer, Of({{9000, 'A'}}), false},
       });
+}
+
+// The first bytes of a file tell, without the rest, whether it may be a
+// record: a header that reads, with sizes that add up to the file's, and
+// a target that is an absolute path no longer than any a file may have.
+TEST(SaveRecord, ItsHeadTellsAFileThatIsNoRecord) {
+  const Bytes old = Of({{5000, 'A'}}), next = Of({{9000, 'B'}});
+  const Bytes whole = SaveRecord::WithNewContents("/a/x.k31", old, next.data(), next.size()).Text();
+  const Bytes paged = SaveRecord("/a/x.k31", old, next.data(), next.size()).Text();
+  const std::string first = "KM31Win save in place\n/a/x.k31\n3 0123456789abcdef\nold";
+  const std::string huge = "18446744073709550000 0123456789abcdef\n";
+  const struct {
+    const char* name;
+    Bytes text;
+    std::uintmax_t size;
+    bool may;
+  } cases[] = {
+      {"a whole record", whole, whole.size(), true},
+      {"a whole record grown", whole, whole.size() + 1, false},
+      {"a whole record cut short", whole, whole.size() - 1, false},
+      {"the version before's", paged, paged.size(), true},
+      {"its page hashes cut short", paged, paged.size() - old.size() - 1, false},
+      {"the first version's", TextOf(first), first.size(), true},
+      {"a relative target", TextOf("KM31Win save in place\na/x.k31\n3 0123456789abcdef\nold"),
+       first.size() - 1, false},
+      {"a name longer than any path",
+       TextOf("KM31Win save in place 3\n5000 /" + std::string(4999, 'n') +
+              "\n0 cbf29ce484222325\n0 cbf29ce484222325\n"),
+       5068, false},
+      {"not a record", TextOf("a data file\n"), std::uintmax_t{1} << 31, false},
+      {"sizes past any file", TextOf("KM31Win save in place 3\n8 /a/x.k31\n" + huge + huge),
+       std::uintmax_t{1} << 31, false},
+  };
+  for (const auto& c : cases) {
+    const Bytes head(c.text.begin(), c.text.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                          c.text.size(), SaveRecord::kHeadBytes)));
+    EXPECT_EQ(SaveRecord::MayBeRecord(head, c.size), c.may) << c.name;
+    SaveRecord record;
+    if (c.size == c.text.size()) {
+      EXPECT_EQ(record.Parse(c.text), c.may) << c.name;
+    }
+  }
 }
