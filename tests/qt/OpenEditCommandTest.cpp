@@ -323,6 +323,7 @@ TEST(EveryMenuCommand, FindsTheTypedValueInTheDocument) {
         ids.push_back(id);
   }
   ASSERT_GT(ids.size(), 40u);
+  DeveloperMode = 1;  // the alignment commands and File Data too
   for (const unsigned id : ids) {
     SCOPED_TRACE("command " + std::to_string(id));
     OpenEdit t;
@@ -352,6 +353,7 @@ TEST(EveryMenuCommand, FindsTheTypedValueInTheDocument) {
     EXPECT_TRUE(seen == "first window" || seen == "the end")
         << S(t.run.Main()->ActionFor(id)->text()) << " " << seen;
   }
+  DeveloperMode = 0;
 }
 
 namespace {
