@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,7 @@
 #include "model/ModelPasses.h"
 #include "model/RadioImage.h"
 #include "model/ShellGlobals.h"
+#include "platform/CMSFlexGrid.h"
 #include "qt/GridWidget.h"
 #include "qt/MainWindow.h"
 
@@ -389,4 +392,66 @@ TEST_F(RefusedValue, StopsTheCommandWithTheCellsMessage) {
   }
   EXPECT_EQ(ReadText(file), onDisk);
   EXPECT_EQ(radio.Memory(), radioHeld);
+}
+
+namespace {
+// The P25 System sheet's first paging list, with "12" typed into the first
+// cell of its first row that takes typing, its editor left open.
+class SheetGrid : public OpenEdit, public ::testing::Test {
+ public:
+  // Opens the sheet and runs work on it; the sheet must be closed by work.
+  void OnThePagingList(const std::function<void(QWidget*, GridWidget&)>& work) {
+    const std::vector<std::uint8_t> before(RadioImage, RadioImage + kImageSize);
+    Choose(ID_P25_SYSTEM, Way::Menu, {[&](QWidget* w) {
+             QApplication::processEvents();
+             auto* tabs = w->findChild<QTabBar*>();
+             ASSERT_NE(tabs, nullptr);
+             for (int i = 0; i < tabs->count() && TabText(tabs) != "Paging list #1"; ++i)
+               ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
+             GridWidget* grid = ShownGrid(w);
+             ASSERT_NE(grid, nullptr);
+             TypeIntoFirstRow(*grid);
+             ASSERT_NE(OpenEditor(), nullptr) << "no column takes typing";
+             work(w, *grid);
+           }});
+    changed = !std::equal(before.begin(), before.end(), RadioImage);
+  }
+  static std::string TabText(QTabBar* tabs) { return S(tabs->tabText(tabs->currentIndex())); }
+  static GridWidget* ShownGrid(QWidget* top) {
+    for (auto* g : top->findChildren<GridWidget*>())
+      if (g->isVisible()) return g;
+    return nullptr;
+  }
+  static void TypeIntoFirstRow(GridWidget& g) {
+    const long row = g.Grid()->GetFixedRows();
+    for (long col = g.Grid()->GetFixedCols(); col < g.Grid()->GetCols() && !OpenEditor(); ++col) {
+      if (g.CellRect(row, col).isEmpty()) continue;
+      QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(row, col).center());
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    }
+    if (OpenEditor()) QTest::keyClicks(OpenEditor(), QStringLiteral("2"));
+  }
+  static void Click(QWidget* w, const char* text) {
+    for (auto* b : w->findChildren<QPushButton*>())
+      if (b->text() == QString::fromLatin1(text)) QTest::mouseClick(b, Qt::LeftButton);
+  }
+  bool changed = false;  // the image after the sheet closed
+};
+}  // namespace
+
+// A page change ends the open edit into its own cell before the page goes;
+// OK stores it with the rest, Cancel drops it with the rest.
+TEST_F(SheetGrid, APageChangeEndsTheEditAndOkOrCancelTakeItWithTheRest) {
+  OnThePagingList([](QWidget* w, GridWidget& g) {
+    const long row = g.Grid()->GetFixedRows(), col = g.Grid()->GetCol();
+    ModalScript::Press(w, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(OpenEditor(), nullptr) << "the editor outlived its page";
+    ModalScript::Press(w, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_NE(g.Grid()->GetTextMatrix(row, col).find("12"), std::string::npos)
+        << g.Grid()->GetTextMatrix(row, col);
+    Click(w, "OK");
+  });
+  EXPECT_TRUE(changed) << "OK stored nothing";
+  OnThePagingList([](QWidget* w, GridWidget&) { Click(w, "Cancel"); });
+  EXPECT_FALSE(changed) << "Cancel stored the edit";
 }
