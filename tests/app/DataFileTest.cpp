@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -869,9 +870,9 @@ TEST(DataFile, ACutOffSaveByAWindingPathIsPutBackWhereItWrote) {
   }
 }
 
-// Mounts a small ext4 file system on mountPoint, filled up, in this
-// process's own mount namespace; false when the machine cannot (not root,
-// no namespace, mkfs or loop device).
+// Mounts a small ext4 file system on mountPoint (made when not there), in
+// this process's own mount namespace; false when the machine cannot (not
+// root, no namespace, mkfs or loop device).
 bool MountFullDisk(const std::string& image, const std::string& mountPoint) {
   namespace fs = std::filesystem;
   if (::unshare(CLONE_NEWNS) != 0 ||
@@ -882,18 +883,30 @@ bool MountFullDisk(const std::string& image, const std::string& mountPoint) {
   const std::string make = "truncate -s 1M '" + image + "' && mkfs.ext4 -q -F -b 1024 -m 0 '" +
                            image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" +
                            mountPoint + "' >/dev/null 2>&1";
-  return fs::create_directory(mountPoint) && std::system(make.c_str()) == 0;
+  std::error_code ec;
+  fs::create_directory(mountPoint, ec);
+  return !ec && std::system(make.c_str()) == 0;
 }
 
-// Takes every free block of the disk at mountPoint.
-bool FillDisk(const std::string& mountPoint) {
+// Takes every free block of the disk at mountPoint, then gives back the
+// filler's last blocks until room bytes are free; false unless exactly the
+// blocks that hold room are.
+bool FillDisk(const std::string& mountPoint, std::size_t room = 0) {
   const int fd = ::open((mountPoint + "/fill").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   struct stat st {};
   for (const off_t chunk : {off_t{1} << 20, off_t{1} << 16, off_t{1} << 12, off_t{1} << 10})
     while (::fstat(fd, &st) == 0 && ::fallocate(fd, 0, st.st_size, chunk) == 0) {
     }
-  const bool full = errno == ENOSPC && ::fsync(fd) == 0;
+  bool full = errno == ENOSPC;
+  const auto freeBytes = [fd] {
+    struct statvfs disk {};
+    return ::fstatvfs(fd, &disk) == 0 ? std::uintmax_t{disk.f_bavail} * disk.f_bsize : 0;
+  };
+  constexpr std::size_t kBlock = 1024;  // as MountFullDisk makes the disk
+  while (full && freeBytes() < room && ::fstat(fd, &st) == 0 && st.st_size >= off_t{kBlock})
+    full = ::ftruncate(fd, st.st_size - off_t{kBlock}) == 0;
+  full = full && ::fsync(fd) == 0 && freeBytes() == (room + kBlock - 1) / kBlock * kBlock;
   ::close(fd);
   return full;
 }
@@ -1076,14 +1089,28 @@ void ExpectKeptAsDataFile(const std::string& copy, const std::vector<std::uint8_
 class TornSave {
  public:
   static constexpr std::size_t kCut = 3 * 4096;
+  // Where the state folder is: a small disk of its own is mounted in the
+  // process's own mount namespace, so it is made in a child.
+  enum class State { Folder, SmallDisk };
   explicit TornSave(std::vector<std::uint8_t> before = DataFileBytes(kImagePages, 0x21),
                     std::vector<std::uint8_t> next = DataFileBytes(kImagePages, 0x5E),
-                    std::size_t cut = kCut)
+                    std::size_t cut = kCut, State state = State::Folder)
       : state_(dir_.File("state")), before_(std::move(before)), next_(std::move(next)), cut_(cut) {
+    if (state == State::SmallDisk) {
+      onDisk_ = MountFullDisk(dir_.File("disk.img"), StateFolder());
+      if (!onDisk_) return;
+      std::filesystem::permissions(StateFolder(), std::filesystem::perms::all);
+    }
     path_ = ReadOnlyFolderWith(dir_, before_);
     ended_ = CutSave(next_, cut_);
   }
-  ~TornSave() { Reopen(); }
+  explicit TornSave(State state)
+      : TornSave(DataFileBytes(kImagePages, 0x21), DataFileBytes(kImagePages, 0x5E), kCut, state) {}
+  ~TornSave() {
+    Reopen();
+    // Before the folder goes, which cannot take a mount point with it.
+    if (onDisk_) ::umount2(StateFolder().c_str(), MNT_DETACH);
+  }
   TornSave(const TornSave&) = delete;
   TornSave& operator=(const TornSave&) = delete;
 
@@ -1123,12 +1150,15 @@ class TornSave {
   const TempDir& Dir() const { return dir_; }
   const std::vector<std::uint8_t>& Before() const { return before_; }
   const std::vector<std::uint8_t>& Next() const { return next_; }
+  // The state folder is the root of a small disk of its own.
+  bool OnSmallDisk() const { return onDisk_; }
 
  private:
   TempDir dir_;
   StateHome state_;
   std::vector<std::uint8_t> before_, next_;
   std::size_t cut_;
+  bool onDisk_ = false;
   std::string path_, ended_;
 };
 
@@ -1612,41 +1642,95 @@ TEST(DataFile, AMessageOfACutOffSaveOutlivesAStartKilledWhileItIsShown) {
   }
 }
 
+// Runs body in a child as part of this test, so that what it does to its
+// process (a mount namespace of its own) goes with it: a failure there is
+// printed as it happens and fails the test here. False when body skipped.
+bool RanInAChild(const std::function<void()>& body) {
+  const testing::TestResult& result =
+      *testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int before = result.total_part_count();
+  constexpr int kSkipped = 77;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    body();
+    bool failed = false, skipped = false;
+    for (int i = before; i < result.total_part_count(); ++i) {
+      failed = failed || result.GetTestPartResult(i).failed();
+      skipped = skipped || result.GetTestPartResult(i).skipped();
+    }
+    ::_exit(failed ? 1 : skipped ? kSkipped : 0);
+  }
+  const std::string ended = HowItEndedWithin(child, std::chrono::seconds(120));
+  if (ended == "exit " + std::to_string(kSkipped)) return false;
+  EXPECT_EQ(ended, "exit 0") << "failed as told above";
+  return true;
+}
+
 // A put-back that finds room in the state folder for what the file held
 // but not for the version being saved puts the file back and says so, and
 // that this version waits for room; the start once there is room keeps it
-// and names both copies, then says no more.
+// and names both copies, then says no more. The folder is full on a small
+// disk of its own where the machine can mount one, else by a write
+// stand-in.
 TEST(DataFile, APutBackThatMeetsAFullStateFolderSaysWhatHappened) {
-  TornSave save;
-  ASSERT_TRUE(save.Torn());
-  const auto start = [] { return SafeFile::RecoverInterruptedSaves() == 1; };
-  const ShownRun full = RunShowing(true, [&] {
-    SyscallProbe::RoomUnder(save.Kept(), kDataFileSize + 4096);
-    return start();
-  });
-  EXPECT_EQ(full.ended, "exit 0");
-  EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
-  ASSERT_EQ(full.shown.size(), 1u);
-  std::string text = full.shown[0];
-  ExpectToldPutBack(text, save);
-  EXPECT_NE(text.find("The version being saved when the save was cut off cannot be kept yet: No "
-                      "space left on device"),
-            std::string::npos)
-      << text;
-  EXPECT_NE(text.find("until there is room"), std::string::npos) << text;
-  EXPECT_FALSE(save.Record().empty());
+  // What the put-back keeps first (the torn copy, a note of its name and a
+  // folder for it) fits with blocks to spare; the version being saved as
+  // well does not.
+  constexpr std::size_t kRoom = kDataFileSize + 8192;
+  const struct {
+    const char* name;
+    TornSave::State state;
+  } ways[] = {{"a small full disk", TornSave::State::SmallDisk},
+              {"a write stand-in", TornSave::State::Folder}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const bool onDisk = way.state == TornSave::State::SmallDisk;
+    const bool ran = RanInAChild([&] {
+      TornSave save(way.state);
+      if (onDisk && !save.OnSmallDisk()) GTEST_SKIP() << "no small file system can be mounted here";
+      ASSERT_TRUE(save.Torn());
+      if (onDisk) {
+        ASSERT_TRUE(FillDisk(save.StateFolder(), kRoom));
+      }
+      const auto start = [] { return SafeFile::RecoverInterruptedSaves() == 1; };
+      const ShownRun full = RunShowing(true, [&] {
+        if (!onDisk) SyscallProbe::RoomUnder(save.Kept(), kRoom);
+        return start();
+      });
+      EXPECT_EQ(full.ended, "exit 0");
+      EXPECT_TRUE(ReadBytes(save.Path()) == save.Before()) << "the file is torn";
+      ASSERT_EQ(full.shown.size(), 1u);
+      std::string text = full.shown[0];
+      ExpectToldPutBack(text, save);
+      EXPECT_NE(text.find("The version being saved when the save was cut off cannot be kept yet: "
+                          "No space left on device"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("until there is room"), std::string::npos) << text;
+      EXPECT_FALSE(save.Record().empty());
 
-  const ShownRun roomy = RunShowing(true, start);
-  EXPECT_EQ(roomy.ended, "exit 0");
-  ASSERT_EQ(roomy.shown.size(), 1u);
-  text = roomy.shown[0];
-  EXPECT_NE(text.find("The file was put back as it was before that save."), std::string::npos)
-      << text;
-  ExpectKeptAsDataFile(CopyNamedIn(text, save.StateFolder()), save.TornBy(save.Next()));
-  ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
-  EXPECT_TRUE(save.Record().empty());
-  const ShownRun after = RunShowing(true, [] { return SafeFile::RecoverInterruptedSaves() == 0; });
-  EXPECT_TRUE(after.shown.empty()) << after.shown[0];
+      if (onDisk) {
+        ASSERT_TRUE(std::filesystem::remove(save.StateFolder() + "/fill"));
+      }
+      const ShownRun roomy = RunShowing(true, start);
+      EXPECT_EQ(roomy.ended, "exit 0");
+      ASSERT_EQ(roomy.shown.size(), 1u);
+      text = roomy.shown[0];
+      EXPECT_NE(text.find("The file was put back as it was before that save."), std::string::npos)
+          << text;
+      ExpectKeptAsDataFile(CopyNamedIn(text, save.StateFolder()), save.TornBy(save.Next()));
+      ExpectKeptAsDataFile(BeingSavedNamedIn(text), save.Next());
+      EXPECT_TRUE(save.Record().empty());
+      const ShownRun after =
+          RunShowing(true, [] { return SafeFile::RecoverInterruptedSaves() == 0; });
+      EXPECT_TRUE(after.shown.empty()) << after.shown[0];
+    });
+    // The first way the machine allows: the stand-in only where no disk mounts.
+    if (ran) {
+      RecordProperty("StateFolderFullBy", way.name);
+      break;
+    }
+  }
 }
 
 // What lies where the record of a file's save is kept but is no record of
