@@ -111,9 +111,10 @@ void SignalGridClient::EditorSetup(long, int& limit, FilterMode& mode) {
 
 void SignalGridClient::OnHorizontalScroll() {
   // These grids keep one fixed column whatever the channel grid's frozen
-  // columns are: the left-most visible scrollable column becomes current.
+  // columns are: the left-most visible scrollable column becomes current,
+  // in the current row and with the selected rows.
   CMSFlexGrid& g = grid->Grid();
-  g.SetCol(std::max(g.GetLeftCol(), g.GetFixedCols()));
+  g.ShiftCol(std::max(g.GetLeftCol(), g.GetFixedCols()));
 }
 
 // --- Set-up and painting ----------------------------------------------------------

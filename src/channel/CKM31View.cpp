@@ -560,9 +560,9 @@ void CKM31View::OnGridScroll() {
   // The frozen columns are applied again after any scroll; a scroll that
   // brings the cursor into view keeps the cursor's cell and its sight.
   const bool followCursor = grid_.ScrollingToCursor();
-  const long cursorRow = grid_.GetRow(), cursorCol = grid_.GetCol();
+  // The current row and the selected rows stay on a sideways scroll.
   auto moveCol = [&](long c) {
-    if (!followCursor) grid_.SetCol(c);
+    if (!followCursor) grid_.ShiftCol(c);
   };
   long left = grid_.GetLeftCol();
   const long top = grid_.GetTopRow();
@@ -595,7 +595,7 @@ void CKM31View::OnGridScroll() {
     }
   }
   grid_.SetLeftCol(left);
-  if (followCursor) grid_.EnsureVisible(cursorRow, cursorCol);
+  if (followCursor) grid_.ScrollToCursorAgain();
   savedLeftCol_ = grid_.GetLeftCol();
   --quiet_;
 }
@@ -732,6 +732,10 @@ void CKM31View::OnUpdateCmdUI(CmdUI& cmd) {
 }
 
 bool CKM31View::OnViewCommand(int id) {
+  // Copy and Paste act on the grid's current cell, from the menu, the
+  // toolbar, a key or the context menu alike: it comes into view first.
+  if ((id == kEditCopy || id == kEditPaste) && GetFocus() != kEditId)
+    grid_.EnsureVisible(grid_.GetRow(), grid_.GetCol());
   if (id == kFilePrint || id == kFilePrintDirect || id == kFilePrintPreview) {
     if (!hooks_.createReport || IsPrinting()) return false;
     OnFilePrint(id);

@@ -169,6 +169,17 @@ void CMSFlexGrid::SetCol(long c) {
   if (selChanged) FireSimple(GridEventKind::SelChange);
 }
 
+void CMSFlexGrid::ShiftCol(long c) {
+  if (!ColOk(c, "Col")) return;
+  const long moved = c - col_;
+  if (moved == 0) return;
+  col_ = c;
+  colSel_ = std::clamp(colSel_ + moved, std::min(fixedCols_, cols_ - 1), cols_ - 1);
+  Repaint();
+  FireSimple(GridEventKind::RowColChange);
+  FireSimple(GridEventKind::SelChange);
+}
+
 void CMSFlexGrid::SetRowSel(long r) {
   if (!RowOk(r, "RowSel") || r == rowSel_) return;
   rowSel_ = r;
@@ -403,7 +414,10 @@ void CMSFlexGrid::SetClientSize(long widthTwips, long heightTwips) {
   clientWidth_ = std::max(1L, widthTwips);
   clientHeight_ = std::max(1L, heightTwips);
   sized_ = true;
+  const long top = topRow_, left = leftCol_;
   ClampScroll();
+  // An editor open over a cell ends as for any scroll, not left over another.
+  if (topRow_ != top || leftCol_ != left) FireSimple(GridEventKind::Scroll);
 }
 
 long CMSFlexGrid::VisibleRowCount() const {
@@ -428,10 +442,11 @@ long CMSFlexGrid::VisibleColCount() const {
   return std::max(1L, n);
 }
 
-void CMSFlexGrid::EnsureVisible(long r, long c) {
-  // Scroll by whole cells until the cell is fully in view.
+void CMSFlexGrid::EnsureVisible(long r, long c) { ScrollToCell(r, c, true); }
+
+void CMSFlexGrid::ScrollToCell(long r, long c, bool rows) {
   long top = topRow_, left = leftCol_;
-  if (r >= fixedRows_) {
+  if (rows && r >= fixedRows_) {
     if (r < top) top = r;
     while (top < r) {
       long y = 0;
@@ -455,10 +470,12 @@ void CMSFlexGrid::EnsureVisible(long r, long c) {
     topRow_ = top;
     leftCol_ = left;
     Repaint();
-    const bool outer = scrollingToCursor_;
+    const bool outer = scrollingToCursor_, outerRows = followRows_;
     scrollingToCursor_ = true;
+    followRows_ = rows;
     FireSimple(GridEventKind::Scroll);
     scrollingToCursor_ = outer;
+    followRows_ = outerRows;
   }
 }
 
@@ -584,7 +601,9 @@ void CMSFlexGrid::InputScrollTo(long topRow, long leftCol) {
     Repaint();
     FireSimple(GridEventKind::Scroll);
   }
-  FollowCursorFrom(fromRow, fromCol);
+  // A screen may make the new left column current: that column comes into
+  // view, and the view keeps its rows.
+  if (row_ != fromRow || col_ != fromCol) ScrollToCell(row_, col_, false);
 }
 
 void CMSFlexGrid::InputWheel(long rows) { InputScrollTo(topRow_ + rows, leftCol_); }

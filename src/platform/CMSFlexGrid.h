@@ -43,6 +43,9 @@ class CMSFlexGrid : public Control {
   void SetRowSel(long r);
   long GetColSel() const { return colSel_; }
   void SetColSel(long c);
+  // Moves the current cell to column c with its selection: the selected rows
+  // stay, the selected columns move along. Fires as SetCol does.
+  void ShiftCol(long c);
   long GetTopRow() const { return topRow_; }
   void SetTopRow(long r);
   long GetLeftCol() const { return leftCol_; }
@@ -99,7 +102,8 @@ class CMSFlexGrid : public Control {
   const Cell& CellAt(long r, long c) const;  // renderer
   // The renderer's client size in twips (decides visibility and paging).
   // Once a renderer has given it, TopRow and LeftCol never pass the last
-  // full page: rows and columns that fit are shown from the first.
+  // full page: rows and columns that fit are shown from the first. A size
+  // that moves them fires Scroll, as a scroll does.
   void SetClientSize(long widthTwips, long heightTwips);
   long ClientWidth() const { return clientWidth_; }
   long ClientHeight() const { return clientHeight_; }
@@ -125,6 +129,9 @@ class CMSFlexGrid : public Control {
   void FollowCursorFrom(long row, long col);
   // True while the Scroll event fires because the cursor moved out of view.
   bool ScrollingToCursor() const { return scrollingToCursor_; }
+  // In that event, after the screen changed the columns: scrolls as the
+  // event's own scroll did (sideways only after a sideways scroll).
+  void ScrollToCursorAgain() { ScrollToCell(row_, col_, followRows_); }
 
  private:
   // False, after reporting the misuse, for an index outside the grid.
@@ -135,6 +142,8 @@ class CMSFlexGrid : public Control {
   void Fire(GridEvent& e);
   void FireSimple(GridEventKind kind);
   void MoveTo(long r, long c, bool extend);
+  // EnsureVisible's scroll; rows false leaves TopRow as it is.
+  void ScrollToCell(long r, long c, bool rows);
   long ClampTopRow(long r) const;
   long ClampLeftCol(long c) const;
   // TopRow and LeftCol back within their range after the rows, the columns
@@ -152,7 +161,8 @@ class CMSFlexGrid : public Control {
   long mergeCells_ = 0, gridLinesFixed_ = 1, focusRect_ = 1;
   bool redraw_ = true;
   bool scrollingToCursor_ = false;
-  bool sized_ = false;  // a renderer gave the client size
+  bool followRows_ = true;  // the scroll to the cursor may move TopRow
+  bool sized_ = false;      // a renderer gave the client size
   long mouseRow_ = 0, mouseCol_ = 0;
   long clientWidth_ = 9600, clientHeight_ = 4800;
   std::vector<Cell> cells_;

@@ -66,6 +66,17 @@ unsigned VirtualKeyOf(unsigned char ch) {
       return 0xDE;
   }
 }
+
+// A modifier alone, Tab, Esc, F1, an Alt chord (menus, mnemonics) or a
+// sheet's page keys: the focus or the page goes elsewhere, the view stays.
+bool LeavesTheGrid(const Msg& m) {
+  const auto vk = static_cast<unsigned>(m.wParam);
+  const auto mods = static_cast<unsigned>(m.lParam);
+  if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || vk == VK_TAB || vk == VK_ESCAPE ||
+      vk == VK_F1 || (mods & MOD_ALT))
+    return true;
+  return (mods & MOD_CONTROL) && (vk == VK_PRIOR || vk == VK_NEXT);
+}
 }  // namespace
 
 unsigned Window::CurrentModifiers() { return currentMods; }
@@ -82,15 +93,9 @@ bool Window::DeliverKey(Msg& m) {
     for (const ControlState& g : m.window->controls_)
       if (g.kind == ControlKind::Grid && g.grid)
         cursors.push_back({g.id, g.grid->GetRow(), g.grid->GetCol()});
-  // The wheel may have left the cursor off view: a plain key on the grid
-  // acts on it where the user can see it. A modifier alone, Tab, Esc or
-  // F1 (which leave the grid) or a chord (a command, or a move that shows its
-  // cell anyway) leaves the view.
-  const auto vk = static_cast<unsigned>(m.wParam);
-  const bool plain = m.message == WM_KEYDOWN && vk != VK_SHIFT && vk != VK_CONTROL &&
-                     vk != VK_MENU && vk != VK_TAB && vk != VK_ESCAPE && vk != VK_F1 &&
-                     !(static_cast<unsigned>(m.lParam) & (MOD_CONTROL | MOD_ALT));
-  if (plain && m.window)
+  // The wheel may have left the cursor off view: a key on the grid, a plain
+  // one or a command's chord (Ctrl+V), acts on it where the user sees it.
+  if (m.message == WM_KEYDOWN && m.window && !LeavesTheGrid(m))
     if (ControlState* g = m.window->FindControl(m.ctrlId); g && g->grid)
       g->grid->EnsureVisible(g->grid->GetRow(), g->grid->GetCol());
   const bool used = DeliverKeyThroughChain(m);

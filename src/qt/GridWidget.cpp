@@ -303,6 +303,12 @@ void GridWidget::changeEvent(QEvent* event) {
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  // Once the window's layout is done: a screen ending an edit the new room
+  // moved may show a box, which must not run inside that layout.
+  QMetaObject::invokeMethod(this, &GridWidget::FollowRoom, Qt::QueuedConnection);
+}
+
+void GridWidget::FollowRoom() {
   if (grid_)
     grid_->SetClientSize(long(viewport()->width()) * kTwipsPerPixel,
                          long(viewport()->height()) * kTwipsPerPixel);

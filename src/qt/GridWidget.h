@@ -59,6 +59,8 @@ class GridWidget : public QAbstractScrollArea {
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
   void SyncScrollBars();
+  // The grid takes the viewport's size as its room.
+  void FollowRoom();
   // True for the second press of a double-click on the last press's place.
   bool SecondClick(const QMouseEvent& event) const;
   QImage Picture(int bitmapId);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 #include <optional>
@@ -270,6 +272,7 @@ struct Screen {
   bool fileData;      // Shift+F9 from the channel grid
   long column;        // the column edited; -1: the first that takes typed
   const char* typed;  // what is typed there; "": a double-click acts there
+  const char* late;   // what is typed there on the last page
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -384,6 +387,30 @@ void DoubleClick(GridWidget& w, QPoint at) {
   QApplication::processEvents();
 }
 
+// From the first row's first shown cell to the screen's edited column: the
+// column given, else the first that takes the digits typed.
+void ToTheEditedColumn(GridWidget& w, const Screen& s, long& col) {
+  CMSFlexGrid& g = *w.Grid();
+  const std::string typed = s.typed;
+  const long first = g.GetFixedRows();
+  col = g.GetFixedCols();
+  while (col < g.GetCols() && w.CellRect(first, col).isEmpty()) ++col;
+  ASSERT_LT(col, g.GetCols()) << "no cell of row " << first << " shown";
+  Click(w, first, col);
+  if (s.column >= 0) {
+    while (g.GetCol() < s.column) Key(w, Qt::Key_Right);
+  } else {
+    for (long tries = 0; tries < g.GetCols() && !OpenEditor(); ++tries) {
+      Type(w, typed.substr(0, 1));
+      if (!OpenEditor()) Key(w, Qt::Key_Right);
+    }
+    ASSERT_NE(OpenEditor(), nullptr) << "no column takes " << typed;
+    Key(w, Qt::Key_Return);
+  }
+  col = g.GetCol();
+  ASSERT_EQ(OpenEditor(), nullptr);
+}
+
 }  // namespace
 
 // An edit lands in the cell it was made on, whatever moves the view or the
@@ -396,22 +423,8 @@ TEST_P(EveryGrid, EditsLandWhereTheyWereMadeAndTheWheelMovesTheViewOnly) {
   auto work = [&](GridWidget& w) {
     CMSFlexGrid& g = *w.Grid();
     const long first = g.GetFixedRows();
-    long col = g.GetFixedCols();
-    while (col < g.GetCols() && w.CellRect(first, col).isEmpty()) ++col;
-    ASSERT_LT(col, g.GetCols()) << "no cell of row " << first << " shown";
-    Click(w, first, col);
-    if (GetParam().column >= 0) {
-      while (g.GetCol() < GetParam().column) Key(w, Qt::Key_Right);
-    } else {  // the first column that takes the digits typed
-      for (long tries = 0; tries < g.GetCols() && !OpenEditor(); ++tries) {
-        Type(w, typed.substr(0, 1));
-        if (!OpenEditor()) Key(w, Qt::Key_Right);
-      }
-      ASSERT_NE(OpenEditor(), nullptr) << "no column takes " << typed;
-      Key(w, Qt::Key_Return);
-    }
-    col = g.GetCol();
-    ASSERT_EQ(OpenEditor(), nullptr);
+    long col = -1;
+    ASSERT_NO_FATAL_FAILURE(ToTheEditedColumn(w, GetParam(), col));
     auto home = [&] {
       Wheel(w, 120 * 50);
       Click(w, first, col);
@@ -498,15 +511,171 @@ TEST_P(EveryGrid, EditsLandWhereTheyWereMadeAndTheWheelMovesTheViewOnly) {
   EXPECT_EQ(faults.Text(), "");
 }
 
+namespace {
+// Empty when an open editor lies over the cell it was opened on.
+std::string EditorFault(GridWidget& w, long row, long col) {
+  QLineEdit* edit = OpenEditor();
+  if (!edit) return "";
+  const QRect at(w.viewport()->mapFromGlobal(edit->mapToGlobal(QPoint(0, 0))), edit->size());
+  const QRect cell = w.CellRect(row, col);
+  if (cell.isEmpty()) return "the editor is open, its row " + N(row) + " off view";
+  if (!at.contains(cell.center()))
+    return "the editor is not over row " + N(row) + " (top row " + N(w.Grid()->GetTopRow()) + ")";
+  return "";
+}
+
+// A click on the toolbar's button of a command.
+void ClickTool(MainWindow& main, unsigned id) {
+  for (auto* button : main.findChildren<QToolButton*>())
+    if (button->defaultAction() && button->defaultAction()->data().toUInt() == id) {
+      // The buttons follow the commands' state once a second.
+      EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 10000));
+      QTest::mouseClick(button, Qt::LeftButton);
+      QApplication::processEvents();
+      return;
+    }
+  ADD_FAILURE() << "no toolbar button for command " << id;
+}
+}  // namespace
+
+// A bigger grid, a command and a sideways scroll each move the view the
+// user's way only: an open edit ends into its own cell when the first row
+// moves under it, a command shows the cell it acts on first, a sideways
+// scroll keeps the rows on view, the current row and the selection.
+TEST_P(EveryGrid, ResizesCommandsAndSidewaysScrollsKeepTheCellsTheyActOn) {
+  const Screen& s = GetParam();
+  const std::string typed = s.typed;
+  const bool mainWindow = s.command == 0 && !s.fileData;
+  DeveloperMode = s.fileData ? 1 : 0;
+  Faults faults;
+  auto work = [&](GridWidget& w) {
+    CMSFlexGrid& g = *w.Grid();
+    const long first = g.GetFixedRows();
+    long col = -1;
+    ASSERT_NO_FATAL_FAILURE(ToTheEditedColumn(w, s, col));
+    auto wheelAway = [&](int notches) {
+      for (long top = -1; top != g.GetTopRow();) {
+        top = g.GetTopRow();
+        Wheel(w, 120 * notches);
+      }
+    };
+    auto home = [&] {
+      wheelAway(50);
+      Click(w, first, col);
+    };
+    auto toTheEnd = [&] { wheelAway(-50); };
+    // The grid's room grows (the main window's, a dialog's grid itself) or
+    // narrows, and back.
+    QWidget* sized = mainWindow ? static_cast<QWidget*>(run.Main()) : &w;
+    const QSize size = sized->size();
+    auto resize = [&](int dx, int dy) {
+      sized->resize(size.width() + dx, size.height() + dy);
+      QApplication::processEvents();  // the grid takes its room after the layout
+      QApplication::processEvents();
+    };
+    // Each command pastes into its own row, which the wheel took off view.
+    auto paste = [&](const std::string& name, long row, const std::function<void()>& command) {
+      home();
+      Click(w, row, col);
+      QGuiApplication::clipboard()->setText(QString::fromStdString(typed));
+      Wheel(w, -240);
+      if (g.MaxTopRow() > first && !w.CellRect(row, col).isEmpty())
+        faults.Add(name, "the wheel left row " + N(row) + " on view");
+      const Texts before = TextsOf(g);
+      command();
+      faults.Add(name, CursorFault(w));
+      if (mainWindow) faults.Add(name, EditFault(before, TextsOf(g), row, col, typed));
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a bigger grid after typing on the last page",
+         [&] {
+           const std::string name = "a bigger grid after typing on the last page", late = s.late;
+           home();
+           toTheEnd();
+           const long top = g.GetTopRow();
+           if (late.empty() || top == first) return;  // no typing, or no first row to move
+           // The first row from the second on view that takes the typing.
+           const Texts before = TextsOf(g);
+           long row = top + 1;
+           for (; !OpenEditor() && !w.CellRect(row, col).isEmpty(); ++row) {
+             Click(w, row, col);
+             Type(w, late.substr(0, 1));
+           }
+           if (!OpenEditor()) return faults.Add(name, "no row takes " + late);
+           Type(w, late.substr(1));
+           --row;
+           resize(300, 400);
+           if (g.GetTopRow() == top) faults.Add(name, "the first row stayed at " + N(top));
+           faults.Add(name, EditorFault(w, row, col));
+           if (OpenEditor()) Key(w, Qt::Key_Return);
+           faults.Add(name, EditFault(before, TextsOf(g), row, col, late));
+           resize(0, 0);
+         }},
+        {"Ctrl+V after the wheel",
+         [&] {
+           paste("Ctrl+V after the wheel", first, [&] { Key(w, Qt::Key_V, Qt::ControlModifier); });
+         }},
+        {"Edit > Paste after the wheel",
+         [&] {
+           if (mainWindow)
+             paste("Edit > Paste after the wheel", first + 1,
+                   [&] { run.Main()->ActionFor(ID_EDIT_PASTE)->trigger(); });
+         }},
+        {"the toolbar's Paste after the wheel",
+         [&] {
+           if (mainWindow)
+             paste("the toolbar's Paste after the wheel", first + 2,
+                   [&] { ClickTool(*run.Main(), ID_EDIT_PASTE); });
+         }},
+        {"the side scroll bar's right arrow after the wheel",
+         [&] {
+           const std::string name = "the side scroll bar's right arrow after the wheel";
+           home();
+           Click(w, first + 1, col);
+           Key(w, Qt::Key_Down, Qt::ShiftModifier);
+           Wheel(w, -120);
+           if (!w.horizontalScrollBar()->isVisible()) resize(-size.width() / 2, 0);
+           QScrollBar* bar = w.horizontalScrollBar();
+           if (!bar->isVisible()) return faults.Add(name, "no side scroll bar");
+           const long top = g.GetTopRow(), left = g.GetLeftCol(), row = g.GetRow();
+           const long rowSel = g.GetRowSel(), span = g.GetColSel() - g.GetCol();
+           ClickLastArrow(bar);
+           QApplication::processEvents();
+           if (g.GetLeftCol() == left) faults.Add(name, "no sideways scroll");
+           if (g.GetTopRow() != top)
+             faults.Add(name, "top row " + N(g.GetTopRow()) + ", was " + N(top));
+           if (g.GetRow() != row || g.GetRowSel() != rowSel || g.GetColSel() - g.GetCol() != span)
+             faults.Add(name, "rows " + N(g.GetRow()) + "-" + N(g.GetRowSel()) + " over " +
+                                  N(g.GetColSel() - g.GetCol() + 1) + " columns, were " + N(row) +
+                                  "-" + N(rowSel) + " over " + N(span + 1));
+           resize(0, 0);
+         }},
+    };
+    for (const auto& [name, way] : ways) {
+      // A box over the main window (a refused value) is closed and told; a
+      // dialog's own script does that over a dialog.
+      std::optional<ModalScript> boxes;
+      if (mainWindow) boxes.emplace(std::vector<ModalScript::Step>{});
+      way();
+      if (OpenEditor()) faults.Add(name, "an editor left open");
+      if (boxes && !boxes->LeftOpen().isEmpty())
+        faults.Add(name, "box " + S(boxes->LeftOpen().join(QStringLiteral(", "))));
+    }
+  };
+  OnTheGrid(work, "scan_start.k31");
+  EXPECT_EQ(faults.Text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Grids, EveryGrid,
-    ::testing::Values(Screen{"Channels", 0, "", false, kColRxFreq, "155"},
-                      Screen{"FileData", 0, "", true, -1, "7"},
-                      Screen{"SelectableTone", ID_SELECTABLE_TONE, "", false, -1, "12"},
-                      Screen{"TwoToneSystem", ID_TWO_TONE_SYSTEM, "", false, 4, ""},
-                      Screen{"TwoToneDecode", ID_TWO_TONE_DECODE, "", false, -1, "12"},
-                      Screen{"TwoToneEncode", ID_TWO_TONE_ENCODE, "", false, -1, "12"},
-                      Screen{"P25PagingList", ID_P25_SYSTEM, "Paging list #1", false, -1, "12"}),
+    ::testing::Values(Screen{"Channels", 0, "", false, kColRxFreq, "155", "449.99625"},
+                      Screen{"FileData", 0, "", true, -1, "7", "7"},
+                      Screen{"SelectableTone", ID_SELECTABLE_TONE, "", false, -1, "12", "12"},
+                      Screen{"TwoToneSystem", ID_TWO_TONE_SYSTEM, "", false, 4, "", ""},
+                      Screen{"TwoToneDecode", ID_TWO_TONE_DECODE, "", false, -1, "12", "12"},
+                      Screen{"TwoToneEncode", ID_TWO_TONE_ENCODE, "", false, -1, "12", "12"},
+                      Screen{"P25PagingList", ID_P25_SYSTEM, "Paging list #1", false, -1, "12",
+                             "12"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 namespace {
