@@ -165,6 +165,12 @@ void WindowView::ApplyWindowFont() {
 
 WindowView::~WindowView() = default;
 
+void WindowView::Detach() {
+  ++syncing_;
+  for (Entry& e : entries_)
+    if (auto* grid = qobject_cast<GridWidget*>(e.widget)) grid->Attach(nullptr);
+}
+
 QSize WindowView::ContentSize() const {
   const DialogTemplate* t = window_.Template();
   if (!t) return {};

@@ -44,8 +44,8 @@ class WindowView : public QObject {
   void SyncStatusBar();
   bool Syncing() const { return syncing_ > 0; }
   // The window is going: its widgets' last signals (a popup closing on
-  // hide) must not reach it.
-  void Detach() { ++syncing_; }
+  // hide) must not reach it, nor a grid's queued work its grid.
+  void Detach();
 
  private:
   struct Entry {
