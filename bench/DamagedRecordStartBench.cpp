@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/SafeFile.h"
 #include "platform/SaveRecord.h"
 
@@ -18,8 +19,9 @@ namespace {
 // well under a second and a hundred megabytes. Each start runs in a child,
 // whose peak memory is its own.
 void DamagedRecordStart(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "km31bench.XXXXXX").string();
-  if (!::mkdtemp(dir.data())) {
+  const TempDir temp;
+  const std::string& dir = temp.Path();
+  if (dir.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
@@ -51,7 +53,6 @@ void DamagedRecordStart(benchmark::State& state) {
     peakMiB = std::max(peakMiB, static_cast<double>(usage.ru_maxrss) / 1024);
   }
   state.counters["peak_MiB"] = peakMiB;
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(DamagedRecordStart)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -17,8 +17,6 @@ HeldMessages::~HeldMessages() {
   }
 }
 
-void HeldMessages::Warn(std::string text) { held_.push_back({std::move(text), {}, {}, -1}); }
-
 void HeldMessages::Warn(std::string text, std::string path, int fd) {
   held_.push_back({std::move(text), {}, std::move(path), fd});
 }

@@ -14,12 +14,10 @@ class HeldMessages {
   HeldMessages(const HeldMessages&) = delete;
   HeldMessages& operator=(const HeldMessages&) = delete;
 
-  // A warning with an OK button.
-  void Warn(std::string text);
-  // A warning whose text waits in the file at path, held open (and locked)
-  // as fd, so that a start after a kill tells it: the file goes once the
-  // box has been answered.
-  void Warn(std::string text, std::string path, int fd);
+  // A warning with an OK button. Where path is given, its text waits in
+  // that file, held open (and locked) as fd, so that a start after a kill
+  // tells it: the file goes once the box has been answered.
+  void Warn(std::string text, std::string path = {}, int fd = -1);
   // A fault of path, as SafeFile::ReportFault tells it.
   void Fault(std::string path, FileFault fault);
 

@@ -463,15 +463,19 @@ void LetGo(const std::string& keptPath) {
 
 // Writes text where it waits until the user has answered it, so that a
 // start after a kill tells it; held locked as fd meanwhile, so that no other
-// start tells it too. False when it cannot be written.
+// start tells it too. False, path and fd left empty, when it cannot be
+// written.
 bool WriteWaiting(const std::string& text, std::string& path, int& fd) {
   const std::string folder = KeptFolder();
   if (folder.empty()) return false;
-  path = folder + "/" + kTellPrefix + SaveRecord::Hex(HashOf(text)) + kTellSuffix;
+  const std::string at = folder + "/" + kTellPrefix + SaveRecord::Hex(HashOf(text)) + kTellSuffix;
   int error = 0;
-  return !MakeKeptFolder(folder) &&
-         !ReplaceBeside(path, nullptr, reinterpret_cast<const std::uint8_t*>(text.data()),
-                        text.size(), error, &fd);
+  if (MakeKeptFolder(folder) ||
+      ReplaceBeside(at, nullptr, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                    error, &fd))
+    return false;
+  path = at;
+  return true;
 }
 
 // Tells text, once answered no more: it waits in the state folder until
@@ -503,10 +507,7 @@ Kept SetDamagedAside(const std::string& keptPath, const std::string& damage, Hel
     const bool waits = WriteWaiting(text, waiting, fd);
     if (::renameat2(AT_FDCWD, keptPath.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ||
         (errno == EINVAL && ::rename(keptPath.c_str(), aside.c_str()) == 0)) {
-      if (waits)
-        told.Warn(text, waiting, fd);
-      else
-        told.Warn(text);
+      told.Warn(text, waiting, fd);  // waits only where it could be written
       return Kept::Settled;
     }
     const int error = errno;

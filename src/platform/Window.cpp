@@ -404,11 +404,10 @@ LRESULT Window::WindowProc(unsigned msg, WPARAM w, LPARAM l) {
     case WM_COMMAND: {
       const int id = static_cast<int>(LOWORD(w));
       const unsigned code = HIWORD(w);
+      if (observer_) observer_->OnControlNotify(id, code);
       ControlState* c = FindControl(id == 0xFFFF ? -1 : id);
       // A menu command: what it acts on holds what was typed.
       if (code == BN_CLICKED && !c && Kind() == WindowKind::Frame && !EndCellEdit(id)) return 0;
-      if (observer_) observer_->OnControlNotify(id, code);
-      c = FindControl(id == 0xFFFF ? -1 : id);
       if (c && c->handler && c->handler->OnReflectedNotify(code)) return 0;
       OnCommand(id, code);
       return 0;

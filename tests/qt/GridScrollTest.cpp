@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "ModalScript.h"
+#include "ProgramSteps.h"
 #include "RunningProgram.h"
 #include "VirtualRadio.h"
 #include "channel/CKM31View.h"
@@ -34,6 +35,7 @@
 // when they fit, else a full page; after the cursor moves, the current
 // cell whole on view.
 namespace {
+using namespace program_steps;
 std::string S(const QString& s) { return s.toStdString(); }
 std::string N(long n) { return std::to_string(n); }
 
@@ -198,12 +200,6 @@ void WorkTheGrid(GridWidget& w, Faults& faults) {
   }
 }
 
-GridWidget* ShownGrid(QWidget* top) {
-  for (auto* g : top->findChildren<GridWidget*>())
-    if (g->isVisible()) return g;
-  return nullptr;
-}
-
 // The running program worked from its menus and the keys.
 class ProgramGrids {
  protected:
@@ -217,27 +213,6 @@ class ProgramGrids {
     ModalScript script(std::move(steps));
     run.Main()->ActionFor(id)->trigger();
     EXPECT_TRUE(script.Done()) << S(script.LeftOpen().join(QStringLiteral(",")));
-  }
-  static void Enter(QWidget* w) { ModalScript::Press(w, Qt::Key_Return); }
-  static void Ok(QWidget* w) {
-    for (auto* b : w->findChildren<QPushButton*>())
-      if (b->text() == QStringLiteral("OK")) ModalScript::TabTo(w, b);
-    Enter(w);
-  }
-  static ModalScript::Step Answer(QMessageBox::StandardButton answer) {
-    return [answer](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      ASSERT_TRUE(box && box->button(answer)) << S(w->windowTitle());
-      box->button(answer)->click();
-    };
-  }
-  static ModalScript::Step FileNamed(const std::string& path) {
-    return [path](QWidget* w) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      ASSERT_NE(dialog, nullptr);
-      dialog->selectFile(QString::fromStdString(path));
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    };
   }
   // Channel Allocations: channels of groups 1 and 2, the channels added
   // read from a radio holding what the program holds.
@@ -361,11 +336,6 @@ std::string EditFault(const Texts& before, const Texts& after, long row, long co
                    "\" to \"" + after[r][c] + "\";";
     }
   return fault;
-}
-
-QLineEdit* OpenEditor() {
-  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  return edit && edit->isVisible() ? edit : nullptr;
 }
 
 // Keys typed one by one: the first may open the editor that takes the rest.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,13 +10,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <sstream>
 
 #include "HoldClock.h"
 #include "ModalScript.h"
+#include "ProgramSteps.h"
 #include "RunningProgram.h"
 #include "VirtualRadio.h"
 #include "menus/128_mainframe.h"
@@ -37,24 +33,32 @@
 // the main window runs belongs to that cell and that document: the command
 // sees it first, whichever way it was chosen.
 namespace {
+using namespace program_steps;
 std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr long kChannelOneRow = 2;  // below the two header rows
 constexpr int kTyped = 15500000;    // "155" in the start document's units
 const std::string kScanStart = KM_SOURCE_DIR "/tests/app/data/scan_start.k31";
 
-QLineEdit* OpenEditor() {
-  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  return edit && edit->isVisible() ? edit : nullptr;
-}
-
 int ChannelOneRx() { return TheChannelTable ? TheChannelTable->records[0].rxFreq : -1; }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+// The first window of a command that replaces the document, shown when
+// the document it was typed into holds the value.
+ModalScript::Step Holding(ModalScript::Step step) {
+  return [step](QWidget* w) {
+    EXPECT_EQ(ChannelOneRx(), kTyped) << S(w->windowTitle()) << " came before the value";
+    EXPECT_EQ(DataModified, 1);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    step(w);
+  };
 }
-
+ModalScript::Step SaveQuestion(QMessageBox::StandardButton answer) {
+  return Holding(Answer(answer));
+}
+// A window of the program's own (the transfer gauge) that closes itself.
+ModalScript::Step LetRun() {
+  return [](QWidget*) {};
+}
 // How the user chooses a command.
 enum class Way { Menu, ToolBar, Keys, CloseBox };
 
@@ -92,19 +96,21 @@ class OpenEdit {
     ASSERT_NE(OpenEditor(), nullptr) << "no editor open on channel 1";
   }
 
+  // The menu entry of id as its menu shows it when it opens.
+  QAction* MenuEntry(unsigned id) {
+    QAction* action = run.Main()->ActionFor(id);
+    for (QMenu* menu : run.Main()->findChildren<QMenu*>())
+      if (menu->actions().contains(action)) emit menu->aboutToShow();
+    return action;
+  }
   // Runs command the way given, each window it opens worked by the next
   // step; false when some step was left over or a window left open.
   bool Choose(unsigned id, Way way, std::vector<ModalScript::Step> steps) {
     ModalScript script(std::move(steps));
     switch (way) {
-      case Way::Menu: {
-        QAction* action = run.Main()->ActionFor(id);
-        // The menu updates its entries as it opens.
-        for (QMenu* menu : run.Main()->findChildren<QMenu*>())
-          if (menu->actions().contains(action)) emit menu->aboutToShow();
-        action->trigger();
+      case Way::Menu:
+        MenuEntry(id)->trigger();
         break;
-      }
       case Way::ToolBar: {
         auto* bar = run.Main()->findChild<QToolBar*>();
         QWidget* button = nullptr;
@@ -130,46 +136,6 @@ class OpenEdit {
     return script.Done();
   }
 
-  // A box that says text (at its start) answered.
-  static ModalScript::Step Answer(QMessageBox::StandardButton answer, const char* text = "") {
-    return [answer, text](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      ASSERT_TRUE(box && box->button(answer))
-          << S(w->windowTitle()) << ": " << (box ? S(box->text()) : "");
-      EXPECT_TRUE(box->text().startsWith(QString::fromLatin1(text))) << S(box->text());
-      box->button(answer)->click();
-    };
-  }
-  // The first window of a command that replaces the document, shown when
-  // the document it was typed into holds the value.
-  static ModalScript::Step Holding(ModalScript::Step step) {
-    return [step](QWidget* w) {
-      EXPECT_EQ(ChannelOneRx(), kTyped) << S(w->windowTitle()) << " came before the value";
-      EXPECT_EQ(DataModified, 1);
-      EXPECT_EQ(OpenEditor(), nullptr);
-      step(w);
-    };
-  }
-  static ModalScript::Step SaveQuestion(QMessageBox::StandardButton answer) {
-    return Holding(Answer(answer));
-  }
-  static ModalScript::Step FileNamed(const std::string& path) {
-    return [path](QWidget* w) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      ASSERT_NE(dialog, nullptr) << S(w->windowTitle());
-      dialog->selectFile(QString::fromStdString(path));
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    };
-  }
-  static void Ok(QWidget* w) {
-    for (auto* b : w->findChildren<QPushButton*>())
-      if (b->text() == QStringLiteral("OK")) ModalScript::TabTo(w, b);
-    ModalScript::Press(w, Qt::Key_Return);
-  }
-  // A window of the program's own (the transfer gauge) that closes itself.
-  static ModalScript::Step LetRun() {
-    return [](QWidget*) {};
-  }
   // Channel 1 of the file as Open reads it.
   int ChannelOneRxOf(const std::string& path) {
     DataModified = 0;
@@ -198,7 +164,6 @@ void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 class EveryCommand : public OpenEdit, public ::testing::TestWithParam<Command> {};
 
-std::string FileIn(OpenEdit& t, const char* name);
 }  // namespace
 
 TEST_P(EveryCommand, SeesTheTypedValueFirst) {
@@ -211,26 +176,22 @@ TEST_P(EveryCommand, SeesTheTypedValueFirst) {
 }
 
 namespace {
-std::string FileIn(OpenEdit& t, const char* name) {
-  return static_cast<EveryCommand&>(t).run.Dir().File(name);
-}
-EveryCommand& E(OpenEdit& t) { return static_cast<EveryCommand&>(t); }
+std::string FileIn(OpenEdit& t, const char* name) { return t.run.Dir().File(name); }
 
 // The saved file reads back with the value.
 std::function<void(OpenEdit&)> SavedWithTheValue(const char* name) {
-  return [name](OpenEdit& t) { EXPECT_EQ(E(t).ChannelOneRxOf(FileIn(t, name)), kTyped); };
+  return [name](OpenEdit& t) { EXPECT_EQ(t.ChannelOneRxOf(FileIn(t, name)), kTyped); };
 }
 // The document came from a file and was saved there.
 // A new file named in the Save As dialog: asked to create it, then saved.
 std::vector<ModalScript::Step> SaveAsNamed(OpenEdit& t, const char* name) {
-  return {E(t).FileNamed(FileIn(t, name)), E(t).Answer(QMessageBox::Yes),
-          E(t).Answer(QMessageBox::Yes)};
+  return {FileNamed(FileIn(t, name)), Answer(QMessageBox::Yes), Answer(QMessageBox::Yes)};
 }
-void FromFile(OpenEdit& t) { E(t).Choose(ID_FILE_SAVE_AS, Way::Menu, SaveAsNamed(t, "radio.k31")); }
+void FromFile(OpenEdit& t) { t.Choose(ID_FILE_SAVE_AS, Way::Menu, SaveAsNamed(t, "radio.k31")); }
 // ... and opened from there, which puts it first among the recent files.
 void Opened(OpenEdit& t) {
   FromFile(t);
-  E(t).Choose(ID_FILE_OPEN, Way::Menu, {E(t).FileNamed(FileIn(t, "radio.k31"))});
+  t.Choose(ID_FILE_OPEN, Way::Menu, {FileNamed(FileIn(t, "radio.k31"))});
 }
 // The next document never got the value.
 void NextDocumentWithout(OpenEdit&) {
@@ -248,53 +209,53 @@ const Command kCommands[] = {
      SavedWithTheValue("radio.k31")},
     {"ExportToCsv", ID_EXPORT_CSV, Way::Menu, nullptr,
      [](OpenEdit& t) -> std::vector<ModalScript::Step> {
-       return {E(t).FileNamed(FileIn(t, "radio.csv")), E(t).Answer(QMessageBox::Yes)};
+       return {FileNamed(FileIn(t, "radio.csv")), Answer(QMessageBox::Yes)};
      },
      [](OpenEdit& t) {
-       EXPECT_NE(ReadText(FileIn(t, "radio.csv")).find("155.00000"), std::string::npos);
+       EXPECT_NE(ReadAll(FileIn(t, "radio.csv")).find("155.00000"), std::string::npos);
      }},
     {"DownloadFromTheMenu", ID_DOWNLOAD, Way::Menu, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> {
+     [](OpenEdit&) -> std::vector<ModalScript::Step> {
        // Channel 1 is now a wide channel of 150 - 174 MHz.
-       return {E(t).Answer(QMessageBox::Yes, "Do you start downloading?"), E(t).LetRun(),
-               E(t).Answer(QMessageBox::Yes, "FCC Rule Caution!"),
-               E(t).Answer(QMessageBox::Ok, "Download is completed")};
+       return {Answer(QMessageBox::Yes, "Do you start downloading?"), LetRun(),
+               Answer(QMessageBox::Yes, "FCC Rule Caution!"),
+               Answer(QMessageBox::Ok, "Download is completed")};
      },
      [](OpenEdit& t) {
        // What the radio holds reads back as the value.
        EXPECT_EQ(ChannelOneRx(), kTyped);
-       std::memcpy(RadioImage, E(t).radio.Memory().data(), kImageSize);
+       std::memcpy(RadioImage, t.radio.Memory().data(), kImageSize);
        LoadModelFromImage();
        EXPECT_EQ(ChannelOneRx(), kTyped) << "the radio holds another frequency";
      }},
     {"New", ID_FILE_NEW, Way::Menu, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> { return {E(t).Holding(E(t).Ok)}; },
+     [](OpenEdit&) -> std::vector<ModalScript::Step> { return {Holding(Ok)}; },
      NextDocumentWithout},
     {"Open", ID_FILE_OPEN, Way::Menu, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> {
-       return {E(t).Holding(E(t).FileNamed(kScanStart)), E(t).SaveQuestion(QMessageBox::No)};
+     [](OpenEdit&) -> std::vector<ModalScript::Step> {
+       return {Holding(FileNamed(kScanStart)), SaveQuestion(QMessageBox::No)};
      },
      NextDocumentWithout},
     // A recent file replaces the document without a question.
     {"RecentFile", ID_FILE_MRU_FIRST, Way::Menu, Opened, NoWindow, NextDocumentWithout},
     {"UploadFromTheToolBar", ID_TOOL_UPLOAD, Way::ToolBar, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> {
-       return {E(t).LetRun(), E(t).Holding(E(t).Answer(QMessageBox::Yes, "The data is changed!")),
-               E(t).Answer(QMessageBox::Ok, "Upload is completed")};
+     [](OpenEdit&) -> std::vector<ModalScript::Step> {
+       return {LetRun(), Holding(Answer(QMessageBox::Yes, "The data is changed!")),
+               Answer(QMessageBox::Ok, "Upload is completed")};
      },
      NextDocumentWithout},
     {"Exit", ID_APP_EXIT, Way::Menu, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> {
-       return {E(t).SaveQuestion(QMessageBox::Cancel)};
+     [](OpenEdit&) -> std::vector<ModalScript::Step> {
+       return {SaveQuestion(QMessageBox::Cancel)};
      },
      [](OpenEdit&) { EXPECT_EQ(ChannelOneRx(), kTyped); }},
     {"TheCloseBox", 0, Way::CloseBox, nullptr,
-     [](OpenEdit& t) -> std::vector<ModalScript::Step> {
-       return {E(t).SaveQuestion(QMessageBox::Cancel)};
+     [](OpenEdit&) -> std::vector<ModalScript::Step> {
+       return {SaveQuestion(QMessageBox::Cancel)};
      },
      [](OpenEdit& t) {
        EXPECT_EQ(ChannelOneRx(), kTyped);
-       EXPECT_TRUE(E(t).run.Main()->isVisible());
+       EXPECT_TRUE(t.run.Main()->isVisible());
      }},
 };
 
@@ -345,9 +306,7 @@ TEST(EveryMenuCommand, FindsTheTypedValueInTheDocument) {
     for (int i = 0; i < 6; ++i) steps.push_back(BackOut());
     {
       ModalScript script(std::move(steps));
-      QAction* action = t.run.Main()->ActionFor(id);
-      for (QMenu* menu : t.run.Main()->findChildren<QMenu*>())
-        if (menu->actions().contains(action)) emit menu->aboutToShow();
+      QAction* action = t.MenuEntry(id);
       if (!action->isEnabled() || !action->isVisible()) continue;  // not to be chosen now
       action->trigger();
       QApplication::processEvents();
@@ -368,7 +327,7 @@ class RefusedValue : public OpenEdit, public ::testing::Test {};
 TEST_F(RefusedValue, StopsTheCommandWithTheCellsMessage) {
   const std::string file = run.Dir().File("scan.k31");
   std::filesystem::copy_file(kScanStart, file);
-  const std::string onDisk = ReadText(file);
+  const std::string onDisk = ReadAll(file);
   const int held = ChannelOneRxOf(file);
   const std::vector<std::uint8_t> radioHeld = radio.Memory();
   const struct {
@@ -390,7 +349,7 @@ TEST_F(RefusedValue, StopsTheCommandWithTheCellsMessage) {
     EXPECT_EQ(ChannelOneRx(), held);
     EXPECT_TRUE(run.Main()->isVisible());
   }
-  EXPECT_EQ(ReadText(file), onDisk);
+  EXPECT_EQ(ReadAll(file), onDisk);
   EXPECT_EQ(radio.Memory(), radioHeld);
 }
 
@@ -417,11 +376,6 @@ class SheetGrid : public OpenEdit, public ::testing::Test {
     changed = !std::equal(before.begin(), before.end(), RadioImage);
   }
   static std::string TabText(QTabBar* tabs) { return S(tabs->tabText(tabs->currentIndex())); }
-  static GridWidget* ShownGrid(QWidget* top) {
-    for (auto* g : top->findChildren<GridWidget*>())
-      if (g->isVisible()) return g;
-    return nullptr;
-  }
   static void TypeIntoFirstRow(GridWidget& g) {
     const long row = g.Grid()->GetFixedRows();
     for (long col = g.Grid()->GetFixedCols(); col < g.Grid()->GetCols() && !OpenEditor(); ++col) {
